@@ -1,0 +1,6 @@
+#pragma once
+
+// Texts the program shows in message boxes.
+inline constexpr char MsgNoTrackPoints[] = "File doesn't contain any track points!";
+inline constexpr char MsgNoImageFiles[] = "Folder doesn't contain any supported image file!";
+inline constexpr char MsgNoBrowser[] = "Could not open Browser";

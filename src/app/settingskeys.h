@@ -1,0 +1,18 @@
+#pragma once
+
+// Where the settings live: key paths, sections and value names.
+inline constexpr char ProgramKey[] = "Software\\Quorvel\\Wayfixer";
+inline constexpr char MakerKey[] = "Software\\Quorvel";
+
+inline constexpr char OptionsSection[] = "Options";
+inline constexpr char LocalTimeValue[] = "LocalTime";
+inline constexpr char SelectedZoneValue[] = "SelectedZone";
+inline constexpr char UseDstValue[] = "UseDst";
+inline constexpr char ForceSidecarValue[] = "ForceSidecar";
+
+inline constexpr char RestoreSection[] = "Restore";
+inline constexpr char ImageFolderValue[] = "ImageFolder";
+
+// Sections the maker's photo viewers keep; only tested for values.
+inline constexpr char KestraRestoreSection[] = "Kestra\\Restore";
+inline constexpr char DunmoreRestoreSection[] = "Dunmore\\Restore";

@@ -1,0 +1,33 @@
+#include "time/timesettings.h"
+
+#include "app/settingskeys.h"
+#include "platform/settingsview.h"
+
+TTimeSettings TimeSettings;
+
+void LoadTimeSettings(TTimeSettings &settings, const SettingsView &store)
+{
+    settings.UseLocalTime = store.ReadBool(OptionsSection, LocalTimeValue, true);
+    settings.SelectedZone = store.ReadString(OptionsSection, SelectedZoneValue, QString());
+    settings.UseDst = store.ReadBool(OptionsSection, UseDstValue, false);
+}
+
+void StoreTimeSettings(const TTimeSettings &settings, SettingsView &store)
+{
+    store.WriteBool(OptionsSection, LocalTimeValue, settings.UseLocalTime);
+    store.WriteString(OptionsSection, SelectedZoneValue, settings.SelectedZone);
+    store.WriteBool(OptionsSection, UseDstValue, settings.UseDst);
+}
+
+int TrackZoneOffset(const TTimeSettings &settings)
+{
+    return ZoneOffsetMinutes(settings.SelectedZone) + (settings.UseDst ? 60 : 0);
+}
+
+TDateTime TrackTimeToLocal(std::string_view text, const TTimeSettings &settings, int zoneOffset,
+                           const TTimeZoneInformation &zoneRule)
+{
+    if (settings.UseLocalTime)
+        return UtcToLocalTime(ParseDateTime(text), zoneRule);
+    return ShiftMinutes(ParseDateTime(text), zoneOffset);
+}

@@ -1,0 +1,6 @@
+#include "track/trackpoint.h"
+
+int CompareTrackPoints(const TTrackPoint &a, const TTrackPoint &b)
+{
+    return CompareDateTime(a.time, b.time);
+}
