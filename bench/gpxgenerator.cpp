@@ -1,0 +1,193 @@
+#include "gpxgenerator.h"
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+constexpr int64_t FirstPointTime = 1686722400;  // 2023-06-14T06:00:00Z
+constexpr size_t FlushSize = 1 << 20;
+
+// splitmix64: fixed, so every machine and every run writes the same file.
+class Random {
+public:
+    int64_t Step(int64_t range)
+    {
+        uint64_t z = (m_state += 0x9e3779b97f4a7c15ull);
+        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+        z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+        z ^= z >> 31;
+        return int64_t(z % uint64_t(2 * range + 1)) - range;
+    }
+
+private:
+    uint64_t m_state = 20230614;
+};
+
+// A walker's track: positions in units of 1e-7 degree, the precision GPS loggers write.
+struct Walker {
+    int64_t lat = 473769000;
+    int64_t lon = 85417000;
+    int64_t eleDecimetres = 4083;
+    int64_t heartRate = 120;
+    int64_t cadence = 85;
+    int64_t speedCentimetres = 140;
+
+    void Advance(Random &random)
+    {
+        lat += random.Step(150);
+        lon += random.Step(220);
+        eleDecimetres = std::clamp<int64_t>(eleDecimetres + random.Step(3), 0, 48000);
+        heartRate = std::clamp<int64_t>(heartRate + random.Step(2), 60, 190);
+        cadence = std::clamp<int64_t>(cadence + random.Step(2), 0, 120);
+        speedCentimetres = std::clamp<int64_t>(speedCentimetres + random.Step(10), 0, 600);
+    }
+};
+
+std::string Fixed(int64_t value, int decimals)
+{
+    int64_t scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    const int64_t magnitude = value < 0 ? -value : value;
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%lld.%0*lld", value < 0 ? "-" : "",
+                  static_cast<long long>(magnitude / scale), decimals,
+                  static_cast<long long>(magnitude % scale));
+    return text;
+}
+
+std::string IsoTime(int64_t seconds)
+{
+    const std::time_t t = std::time_t(seconds);
+    std::tm parts{};
+    gmtime_r(&t, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
+    return text;
+}
+
+// Collects the text and hands it to the file in large pieces; counts it either way.
+class Output {
+public:
+    explicit Output(std::FILE *file) : m_file(file) {}
+
+    void Append(const char *text, size_t length)
+    {
+        m_size += int64_t(length);
+        if (!m_file)
+            return;
+        m_buffer.append(text, length);
+        if (m_buffer.size() >= FlushSize)
+            Flush();
+    }
+    void Append(const std::string &text) { Append(text.data(), text.size()); }
+
+    int64_t Finish()
+    {
+        Flush();
+        return m_ok ? m_size : -1;
+    }
+
+private:
+    void Flush()
+    {
+        if (m_file && !m_buffer.empty())
+            m_ok = m_ok && std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_file) == m_buffer.size();
+        m_buffer.clear();
+    }
+
+    std::FILE *m_file;
+    std::string m_buffer;
+    int64_t m_size = 0;
+    bool m_ok = true;
+};
+
+void AppendPoint(Output &out, const Walker &w, int64_t seconds, GpxStyle style)
+{
+    const std::string lat = Fixed(w.lat, 7), lon = Fixed(w.lon, 7);
+    const std::string ele = Fixed(w.eleDecimetres, 1), time = IsoTime(seconds);
+    char text[640];
+    int length;
+    if (style == GpxStyle::Compact) {
+        length = std::snprintf(text, sizeof text,
+                               "<trkpt lat=\"%s\" lon=\"%s\"><ele>%s</ele><time>%s</time>"
+                               "<extensions><osmand:speed>%s</osmand:speed></extensions>"
+                               "</trkpt>\n",
+                               lat.c_str(), lon.c_str(), ele.c_str(), time.c_str(),
+                               Fixed(w.speedCentimetres, 2).c_str());
+    } else {
+        length = std::snprintf(text, sizeof text,
+                               "      <trkpt lat=\"%s\" lon=\"%s\">\n"
+                               "        <ele>%s</ele>\n"
+                               "        <time>%s</time>\n"
+                               "        <extensions>\n"
+                               "          <gpxtpx:TrackPointExtension>\n"
+                               "            <gpxtpx:hr>%lld</gpxtpx:hr>\n"
+                               "            <gpxtpx:cad>%lld</gpxtpx:cad>\n"
+                               "          </gpxtpx:TrackPointExtension>\n"
+                               "        </extensions>\n"
+                               "      </trkpt>\n",
+                               lat.c_str(), lon.c_str(), ele.c_str(), time.c_str(),
+                               static_cast<long long>(w.heartRate),
+                               static_cast<long long>(w.cadence));
+    }
+    out.Append(text, size_t(length));
+}
+
+}  // namespace
+
+int64_t WriteGpx(std::FILE *file, int64_t points, GpxStyle style)
+{
+    Output out(file);
+    out.Append(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<gpx version=\"1.1\" creator=\"bench_gpxload\"\n"
+        "  xmlns=\"http://www.topografix.com/GPX/1/1\"\n");
+    out.Append(style == GpxStyle::Compact
+                   ? "  xmlns:osmand=\"https://osmand.net\"\n"
+                   : "  xmlns:gpxtpx=\"http://www.garmin.com/xmlschemas/TrackPointExtension/v1\"\n");
+    out.Append(
+        "  xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"\n"
+        "  xsi:schemaLocation=\"http://www.topografix.com/GPX/1/1 "
+        "http://www.topografix.com/GPX/1/1/gpx.xsd\">\n"
+        "  <metadata><time>" + IsoTime(FirstPointTime) + "</time></metadata>\n"
+        "  <trk>\n"
+        "    <name>Benchmark track</name>\n"
+        "    <trkseg>\n");
+    Random random;
+    Walker walker;
+    for (int64_t i = 0; i < points; ++i) {
+        AppendPoint(out, walker, FirstPointTime + i, style);
+        walker.Advance(random);
+    }
+    out.Append(
+        "    </trkseg>\n"
+        "  </trk>\n"
+        "</gpx>\n");
+    return out.Finish();
+}
+
+int64_t ProvideGpxFile(const std::string &path, int64_t points, GpxStyle style, bool &reused)
+{
+    const int64_t size = WriteGpx(nullptr, points, style);
+    std::error_code error;
+    const auto existing = std::filesystem::file_size(path, error);
+    reused = !error && int64_t(existing) == size;
+    if (reused)
+        return size;
+    // Written aside and renamed, so a run cut short never leaves a file that looks reusable.
+    const std::string partPath = path + ".part";
+    std::FILE *file = std::fopen(partPath.c_str(), "wb");
+    if (!file)
+        return -1;
+    const bool written = WriteGpx(file, points, style) == size;
+    if (std::fclose(file) != 0 || !written) {
+        std::filesystem::remove(partPath, error);
+        return -1;
+    }
+    std::filesystem::rename(partPath, path, error);
+    return error ? -1 : size;
+}

@@ -1,0 +1,311 @@
+#include "app/mainwindow.h"
+
+#include "app/aboutbox.h"
+#include "app/appinfo.h"
+#include "app/askuser.h"
+#include "app/clicklabel.h"
+#include "app/elidedlabel.h"
+#include "app/messages.h"
+#include "app/stepstrip.h"
+#include "app/viewercheck.h"
+#include "platform/desktop.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace {
+
+constexpr char AdvertisementText[] =
+    "With our software Kestra you can view and adjust the GPS positions in a map. It also lets "
+    "you correct date and time of your photos. ";
+
+template <typename Widget>
+Widget *Named(Widget *widget, const char *name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+QLabel *PlainLabel(QWidget *parent, const char *name, int x, int y)
+{
+    auto *label = Named(new QLabel(parent), name);
+    label->move(x, y);
+    label->resize(150, 16);
+    return label;
+}
+
+ElidedLabel *PathLabel(QWidget *parent, const char *name, int x, int y)
+{
+    auto *label = Named(new ElidedLabel(parent), name);
+    label->setGeometry(x, y, 260, 16);
+    return label;
+}
+
+QPushButton *StepButton(QWidget *parent, const char *name, const char *text, int x, int y)
+{
+    auto *button = Named(new QPushButton(QString::fromLatin1(text), parent), name);
+    button->setGeometry(x, y, 123, 25);
+    return button;
+}
+
+// A panel with a bevel along its top edge.
+QFrame *BevelPanel(QWidget *parent, const char *name, const QRect &geometry)
+{
+    auto *panel = Named(new QFrame(parent), name);
+    panel->setGeometry(geometry);
+    auto *bevel = new QFrame(panel);
+    bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    bevel->setGeometry(0, 0, geometry.width(), 2);
+    return panel;
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint)
+{
+    Q_INIT_RESOURCE(wayfix);  // the resources live in a static library
+    setObjectName(QStringLiteral("frmMain"));
+    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    CreateMenu();
+
+    auto *client = new QWidget(this);
+    client->setFixedSize(504, 330);
+    setCentralWidget(client);
+    CreateSteps(BevelPanel(client, "Panel2", QRect(0, 0, 504, 296)));
+    CreateFooter(BevelPanel(client, "Panel1", QRect(0, 296, 504, 34)));
+    setFixedSize(sizeHint());
+
+    OpenDialog1 = Named(new QFileDialog(this, QStringLiteral("Open GPS file")), "OpenDialog1");
+    OpenDialog1->setNameFilter(QStringLiteral("GPS Exchange File (*.gpx)"));
+    OpenDialog1->setDefaultSuffix(QStringLiteral("gpx"));
+    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+
+    FormCreate();
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::CreateMenu()
+{
+    QMenuBar *bar = menuBar();
+    bar->setNativeMenuBar(false);
+    const auto add = [this](QMenu *menu, const char *name, const char *text, const char *hint,
+                            auto slot) {
+        QAction *action = menu->addAction(QString::fromLatin1(text), this, slot);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setStatusTip(QString::fromLatin1(hint));
+        action->setToolTip(QString::fromLatin1(hint));
+        return action;
+    };
+    QMenu *file = Named(bar->addMenu(QStringLiteral("File")), "miFile");
+    add(file, "miOpenGpsFile", "Open GPS file...", "Open GPS file", &TfrmMain::btnGpsFileClick);
+    add(file, "miSelectImageFolder", "Select image folder...", "Select image folder",
+        &TfrmMain::btnImageFolderClick);
+    file->addSeparator();
+    add(file, "miClose", "Close", "Close", [this] { close(); });
+    QMenu *extras = Named(bar->addMenu(QStringLiteral("Extras")), "miExtras");
+    add(extras, "miTimeZoneSettings", "Time zone settings...", "Time zone settings",
+        &TfrmMain::TimeZoneSettingsClick);
+    add(extras, "miGeotagRawFiles", "Geotag RAW files...", "Geotag RAW files",
+        &TfrmMain::RawFilesClick);
+    QMenu *help = Named(bar->addMenu(QStringLiteral("Help")), "miHelp");
+    add(help, "miContents", "Contents", "Contents", &TfrmMain::ContentsClick)
+        ->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    help->addSeparator();
+    add(help, "miWebsite", "Quorvel Systems Website", "Quorvel Systems Website",
+        &TfrmMain::OpenWebsite);
+    add(help, "miFollowUs", "Follow Us", "Follow Us", &TfrmMain::FollowUsClick)
+        ->setIcon(style()->standardIcon(QStyle::SP_DirLinkIcon));
+    help->addSeparator();
+    add(help, "miAbout", "About", "About", &TfrmMain::AboutClick);
+}
+
+void TfrmMain::CreateSteps(QWidget *panel)
+{
+    auto *strip = Named(new StepStrip(panel), "StepStrip");
+    strip->setGeometry(1, 1, 57, 294);
+    QFont numberFont(QStringLiteral("Arial Rounded MT Bold"));
+    numberFont.setPixelSize(21);
+    const int numberTops[] = {14, 118, 201};
+    const char *numberNames[] = {"Label1", "Label2", "Label3"};
+    for (int i = 0; i < 3; ++i) {
+        auto *number = Named(new QLabel(QString::number(i + 1), strip), numberNames[i]);
+        number->setFont(numberFont);
+        number->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        number->move(16, numberTops[i]);
+        number->adjustSize();
+    }
+
+    btnGpsFile = StepButton(panel, "btnGpsFile", "GPS file...", 78, 16);
+    connect(btnGpsFile, &QPushButton::clicked, this, &TfrmMain::btnGpsFileClick);
+    laGpxFile = PathLabel(panel, "laGpxFile", 224, 21);
+    laStartTimeLabel = PlainLabel(panel, "laStartTimeLabel", 224, 43);
+    laStartTime = PlainLabel(panel, "laStartTime", 331, 43);
+    laEndTimeLabel = PlainLabel(panel, "laEndTimeLabel", 224, 62);
+    laEndTime = PlainLabel(panel, "laEndTime", 331, 62);
+    laTrackPointsLabel = PlainLabel(panel, "laTrackPointsLabel", 224, 81);
+    laTrackPoints = PlainLabel(panel, "laTrackPoints", 331, 81);
+
+    btnImageFolder = StepButton(panel, "btnImageFolder", "Image folder...", 78, 120);
+    connect(btnImageFolder, &QPushButton::clicked, this, &TfrmMain::btnImageFolderClick);
+    laImageFolder = PathLabel(panel, "laImageFolder", 224, 125);
+    laNumberFilesLabel = PlainLabel(panel, "laNumberFilesLabel", 224, 147);
+    laNumberFiles = PlainLabel(panel, "laNumberFiles", 331, 147);
+
+    auto *bevel1 = Named(new QFrame(panel), "Bevel1");
+    bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    bevel1->setGeometry(78, 174 + 11, 406, 2);
+
+    btnStart = StepButton(panel, "btnStart", "Start", 78, 203);
+    connect(btnStart, &QPushButton::clicked, this, &TfrmMain::btnStartClick);
+    laStart = PlainLabel(panel, "laStart", 224, 208);
+    laStart->resize(260, 16);
+    pbTotal = Named(new QProgressBar(panel), "pbTotal");
+    pbTotal->setGeometry(224, 240, 241, 17);
+    pbTotal->setTextVisible(false);
+    laAd = Named(new QLabel(QString::fromLatin1(AdvertisementText), panel), "laAd");
+    laAd->setGeometry(224, 232, 260, 58);
+    laAd->setWordWrap(true);
+    laAd->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    laProcessingFile = PathLabel(panel, "laProcessingFile", 224, 263);
+}
+
+void TfrmMain::CreateFooter(QWidget *panel)
+{
+    laProduct = Named(new ClickLabel(QString::fromLatin1(MakerName), panel), "laProduct");
+    QFont productFont(QStringLiteral("Arial"));
+    productFont.setPixelSize(16);
+    productFont.setBold(true);
+    productFont.setItalic(true);
+    laProduct->setFont(productFont);
+    // Wide enough for the italic overhang of a substitute font.
+    const int width = std::max(142, laProduct->fontMetrics().horizontalAdvance(laProduct->text()) + 12);
+    laProduct->setGeometry(panel->width() - width - 8, 0, width, 34);
+    laProduct->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    laProduct->setStyleSheet(QStringLiteral("color: gray;"));
+    connect(laProduct, &ClickLabel::clicked, this, &TfrmMain::OpenWebsite);
+}
+
+void TfrmMain::FormCreate()
+{
+    setWindowTitle(QString::fromLatin1(MainWindowCaption));
+    m_trackList.clear();
+    m_fileList.clear();
+    btnStart->setEnabled(false);
+    laGpxFile->setText(QStringLiteral("Open .gpx track file"));
+    laImageFolder->setText(QStringLiteral("Select the folder which contains the photos"));
+    laStart->setText(QStringLiteral("Start auto geotagging"));
+    for (QLabel *label : {laStartTimeLabel, laEndTimeLabel, laTrackPointsLabel, laStartTime,
+                          laEndTime, laTrackPoints, laNumberFilesLabel, laNumberFiles})
+        label->clear();
+    pbTotal->hide();
+    laProcessingFile->clear();
+    laAd->hide();
+    m_viewerInstalled = IsViewerInstalled();
+}
+
+void TfrmMain::btnGpsFileClick()
+{
+    if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty())
+        return;
+    OpenGpsFile(OpenDialog1->selectedFiles().first());
+}
+
+void TfrmMain::OpenGpsFile(const QString &path)
+{
+    // A file that cannot be read leaves no document, and the load reports no track points.
+    m_trackLoader.OpenFile(path);
+    LoadTrack();
+}
+
+void TfrmMain::LoadTrack()
+{
+    laStart->setText(QStringLiteral("Start auto geotagging"));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_trackLoader.LoadTrack(m_trackList);
+    QApplication::restoreOverrideCursor();
+    if (m_trackList.empty()) {
+        laGpxFile->setText(QStringLiteral("Open .gpx track file"));
+        for (QLabel *label : {laStartTimeLabel, laEndTimeLabel, laTrackPointsLabel, laStartTime,
+                              laEndTime, laTrackPoints})
+            label->clear();
+        AskUser(QString::fromLatin1(MsgNoTrackPoints), TMsgDlgType::Information, mbOK, this);
+        btnStart->setEnabled(false);
+        return;
+    }
+    laGpxFile->setText(QFileInfo(m_trackLoader.FileName()).fileName());
+    laStartTimeLabel->setText(QStringLiteral("Start time:"));
+    laEndTimeLabel->setText(QStringLiteral("End time:"));
+    laTrackPointsLabel->setText(QStringLiteral("Track points:"));
+    laStartTime->setText(DateTimeToDisplayText(m_trackList.front().time));
+    laEndTime->setText(DateTimeToDisplayText(m_trackList.back().time));
+    laTrackPoints->setText(QString::number(m_trackList.size()));
+    btnStart->setEnabled(!m_fileList.isEmpty());
+}
+
+void TfrmMain::btnImageFolderClick()
+{
+    // The folder choice comes with the folder scan.
+}
+
+void TfrmMain::btnStartClick()
+{
+    // The geotagging run comes with the ExifTool bridge.
+}
+
+void TfrmMain::TimeZoneSettingsClick()
+{
+    // The time zone dialog comes with the settings dialogs.
+}
+
+void TfrmMain::RawFilesClick()
+{
+    // The RAW-files dialog comes with the settings dialogs.
+}
+
+void TfrmMain::ContentsClick()
+{
+    ShowHelpPage(QString::fromLatin1(HelpFileName));
+}
+
+void TfrmMain::OpenAddress(const QString &address)
+{
+    if (!OpenInBrowser(address))
+        AskUser(QString::fromLatin1(MsgNoBrowser), TMsgDlgType::Warning, mbOK, this);
+}
+
+void TfrmMain::OpenWebsite()
+{
+    OpenAddress(QString::fromLatin1(WebsiteAddress));
+}
+
+void TfrmMain::FollowUsClick()
+{
+    OpenAddress(QString::fromLatin1(SocialMediaAddress));
+}
+
+void TfrmMain::AboutClick()
+{
+    if (!AboutBox) {
+        AboutBox = new TAboutBox(this);
+        connect(AboutBox, &TAboutBox::websiteClicked, this, &TfrmMain::OpenWebsite);
+    }
+    AboutBox->exec();
+}
