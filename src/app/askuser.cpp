@@ -1,5 +1,7 @@
 #include "app/askuser.h"
 
+#include "app/appinfo.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMessageBox>
@@ -58,7 +60,7 @@ TModalResult AskUser(const QString &text, TMsgDlgType type, TMsgDlgButtons butto
         return Hook()(text, type, buttons);
 
     ClosableMessageBox box(parent ? parent : QApplication::activeWindow());
-    box.setWindowTitle(QApplication::applicationDisplayName());
+    box.setWindowTitle(QString::fromLatin1(ApplicationTitle));
     box.setText(text);
     box.setIcon(type == TMsgDlgType::Warning ? QMessageBox::Warning : QMessageBox::Information);
     QMessageBox::StandardButtons standard;

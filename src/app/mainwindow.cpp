@@ -9,6 +9,8 @@
 #include "app/stepstrip.h"
 #include "app/viewercheck.h"
 #include "platform/desktop.h"
+#include "time/options.h"
+#include "time/timezonesetting.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -221,6 +223,12 @@ void TfrmMain::FormCreate()
     m_viewerInstalled = IsViewerInstalled();
 }
 
+void TfrmMain::SetSettingsDialogs(TdlgSetTimezone *timeZoneDialog, TdlgOptions *optionsDialog)
+{
+    dlgSetTimezone = timeZoneDialog;
+    dlgOptions = optionsDialog;
+}
+
 void TfrmMain::btnGpsFileClick()
 {
     if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty())
@@ -272,12 +280,15 @@ void TfrmMain::btnStartClick()
 
 void TfrmMain::TimeZoneSettingsClick()
 {
-    // The time zone dialog comes with the settings dialogs.
+    // Confirmed settings apply to the loaded track at once.
+    if (dlgSetTimezone && dlgSetTimezone->exec() == QDialog::Accepted && !m_trackList.empty())
+        LoadTrack();
 }
 
 void TfrmMain::RawFilesClick()
 {
-    // The RAW-files dialog comes with the settings dialogs.
+    if (dlgOptions)
+        dlgOptions->exec();
 }
 
 void TfrmMain::ContentsClick()

@@ -14,6 +14,8 @@ class QPushButton;
 class ClickLabel;
 class ElidedLabel;
 class TAboutBox;
+class TdlgOptions;
+class TdlgSetTimezone;
 
 // The main window: three steps (track, image folder, start) and the menu commands.
 class TfrmMain : public QMainWindow {
@@ -21,6 +23,9 @@ class TfrmMain : public QMainWindow {
 public:
     explicit TfrmMain(QWidget *parent = nullptr);
     ~TfrmMain() override;
+
+    // The settings dialogs live from start-up to exit, beside the window.
+    void SetSettingsDialogs(TdlgSetTimezone *timeZoneDialog, TdlgOptions *optionsDialog);
 
     // Reads a GPX file and loads its track, as the open dialog does once a file is chosen.
     void OpenGpsFile(const QString &path);
@@ -57,6 +62,8 @@ private:
 
     QFileDialog *OpenDialog1 = nullptr;
     TAboutBox *AboutBox = nullptr;
+    TdlgSetTimezone *dlgSetTimezone = nullptr;
+    TdlgOptions *dlgOptions = nullptr;
 
     QPushButton *btnGpsFile;
     ElidedLabel *laGpxFile;

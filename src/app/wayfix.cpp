@@ -1,9 +1,9 @@
 #include "app/appinfo.h"
 #include "app/mainwindow.h"
-#include "app/settingskeys.h"
-#include "platform/settingsview.h"
 #include "platform/systemzone.h"
-#include "time/timesettings.h"
+#include "time/options.h"
+#include "time/timezonesetting.h"
+#include "time/zonerule.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -13,16 +13,14 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Quorvel"));
     QApplication::setApplicationName(QStringLiteral("Wayfixer"));
-    QApplication::setApplicationDisplayName(QString::fromLatin1(ApplicationTitle));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/wayfix.png")));
 
     TimeZoneInfo = ReadSystemZoneRule();
 
     TfrmMain frmMain;
-    {
-        const SettingsView settings(QString::fromLatin1(ProgramKey));
-        LoadTimeSettings(TimeSettings, settings);
-    }
+    TdlgSetTimezone dlgSetTimezone(&frmMain);  // loads the time settings
+    TdlgOptions dlgOptions(&frmMain);          // loads the sidecar option
+    frmMain.SetSettingsDialogs(&dlgSetTimezone, &dlgOptions);
     frmMain.show();
     return app.exec();
 }

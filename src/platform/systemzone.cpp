@@ -37,6 +37,15 @@ std::optional<DaylightPeriod> DaylightIn(const QTimeZone &zone, int year)
         else if (change.daylightTimeOffset == 0 && wasDaylight && !end)
             end = t;
     }
+    // Daylight time that began before the year or lasts beyond it, where it begins or ends for
+    // good, is taken to run from the year's first or to its last minute.
+    if (end && !start && zone.daylightTimeOffset(from) != 0) {
+        start = Transition{QDateTime(from.date(), QTime(0, 0), Qt::UTC),
+                           zone.daylightTimeOffset(from), end->standardSeconds};
+    } else if (start && !end && zone.daylightTimeOffset(to.addSecs(-1)) != 0) {
+        end = Transition{QDateTime(QDate(year, 12, 31), QTime(23, 59), Qt::UTC), 0,
+                         start->standardSeconds};
+    }
     if (!start || !end)
         return std::nullopt;
     return DaylightPeriod{*start, *end};

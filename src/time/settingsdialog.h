@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+
+// The frame both settings dialogs share: a fixed 392 x 202 dialog whose bottom panel holds OK
+// (the default button) and Cancel.
+class SettingsDialog : public QDialog {
+    Q_OBJECT
+public:
+    SettingsDialog(QWidget *parent, const QString &objectName, const QString &title);
+
+protected:
+    QPushButton *btnOk;
+    QPushButton *btnCancel;
+};
