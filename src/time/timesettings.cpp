@@ -27,7 +27,12 @@ int TrackZoneOffset(const TTimeSettings &settings)
 TDateTime TrackTimeToLocal(std::string_view text, const TTimeSettings &settings, int zoneOffset,
                            const TTimeZoneInformation &zoneRule)
 {
+    const TDateTime utc = ParseDateTime(text);
+    // An unreadable time stays "no time": shifted, it would become a point on 30 December 1899
+    // that encloses every photo taken before the track begins.
+    if (utc == 0)
+        return 0;
     if (settings.UseLocalTime)
-        return UtcToLocalTime(ParseDateTime(text), zoneRule);
-    return ShiftMinutes(ParseDateTime(text), zoneOffset);
+        return UtcToLocalTime(utc, zoneRule);
+    return ShiftMinutes(utc, zoneOffset);
 }

@@ -26,6 +26,6 @@ void StoreTimeSettings(const TTimeSettings &settings, SettingsView &store);
 int TrackZoneOffset(const TTimeSettings &settings);
 
 // A track point's time text in camera time: by the zone rule in local-time mode, else shifted by
-// the fixed offset.
+// the fixed offset. 0 for a text that does not read as a date and time.
 TDateTime TrackTimeToLocal(std::string_view text, const TTimeSettings &settings, int zoneOffset,
                            const TTimeZoneInformation &zoneRule = TimeZoneInfo);

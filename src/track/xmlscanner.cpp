@@ -42,6 +42,10 @@ public:
         XML_SetCommentHandler(m_parser, &ExpatScan::OnComment);
         XML_SetProcessingInstructionHandler(m_parser, &ExpatScan::OnProcessingInstruction);
         XML_SetUnknownEncodingHandler(m_parser, &ExpatScan::OnUnknownEncoding, nullptr);
+        // With a default handler expat leaves references to entities of the document type
+        // unexpanded: a track has no use for them, and markup they would bring in could not be
+        // told from markup of the document itself.
+        XML_SetDefaultHandler(m_parser, [](void *, const XML_Char *, int) {});
     }
     ~ExpatScan() { XML_ParserFree(m_parser); }
 

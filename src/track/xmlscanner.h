@@ -27,6 +27,7 @@ public:
 };
 
 // A streaming scan of a whole document with expat. Names keep their namespace prefixes.
+// References to entities the document type declares are skipped, not expanded.
 // The encoding is the one the XML declaration names (UTF-8, UTF-16, ISO-8859-1, US-ASCII, and
 // the system's single-byte encodings). Returns false for malformed XML; what came before the
 // fault has been reported.

@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -289,6 +290,28 @@ private slots:
         QVERIFY(m_messages.isEmpty());
         QCOMPARE(opened, QList<QUrl>({QUrl(QString::fromLatin1(WebsiteAddress)),
                                       QUrl(QString::fromLatin1(SocialMediaAddress))}));
+    }
+
+    void contentsOpensTheShippedHelpPage()
+    {
+        QList<QUrl> opened;
+        UrlCatcher catcher(opened);
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+        TfrmMain window;
+        QAction *contents = window.findChild<QAction *>(QStringLiteral("miContents"));
+        const QString page = QDir(QCoreApplication::applicationDirPath())
+                                 .filePath(QString::fromLatin1(HelpFileName));
+        QFile::remove(page);
+        contents->trigger();
+        QVERIFY(opened.isEmpty());
+
+        QVERIFY(QFile::copy(QStringLiteral(WAYFIX_SOURCE_DIR "/data/wayfix.html"), page));
+        const QUrl expected = QUrl::fromLocalFile(QFileInfo(page).canonicalFilePath());
+        contents->trigger();
+        QFile::remove(page);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QCOMPARE(opened, QList<QUrl>({expected}));
+        QVERIFY(m_messages.isEmpty());
     }
 
     void closeEndsTheWindow()

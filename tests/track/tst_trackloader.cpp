@@ -134,6 +134,7 @@ private slots:
     void points();
     void equalTimesBothKept();
     void sameMomentWrittenTwoWays();
+    void unreadableTimeDroppedWhateverTheOffset();
 
     void zoneTimes_data();
     void zoneTimes();
@@ -253,7 +254,8 @@ void TestTrackLoader::points_data()
         << QStringList{};
     QTest::newRow("waypoints and route points only")
         << Declared("<wpt lat=\"1\" lon=\"2\"><ele>3</ele><time>2021-06-01T10:00:00Z</time></wpt>\n"
-                    "<rte><rtept lat=\"4\" lon=\"5\"><time>2021-06-01T10:00:00Z</time></rtept></rte>")
+                    "<rte><rtept lat=\"4\" lon=\"5\"><time>2021-06-01T10:00:00Z</time>"
+                    "</rtept></rte>")
         << QStringList{};
     QTest::newRow("sorted by time")
         << Declared(Segment(TimedPoint("3", "2021-06-01T10:00:03Z") +
@@ -318,6 +320,22 @@ void TestTrackLoader::sameMomentWrittenTwoWays()
              ZoneSettings(PlusOneZone, false), FixedRule(0));
     QCOMPARE(Times(list), (QStringList{"2021-06-01 11:00:00.000", "2021-06-01 11:00:00.000"}));
     QCOMPARE(CompareTrackPoints(list[0], list[1]), 0);
+}
+
+void TestTrackLoader::unreadableTimeDroppedWhateverTheOffset()
+{
+    // Shifted, an unreadable time would become 30 December 1899 01:00, and that point would
+    // enclose every photo taken before the track.
+    const QByteArray document = Declared(Segment(TimedPoint("1", "2021-06-01T10:00:00Z") +
+                                                 TimedPoint("2", "yesterday at ten o'clock") +
+                                                 TimedPoint("3", "2021-02-29T10:00:00Z")));
+    TTimeSettings local;
+    local.UseLocalTime = true;
+    for (const TTrackList &list : {Load(document, ZoneSettings(PlusOneZone, true), FixedRule(0)),
+                                   Load(document, local, EuRule())}) {
+        QCOMPARE(list.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(list[0].lat), QStringLiteral("1"));
+    }
 }
 
 void TestTrackLoader::zoneTimes_data()
@@ -412,11 +430,10 @@ void TestTrackLoader::localTimes_data()
     QTest::newRow("Sydney at October change") << sydney << QByteArray("2021-10-02T16:00:00Z")
                                               << "2021-10-03 03:00:00.000";
 
-    QTest::newRow("no daylight time, summer") << FixedRule(300) << QByteArray("2021-06-01T10:00:00Z")
-                                              << "2021-06-01 05:00:00.000";
-    QTest::newRow("no daylight time, -05:30") << FixedRule(-330)
-                                              << QByteArray("2021-06-01T10:00:00Z")
-                                              << "2021-06-01 15:30:00.000";
+    QTest::newRow("no daylight time, -05:00")
+        << FixedRule(300) << QByteArray("2021-06-01T10:00:00Z") << "2021-06-01 05:00:00.000";
+    QTest::newRow("no daylight time, +05:30")
+        << FixedRule(-330) << QByteArray("2021-06-01T10:00:00Z") << "2021-06-01 15:30:00.000";
 }
 
 void TestTrackLoader::localTimes()
@@ -602,6 +619,10 @@ void TestTrackLoader::compareTrackPoints_data()
     QTest::newRow("one millisecond earlier")
         << DateTimeValue(QStringLiteral("2021-06-01T09:59:59.999")) << second << -1;
     QTest::newRow("same millisecond") << second << second + 0.0002 / 86400 << 0;
+    // This second's double lies a hair below its whole millisecond.
+    const TDateTime belowWhole = DateTimeValue(QStringLiteral("2021-06-01T00:00:07.000"));
+    QTest::newRow("same millisecond, value below it")
+        << belowWhole << belowWhole + 0.0002 / 86400 << 0;
     QTest::newRow("no time first") << TDateTime(0) << second << -1;
 }
 

@@ -48,10 +48,11 @@ public:
 QByteArray Utf16(const QString &text, bool bigEndian)
 {
     QByteArray bytes;
-    const char16_t bom = 0xfeff;
-    for (const char16_t unit : QString(QChar(bom)) + text) {
+    for (const QChar c : QChar(0xfeff) + text) {
+        const char16_t unit = c.unicode();
         const char high = char(unit >> 8), low = char(unit & 0xff);
-        bytes += bigEndian ? QByteArray{high, low} : QByteArray{low, high};
+        bytes.append(bigEndian ? high : low);
+        bytes.append(bigEndian ? low : high);
     }
     return bytes;
 }
@@ -112,6 +113,9 @@ void TestXmlScanner::events_data()
     QTest::newRow("start and end tag without content")
         << QByteArray("<a><b></b></a>") << true
         << QStringList{"start(a)", "start(b)", "end(b)", "end(a)"};
+    QTest::newRow("entities of the document type not expanded")
+        << QByteArray("<!DOCTYPE a [<!ENTITY pt \"<b>x</b><c></c><d/>\">]><a>1&pt;2</a>") << true
+        << QStringList{"start(a)", "text(12)", "end(a)"};
     QTest::newRow("empty element between texts")
         << QByteArray("<a>x<b/>y</a>") << true
         << QStringList{"start(a)", "text(x)", "text(y)", "end(a)"};
@@ -248,8 +252,9 @@ void TestXmlScanner::encodings()
 void TestXmlScanner::unknownEncodingFails()
 {
     EventRecorder recorder;
-    QVERIFY(!ScanXml("<?xml version=\"1.0\" encoding=\"x-no-such-charset\"?><gpx><ele>5</ele></gpx>",
-                     recorder));
+    const QByteArray document("<?xml version=\"1.0\" encoding=\"x-no-such-charset\"?>"
+                              "<gpx><ele>5</ele></gpx>");
+    QVERIFY(!ScanXml(document, recorder));
     QVERIFY(!recorder.events.contains(QStringLiteral("start(gpx)")));
 }
 
