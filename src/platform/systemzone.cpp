@@ -108,7 +108,8 @@ TTimeZoneInformation ZoneRuleFor(const QTimeZone &zone, int year)
     const std::optional<DaylightPeriod> period = DaylightIn(zone, year);
     if (!period) {
         const QDateTime midYear(QDate(year, 7, 1), QTime(0, 0), Qt::UTC);
-        info.Bias = -zone.standardTimeOffset(midYear) / 60;
+        // A year spent in daylight time throughout has that offset as its only one.
+        info.Bias = -zone.offsetFromUtc(midYear) / 60;
         return info;
     }
     info.Bias = -period->end.standardSeconds / 60;

@@ -70,7 +70,9 @@ bool IsDaylightTime(TDateTime utc, const TTimeZoneInformation &zone)
     // daylight time. Compare the UTC moment with them in UTC.
     daylightStart = ShiftMinutes(daylightStart, zone.Bias + zone.StandardBias);
     standardStart = ShiftMinutes(standardStart, zone.Bias + zone.DaylightBias);
-    if (zone.DaylightDate.wMonth < zone.StandardDate.wMonth)
+    // Daylight time within the year when it begins first, else across the turn of the year.
+    // Comparing the moments rather than the months also holds when both fall in one month.
+    if (CompareDateTime(daylightStart, standardStart) < 0)
         return CompareDateTime(utc, daylightStart) >= 0 && CompareDateTime(utc, standardStart) < 0;
     return CompareDateTime(utc, standardStart) < 0 || CompareDateTime(utc, daylightStart) >= 0;
 }
