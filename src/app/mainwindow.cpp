@@ -270,12 +270,12 @@ void TfrmMain::LoadTrack()
 
 void TfrmMain::btnImageFolderClick()
 {
-    // The folder choice comes with the folder scan.
+    // Choosing and scanning the image folder is not built yet.
 }
 
 void TfrmMain::btnStartClick()
 {
-    // The geotagging run comes with the ExifTool bridge.
+    // The geotagging run is not built yet.
 }
 
 void TfrmMain::TimeZoneSettingsClick()

@@ -1,6 +1,7 @@
 #include "platform/systemzone.h"
 
 #include "zoneoracle.h"
+#include "zonerules.h"
 
 #include <QDateTime>
 #include <QTest>
@@ -10,28 +11,12 @@ Q_DECLARE_METATYPE(TSystemTime)
 
 namespace {
 
-constexpr int Sunday = 0;
+using namespace testrules;
 
-TSystemTime Weekday(int month, int week, int hour, int minute = 0)
+// Transitions on a Sunday, the only weekday these zones change on.
+TSystemTime SundayRule(int month, int week, int hour, int minute = 0)
 {
-    TSystemTime t;
-    t.wMonth = uint16_t(month);
-    t.wDay = uint16_t(week);
-    t.wDayOfWeek = Sunday;
-    t.wHour = uint16_t(hour);
-    t.wMinute = uint16_t(minute);
-    return t;
-}
-
-TSystemTime Date(int year, int month, int day, int hour, int minute = 0)
-{
-    TSystemTime t;
-    t.wYear = uint16_t(year);
-    t.wMonth = uint16_t(month);
-    t.wDay = uint16_t(day);
-    t.wHour = uint16_t(hour);
-    t.wMinute = uint16_t(minute);
-    return t;
+    return Weekday(month, week, Sunday, hour, minute);
 }
 
 QString Describe(const TSystemTime &t)
@@ -83,20 +68,20 @@ void TestSystemZone::zoneRuleFor_data()
     QTest::addColumn<TSystemTime>("standardDate");
 
     QTest::newRow("berlin 2021") << QByteArray("Europe/Berlin") << 2021 << -60 << -60
-                                 << Weekday(3, 5, 2) << Weekday(10, 5, 3);
+                                 << SundayRule(3, 5, 2) << SundayRule(10, 5, 3);
     QTest::newRow("berlin 2024") << QByteArray("Europe/Berlin") << 2024 << -60 << -60
-                                 << Weekday(3, 5, 2) << Weekday(10, 5, 3);
+                                 << SundayRule(3, 5, 2) << SundayRule(10, 5, 3);
     QTest::newRow("london") << QByteArray("Europe/London") << 2021 << 0 << -60
-                            << Weekday(3, 5, 1) << Weekday(10, 5, 2);
+                            << SundayRule(3, 5, 1) << SundayRule(10, 5, 2);
     QTest::newRow("new york") << QByteArray("America/New_York") << 2021 << 300 << -60
-                              << Weekday(3, 2, 2) << Weekday(11, 1, 2);
+                              << SundayRule(3, 2, 2) << SundayRule(11, 1, 2);
     QTest::newRow("st johns") << QByteArray("America/St_Johns") << 2021 << 210 << -60
-                              << Weekday(3, 2, 2) << Weekday(11, 1, 2);
+                              << SundayRule(3, 2, 2) << SundayRule(11, 1, 2);
     QTest::newRow("sydney") << QByteArray("Australia/Sydney") << 2021 << -600 << -60
-                            << Weekday(10, 1, 2) << Weekday(4, 1, 3);
+                            << SundayRule(10, 1, 2) << SundayRule(4, 1, 3);
     // Half an hour of daylight time, and the change back at 02:00 daylight time.
     QTest::newRow("lord howe") << QByteArray("Australia/Lord_Howe") << 2021 << -630 << -30
-                               << Weekday(10, 1, 2) << Weekday(4, 1, 2);
+                               << SundayRule(10, 1, 2) << SundayRule(4, 1, 2);
     QTest::newRow("tokyo") << QByteArray("Asia/Tokyo") << 2021 << -540 << 0 << TSystemTime()
                            << TSystemTime();
     QTest::newRow("utc") << QByteArray("UTC") << 2021 << 0 << 0 << TSystemTime() << TSystemTime();
@@ -218,9 +203,9 @@ void TestSystemZone::systemZoneRule()
     const TTimeZoneInformation rule = ReadSystemZoneRule();
     QCOMPARE(rule.Bias, -60);
     QCOMPARE(rule.DaylightBias, -60);
-    QVERIFY2(SameTransition(rule.DaylightDate, Weekday(3, 5, 2)),
+    QVERIFY2(SameTransition(rule.DaylightDate, SundayRule(3, 5, 2)),
              qPrintable(Describe(rule.DaylightDate)));
-    QVERIFY2(SameTransition(rule.StandardDate, Weekday(10, 5, 3)),
+    QVERIFY2(SameTransition(rule.StandardDate, SundayRule(10, 5, 3)),
              qPrintable(Describe(rule.StandardDate)));
 }
 

@@ -1,5 +1,7 @@
 #include "time/timesettings.h"
 
+#include "zonerules.h"
+
 #include "app/settingskeys.h"
 #include "platform/settingsview.h"
 
@@ -15,6 +17,8 @@ Q_DECLARE_METATYPE(TTimeSettings)
 Q_DECLARE_METATYPE(TTimeZoneInformation)
 
 namespace {
+
+using namespace testrules;
 
 const QString Amsterdam =
     QStringLiteral("(UTC+01:00) Amsterdam, Berlin, Bern, Rome, Stockholm, Vienna");
@@ -33,27 +37,6 @@ QDateTime At(int year, int month, int day, int hour, int minute = 0)
 qint64 Ms(double value)
 {
     return std::llround(value * 86400000.0);
-}
-
-TTimeZoneInformation Europe()
-{
-    TTimeZoneInformation zone;
-    zone.Bias = -60;
-    zone.DaylightBias = -60;
-    zone.DaylightDate.wMonth = 3;
-    zone.DaylightDate.wDay = 5;
-    zone.DaylightDate.wHour = 2;
-    zone.StandardDate.wMonth = 10;
-    zone.StandardDate.wDay = 5;
-    zone.StandardDate.wHour = 3;
-    return zone;
-}
-
-TTimeZoneInformation NoDaylight(int bias)
-{
-    TTimeZoneInformation zone;
-    zone.Bias = bias;
-    return zone;
 }
 
 TTimeSettings Settings(bool useLocalTime, const QString &zone, bool useDst)

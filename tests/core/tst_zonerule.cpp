@@ -1,5 +1,7 @@
 #include "time/zonerule.h"
 
+#include "zonerules.h"
+
 #include "zoneoracle.h"
 
 #include <QDateTime>
@@ -14,53 +16,7 @@ Q_DECLARE_METATYPE(TTimeZoneInformation)
 
 namespace {
 
-constexpr int Sunday = 0;
-
-TSystemTime Weekday(int month, int week, int dayOfWeek, int hour, int minute = 0)
-{
-    TSystemTime t;
-    t.wMonth = uint16_t(month);
-    t.wDay = uint16_t(week);
-    t.wDayOfWeek = uint16_t(dayOfWeek);
-    t.wHour = uint16_t(hour);
-    t.wMinute = uint16_t(minute);
-    return t;
-}
-
-TSystemTime Date(int year, int month, int day, int hour, int minute = 0)
-{
-    TSystemTime t;
-    t.wYear = uint16_t(year);
-    t.wMonth = uint16_t(month);
-    t.wDay = uint16_t(day);
-    t.wDayOfWeek = uint16_t(QDate(year, month, day).dayOfWeek() % 7);
-    t.wHour = uint16_t(hour);
-    t.wMinute = uint16_t(minute);
-    return t;
-}
-
-TTimeZoneInformation Rule(int bias, int daylightBias, const TSystemTime &daylight,
-                          const TSystemTime &standard, int standardBias = 0)
-{
-    TTimeZoneInformation zone;
-    zone.Bias = bias;
-    zone.StandardBias = standardBias;
-    zone.DaylightBias = daylightBias;
-    zone.DaylightDate = daylight;
-    zone.StandardDate = standard;
-    return zone;
-}
-
-TTimeZoneInformation NoDaylight(int bias)
-{
-    return Rule(bias, -60, TSystemTime(), TSystemTime());
-}
-
-// Central Europe: last Sunday of March 02:00 to last Sunday of October 03:00.
-TTimeZoneInformation Europe()
-{
-    return Rule(-60, -60, Weekday(3, 5, Sunday, 2), Weekday(10, 5, Sunday, 3));
-}
+using namespace testrules;
 
 // The same offsets with the standard hour carried by StandardBias.
 TTimeZoneInformation EuropeSplitBias()
@@ -71,11 +27,6 @@ TTimeZoneInformation EuropeSplitBias()
 TTimeZoneInformation UsEastern()
 {
     return Rule(300, -60, Weekday(3, 2, Sunday, 2), Weekday(11, 1, Sunday, 2));
-}
-
-TTimeZoneInformation Sydney()
-{
-    return Rule(-600, -60, Weekday(10, 1, Sunday, 2), Weekday(4, 1, Sunday, 3));
 }
 
 TTimeZoneInformation Sydney2021Dates()

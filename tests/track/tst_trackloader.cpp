@@ -1,6 +1,8 @@
 #include "time/timesettings.h"
 #include "time/zonerule.h"
 #include "track/trackloader.h"
+
+#include "zonerules.h"
 #include "track/trackpoint.h"
 
 #include <QDateTime>
@@ -31,37 +33,6 @@ TTimeSettings LocalSettings()
     TTimeSettings settings;
     settings.UseLocalTime = true;
     return settings;
-}
-
-TTimeZoneInformation FixedRule(int bias)
-{
-    TTimeZoneInformation rule;
-    rule.Bias = bias;
-    return rule;
-}
-
-// Central Europe: daylight time from the last Sunday of March, 02:00, to the last Sunday of
-// October, 03:00.
-TTimeZoneInformation EuRule()
-{
-    TTimeZoneInformation rule;
-    rule.Bias = -60;
-    rule.DaylightBias = -60;
-    rule.DaylightDate = {.wMonth = 3, .wDayOfWeek = 0, .wDay = 5, .wHour = 2};
-    rule.StandardDate = {.wMonth = 10, .wDayOfWeek = 0, .wDay = 5, .wHour = 3};
-    return rule;
-}
-
-// Sydney: daylight time over the turn of the year, from the first Sunday of October, 02:00, to
-// the first Sunday of April, 03:00.
-TTimeZoneInformation SydneyRule()
-{
-    TTimeZoneInformation rule;
-    rule.Bias = -600;
-    rule.DaylightBias = -60;
-    rule.DaylightDate = {.wMonth = 10, .wDayOfWeek = 0, .wDay = 1, .wHour = 2};
-    rule.StandardDate = {.wMonth = 4, .wDayOfWeek = 0, .wDay = 1, .wHour = 3};
-    return rule;
 }
 
 // Date-time values read by the test itself, so expected times do not come from the code
@@ -292,7 +263,7 @@ void TestTrackLoader::points()
     QFETCH(QByteArray, document);
     QFETCH(QStringList, expected);
 
-    const TTrackList list = Load(document, ZoneSettings(UtcZone, false), FixedRule(0));
+    const TTrackList list = Load(document, ZoneSettings(UtcZone, false), testrules::NoDaylight(0));
     QCOMPARE(PointTexts(list), expected);
 }
 
@@ -301,7 +272,7 @@ void TestTrackLoader::equalTimesBothKept()
     const TTrackList list = Load(Declared(Segment(TimedPoint("2", "2021-06-01T10:00:00Z") +
                                                   TimedPoint("1", "2021-06-01T09:00:00Z") +
                                                   TimedPoint("3", "2021-06-01T10:00:00Z"))),
-                                 ZoneSettings(UtcZone, false), FixedRule(0));
+                                 ZoneSettings(UtcZone, false), testrules::NoDaylight(0));
     QCOMPARE(list.size(), size_t(3));
     QCOMPARE(QString::fromStdString(list[0].lat), QStringLiteral("1"));
     QStringList lastTwo{QString::fromStdString(list[1].lat), QString::fromStdString(list[2].lat)};
@@ -317,7 +288,7 @@ void TestTrackLoader::sameMomentWrittenTwoWays()
     const TTrackList list =
         Load(Declared(Segment(TimedPoint("1", "2021-06-01T10:00:00Z") +
                               TimedPoint("2", "2021-06-01T10:00:00.500+02:00"))),
-             ZoneSettings(PlusOneZone, false), FixedRule(0));
+             ZoneSettings(PlusOneZone, false), testrules::NoDaylight(0));
     QCOMPARE(Times(list), (QStringList{"2021-06-01 11:00:00.000", "2021-06-01 11:00:00.000"}));
     QCOMPARE(CompareTrackPoints(list[0], list[1]), 0);
 }
@@ -331,8 +302,8 @@ void TestTrackLoader::unreadableTimeDroppedWhateverTheOffset()
                                                  TimedPoint("3", "2021-02-29T10:00:00Z")));
     TTimeSettings local;
     local.UseLocalTime = true;
-    for (const TTrackList &list : {Load(document, ZoneSettings(PlusOneZone, true), FixedRule(0)),
-                                   Load(document, local, EuRule())}) {
+    for (const TTrackList &list : {Load(document, ZoneSettings(PlusOneZone, true), testrules::NoDaylight(0)),
+                                   Load(document, local, testrules::Europe())}) {
         QCOMPARE(list.size(), size_t(1));
         QCOMPARE(QString::fromStdString(list[0].lat), QStringLiteral("1"));
     }
@@ -390,7 +361,7 @@ void TestTrackLoader::zoneTimes()
 
     // A local-time rule that would give other results shows that zone mode does not use it.
     const TTrackList list = Load(Declared(Segment(TimedPoint("1", utc))),
-                                 ZoneSettings(zone, useDst), EuRule());
+                                 ZoneSettings(zone, useDst), testrules::Europe());
     QCOMPARE(Times(list), QStringList{expected});
 }
 
@@ -400,7 +371,7 @@ void TestTrackLoader::localTimes_data()
     QTest::addColumn<QByteArray>("utc");
     QTest::addColumn<QString>("expected");
 
-    const TTimeZoneInformation eu = EuRule();
+    const TTimeZoneInformation eu = testrules::Europe();
     QTest::newRow("EU winter") << eu << QByteArray("2021-01-15T10:00:00Z")
                                << "2021-01-15 11:00:00.000";
     QTest::newRow("EU summer") << eu << QByteArray("2021-06-01T10:00:00Z")
@@ -416,7 +387,7 @@ void TestTrackLoader::localTimes_data()
     QTest::newRow("EU other year") << eu << QByteArray("2019-03-31T01:00:00Z")
                                    << "2019-03-31 03:00:00.000";
 
-    const TTimeZoneInformation sydney = SydneyRule();
+    const TTimeZoneInformation sydney = testrules::Sydney();
     QTest::newRow("Sydney January") << sydney << QByteArray("2021-01-15T00:00:00Z")
                                     << "2021-01-15 11:00:00.000";
     QTest::newRow("Sydney June") << sydney << QByteArray("2021-06-15T00:00:00Z")
@@ -431,9 +402,9 @@ void TestTrackLoader::localTimes_data()
                                               << "2021-10-03 03:00:00.000";
 
     QTest::newRow("no daylight time, -05:00")
-        << FixedRule(300) << QByteArray("2021-06-01T10:00:00Z") << "2021-06-01 05:00:00.000";
+        << testrules::NoDaylight(300) << QByteArray("2021-06-01T10:00:00Z") << "2021-06-01 05:00:00.000";
     QTest::newRow("no daylight time, +05:30")
-        << FixedRule(-330) << QByteArray("2021-06-01T10:00:00Z") << "2021-06-01 15:30:00.000";
+        << testrules::NoDaylight(-330) << QByteArray("2021-06-01T10:00:00Z") << "2021-06-01 15:30:00.000";
 }
 
 void TestTrackLoader::localTimes()
@@ -453,7 +424,7 @@ void TestTrackLoader::localTimes()
 void TestTrackLoader::reloadFollowsSettings()
 {
     TTimeSettings settings = ZoneSettings(PlusOneZone, false);
-    const TTimeZoneInformation rule = EuRule();
+    const TTimeZoneInformation rule = testrules::Europe();
     TrackLoader loader(settings, rule);
     QVERIFY(loader.OpenFile(WriteFixture(Declared(Segment(
         TimedPoint("1", "2021-01-15T10:00:00Z") + TimedPoint("2", "2021-06-01T10:00:00Z"))))));
@@ -480,7 +451,7 @@ void TestTrackLoader::reloadFollowsSettings()
 void TestTrackLoader::offsetKeptWithoutDeclaration()
 {
     TTimeSettings settings = ZoneSettings(PlusOneZone, false);
-    const TTimeZoneInformation rule = FixedRule(0);
+    const TTimeZoneInformation rule = testrules::NoDaylight(0);
     TrackLoader loader(settings, rule);
     const QByteArray points = Segment(TimedPoint("1", "2021-06-01T10:00:00Z"));
     TTrackList list;
@@ -513,7 +484,7 @@ void TestTrackLoader::offsetKeptWithoutDeclaration()
 void TestTrackLoader::flagsKeptWithoutDeclaration()
 {
     const TTimeSettings settings = ZoneSettings(UtcZone, false);
-    const TTimeZoneInformation rule = FixedRule(0);
+    const TTimeZoneInformation rule = testrules::NoDaylight(0);
     TrackLoader loader(settings, rule);
     TTrackList list;
 
@@ -550,7 +521,7 @@ void TestTrackLoader::flagsKeptWithoutDeclaration()
 void TestTrackLoader::reloadReadsDocumentInMemory()
 {
     const TTimeSettings settings = ZoneSettings(UtcZone, false);
-    const TTimeZoneInformation rule = FixedRule(0);
+    const TTimeZoneInformation rule = testrules::NoDaylight(0);
     TrackLoader loader(settings, rule);
     const QString path = WriteFixture(Declared(Segment(TimedPoint("1", "2021-06-01T10:00:00Z"))));
     QVERIFY(loader.OpenFile(path));
@@ -569,7 +540,7 @@ void TestTrackLoader::reloadReadsDocumentInMemory()
 void TestTrackLoader::deletedFileGivesEmptyList()
 {
     const TTimeSettings settings = ZoneSettings(UtcZone, false);
-    const TTimeZoneInformation rule = FixedRule(0);
+    const TTimeZoneInformation rule = testrules::NoDaylight(0);
     TrackLoader loader(settings, rule);
     const QString path = WriteFixture(Declared(Segment(TimedPoint("1", "2021-06-01T10:00:00Z"))));
     QVERIFY(loader.OpenFile(path));
@@ -585,7 +556,7 @@ void TestTrackLoader::deletedFileGivesEmptyList()
 void TestTrackLoader::missingFileGivesEmptyList()
 {
     const TTimeSettings settings = ZoneSettings(UtcZone, false);
-    const TTimeZoneInformation rule = FixedRule(0);
+    const TTimeZoneInformation rule = testrules::NoDaylight(0);
     TrackLoader loader(settings, rule);
     TTrackList list;
 
