@@ -95,11 +95,13 @@ std::optional<LoadReport> ReadLoadReport(const std::string &output)
 struct Measurement {
     int runs = 0;
     double bestSeconds = 0;
+    double bestCpuSeconds = 0;
     int64_t peakBytes = 0;
 
     void Add(const ChildRun &run)
     {
         bestSeconds = runs == 0 ? run.seconds : std::min(bestSeconds, run.seconds);
+        bestCpuSeconds = runs == 0 ? run.cpuSeconds : std::min(bestCpuSeconds, run.cpuSeconds);
         peakBytes = std::max(peakBytes, run.peakBytes);
         ++runs;
     }
@@ -145,7 +147,7 @@ int main(int argc, char *argv[])
     const QCommandLineOption styleOption(
         "style",
         "compact: one line a point with a speed extension, ~156 bytes (default);\n"
-        "garmin: indented, Garmin TrackPointExtension with hr and cad, ~300 bytes.",
+        "garmin: indented, Garmin TrackPointExtension with hr and cad, ~330 bytes.",
         "style", "compact");
     parser.addOptions({pointsOption, dirOption, keepOption, runsOption, styleOption});
     parser.process(app);
@@ -160,11 +162,10 @@ int main(int argc, char *argv[])
         parser.showHelp(2);
     }
     const GpxStyle style = styleName == "garmin" ? GpxStyle::Garmin : GpxStyle::Compact;
-    const std::string path = QDir(parser.value(dirOption))
-                                 .filePath(QString("wayfix-bench-%1-%2.gpx")
-                                               .arg(styleName)
-                                               .arg(points))
-                                 .toStdString();
+    const std::string path =
+        QDir(parser.value(dirOption))
+            .filePath(QString("wayfix-bench-%1-%2.gpx").arg(styleName).arg(points))
+            .toStdString();
 
     std::printf("build type: %s\n", WAYFIX_BUILD_TYPE);
     const auto writeStart = std::chrono::steady_clock::now();
@@ -228,10 +229,14 @@ int main(int argc, char *argv[])
         std::printf("%-24s %10.3f s %10.3f s %9.3f   <= %.3f %s\n", "load time (best)",
                     ours.bestSeconds, theirs.bestSeconds, timeRatio, TimeRatioGoal,
                     Verdict(timeRatio, TimeRatioGoal));
+        std::printf("%-24s %10.3f s %10.3f s %9.3f\n", "cpu time (best)",
+                    ours.bestCpuSeconds, theirs.bestCpuSeconds,
+                    ours.bestCpuSeconds / theirs.bestCpuSeconds);
         std::printf("%-24s %9.1f MB %9.1f MB\n", "peak memory (highest)",
                     Megabytes(ours.peakBytes), Megabytes(theirs.peakBytes));
     } else {
         std::printf("%-24s %10.3f s %12s\n", "load time (best)", ours.bestSeconds, "-");
+        std::printf("%-24s %10.3f s %12s\n", "cpu time (best)", ours.bestCpuSeconds, "-");
         std::printf("%-24s %9.1f MB %12s\n", "peak memory (highest)", Megabytes(ours.peakBytes),
                     "-");
     }

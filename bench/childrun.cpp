@@ -1,11 +1,12 @@
 #include "childrun.h"
 
-#include <cerrno>
-#include <chrono>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
 
 ChildRun RunChild(const std::vector<std::string> &arguments)
 {
@@ -52,6 +53,8 @@ ChildRun RunChild(const std::vector<std::string> &arguments)
             return run;
     }
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto toSeconds = [](const timeval &t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    run.cpuSeconds = toSeconds(usage.ru_utime) + toSeconds(usage.ru_stime);
     run.peakBytes = int64_t(usage.ru_maxrss) * 1024;  // Linux counts kilobytes
     run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (WIFSIGNALED(status))

@@ -7,6 +7,7 @@
 struct ChildRun {
     bool ok = false;        // ran and exited with status 0
     double seconds = 0;     // wall clock from start to exit
+    double cpuSeconds = 0;  // user and system time; steadier than the wall clock on a busy machine
     int64_t peakBytes = 0;  // the child's peak resident set size
     std::string output;     // standard output and error together
 };

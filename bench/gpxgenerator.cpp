@@ -94,8 +94,10 @@ public:
 private:
     void Flush()
     {
-        if (m_file && !m_buffer.empty())
-            m_ok = m_ok && std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_file) == m_buffer.size();
+        if (m_file && !m_buffer.empty()) {
+            const size_t written = std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_file);
+            m_ok = m_ok && written == m_buffer.size();
+        }
         m_buffer.clear();
     }
 
@@ -146,9 +148,10 @@ int64_t WriteGpx(std::FILE *file, int64_t points, GpxStyle style)
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<gpx version=\"1.1\" creator=\"bench_gpxload\"\n"
         "  xmlns=\"http://www.topografix.com/GPX/1/1\"\n");
-    out.Append(style == GpxStyle::Compact
-                   ? "  xmlns:osmand=\"https://osmand.net\"\n"
-                   : "  xmlns:gpxtpx=\"http://www.garmin.com/xmlschemas/TrackPointExtension/v1\"\n");
+    if (style == GpxStyle::Compact)
+        out.Append("  xmlns:osmand=\"https://osmand.net\"\n");
+    else
+        out.Append("  xmlns:gpxtpx=\"http://www.garmin.com/xmlschemas/TrackPointExtension/v1\"\n");
     out.Append(
         "  xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"\n"
         "  xsi:schemaLocation=\"http://www.topografix.com/GPX/1/1 "

@@ -7,7 +7,7 @@
 // How the generated track points are laid out.
 enum class GpxStyle {
     Compact,  // one line a point with a speed extension, as phone trackers write: ~156 bytes
-    Garmin,   // indented, with a Garmin TrackPointExtension (heart rate, cadence): ~300 bytes
+    Garmin,   // indented, with a Garmin TrackPointExtension (heart rate, cadence): ~330 bytes
 };
 
 // Writes a GPX 1.1 document of one track of `points` points, one second apart, each with
