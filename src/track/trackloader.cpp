@@ -4,27 +4,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <cstring>
-
-namespace {
-
-// Room for every point the document may hold, so the list never grows by copying.
-size_t CountStartTags(const QByteArray &document)
-{
-    static const char tag[] = "<trkpt";
-    size_t count = 0;
-    const char *p = document.constData();
-    const char *end = p + document.size();
-    while (true) {
-        p = static_cast<const char *>(memmem(p, size_t(end - p), tag, sizeof tag - 1));
-        if (!p)
-            return count;
-        ++count;
-        p += sizeof tag - 1;
-    }
-}
-
-}  // namespace
 
 TrackLoader::TrackLoader(const TTimeSettings &settings, const TTimeZoneInformation &zoneRule)
     : m_settings(settings), m_zoneRule(zoneRule)
@@ -47,7 +26,6 @@ void TrackLoader::LoadTrack(TTrackList &trackList)
     trackList.clear();
     if (!m_document || !QFileInfo::exists(m_fileName))
         return;
-    trackList.reserve(CountStartTags(*m_document));
     m_trackList = &trackList;
     ScanXml(*m_document, *this);
     m_trackList = nullptr;

@@ -2,8 +2,8 @@
 
 #include "time/datetime.h"
 
+#include <deque>
 #include <string>
-#include <vector>
 
 // One track point. The texts are the file's own (UTF-8), read as numbers only when a position
 // is looked up; std::string keeps short texts inline, so a million points stay compact.
@@ -14,8 +14,9 @@ struct TTrackPoint {
     TDateTime time = 0;  // camera time; 0 means none
 };
 
-// The loaded track, ascending by time after a load.
-using TTrackList = std::vector<TTrackPoint>;
+// The loaded track, ascending by time after a load. A deque grows without moving its points, so
+// a long track never needs room for two copies of itself.
+using TTrackList = std::deque<TTrackPoint>;
 
 // -1, 0 or 1 as a's time is earlier than, in the same millisecond as, or later than b's.
 int CompareTrackPoints(const TTrackPoint &a, const TTrackPoint &b);

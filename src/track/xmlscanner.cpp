@@ -27,8 +27,8 @@ std::string_view Trimmed(std::string_view text)
     return text;
 }
 
-// Turns expat's callbacks into the scanner's events. A start tag is held back until the next
-// callback shows it is not an empty-element tag; text is joined until the next markup.
+// Turns expat's callbacks into the scanner's events: text is joined until the next markup,
+// and empty-element tags are dropped.
 class ExpatScan {
 public:
     ExpatScan(XmlScanHandler &handler) : m_handler(handler)
@@ -64,22 +64,11 @@ public:
             data += piece;
             left -= piece;
         } while (left > 0);
-        Flush();
+        FlushText();
         return ok;
     }
 
 private:
-    void FlushStart()
-    {
-        if (!m_startPending)
-            return;
-        m_startPending = false;
-        m_attributes.clear();
-        for (size_t i = 0; i + 1 < m_attributeCount; i += 2)
-            m_attributes.push_back({m_attributeTexts[i], m_attributeTexts[i + 1]});
-        m_handler.XmlScannerStartTag(m_startName, m_attributes);
-    }
-
     void FlushText()
     {
         const std::string_view text = Trimmed(m_text);
@@ -88,17 +77,27 @@ private:
         m_text.clear();
     }
 
-    void Flush()
+    // Whether the start tag being reported is written <a/>: its own bytes end with "/>", in a
+    // one-byte encoding or in UTF-16 of either byte order.
+    bool IsEmptyElementTag() const
     {
-        FlushStart();
-        FlushText();
+        int offset = 0, size = 0;
+        const char *context = XML_GetInputContext(m_parser, &offset, &size);
+        const int count = XML_GetCurrentByteCount(m_parser);
+        if (!context || count < 2 || offset + count > size)
+            return false;
+        const char *end = context + offset + count;
+        if (end[-2] == '/' && end[-1] == '>')
+            return true;
+        return count >= 4 && ((end[-4] == '/' && end[-3] == 0 && end[-2] == '>' && end[-1] == 0) ||
+                              (end[-4] == 0 && end[-3] == '/' && end[-2] == 0 && end[-1] == '>'));
     }
 
     static void OnXmlDecl(void *self, const XML_Char *version, const XML_Char *encoding,
                           int standalone)
     {
         auto *scan = static_cast<ExpatScan *>(self);
-        scan->Flush();
+        scan->FlushText();
         const char *standaloneText = standalone == 1 ? "yes" : (standalone == 0 ? "no" : "");
         scan->m_handler.XmlScannerXmlProlog(version ? version : "", encoding ? encoding : "",
                                             standaloneText);
@@ -107,35 +106,31 @@ private:
     static void OnStart(void *self, const XML_Char *name, const XML_Char **attributes)
     {
         auto *scan = static_cast<ExpatScan *>(self);
-        scan->Flush();
-        scan->m_startPending = true;
-        scan->m_startName.assign(name);
-        // Reuse the strings' buffers from one tag to the next.
-        size_t count = 0;
-        for (const XML_Char **a = attributes; *a; ++a, ++count) {
-            if (count == scan->m_attributeTexts.size())
-                scan->m_attributeTexts.emplace_back();
-            scan->m_attributeTexts[count].assign(*a);
+        scan->FlushText();
+        if (scan->IsEmptyElementTag()) {
+            scan->m_skipEnd = true;  // expat reports its end right after
+            return;
         }
-        scan->m_attributeCount = count;
+        scan->m_attributes.clear();
+        for (const XML_Char **a = attributes; *a; a += 2)
+            scan->m_attributes.push_back({a[0], a[1]});
+        scan->m_handler.XmlScannerStartTag(name, scan->m_attributes);
     }
 
     static void OnEnd(void *self, const XML_Char *name)
     {
         auto *scan = static_cast<ExpatScan *>(self);
-        // expat reports <a/> as a start and an end with no bytes of its own.
-        if (scan->m_startPending && XML_GetCurrentByteCount(scan->m_parser) == 0) {
-            scan->m_startPending = false;
+        if (scan->m_skipEnd) {
+            scan->m_skipEnd = false;
             return;
         }
-        scan->Flush();
+        scan->FlushText();
         scan->m_handler.XmlScannerEndTag(name);
     }
 
     static void OnText(void *self, const XML_Char *text, int length)
     {
         auto *scan = static_cast<ExpatScan *>(self);
-        scan->FlushStart();
         if (!scan->m_inCdata)
             scan->m_text.append(text, size_t(length));
     }
@@ -143,17 +138,17 @@ private:
     static void OnCdataStart(void *self)
     {
         auto *scan = static_cast<ExpatScan *>(self);
-        scan->Flush();
+        scan->FlushText();
         scan->m_inCdata = true;
     }
 
     static void OnCdataEnd(void *self) { static_cast<ExpatScan *>(self)->m_inCdata = false; }
 
-    static void OnComment(void *self, const XML_Char *) { static_cast<ExpatScan *>(self)->Flush(); }
+    static void OnComment(void *self, const XML_Char *) { static_cast<ExpatScan *>(self)->FlushText(); }
 
     static void OnProcessingInstruction(void *self, const XML_Char *, const XML_Char *)
     {
-        static_cast<ExpatScan *>(self)->Flush();
+        static_cast<ExpatScan *>(self)->FlushText();
     }
 
     static int OnUnknownEncoding(void *, const XML_Char *name, XML_Encoding *info)
@@ -168,11 +163,8 @@ private:
 
     XmlScanHandler &m_handler;
     XML_Parser m_parser;
-    bool m_startPending = false;
+    bool m_skipEnd = false;
     bool m_inCdata = false;
-    std::string m_startName;
-    std::vector<std::string> m_attributeTexts;  // names and values, alternating
-    size_t m_attributeCount = 0;
     std::vector<XmlAttribute> m_attributes;
     std::string m_text;
 };
