@@ -51,30 +51,59 @@ TDateTime TransitionInYear(const TSystemTime &t, int year)
     return WithHourMinute(day, t);
 }
 
+namespace {
+
+struct DaylightPeriod {
+    TDateTime start;  // UTC
+    TDateTime end;    // UTC
+};
+
+DaylightPeriod DaylightPeriodInYear(const TTimeZoneInformation &zone, int year)
+{
+    DaylightPeriod period;
+    if (zone.StandardDate.wYear == 0) {
+        period.start = TransitionInYear(zone.DaylightDate, year);
+        period.end = TransitionInYear(zone.StandardDate, year);
+    } else {
+        const TSystemTime &d = zone.DaylightDate, &s = zone.StandardDate;
+        period.start = WithHourMinute(EncodeDateOrZero(d.wYear, d.wMonth, d.wDay), d);
+        period.end = WithHourMinute(EncodeDateOrZero(s.wYear, s.wMonth, s.wDay), s);
+    }
+    // The transitions are wall-clock times: daylight time begins in standard time and ends in
+    // daylight time.
+    period.start = ShiftMinutes(period.start, zone.Bias + zone.StandardBias);
+    period.end = ShiftMinutes(period.end, zone.Bias + zone.DaylightBias);
+    return period;
+}
+
+// The points of a track share a year or two: keep the last year's transitions.
+const DaylightPeriod &CachedDaylightPeriod(const TTimeZoneInformation &zone, int year)
+{
+    thread_local TTimeZoneInformation cachedZone;
+    thread_local int cachedYear = 0;
+    thread_local DaylightPeriod cached;
+    if (cachedYear != year || !(cachedZone == zone)) {
+        cached = DaylightPeriodInYear(zone, year);
+        cachedZone = zone;
+        cachedYear = year;
+    }
+    return cached;
+}
+
+}  // namespace
+
 bool IsDaylightTime(TDateTime utc, const TTimeZoneInformation &zone)
 {
     if (zone.DaylightDate.wMonth == 0)
         return false;
     int year, month, day;
     DecodeDate(utc, year, month, day);
-    TDateTime daylightStart, standardStart;
-    if (zone.StandardDate.wYear == 0) {
-        daylightStart = TransitionInYear(zone.DaylightDate, year);
-        standardStart = TransitionInYear(zone.StandardDate, year);
-    } else {
-        const TSystemTime &d = zone.DaylightDate, &s = zone.StandardDate;
-        daylightStart = WithHourMinute(EncodeDateOrZero(d.wYear, d.wMonth, d.wDay), d);
-        standardStart = WithHourMinute(EncodeDateOrZero(s.wYear, s.wMonth, s.wDay), s);
-    }
-    // The transitions are wall-clock times: daylight time begins in standard time and ends in
-    // daylight time. Compare the UTC moment with them in UTC.
-    daylightStart = ShiftMinutes(daylightStart, zone.Bias + zone.StandardBias);
-    standardStart = ShiftMinutes(standardStart, zone.Bias + zone.DaylightBias);
+    const DaylightPeriod &period = CachedDaylightPeriod(zone, year);
     // Daylight time within the year when it begins first, else across the turn of the year.
     // Comparing the moments rather than the months also holds when both fall in one month.
-    if (CompareDateTime(daylightStart, standardStart) < 0)
-        return CompareDateTime(utc, daylightStart) >= 0 && CompareDateTime(utc, standardStart) < 0;
-    return CompareDateTime(utc, standardStart) < 0 || CompareDateTime(utc, daylightStart) >= 0;
+    if (CompareDateTime(period.start, period.end) < 0)
+        return CompareDateTime(utc, period.start) >= 0 && CompareDateTime(utc, period.end) < 0;
+    return CompareDateTime(utc, period.end) < 0 || CompareDateTime(utc, period.start) >= 0;
 }
 
 TDateTime UtcToLocalTime(TDateTime utc, const TTimeZoneInformation &zone)

@@ -16,6 +16,8 @@ struct TSystemTime {
     uint16_t wMinute = 0;
     uint16_t wSecond = 0;
     uint16_t wMilliseconds = 0;
+
+    bool operator==(const TSystemTime &) const = default;
 };
 
 // A zone's rule: UTC = local time + Bias + StandardBias (or DaylightBias during daylight time).
@@ -26,6 +28,8 @@ struct TTimeZoneInformation {
     int32_t DaylightBias = 0;
     TSystemTime StandardDate;  // when daylight time ends, in local daylight time
     TSystemTime DaylightDate;  // when daylight time begins, in local standard time
+
+    bool operator==(const TTimeZoneInformation &) const = default;
 };
 
 // The computer's zone rule, read once at start-up.
