@@ -187,8 +187,8 @@ int main(int argc, char *argv[])
         std::printf("gpsbabel is not installed: measuring the loader alone\n");
     const std::vector<std::string> ourCommand = {
         QCoreApplication::applicationFilePath().toStdString(), LoadOption, path};
-    const std::vector<std::string> gpsbabelCommand = {
-        gpsbabel, "-i", "gpx", "-f", path, "-o", "unicsv", "-F", "/dev/null"};
+    const std::vector<std::string> gpsbabelCommand = {gpsbabel, "-i",     "gpx", "-f",       path,
+                                                      "-o",     "unicsv", "-F",  "/dev/null"};
 
     Measurement ours, theirs;
     LoadReport bestReport;
@@ -229,19 +229,18 @@ int main(int argc, char *argv[])
         std::printf("%-24s %10.3f s %10.3f s %9.3f   <= %.3f %s\n", "load time (best)",
                     ours.bestSeconds, theirs.bestSeconds, timeRatio, TimeRatioGoal,
                     Verdict(timeRatio, TimeRatioGoal));
-        std::printf("%-24s %10.3f s %10.3f s %9.3f\n", "cpu time (best)",
-                    ours.bestCpuSeconds, theirs.bestCpuSeconds,
-                    ours.bestCpuSeconds / theirs.bestCpuSeconds);
-        std::printf("%-24s %9.1f MB %9.1f MB\n", "peak memory (highest)",
-                    Megabytes(ours.peakBytes), Megabytes(theirs.peakBytes));
+        std::printf("%-24s %10.3f s %10.3f s %9.3f\n", "cpu time (best)", ours.bestCpuSeconds,
+                    theirs.bestCpuSeconds, ours.bestCpuSeconds / theirs.bestCpuSeconds);
+        std::printf("%-24s %9.1f MB %9.1f MB\n", "peak memory (highest)", Megabytes(ours.peakBytes),
+                    Megabytes(theirs.peakBytes));
     } else {
         std::printf("%-24s %10.3f s %12s\n", "load time (best)", ours.bestSeconds, "-");
         std::printf("%-24s %10.3f s %12s\n", "cpu time (best)", ours.bestCpuSeconds, "-");
         std::printf("%-24s %9.1f MB %12s\n", "peak memory (highest)", Megabytes(ours.peakBytes),
                     "-");
     }
-    std::printf("%-24s %9.1f MB %12s %9.3f   <= 1.000 %s\n", "memory budget", Megabytes(budget),
-                "", memoryRatio, Verdict(memoryRatio, 1.0));
+    std::printf("%-24s %9.1f MB %12s %9.3f   <= 1.000 %s\n", "memory budget", Megabytes(budget), "",
+                memoryRatio, Verdict(memoryRatio, 1.0));
     std::printf("  (file %.1f MB + %lld bytes x %lld points)\n", Megabytes(fileSize),
                 static_cast<long long>(BudgetBytesPerPoint), static_cast<long long>(points));
     std::printf("%-24s %12lld%s\n", "points loaded", static_cast<long long>(bestReport.points),

@@ -47,7 +47,7 @@ ChildRun RunChild(const std::vector<std::string> &arguments)
     close(pipeEnds[0]);
 
     int status = 0;
-    rusage usage{};
+    rusage usage {};
     while (wait4(pid, &status, 0, &usage) < 0) {
         if (errno != EINTR)
             return run;

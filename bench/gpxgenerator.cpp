@@ -62,7 +62,7 @@ std::string Fixed(int64_t value, int decimals)
 std::string IsoTime(int64_t seconds)
 {
     const std::time_t t = std::time_t(seconds);
-    std::tm parts{};
+    std::tm parts {};
     gmtime_r(&t, &parts);
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &parts);
@@ -72,7 +72,7 @@ std::string IsoTime(int64_t seconds)
 // Collects the text and hands it to the file in large pieces; counts it either way.
 class Output {
 public:
-    explicit Output(std::FILE *file) : m_file(file) {}
+    explicit Output(std::FILE *file) : m_file(file) { }
 
     void Append(const char *text, size_t length)
     {
@@ -121,20 +121,20 @@ void AppendPoint(Output &out, const Walker &w, int64_t seconds, GpxStyle style)
                                lat.c_str(), lon.c_str(), ele.c_str(), time.c_str(),
                                Fixed(w.speedCentimetres, 2).c_str());
     } else {
-        length = std::snprintf(text, sizeof text,
-                               "      <trkpt lat=\"%s\" lon=\"%s\">\n"
-                               "        <ele>%s</ele>\n"
-                               "        <time>%s</time>\n"
-                               "        <extensions>\n"
-                               "          <gpxtpx:TrackPointExtension>\n"
-                               "            <gpxtpx:hr>%lld</gpxtpx:hr>\n"
-                               "            <gpxtpx:cad>%lld</gpxtpx:cad>\n"
-                               "          </gpxtpx:TrackPointExtension>\n"
-                               "        </extensions>\n"
-                               "      </trkpt>\n",
-                               lat.c_str(), lon.c_str(), ele.c_str(), time.c_str(),
-                               static_cast<long long>(w.heartRate),
-                               static_cast<long long>(w.cadence));
+        length =
+            std::snprintf(text, sizeof text,
+                          "      <trkpt lat=\"%s\" lon=\"%s\">\n"
+                          "        <ele>%s</ele>\n"
+                          "        <time>%s</time>\n"
+                          "        <extensions>\n"
+                          "          <gpxtpx:TrackPointExtension>\n"
+                          "            <gpxtpx:hr>%lld</gpxtpx:hr>\n"
+                          "            <gpxtpx:cad>%lld</gpxtpx:cad>\n"
+                          "          </gpxtpx:TrackPointExtension>\n"
+                          "        </extensions>\n"
+                          "      </trkpt>\n",
+                          lat.c_str(), lon.c_str(), ele.c_str(), time.c_str(),
+                          static_cast<long long>(w.heartRate), static_cast<long long>(w.cadence));
     }
     out.Append(text, size_t(length));
 }
@@ -144,32 +144,31 @@ void AppendPoint(Output &out, const Walker &w, int64_t seconds, GpxStyle style)
 int64_t WriteGpx(std::FILE *file, int64_t points, GpxStyle style)
 {
     Output out(file);
-    out.Append(
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<gpx version=\"1.1\" creator=\"bench_gpxload\"\n"
-        "  xmlns=\"http://www.topografix.com/GPX/1/1\"\n");
+    out.Append("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<gpx version=\"1.1\" creator=\"bench_gpxload\"\n"
+               "  xmlns=\"http://www.topografix.com/GPX/1/1\"\n");
     if (style == GpxStyle::Compact)
         out.Append("  xmlns:osmand=\"https://osmand.net\"\n");
     else
         out.Append("  xmlns:gpxtpx=\"http://www.garmin.com/xmlschemas/TrackPointExtension/v1\"\n");
-    out.Append(
-        "  xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"\n"
-        "  xsi:schemaLocation=\"http://www.topografix.com/GPX/1/1 "
-        "http://www.topografix.com/GPX/1/1/gpx.xsd\">\n"
-        "  <metadata><time>" + IsoTime(FirstPointTime) + "</time></metadata>\n"
-        "  <trk>\n"
-        "    <name>Benchmark track</name>\n"
-        "    <trkseg>\n");
+    out.Append("  xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"\n"
+               "  xsi:schemaLocation=\"http://www.topografix.com/GPX/1/1 "
+               "http://www.topografix.com/GPX/1/1/gpx.xsd\">\n"
+               "  <metadata><time>" +
+               IsoTime(FirstPointTime) +
+               "</time></metadata>\n"
+               "  <trk>\n"
+               "    <name>Benchmark track</name>\n"
+               "    <trkseg>\n");
     Random random;
     Walker walker;
     for (int64_t i = 0; i < points; ++i) {
         AppendPoint(out, walker, FirstPointTime + i, style);
         walker.Advance(random);
     }
-    out.Append(
-        "    </trkseg>\n"
-        "  </trk>\n"
-        "</gpx>\n");
+    out.Append("    </trkseg>\n"
+               "  </trk>\n"
+               "</gpx>\n");
     return out.Finish();
 }
 

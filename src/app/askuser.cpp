@@ -53,8 +53,7 @@ void SetAskUserHook(AskUserHook hook)
     Hook() = std::move(hook);
 }
 
-TModalResult AskUser(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons,
-                     QWidget *parent)
+TModalResult AskUser(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons, QWidget *parent)
 {
     if (Hook())
         return Hook()(text, type, buttons);

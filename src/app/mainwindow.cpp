@@ -198,7 +198,8 @@ void TfrmMain::CreateFooter(QWidget *panel)
     productFont.setItalic(true);
     laProduct->setFont(productFont);
     // Wide enough for the italic overhang of a substitute font.
-    const int width = std::max(142, laProduct->fontMetrics().horizontalAdvance(laProduct->text()) + 12);
+    const int width =
+        std::max(142, laProduct->fontMetrics().horizontalAdvance(laProduct->text()) + 12);
     laProduct->setGeometry(panel->width() - width - 8, 0, width, 34);
     laProduct->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     laProduct->setStyleSheet(QStringLiteral("color: gray;"));

@@ -1,8 +1,8 @@
 #include "platform/settingsview.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -13,7 +13,8 @@ namespace {
 QStringList KeyParts(const QString &path)
 {
     QStringList parts = path.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
-    if (!parts.isEmpty() && parts.first().compare(QLatin1String("Software"), Qt::CaseInsensitive) == 0)
+    if (!parts.isEmpty() &&
+        parts.first().compare(QLatin1String("Software"), Qt::CaseInsensitive) == 0)
         parts.removeFirst();
     return parts;
 }
@@ -36,7 +37,8 @@ SettingsView::SettingsView(const QString &keyPath) : m_keyPath(keyPath)
     QDir folder(SettingsFolder());
     folder.mkpath(parts.first());
     if (parts.size() >= 2) {
-        QFile file(folder.filePath(parts[0] + QLatin1Char('/') + parts[1] + QLatin1String(".conf")));
+        QFile file(
+            folder.filePath(parts[0] + QLatin1Char('/') + parts[1] + QLatin1String(".conf")));
         if (!file.exists())
             file.open(QIODevice::WriteOnly);
     }

@@ -29,8 +29,8 @@ std::optional<DaylightPeriod> DaylightIn(const QTimeZone &zone, int year)
         const QDateTime before = change.atUtc.addSecs(-1);
         const int previousOffset = zone.offsetFromUtc(before);
         const QDateTime wallClock = change.atUtc.toUTC().addSecs(previousOffset);
-        Transition t{QDateTime(wallClock.date(), wallClock.time(), Qt::UTC),
-                     change.daylightTimeOffset, change.standardTimeOffset};
+        Transition t {QDateTime(wallClock.date(), wallClock.time(), Qt::UTC),
+                      change.daylightTimeOffset, change.standardTimeOffset};
         const bool wasDaylight = zone.daylightTimeOffset(before) != 0;
         if (change.daylightTimeOffset != 0 && !wasDaylight && !start)
             start = t;
@@ -40,15 +40,15 @@ std::optional<DaylightPeriod> DaylightIn(const QTimeZone &zone, int year)
     // Daylight time that began before the year or lasts beyond it, where it begins or ends for
     // good, is taken to run from the year's first or to its last minute.
     if (end && !start && zone.daylightTimeOffset(from) != 0) {
-        start = Transition{QDateTime(from.date(), QTime(0, 0), Qt::UTC),
-                           zone.daylightTimeOffset(from), end->standardSeconds};
+        start = Transition {QDateTime(from.date(), QTime(0, 0), Qt::UTC),
+                            zone.daylightTimeOffset(from), end->standardSeconds};
     } else if (start && !end && zone.daylightTimeOffset(to.addSecs(-1)) != 0) {
-        end = Transition{QDateTime(QDate(year, 12, 31), QTime(23, 59), Qt::UTC), 0,
-                         start->standardSeconds};
+        end = Transition {QDateTime(QDate(year, 12, 31), QTime(23, 59), Qt::UTC), 0,
+                          start->standardSeconds};
     }
     if (!start || !end)
         return std::nullopt;
-    return DaylightPeriod{*start, *end};
+    return DaylightPeriod {*start, *end};
 }
 
 TSystemTime AbsoluteDate(const QDateTime &t)

@@ -9,7 +9,7 @@
 
 QStringList SystemZoneDisplayTexts()
 {
-    QStringList texts{QStringLiteral("(UTC) Coordinated Universal Time")};
+    QStringList texts {QStringLiteral("(UTC) Coordinated Universal Time")};
     QSet<QString> seen(texts.begin(), texts.end());
     const QDateTime now = QDateTime::currentDateTimeUtc();
     const QLocale english(QLocale::English, QLocale::UnitedStates);

@@ -180,7 +180,8 @@ TDateTime ParseDateTime(std::string_view utf8)
     for (size_t i = 0; i < 19; ++i) {
         // Beyond ASCII, byte positions are not character positions.
         if (static_cast<unsigned char>(utf8[i]) >= 0x80)
-            return ParseDateTime(QStringView(QString::fromUtf8(utf8.data(), qsizetype(utf8.size()))));
+            return ParseDateTime(
+                QStringView(QString::fromUtf8(utf8.data(), qsizetype(utf8.size()))));
     }
     return ParseFields(utf8.data());
 }

@@ -12,7 +12,8 @@
 
 TdlgSetTimezone::TdlgSetTimezone(QWidget *parent, TTimeSettings &settings,
                                  const QStringList &zoneTexts)
-    : SettingsDialog(parent, QStringLiteral("dlgSetTimezone"), QStringLiteral("Time zone settings")),
+    : SettingsDialog(parent, QStringLiteral("dlgSetTimezone"),
+                     QStringLiteral("Time zone settings")),
       m_settings(settings)
 {
     rbLocalTime = new QRadioButton(QStringLiteral("Use local time"), this);
@@ -34,8 +35,7 @@ TdlgSetTimezone::TdlgSetTimezone(QWidget *parent, TTimeSettings &settings,
 
     connect(rbLocalTime, &QRadioButton::clicked, this, &TdlgSetTimezone::rbTimeZoneClick);
     connect(rbTimeZone, &QRadioButton::clicked, this, &TdlgSetTimezone::rbTimeZoneClick);
-    connect(cbTimeZone, &QComboBox::currentIndexChanged, this,
-            &TdlgSetTimezone::cbTimeZoneChange);
+    connect(cbTimeZone, &QComboBox::currentIndexChanged, this, &TdlgSetTimezone::cbTimeZoneChange);
     connect(btnOk, &QPushButton::clicked, this, &TdlgSetTimezone::btnOkClick);
 
     FormCreate(zoneTexts);
@@ -89,7 +89,8 @@ void TdlgSetTimezone::btnOkClick()
 {
     m_settings.UseLocalTime = rbLocalTime->isChecked();
     m_settings.UseDst = cbDst->isChecked();
-    m_settings.SelectedZone = cbTimeZone->currentIndex() >= 0 ? cbTimeZone->currentText() : QString();
+    m_settings.SelectedZone =
+        cbTimeZone->currentIndex() >= 0 ? cbTimeZone->currentText() : QString();
     SettingsView store(QString::fromLatin1(ProgramKey));
     StoreTimeSettings(m_settings, store);
     accept();

@@ -5,7 +5,6 @@
 #include <expat.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 namespace {
@@ -31,7 +30,7 @@ std::string_view Trimmed(std::string_view text)
 // and empty-element tags are dropped.
 class ExpatScan {
 public:
-    ExpatScan(XmlScanHandler &handler) : m_handler(handler)
+    explicit ExpatScan(XmlScanHandler &handler) : m_handler(handler)
     {
         m_parser = XML_ParserCreate(nullptr);
         XML_SetUserData(m_parser, this);
@@ -144,7 +143,10 @@ private:
 
     static void OnCdataEnd(void *self) { static_cast<ExpatScan *>(self)->m_inCdata = false; }
 
-    static void OnComment(void *self, const XML_Char *) { static_cast<ExpatScan *>(self)->FlushText(); }
+    static void OnComment(void *self, const XML_Char *)
+    {
+        static_cast<ExpatScan *>(self)->FlushText();
+    }
 
     static void OnProcessingInstruction(void *self, const XML_Char *, const XML_Char *)
     {

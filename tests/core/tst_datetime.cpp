@@ -65,16 +65,16 @@ void TestDateTime::parseDateTime_data()
     QTest::newRow("non-ascii separators") << "2021年07月04日15時30分45秒" << sample;
     QTest::newRow("leading blanks in fields")
         << "2021: 7: 4  5: 0: 9" << ValueOf(QDate(2021, 7, 4), QTime(5, 0, 9));
-    QTest::newRow("year with blanks") << "  99:01:02 03:04:05"
-                                      << ValueOf(QDate(99, 1, 2), QTime(3, 4, 5));
+    QTest::newRow("year with blanks")
+        << "  99:01:02 03:04:05" << ValueOf(QDate(99, 1, 2), QTime(3, 4, 5));
     QTest::newRow("first day") << "0001:01:01 00:00:00" << ValueOf(QDate(1, 1, 1));
     QTest::newRow("last second") << "9999:12:31 23:59:59"
                                  << ValueOf(QDate(9999, 12, 31), QTime(23, 59, 59));
-    QTest::newRow("leap day 2020") << "2020:02:29 12:00:00"
-                                   << ValueOf(QDate(2020, 2, 29), QTime(12, 0));
+    QTest::newRow("leap day 2020")
+        << "2020:02:29 12:00:00" << ValueOf(QDate(2020, 2, 29), QTime(12, 0));
     QTest::newRow("leap day 2000") << "2000:02:29 00:00:00" << ValueOf(QDate(2000, 2, 29));
-    QTest::newRow("before day zero") << "1899:12:29 18:00:00"
-                                     << ValueOf(QDate(1899, 12, 29), QTime(18, 0));
+    QTest::newRow("before day zero")
+        << "1899:12:29 18:00:00" << ValueOf(QDate(1899, 12, 29), QTime(18, 0));
 
     QTest::newRow("empty") << "" << 0.0;
     QTest::newRow("18 characters") << "2021:07:04 15:30:4" << 0.0;
@@ -144,9 +144,9 @@ void TestDateTime::encodeDateMatchesCalendar()
         }
         return QString();
     };
-    for (const QString &fault : {check(QDate(1, 1, 1), QDate(3, 12, 31)),
-                                 check(QDate(1599, 1, 1), QDate(2401, 12, 31)),
-                                 check(QDate(9997, 1, 1), QDate(9999, 12, 31))})
+    for (const QString &fault :
+         {check(QDate(1, 1, 1), QDate(3, 12, 31)), check(QDate(1599, 1, 1), QDate(2401, 12, 31)),
+          check(QDate(9997, 1, 1), QDate(9999, 12, 31))})
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
@@ -189,8 +189,8 @@ void TestDateTime::dayOfRoundedValue_data()
     QTest::newRow("0.6 ms before midnight") << midnight - 0.6 * OneMs << QDate(2021, 7, 4);
     QTest::newRow("0.4 ms before midnight") << midnight - 0.4 * OneMs << QDate(2021, 7, 5);
     QTest::newRow("midnight") << midnight << QDate(2021, 7, 5);
-    QTest::newRow("noon before day zero") << ValueOf(QDate(1899, 12, 29), QTime(12, 0))
-                                          << QDate(1899, 12, 29);
+    QTest::newRow("noon before day zero")
+        << ValueOf(QDate(1899, 12, 29), QTime(12, 0)) << QDate(1899, 12, 29);
     QTest::newRow("0.4 ms before day zero") << -0.4 * OneMs << QDate(1899, 12, 30);
     QTest::newRow("1 ms before day zero") << -OneMs << QDate(1899, 12, 29);
 }
@@ -267,15 +267,15 @@ void TestDateTime::shiftMinutes_data()
     QTest::addColumn<int>("minutes");
 
     const QDateTime summer(QDate(2021, 7, 4), QTime(15, 30, 45), Qt::UTC);
-    for (int minutes : {0, 1, 59, 60, 61, 90, 345, 840, 1440, 527040, -1, -59, -60, -61, -90,
-                        -210, -720, -1440, -527040})
+    for (int minutes : {0, 1, 59, 60, 61, 90, 345, 840, 1440, 527040, -1, -59, -60, -61, -90, -210,
+                        -720, -1440, -527040})
         QTest::addRow("%d", minutes) << summer << minutes;
     QTest::newRow("into the next year")
         << QDateTime(QDate(2021, 12, 31), QTime(23, 30), Qt::UTC) << 60;
     QTest::newRow("into the previous year")
         << QDateTime(QDate(2022, 1, 1), QTime(0, 15), Qt::UTC) << -45;
-    QTest::newRow("across day zero") << QDateTime(QDate(1899, 12, 30), QTime(1, 0), Qt::UTC)
-                                     << -150;
+    QTest::newRow("across day zero")
+        << QDateTime(QDate(1899, 12, 30), QTime(1, 0), Qt::UTC) << -150;
 }
 
 void TestDateTime::shiftMinutes()
@@ -299,11 +299,10 @@ void TestDateTime::displayText_data()
     // The C locale: "d MMM yyyy" and "HH:mm:ss t"; the zone name must not show.
     QTest::newRow("afternoon") << ValueOf(QDate(2021, 7, 4), QTime(15, 30, 45))
                                << "4 Jul 2021 15:30:45";
-    QTest::newRow("morning") << ValueOf(QDate(2000, 1, 1), QTime(9, 5, 7))
-                             << "1 Jan 2000 09:05:07";
+    QTest::newRow("morning") << ValueOf(QDate(2000, 1, 1), QTime(9, 5, 7)) << "1 Jan 2000 09:05:07";
     QTest::newRow("day zero") << 0.0 << "30 Dec 1899 00:00:00";
-    QTest::newRow("milliseconds dropped") << ValueOf(QDate(2021, 7, 4), QTime(15, 30, 45, 999))
-                                          << "4 Jul 2021 15:30:45";
+    QTest::newRow("milliseconds dropped")
+        << ValueOf(QDate(2021, 7, 4), QTime(15, 30, 45, 999)) << "4 Jul 2021 15:30:45";
     QTest::newRow("rounds into the next day")
         << ValueOf(QDate(2021, 7, 5)) - 0.4 * OneMs << "5 Jul 2021 00:00:00";
     QTest::newRow("last millisecond of the day")

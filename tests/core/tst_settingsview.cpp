@@ -89,7 +89,7 @@ QStringList TestSettingsView::AllEntries() const
 {
     QStringList entries;
     QDir root(m_config->path());
-    QStringList pending{QString()};
+    QStringList pending {QString()};
     while (!pending.isEmpty()) {
         const QString folder = pending.takeFirst();
         const QDir dir(root.filePath(folder));
@@ -111,14 +111,14 @@ void TestSettingsView::openingCreatesKeyWithoutValues()
         SettingsView maker(Maker);
     }
     QVERIFY(QFileInfo(ConfigPath(QStringLiteral("Quorvel"))).isDir());
-    QCOMPARE(AllEntries(), QStringList{QStringLiteral("Quorvel")});
+    QCOMPARE(AllEntries(), QStringList {QStringLiteral("Quorvel")});
 
     {
         SettingsView program(Program);
         QVERIFY(!program.SectionExists(Options));
     }
     QCOMPARE(AllEntries(),
-             (QStringList{QStringLiteral("Quorvel"), QStringLiteral("Quorvel/Wayfixer.conf")}));
+             (QStringList {QStringLiteral("Quorvel"), QStringLiteral("Quorvel/Wayfixer.conf")}));
     QCOMPARE(ReadFile(QStringLiteral("Quorvel/Wayfixer.conf")), QByteArray());
 }
 
@@ -144,8 +144,8 @@ void TestSettingsView::missingGivesDefault_data()
     QTest::newRow("other value") << QByteArray("[Options]\nUseDst=0\n") << Options;
     QTest::newRow("value in a deeper section")
         << QByteArray("[Options]\nInner\\LocalTime=0\nInner\\Name=x\n") << Options;
-    QTest::newRow("nested missing section") << QByteArray("[Options]\nLocalTime=0\nName=x\n")
-                                            << QStringLiteral("Options\\Inner");
+    QTest::newRow("nested missing section")
+        << QByteArray("[Options]\nLocalTime=0\nName=x\n") << QStringLiteral("Options\\Inner");
 }
 
 void TestSettingsView::missingGivesDefault()

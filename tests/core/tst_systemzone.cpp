@@ -33,9 +33,8 @@ QString Describe(const TSystemTime &t)
 // The fields the rule's readers use; the weekday only matters in the relative form.
 bool SameTransition(const TSystemTime &a, const TSystemTime &b)
 {
-    return a.wYear == b.wYear && a.wMonth == b.wMonth && a.wDay == b.wDay &&
-           a.wHour == b.wHour && a.wMinute == b.wMinute &&
-           (a.wYear != 0 || a.wDayOfWeek == b.wDayOfWeek);
+    return a.wYear == b.wYear && a.wMonth == b.wMonth && a.wDay == b.wDay && a.wHour == b.wHour &&
+           a.wMinute == b.wMinute && (a.wYear != 0 || a.wDayOfWeek == b.wDayOfWeek);
 }
 
 QDateTime YearStart(int year)
@@ -85,17 +84,17 @@ void TestSystemZone::zoneRuleFor_data()
     QTest::newRow("tokyo") << QByteArray("Asia/Tokyo") << 2021 << -540 << 0 << TSystemTime()
                            << TSystemTime();
     QTest::newRow("utc") << QByteArray("UTC") << 2021 << 0 << 0 << TSystemTime() << TSystemTime();
-    QTest::newRow("kathmandu") << QByteArray("Asia/Kathmandu") << 2021 << -345 << 0
-                               << TSystemTime() << TSystemTime();
-    QTest::newRow("phoenix") << QByteArray("America/Phoenix") << 2021 << 420 << 0
-                             << TSystemTime() << TSystemTime();
+    QTest::newRow("kathmandu") << QByteArray("Asia/Kathmandu") << 2021 << -345 << 0 << TSystemTime()
+                               << TSystemTime();
+    QTest::newRow("phoenix") << QByteArray("America/Phoenix") << 2021 << 420 << 0 << TSystemTime()
+                             << TSystemTime();
     // Fixed calendar dates, 22 March to 22 September, so no weekday rule fits.
     QTest::newRow("tehran 2021") << QByteArray("Asia/Tehran") << 2021 << -210 << -60
                                  << Date(2021, 3, 22, 0) << Date(2021, 9, 22, 0);
     QTest::newRow("tehran 2015") << QByteArray("Asia/Tehran") << 2015 << -210 << -60
                                  << Date(2015, 3, 22, 0) << Date(2015, 9, 22, 0);
-    QTest::newRow("tehran 2023") << QByteArray("Asia/Tehran") << 2023 << -210 << 0
-                                 << TSystemTime() << TSystemTime();
+    QTest::newRow("tehran 2023") << QByteArray("Asia/Tehran") << 2023 << -210 << 0 << TSystemTime()
+                                 << TSystemTime();
 }
 
 void TestSystemZone::zoneRuleFor()
@@ -158,8 +157,8 @@ void TestSystemZone::ruleAgreesWithZone()
     const QTimeZone timeZone(zone);
     QVERIFY(timeZone.isValid());
     const TTimeZoneInformation rule = ZoneRuleFor(timeZone, year);
-    const QString fault = ZoneOracle::FirstDisagreement(rule, timeZone, YearStart(year),
-                                                        YearStart(year + years));
+    const QString fault =
+        ZoneOracle::FirstDisagreement(rule, timeZone, YearStart(year), YearStart(year + years));
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
@@ -190,8 +189,8 @@ void TestSystemZone::partialDaylightYear()
     const QTimeZone timeZone(zone);
     QVERIFY(timeZone.isValid());
     const TTimeZoneInformation rule = ZoneRuleFor(timeZone, year);
-    const QString fault = ZoneOracle::FirstDisagreement(
-        rule, timeZone, YearStart(year).addDays(1), YearStart(year + 1).addDays(-1));
+    const QString fault = ZoneOracle::FirstDisagreement(rule, timeZone, YearStart(year).addDays(1),
+                                                        YearStart(year + 1).addDays(-1));
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 

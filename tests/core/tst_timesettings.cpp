@@ -127,11 +127,9 @@ void TestTimeSettings::trackTimeToLocal_data()
 
     // A chosen zone gives one fixed offset all year; the computer's rule is not consulted.
     const TTimeSettings zone = Settings(false, Amsterdam, true);
-    QTest::newRow("zone, winter") << zone << 120 << Europe()
-                                  << QByteArray("2021-01-15T10:00:00Z")
+    QTest::newRow("zone, winter") << zone << 120 << Europe() << QByteArray("2021-01-15T10:00:00Z")
                                   << ValueOf(At(2021, 1, 15, 12));
-    QTest::newRow("zone, summer") << zone << 120 << Europe()
-                                  << QByteArray("2021-07-15T10:00:00Z")
+    QTest::newRow("zone, summer") << zone << 120 << Europe() << QByteArray("2021-07-15T10:00:00Z")
                                   << ValueOf(At(2021, 7, 15, 12));
     QTest::newRow("zone, negative offset")
         << zone << -210 << Europe() << QByteArray("2021-07-15T10:00:00Z")
@@ -145,30 +143,28 @@ void TestTimeSettings::trackTimeToLocal_data()
     QTest::newRow("zone, offset 0") << zone << 0 << Europe() << QByteArray("2021:07:15 10:00:00")
                                     << ValueOf(At(2021, 7, 15, 10));
     // An unreadable time stays "no time" (0) rather than becoming a moment in 1899.
-    QTest::newRow("zone, unreadable text") << zone << 120 << Europe() << QByteArray("garbage")
-                                           << 0.0;
-    QTest::newRow("zone, impossible date") << zone << -300 << Europe()
-                                           << QByteArray("2021-02-29T10:00:00Z") << 0.0;
+    QTest::newRow("zone, unreadable text")
+        << zone << 120 << Europe() << QByteArray("garbage") << 0.0;
+    QTest::newRow("zone, impossible date")
+        << zone << -300 << Europe() << QByteArray("2021-02-29T10:00:00Z") << 0.0;
 
     const TTimeSettings local = Settings(true, Amsterdam, true);
-    QTest::newRow("local, winter") << local << 300 << Europe()
-                                   << QByteArray("2021-01-15T10:00:00Z")
+    QTest::newRow("local, winter") << local << 300 << Europe() << QByteArray("2021-01-15T10:00:00Z")
                                    << ValueOf(At(2021, 1, 15, 11));
-    QTest::newRow("local, summer") << local << 300 << Europe()
-                                   << QByteArray("2021-07-15T10:00:00Z")
+    QTest::newRow("local, summer") << local << 300 << Europe() << QByteArray("2021-07-15T10:00:00Z")
                                    << ValueOf(At(2021, 7, 15, 12));
     QTest::newRow("local, first daylight minute")
         << local << 300 << Europe() << QByteArray("2021-03-28T01:00:00Z")
         << ValueOf(At(2021, 3, 28, 3));
-    QTest::newRow("local, exif form") << local << 300 << Europe()
-                                      << QByteArray("2021:07:15 10:00:00")
-                                      << ValueOf(At(2021, 7, 15, 12));
+    QTest::newRow("local, exif form")
+        << local << 300 << Europe() << QByteArray("2021:07:15 10:00:00")
+        << ValueOf(At(2021, 7, 15, 12));
     QTest::newRow("local, no daylight rule")
         << local << 300 << NoDaylight(300) << QByteArray("2021-07-15T10:00:00Z")
         << ValueOf(At(2021, 7, 15, 5));
     QTest::newRow("local, empty text") << local << 300 << Europe() << QByteArray() << 0.0;
-    QTest::newRow("local, unreadable text") << local << 300 << NoDaylight(300)
-                                            << QByteArray("2021-07-15") << 0.0;
+    QTest::newRow("local, unreadable text")
+        << local << 300 << NoDaylight(300) << QByteArray("2021-07-15") << 0.0;
 }
 
 void TestTimeSettings::trackTimeToLocal()
@@ -207,8 +203,8 @@ void TestTimeSettings::storeAndLoad_data()
 
     QTest::newRow("defaults") << Settings(true, QString(), false);
     QTest::newRow("zone with commas") << Settings(false, Amsterdam, true);
-    QTest::newRow("negative zone") << Settings(false, QStringLiteral("(UTC-03:30) Newfoundland"),
-                                               false);
+    QTest::newRow("negative zone")
+        << Settings(false, QStringLiteral("(UTC-03:30) Newfoundland"), false);
     QTest::newRow("local time, zone kept") << Settings(true, Amsterdam, false);
 }
 

@@ -98,19 +98,19 @@ void TestZoneRule::transitionInYear_data()
         << Weekday(8, 1, Sunday, 2) << 2021 << Utc(2021, 8, 1, 2);
     QTest::newRow("fourth sunday of five")
         << Weekday(8, 4, Sunday, 2) << 2021 << Utc(2021, 8, 22, 2);
-    QTest::newRow("fourth thursday november") << Weekday(11, 4, 4, 0) << 2021
-                                              << Utc(2021, 11, 25, 0);
-    QTest::newRow("last friday is the last day") << Weekday(12, 5, 5, 23, 59) << 2021
-                                                 << Utc(2021, 12, 31, 23, 59);
-    QTest::newRow("last saturday february leap year") << Weekday(2, 5, 6, 1) << 2020
-                                                      << Utc(2020, 2, 29, 1);
+    QTest::newRow("fourth thursday november")
+        << Weekday(11, 4, 4, 0) << 2021 << Utc(2021, 11, 25, 0);
+    QTest::newRow("last friday is the last day")
+        << Weekday(12, 5, 5, 23, 59) << 2021 << Utc(2021, 12, 31, 23, 59);
+    QTest::newRow("last saturday february leap year")
+        << Weekday(2, 5, 6, 1) << 2020 << Utc(2020, 2, 29, 1);
     QTest::newRow("last saturday february") << Weekday(2, 5, 6, 1) << 2021 << Utc(2021, 2, 27, 1);
     QTest::newRow("with minutes") << Weekday(10, 1, Sunday, 2, 30) << 2021
                                   << Utc(2021, 10, 3, 2, 30);
-    QTest::newRow("week 0: day 1, no hour") << Weekday(3, 0, Sunday, 2) << 2021
-                                            << Utc(2021, 3, 1, 0);
-    QTest::newRow("week 6: day 1, no hour") << Weekday(3, 6, Sunday, 2, 30) << 2021
-                                            << Utc(2021, 3, 1, 0);
+    QTest::newRow("week 0: day 1, no hour")
+        << Weekday(3, 0, Sunday, 2) << 2021 << Utc(2021, 3, 1, 0);
+    QTest::newRow("week 6: day 1, no hour")
+        << Weekday(3, 6, Sunday, 2, 30) << 2021 << Utc(2021, 3, 1, 0);
     QTest::newRow("month 0") << Weekday(0, 5, Sunday, 2) << 2021 << QDateTime();
 }
 
@@ -202,8 +202,8 @@ void TestZoneRule::utcToLocalTime_data()
     QTest::newRow("sydney, june") << Sydney() << Utc(2021, 6, 15, 10) << Utc(2021, 6, 15, 20);
     QTest::newRow("sydney, into the next day")
         << Sydney() << Utc(2021, 12, 31, 20) << Utc(2022, 1, 1, 7);
-    QTest::newRow("tehran, summer") << Tehran2021() << Utc(2021, 7, 1, 12)
-                                    << Utc(2021, 7, 1, 16, 30);
+    QTest::newRow("tehran, summer")
+        << Tehran2021() << Utc(2021, 7, 1, 12) << Utc(2021, 7, 1, 16, 30);
     QTest::newRow("bias 300") << NoDaylight(300) << Utc(2021, 7, 4, 10) << Utc(2021, 7, 4, 5);
     QTest::newRow("bias 300, into the previous year")
         << NoDaylight(300) << Utc(2021, 1, 1, 3) << Utc(2020, 12, 31, 22);
@@ -236,8 +236,8 @@ void TestZoneRule::agreesWithTimeZone_data()
         << EuropeSplitBias() << QByteArray("Europe/Paris") << 2019 << 2026;
     QTest::newRow("us eastern") << UsEastern() << QByteArray("America/New_York") << 2019 << 2026;
     QTest::newRow("sydney") << Sydney() << QByteArray("Australia/Sydney") << 2019 << 2026;
-    QTest::newRow("sydney, dates") << Sydney2021Dates() << QByteArray("Australia/Sydney") << 2021
-                                   << 2021;
+    QTest::newRow("sydney, dates")
+        << Sydney2021Dates() << QByteArray("Australia/Sydney") << 2021 << 2021;
     QTest::newRow("tehran, dates") << Tehran2021() << QByteArray("Asia/Tehran") << 2021 << 2021;
     QTest::newRow("tokyo") << NoDaylight(-540) << QByteArray("Asia/Tokyo") << 2019 << 2026;
 }

@@ -71,7 +71,7 @@ const QByteArray WaypointsOnly =
 class UrlCatcher : public QObject {
     Q_OBJECT
 public:
-    explicit UrlCatcher(QList<QUrl> &opened) : m_opened(opened) {}
+    explicit UrlCatcher(QList<QUrl> &opened) : m_opened(opened) { }
     Q_INVOKABLE void open(const QUrl &url) { m_opened << url; }
 
 private:
@@ -146,8 +146,8 @@ private slots:
         QTest::newRow("neither viewer") << QByteArray() << QByteArray() << false;
         QTest::newRow("empty sections count as absent")
             << QByteArray("[Restore]\n") << QByteArray("[Restore]\n") << false;
-        QTest::newRow("Kestra with a value") << QByteArray("[Restore]\nFolder=/home\n")
-                                             << QByteArray() << true;
+        QTest::newRow("Kestra with a value")
+            << QByteArray("[Restore]\nFolder=/home\n") << QByteArray() << true;
         QTest::newRow("Kestra empty, Dunmore with a value")
             << QByteArray("[Restore]\n") << QByteArray("[Restore]\nx=1\n") << true;
         QTest::newRow("a value in another section only")

@@ -115,8 +115,8 @@ private slots:
         TTimeSettings settings;
         TdlgSetTimezone dialog(nullptr, settings, TestZones);
         QCOMPARE(Items(Child<QComboBox>(dialog, "cbTimeZone")),
-                 QStringList({"(UTC-05:00) W", "(UTC) Z", "No offset", "(UTC+01:00) B",
-                              "(UTC+01:00) A"}));
+                 QStringList(
+                     {"(UTC-05:00) W", "(UTC) Z", "No offset", "(UTC+01:00) B", "(UTC+01:00) A"}));
     }
 
     void enablingRuleFollowsTheRadioButtonsAndTheSelection()
@@ -273,9 +273,11 @@ private slots:
         Child<QAction>(window, "miTimeZoneSettings")->trigger();
         // One hour for the zone and one for daylight saving time, in winter too.
         QCOMPARE(start->text(), QStringLiteral("15 Jan 2021 12:00:00"));
-        QCOMPARE(Child<QLabel>(window, "laEndTime")->text(), QStringLiteral("15 Jan 2021 12:30:00"));
+        QCOMPARE(Child<QLabel>(window, "laEndTime")->text(),
+                 QStringLiteral("15 Jan 2021 12:30:00"));
 
-        QTimer::singleShot(0, this, [&dialog] { Child<QPushButton>(dialog, "btnCancel")->click(); });
+        QTimer::singleShot(0, this,
+                           [&dialog] { Child<QPushButton>(dialog, "btnCancel")->click(); });
         Child<QAction>(window, "miTimeZoneSettings")->trigger();
         QCOMPARE(start->text(), QStringLiteral("15 Jan 2021 12:00:00"));
         QVERIFY(m_messages.isEmpty());

@@ -55,14 +55,16 @@ void TestGpxCorpus::tracks_data()
     QTest::newRow("holux, waypoints and route only")
         << "holux.gpx" << 0 << QString() << QString() << false;
     QTest::newRow("run, lon before lat, one point twice")
-        << "run.gpx" << 206 << "2012-10-24T23:29:40Z" << "2012-10-24T23:45:28Z" << true;
+        << "run.gpx" << 206 << "2012-10-24T23:29:40Z"
+        << "2012-10-24T23:45:28Z" << true;
     QTest::newRow("multitrackgpx") << "multitrackgpx.gpx" << 5235 << "2008-07-12T09:58:23Z"
                                    << "2008-07-14T12:46:02Z" << true;
     QTest::newRow("garmin-forerunner-10, no ele")
         << "garmin-forerunner-10-output.gpx" << 514 << "2013-06-13T03:56:35Z"
         << "2013-06-13T04:24:51Z" << false;
-    QTest::newRow("mtk logger, large") << "mtk_logger_m241_multiple_tracks.gpx" << 14263
-                                       << "2012-11-07T09:11:35Z" << "2015-04-07T17:36:36Z" << true;
+    QTest::newRow("mtk logger, large")
+        << "mtk_logger_m241_multiple_tracks.gpx" << 14263 << "2012-11-07T09:11:35Z"
+        << "2015-04-07T17:36:36Z" << true;
     QTest::newRow("around-visnjan, one line")
         << "around-visnjan-with-car.gpx" << 104 << "2020-12-18T06:15:50Z"
         << "2020-12-18T06:24:24Z" << true;
