@@ -2,6 +2,8 @@
 
 #include "app/settingskeys.h"
 
+#include "isolatedconfig.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -48,14 +50,13 @@ private:
     QByteArray ReadFile(const QString &relative) const;
     QStringList AllEntries() const;
 
-    std::unique_ptr<QTemporaryDir> m_config;
+    std::unique_ptr<IsolatedConfig> m_config;
 };
 
 void TestSettingsView::init()
 {
-    m_config = std::make_unique<QTemporaryDir>();
+    m_config = std::make_unique<IsolatedConfig>();
     QVERIFY(m_config->isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
     QCOMPARE(SettingsView::SettingsFolder(), m_config->path());
 }
 

@@ -5,6 +5,8 @@
 #include "app/settingskeys.h"
 #include "platform/settingsview.h"
 
+#include "isolatedconfig.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
@@ -69,14 +71,13 @@ private slots:
 private:
     QByteArray OptionsFileText() const;
 
-    std::unique_ptr<QTemporaryDir> m_config;
+    std::unique_ptr<IsolatedConfig> m_config;
 };
 
 void TestTimeSettings::init()
 {
-    m_config = std::make_unique<QTemporaryDir>();
+    m_config = std::make_unique<IsolatedConfig>();
     QVERIFY(m_config->isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
     QCOMPARE(SettingsView::SettingsFolder(), m_config->path());
 }
 

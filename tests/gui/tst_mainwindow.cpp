@@ -4,6 +4,8 @@
 #include "platform/systemzone.h"
 #include "time/timesettings.h"
 
+#include "isolatedconfig.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
@@ -82,7 +84,7 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_config;
+    std::unique_ptr<IsolatedConfig> m_config;
     QTemporaryDir m_files;
     QList<Message> m_messages;
 
@@ -92,8 +94,7 @@ private slots:
     void init()
     {
         // A settings folder of its own for every case: the window reads settings when created.
-        m_config = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", m_config->path().toLocal8Bit());
+        m_config = std::make_unique<IsolatedConfig>();
         TimeZoneInfo = ZoneRuleFor(QTimeZone("Europe/Berlin"), 2021);
         TimeSettings = TTimeSettings();
         m_messages.clear();

@@ -7,6 +7,8 @@
 #include "time/timesettings.h"
 #include "time/timezonesetting.h"
 
+#include "isolatedconfig.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -52,7 +54,7 @@ class TestSettingsDialogs : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_config;
+    std::unique_ptr<IsolatedConfig> m_config;
     QStringList m_messages;
 
     QString SettingsFile() const
@@ -76,8 +78,7 @@ private:
 private slots:
     void init()
     {
-        m_config = std::make_unique<QTemporaryDir>();
-        qputenv("XDG_CONFIG_HOME", m_config->path().toLocal8Bit());
+        m_config = std::make_unique<IsolatedConfig>();
         TimeSettings = TTimeSettings();
         ForceSidecar = false;
         m_messages.clear();
