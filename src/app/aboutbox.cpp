@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-TAboutBox::TAboutBox(QWidget *parent)
+TAboutBox::TAboutBox(const QString &exifToolVersion, QWidget *parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
 {
@@ -44,6 +44,13 @@ TAboutBox::TAboutBox(QWidget *parent)
     laVersion->move(176, 44);
     laVersion->setText(QString::fromUtf8(VersionText));
     laVersion->adjustSize();
+
+    laExifTool = new QLabel(this);
+    laExifTool->setObjectName(QStringLiteral("laExifTool"));
+    laExifTool->move(176, 63);
+    laExifTool->setText(exifToolVersion.isEmpty() ? QStringLiteral("ExifTool not found")
+                                                  : QStringLiteral("ExifTool ") + exifToolVersion);
+    laExifTool->adjustSize();
 
     Label1 = new QLabel(QString::fromUtf8(CopyrightNotice), this);
     Label1->setObjectName(QStringLiteral("Label1"));

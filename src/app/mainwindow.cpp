@@ -8,6 +8,8 @@
 #include "app/messages.h"
 #include "app/stepstrip.h"
 #include "app/viewercheck.h"
+#include "meta/globalmeta.h"
+#include "meta/meta.h"
 #include "platform/desktop.h"
 #include "time/options.h"
 #include "time/timezonesetting.h"
@@ -276,6 +278,10 @@ void TfrmMain::btnImageFolderClick()
 
 void TfrmMain::btnStartClick()
 {
+    if (!GlobalMeta || !GlobalMeta->ExifToolRunning()) {
+        AskUser(QString::fromLatin1(MsgNoExifTool), TMsgDlgType::Warning, mbOK, this);
+        return;
+    }
     // The geotagging run is not built yet.
 }
 
@@ -316,7 +322,7 @@ void TfrmMain::FollowUsClick()
 void TfrmMain::AboutClick()
 {
     if (!AboutBox) {
-        AboutBox = new TAboutBox(this);
+        AboutBox = new TAboutBox(GlobalMeta ? GlobalMeta->Version() : QString(), this);
         connect(AboutBox, &TAboutBox::websiteClicked, this, &TfrmMain::OpenWebsite);
     }
     AboutBox->exec();

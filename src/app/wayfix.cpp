@@ -1,5 +1,7 @@
 #include "app/appinfo.h"
 #include "app/mainwindow.h"
+#include "meta/globalmeta.h"
+#include "meta/meta.h"
 #include "platform/systemzone.h"
 #include "time/options.h"
 #include "time/timezonesetting.h"
@@ -8,6 +10,8 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <memory>
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -15,6 +19,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Wayfixer"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/wayfix.png")));
 
+    // Starts ExifTool and waits for its first answer; freed after the windows, which stops it.
+    const auto globalMeta = std::make_unique<TMeta>();
+    GlobalMeta = globalMeta.get();
     TimeZoneInfo = ReadSystemZoneRule();
 
     TfrmMain frmMain;

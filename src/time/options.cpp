@@ -1,7 +1,7 @@
 #include "time/options.h"
 
 #include "app/settingskeys.h"
-#include "meta/forcesidecar.h"
+#include "meta/globalmeta.h"
 #include "platform/settingsview.h"
 
 #include <QCheckBox>

@@ -1,8 +1,9 @@
-#include "meta/forcesidecar.h"
+#include "meta/globalmeta.h"
 
 #include "app/settingskeys.h"
 #include "platform/settingsview.h"
 
+TMeta *GlobalMeta = nullptr;
 bool ForceSidecar = false;
 
 bool ReadForceSidecar(const SettingsView &store)

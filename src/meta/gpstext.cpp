@@ -1,0 +1,127 @@
+#include "meta/gpstext.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+const QChar DegreeSign(0x00B0);
+
+// Blanks and control characters off both ends.
+QString Trimmed(const QString &text)
+{
+    auto trimmable = [](QChar c) { return c.unicode() <= 0x20; };
+    qsizetype start = 0, end = text.size();
+    while (start < end && trimmable(text.at(start)))
+        ++start;
+    while (end > start && trimmable(text.at(end - 1)))
+        --end;
+    return text.mid(start, end - start);
+}
+
+QString LastTwoTrimmed(const QString &text)
+{
+    return Trimmed(text.right(2));
+}
+
+}  // namespace
+
+QString DegToDMS(double degrees)
+{
+    if (degrees < 0)
+        return {};
+    if (degrees == 0)
+        return QString::number(0) + DegreeSign;
+    long long deg = static_cast<long long>(degrees);
+    const double m = (degrees - deg) * 60;
+    long long min = static_cast<long long>(m);
+    // Rounded to the thousandth, halves to even, so the carry below sees what gets printed.
+    double s = std::nearbyint((m - min) * 60 * 1000) / 1000;
+    if (s == 60) {
+        s = 0;
+        if (++min == 60) {
+            min = 0;
+            ++deg;
+        }
+    }
+    return QString::number(deg) + DegreeSign + u' ' + QString::number(min) + QStringLiteral("' ") +
+           QString::number(s, 'f', 3) + u'"';
+}
+
+QString LatToDMS(double latitude)
+{
+    return DegToDMS(std::fabs(latitude)) + QLatin1String(latitude >= 0 ? " N" : " S");
+}
+
+QString LngToDMS(double longitude)
+{
+    return DegToDMS(std::fabs(longitude)) + QLatin1String(longitude >= 0 ? " E" : " W");
+}
+
+bool DotTextToFloat(QStringView text, double &value)
+{
+    const QByteArray bytes = text.trimmed().toLatin1();
+    if (bytes.isEmpty())
+        return false;
+    const char *first = bytes.constData();
+    const char *last = first + bytes.size();
+    if (*first == '+' && ++first != last && *first == '-')
+        return false;
+    double parsed = 0;
+    const auto [end, error] = std::from_chars(first, last, parsed, std::chars_format::general);
+    if (error != std::errc() || end != last || !std::isfinite(parsed))
+        return false;
+    value = parsed;
+    return true;
+}
+
+QString ExtractDatePart(const QString &text)
+{
+    return text.left(10);
+}
+
+QString ExtractTimePart(const QString &text)
+{
+    if (text.size() <= 12)
+        return {};
+    return text.mid(11, 8);
+}
+
+QString StripRefLetter(const QString &text)
+{
+    const QString letter = LastTwoTrimmed(text);
+    if (letter == u"E" || letter == u"N" || letter == u"W" || letter == u"S")
+        return text.left(text.size() - 1);
+    return text;
+}
+
+QString ExtractLatRef(const QString &text)
+{
+    const QString letter = LastTwoTrimmed(text);
+    return letter == u"N" || letter == u"S" ? letter : QString();
+}
+
+QString ExtractLngRef(const QString &text)
+{
+    const QString letter = LastTwoTrimmed(text);
+    return letter == u"E" || letter == u"W" ? letter : QString();
+}
+
+QString StripMinus(const QString &text)
+{
+    return text.startsWith(u'-') ? text.mid(1) : text;
+}
+
+QString LatRefFromSign(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    return text.startsWith(u'-') ? QStringLiteral("S") : QStringLiteral("N");
+}
+
+QString LngRefFromSign(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    return text.startsWith(u'-') ? QStringLiteral("W") : QStringLiteral("E");
+}

@@ -1,0 +1,141 @@
+#include "meta/meta.h"
+
+#include "exiftool/etthread.h"
+#include "meta/gpstext.h"
+#include "meta/tagkeys.h"
+#include "platform/ansicodepage.h"
+
+namespace {
+
+// The value of a tag as a signed number; false when it is missing or not a number.
+bool NumberValue(const TTagList &tags, QStringView name, double &value)
+{
+    const QString text = tags.Value(name);
+    return !text.isEmpty() && DotTextToFloat(text, value);
+}
+
+}  // namespace
+
+TMeta::TMeta(std::unique_ptr<TETThread> bridge)
+    : FETThread(bridge ? std::move(bridge) : std::make_unique<TETThread>())
+{
+    FETThread->Execute(QString(), QByteArrayLiteral("-ver"));
+    while (!FETThread->CheckPipe()) { }
+    if (!FETThread->Output().isEmpty())
+        FVersion = FETThread->Output().constFirst().trimmed();
+}
+
+TMeta::~TMeta() = default;
+
+void TMeta::InitGetTags()
+{
+    FTagArgs.clear();
+    FFast = true;
+}
+
+void TMeta::RegisterGetTag(const QString &keys, bool fast)
+{
+    if (keys.isEmpty())
+        return;
+    if (!FTagArgs.isEmpty())
+        FTagArgs += u'\n';
+    FTagArgs += u'-' + QString(keys).replace(u',', QStringLiteral("\n-"));
+    if (!fast)
+        FFast = false;
+}
+
+bool TMeta::ReadTags(const QString &filename)
+{
+    FArgs = QStringLiteral("-t\n-s\n-G1\n-L");
+    FArgs += FFast ? QStringLiteral("\n-fast2\n-e") : QStringLiteral("\n-fast");
+    FArgs += u'\n' + FTagArgs;
+    FFilename = filename;
+    RunCommand();
+    ParseTextOutput(FOut);
+    return !FTags.IsEmpty();
+}
+
+QString TMeta::GetTag(const QString &keys) const
+{
+    return FTags.Find(keys);
+}
+
+TDateTime TMeta::GetDateTaken() const
+{
+    return ParseDateTime(GetTag(QString::fromLatin1(DateTakenKeys)));
+}
+
+QString TMeta::GetGPSLatitude() const
+{
+    double latitude = 0;
+    if (NumberValue(FTags, u"GPS:GPSLatitude", latitude)) {
+        if (FTags.Value(u"GPS:GPSLatitudeRef") == u"S")
+            latitude = -latitude;
+    } else if (!NumberValue(FTags, u"XMP-exif:GPSLatitude", latitude)) {
+        return {};
+    }
+    return LatToDMS(latitude);
+}
+
+QString TMeta::GetGPSLongitude() const
+{
+    double longitude = 0;
+    if (NumberValue(FTags, u"GPS:GPSLongitude", longitude)) {
+        if (FTags.Value(u"GPS:GPSLongitudeRef") == u"W")
+            longitude = -longitude;
+        return LngToDMS(longitude);
+    }
+    // XMP may carry the hemisphere as a final letter instead of a sign.
+    QString text = FTags.Value(u"XMP-exif:GPSLongitude");
+    bool west = false;
+    if (text.endsWith(u'W') || text.endsWith(u'E')) {
+        west = text.endsWith(u'W');
+        text.chop(1);
+    }
+    if (text.isEmpty() || !DotTextToFloat(text, longitude))
+        return {};
+    return LngToDMS(west ? -longitude : longitude);
+}
+
+bool TMeta::HasGPS() const
+{
+    return !FTags.Value(u"GPS:GPSLatitude").isEmpty() &&
+           !FTags.Value(u"GPS:GPSLongitude").isEmpty();
+}
+
+bool TMeta::ExifToolRunning() const
+{
+    return FETThread->CheckProcess();
+}
+
+void TMeta::ClearResult()
+{
+    FOut.clear();
+    FTags.Clear();
+    HasXMP = false;
+}
+
+void TMeta::RunCommand()
+{
+    ClearResult();
+    ExecuteToOutput();
+}
+
+void TMeta::ExecuteToOutput()
+{
+    QByteArray stream;
+    ExecuteToStream(stream);
+    FOut = AnswerLines(stream);
+}
+
+void TMeta::ExecuteToStream(QByteArray &stream)
+{
+    FETThread->Execute(FFilename, ToAnsi(FArgs));
+    while (!FETThread->CheckPipeStream(stream)) { }
+}
+
+void TMeta::ParseTextOutput(const QStringList &lines)
+{
+    if (!FTags.AppendTextOutput(lines))
+        FMetaFileMode = mfmNone;
+}

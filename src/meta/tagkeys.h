@@ -1,0 +1,18 @@
+#pragma once
+
+// Tag keys read for every photo: alternatives joined by ",", a bare tag name matches any group,
+// a trailing "#" asks for the unformatted value.
+inline constexpr char DateTakenKeys[] =
+    "ExifIFD:DateTimeOriginal,DateTimeOriginal,DateTimeDigitized,CreateDate,ModifyDate,"
+    "XMP-tiff:DateTime";
+inline constexpr char LatitudeKeys[] = "GPS:GPSLatitude#,XMP-exif:GPSLatitude#";
+inline constexpr char LatitudeRefKeys[] = "GPS:GPSLatitudeRef#";
+inline constexpr char LongitudeKeys[] = "GPS:GPSLongitude#,XMP-exif:GPSLongitude#";
+inline constexpr char LongitudeRefKeys[] = "GPS:GPSLongitudeRef#";
+inline constexpr char AltitudeKeys[] = "GPS:GPSAltitude#,XMP-exif:GPSAltitude#";
+inline constexpr char AltitudeRefKeys[] = "GPS:GPSAltitudeRef#,XMP-exif:GPSAltitudeRef#";
+
+// What the run registers before reading a photo, in this order.
+inline constexpr const char *PhotoReadKeys[] = {DateTakenKeys,  LatitudeKeys,     LatitudeRefKeys,
+                                                LongitudeKeys,  LongitudeRefKeys, AltitudeKeys,
+                                                AltitudeRefKeys};

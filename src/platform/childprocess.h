@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <sys/types.h>
+
+// A child program with its standard input, output and error on pipes of ours. The output ends
+// never block; writing blocks until the child has taken everything. The child is told to end
+// when this process dies, so it can never outlive the program.
+class ChildProcess {
+public:
+    enum class Channel { Output, Errors };
+
+    ChildProcess() = default;
+    ~ChildProcess();
+    ChildProcess(const ChildProcess &) = delete;
+    ChildProcess &operator=(const ChildProcess &) = delete;
+
+    // False when the program could not be run; nothing stays open then.
+    bool Start(const QString &program, const QStringList &arguments);
+    // Reaps the child once it has ended; false from then on, and after Close.
+    bool IsRunning();
+
+    // Appends what the channel holds now, at most chunk bytes per read call. False once the
+    // child has closed its end and everything has been read; the end is closed then.
+    bool ReadAvailable(Channel channel, QByteArray &into, int chunk);
+    bool WriteAll(const QByteArray &bytes);
+    // Blocks until either output channel has something to read or is closed, or the time is up.
+    void WaitForOutput(int milliseconds);
+
+    // Closes every pipe end; the child is neither waited for nor stopped.
+    void Close();
+
+private:
+    pid_t m_pid = -1;
+    int m_input = -1;
+    int m_output = -1;
+    int m_errors = -1;
+};

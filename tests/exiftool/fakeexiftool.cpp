@@ -1,0 +1,121 @@
+// A stand-in for ExifTool in stay-open mode that misbehaves on command. It reads argument lines
+// from standard input and runs a block at "-execute". Lines of a block:
+//   -ver           a version line padded with blanks
+//   fake:echo      every line of the block back, as received
+//   fake:pid       the process id
+//   fake:parts     a three-line answer in three writes, the marker split between two of them
+//   fake:crlf      an answer whose marker ends in carriage return and line feed
+//   fake:nomarker  an answer that never ends
+//   fake:short     a few bytes, shorter than the marker, and no marker
+//   fake:after     an answer followed by bytes after its marker
+//   fake:late=MS   the answer after MS milliseconds
+//   fake:stderr=N  N bytes on standard error before the answer
+//   fake:die       ends at once, without an answer
+//   an existing file's path: the file's content is the answer (a canned ExifTool reply)
+// "-stay_open" and "false" end it.
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+void Write(int fd, const std::string &bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written <= 0)
+            std::exit(1);
+        done += size_t(written);
+    }
+}
+
+void Pause(int milliseconds)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+int ValueAfter(const std::string &line, const std::string &prefix)
+{
+    return std::atoi(line.c_str() + prefix.size());
+}
+
+bool StartsWith(const std::string &line, const std::string &prefix)
+{
+    return line.compare(0, prefix.size(), prefix) == 0;
+}
+
+void Run(const std::vector<std::string> &block)
+{
+    const std::string marker = "{ready}\n";
+    std::string answer;
+    for (const std::string &line : block) {
+        if (line == "-ver") {
+            answer += "  99.01 \n";
+        } else if (line == "fake:echo") {
+            for (const std::string &received : block)
+                answer += received + "\n";
+        } else if (line == "fake:pid") {
+            answer += std::to_string(::getpid()) + "\n";
+        } else if (line == "fake:parts") {
+            Write(1, "one\n");
+            Pause(100);
+            Write(1, "two\nthree\n{rea");
+            Pause(100);
+            Write(1, "dy}\n");
+            return;
+        } else if (line == "fake:crlf") {
+            Write(1, "windows\r\n{ready}\r\n");
+            return;
+        } else if (line == "fake:nomarker") {
+            Write(1, "partial\n");
+            return;
+        } else if (line == "fake:short") {
+            Write(1, "abc");
+            return;
+        } else if (line == "fake:after") {
+            Write(1, "answer\n" + marker + "XYZ");
+            return;
+        } else if (StartsWith(line, "fake:late=")) {
+            Pause(ValueAfter(line, "fake:late="));
+            answer += "late\n";
+        } else if (StartsWith(line, "fake:stderr=")) {
+            Write(2, std::string(size_t(ValueAfter(line, "fake:stderr=")), 'e'));
+            answer += "ok\n";
+        } else if (line == "fake:die") {
+            std::exit(0);
+        } else if (!line.empty() && line[0] == '/') {
+            std::ifstream file(line, std::ios::binary);
+            std::ostringstream content;
+            content << file.rdbuf();
+            answer += content.str();
+        }
+    }
+    Write(1, answer + marker);
+}
+
+}  // namespace
+
+int main()
+{
+    std::vector<std::string> block;
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (line == "false" && !block.empty() && block.back() == "-stay_open")
+            return 0;
+        if (line == "-execute") {
+            Run(block);
+            block.clear();
+        } else {
+            block.push_back(line);
+        }
+    }
+    return 0;
+}
