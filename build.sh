@@ -29,6 +29,6 @@ cmake --build build -j"$(nproc)"
 case $mode in
   run) exec build/src/wayfix ;;
   test) exec ctest --test-dir build --output-on-failure ;;
-  bench) exec build/bench/bench_gpxload ;;
+  bench) build/bench/bench_gpxload && exec build/bench/bench_metaread ;;
   *) echo "usage: $0 [run|test|bench]" >&2; exit 2 ;;
 esac

@@ -1,6 +1,9 @@
 #include "app/appinfo.h"
 #include "app/askuser.h"
 #include "app/mainwindow.h"
+#include "app/messages.h"
+#include "meta/globalmeta.h"
+#include "meta/meta.h"
 #include "platform/systemzone.h"
 #include "time/timesettings.h"
 
@@ -104,7 +107,11 @@ private slots:
         });
     }
 
-    void cleanup() { SetAskUserHook(nullptr); }
+    void cleanup()
+    {
+        SetAskUserHook(nullptr);
+        GlobalMeta = nullptr;
+    }
 
     void startsWithTheThreeStepsAndTheMenus()
     {
@@ -195,6 +202,58 @@ private slots:
         }
         QCOMPARE(shown.size(), 2);
         QCOMPARE(shown[0], shown[1]);
+    }
+
+    void aboutBoxShowsExifToolsVersion_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("running") << QStringLiteral(FAKE_EXIFTOOL)
+                                 << QStringLiteral("ExifTool 99.01");
+        QTest::newRow("missing") << QStringLiteral("/nonexistent/exiftool")
+                                 << QStringLiteral("ExifTool not found");
+    }
+
+    void aboutBoxShowsExifToolsVersion()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, text);
+        TMeta meta(std::make_unique<TETThread>(TETThread::DefaultTimeLimit, program));
+        GlobalMeta = &meta;
+        TfrmMain window;
+        QString shown;
+        QTimer::singleShot(0, this, [&] {
+            auto *box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            shown = LabelText(*box, "laExifTool");
+            box->findChild<QPushButton *>(QStringLiteral("OKButton"))->click();
+        });
+        window.AboutClick();
+        QCOMPARE(shown, text);
+    }
+
+    void startWithoutExifToolSaysWhy()
+    {
+        TMeta meta(std::make_unique<TETThread>(TETThread::DefaultTimeLimit,
+                                               QStringLiteral("/nonexistent/exiftool")));
+        GlobalMeta = &meta;
+        TfrmMain window;
+        window.btnStartClick();
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].text, QString::fromLatin1(MsgNoExifTool));
+        QVERIFY(m_messages[0].text.contains(QLatin1String("\"exiftool\"")));
+        QCOMPARE(m_messages[0].type, TMsgDlgType::Warning);
+        QCOMPARE(m_messages[0].buttons, TMsgDlgButtons(mbOK));
+    }
+
+    void startWithExifToolAsksNothingOfIt()
+    {
+        TMeta meta(std::make_unique<TETThread>(TETThread::DefaultTimeLimit,
+                                               QStringLiteral(FAKE_EXIFTOOL)));
+        GlobalMeta = &meta;
+        TfrmMain window;
+        window.btnStartClick();
+        QVERIFY(m_messages.isEmpty());
     }
 
     void openingATrackShowsItsTimesAndCount()

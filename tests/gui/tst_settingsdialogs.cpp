@@ -1,6 +1,6 @@
 #include "app/askuser.h"
 #include "app/mainwindow.h"
-#include "meta/forcesidecar.h"
+#include "meta/globalmeta.h"
 #include "platform/systemzone.h"
 #include "platform/zonenames.h"
 #include "time/options.h"

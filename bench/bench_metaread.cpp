@@ -1,0 +1,326 @@
+// Times reading the date and position of many small JPEGs through TMeta and the stay-open
+// ExifTool, beside one ExifTool command reading the same tags of the same files, and checks
+// that our side does not spend CPU while it waits. Run by hand: bench_metaread --help.
+
+#include "childrun.h"
+
+#include "exiftool/etthread.h"
+#include "meta/meta.h"
+#include "meta/tagkeys.h"
+#include "time/datetime.h"
+
+#include <QColor>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The values written into the sample; the date also in the form ExifTool prints it back.
+constexpr char SampleDate[] = "2023:06:14 09:41:27";
+constexpr int SampleDateParts[] = {2023, 6, 14, 9, 41, 27};
+constexpr char SampleLatitude[] = "48.137154";
+constexpr char SampleLongitude[] = "11.576124";
+constexpr char SampleAltitude[] = "519.4";
+constexpr double CpuShareGoal = 0.05;
+
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// User and system time of this process alone; a child such as ExifTool is not counted.
+double OwnCpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto toSeconds = [](const timeval &t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    return toSeconds(usage.ru_utime) + toSeconds(usage.ru_stime);
+}
+
+QString PhotoPath(const QDir &folder, int index)
+{
+    return folder.filePath(QString("photo-%1.jpg").arg(index, 4, 10, QChar('0')));
+}
+
+// The tag arguments a read sends, one per alternative of each key.
+std::vector<std::string> TagArguments()
+{
+    std::vector<std::string> arguments;
+    for (const char *keys : PhotoReadKeys) {
+        for (const QString &key : QString::fromLatin1(keys).split(u','))
+            arguments.push_back("-" + key.toStdString());
+    }
+    return arguments;
+}
+
+bool AllPhotosExist(const QDir &folder, int files)
+{
+    for (int i = 1; i <= files; ++i) {
+        if (!QFileInfo(PhotoPath(folder, i)).isFile())
+            return false;
+    }
+    return true;
+}
+
+// One tagged JPEG, then copies of it. The copies are written last, so a run cut short leaves a
+// folder that is not taken for a complete one.
+bool WritePhotos(const QDir &folder, int files, const std::string &exiftool)
+{
+    if (!QDir(folder).removeRecursively() || !QDir().mkpath(folder.path())) {
+        std::fprintf(stderr, "cannot make %s\n", qPrintable(folder.path()));
+        return false;
+    }
+    const QString first = PhotoPath(folder, 1);
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(QColor(90, 140, 200));
+    if (!image.save(first, "JPEG")) {
+        std::fprintf(stderr, "cannot write %s as JPEG\n", qPrintable(first));
+        return false;
+    }
+    const ChildRun tagging =
+        RunChild({exiftool, "-overwrite_original", std::string("-DateTimeOriginal=") + SampleDate,
+                  std::string("-GPSLatitude=") + SampleLatitude, "-GPSLatitudeRef=N",
+                  std::string("-GPSLongitude=") + SampleLongitude, "-GPSLongitudeRef=E",
+                  std::string("-GPSAltitude=") + SampleAltitude, first.toStdString()});
+    if (!tagging.ok) {
+        std::fprintf(stderr, "exiftool could not tag %s:\n%s\n", qPrintable(first),
+                     tagging.output.c_str());
+        return false;
+    }
+    for (int i = 2; i <= files; ++i) {
+        if (!QFile::copy(first, PhotoPath(folder, i))) {
+            std::fprintf(stderr, "cannot copy %s\n", qPrintable(first));
+            return false;
+        }
+    }
+    return true;
+}
+
+struct OurRun {
+    double startSeconds = 0;
+    double readSeconds = 0;
+    double cpuSeconds = 0;
+    QString version;
+};
+
+// One TMeta reading every photo as the geotagging run does. Empty, with a message printed,
+// when a read did not give the sample's values.
+std::optional<OurRun> ReadWithMeta(const QStringList &paths, TDateTime expectedDate)
+{
+    OurRun run;
+    const auto start = std::chrono::steady_clock::now();
+    TMeta meta;
+    run.startSeconds = SecondsSince(start);
+    run.version = meta.Version();
+    if (!meta.ExifToolRunning() || run.version.isEmpty()) {
+        std::fprintf(stderr, "ExifTool did not start or did not answer -ver\n");
+        return std::nullopt;
+    }
+
+    QString firstLatitude, firstLongitude;
+    const double cpuStart = OwnCpuSeconds();
+    const auto readStart = std::chrono::steady_clock::now();
+    for (const QString &path : paths) {
+        meta.InitGetTags();
+        for (const char *keys : PhotoReadKeys)
+            meta.RegisterGetTag(QString::fromLatin1(keys), true);
+        meta.ReadTags(path);
+        const TDateTime date = meta.GetDateTaken();
+        const QString latitude = meta.GetGPSLatitude();
+        const QString longitude = meta.GetGPSLongitude();
+        // The copies are alike, so each must give what the first gave.
+        if (firstLatitude.isEmpty()) {
+            firstLatitude = latitude;
+            firstLongitude = longitude;
+        }
+        if (date == 0 || CompareDateTime(date, expectedDate) != 0 || latitude.isEmpty() ||
+            longitude.isEmpty() || latitude != firstLatitude || longitude != firstLongitude) {
+            std::fprintf(stderr,
+                         "bad read of %s: date %s, latitude \"%s\", longitude \"%s\"\n"
+                         "ExifTool answered:\n%s\n",
+                         qPrintable(path), qPrintable(DateTimeToDisplayText(date)),
+                         qPrintable(latitude), qPrintable(longitude),
+                         qPrintable(meta.Output().join(u'\n')));
+            return std::nullopt;
+        }
+    }
+    run.readSeconds = SecondsSince(readStart);
+    run.cpuSeconds = OwnCpuSeconds() - cpuStart;
+    return run;
+}
+
+// Files of ExifTool's tab-separated output that show the sample's date. A file's section starts
+// with a "========" line (absent when there is only one file) and may list the date more than
+// once, as both ExifIFD:DateTimeOriginal and DateTimeOriginal are asked for.
+int CountFilesWithDate(const std::string &output)
+{
+    const std::string dateLineEnd = std::string("\tDateTimeOriginal\t") + SampleDate;
+    int count = 0;
+    bool dateSeen = false;
+    std::istringstream lines(output);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.starts_with("======== ")) {
+            dateSeen = false;
+        } else if (!dateSeen && line.ends_with(dateLineEnd)) {
+            dateSeen = true;
+            ++count;
+        }
+    }
+    return count;
+}
+
+// The fastest of a few runs: an undisturbed run is the one that says something.
+struct Best {
+    int runs = 0;
+    double value = 0;
+
+    void Add(double seconds)
+    {
+        value = runs == 0 ? seconds : std::min(value, seconds);
+        ++runs;
+    }
+};
+
+const char *Verdict(bool passed)
+{
+    return passed ? "PASS" : "MISS";
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("bench_metaread");
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Reads the date and GPS tags of many small JPEGs through Wayfixer's metadata reader and\n"
+        "the stay-open ExifTool, and with one ExifTool command, printing the times of both and\n"
+        "the share of our wall time that our own process spends on the CPU.");
+    parser.addHelpOption();
+    const QCommandLineOption filesOption("files", "JPEG files to read (500, at most 9999).", "n",
+                                         "500");
+    const QCommandLineOption dirOption("dir", "Folder for the generated files (the temp folder).",
+                                       "folder", QDir::tempPath());
+    const QCommandLineOption keepOption(
+        "keep", "Keep the generated files; a later run with the same files reuses them.");
+    const QCommandLineOption runsOption("runs", "Measurements of each side (3).", "n", "3");
+    parser.addOptions({filesOption, dirOption, keepOption, runsOption});
+    parser.process(app);
+
+    bool filesOk = false, runsOk = false;
+    const int files = parser.value(filesOption).toInt(&filesOk);
+    const int runs = parser.value(runsOption).toInt(&runsOk);
+    if (!filesOk || files < 1 || files > 9999 || !runsOk || runs < 1) {
+        std::fprintf(stderr, "bad option value\n");
+        parser.showHelp(2);
+    }
+
+    std::printf("build type: %s\n", WAYFIX_BUILD_TYPE);
+    const std::string exiftool = FindExifTool().toStdString();
+    if (exiftool.empty()) {
+        std::fprintf(stderr, "ExifTool is not installed: nothing to measure\n");
+        return 1;
+    }
+
+    const QDir folder(
+        QDir(parser.value(dirOption)).filePath(QString("wayfix-bench-meta-%1").arg(files)));
+    const bool keep = parser.isSet(keepOption);
+    // Removed however the run ends, unless asked to keep it.
+    struct FolderRemover {
+        const QDir &folder;
+        bool keep;
+        ~FolderRemover()
+        {
+            if (!keep)
+                QDir(folder).removeRecursively();
+        }
+    } remover {folder, keep};
+
+    const auto writeStart = std::chrono::steady_clock::now();
+    const bool reused = keep && AllPhotosExist(folder, files);
+    if (!reused && !WritePhotos(folder, files, exiftool))
+        return 1;
+    const qint64 fileSize = QFileInfo(PhotoPath(folder, 1)).size();
+    std::printf("%s %s: %d JPEGs of %lld bytes", reused ? "reusing" : "wrote",
+                qPrintable(folder.path()), files, static_cast<long long>(fileSize));
+    if (!reused)
+        std::printf(" in %.1f s", SecondsSince(writeStart));
+    std::printf("\n");
+
+    TDateTime expectedDate = 0, expectedTime = 0;
+    const int *p = SampleDateParts;
+    TryEncodeDate(p[0], p[1], p[2], expectedDate);
+    TryEncodeTime(p[3], p[4], p[5], expectedTime);
+    expectedDate += expectedTime;
+
+    QStringList paths;
+    std::vector<std::string> referenceCommand = {exiftool, "-t", "-s", "-G1", "-L", "-fast2", "-e"};
+    const std::vector<std::string> tagArguments = TagArguments();
+    referenceCommand.insert(referenceCommand.end(), tagArguments.begin(), tagArguments.end());
+    for (int i = 1; i <= files; ++i) {
+        paths.append(PhotoPath(folder, i));
+        referenceCommand.push_back(paths.constLast().toStdString());
+    }
+
+    Best start, ourWall, ourCpu, theirWall, theirCpu;
+    QString version;
+    // Alternating, so that a busy moment of the machine falls on both.
+    for (int i = 1; i <= runs; ++i) {
+        const std::optional<OurRun> ours = ReadWithMeta(paths, expectedDate);
+        if (!ours)
+            return 1;
+        version = ours->version;
+        start.Add(ours->startSeconds);
+        ourWall.Add(ours->readSeconds);
+        ourCpu.Add(ours->cpuSeconds);
+
+        const ChildRun theirs = RunChild(referenceCommand);
+        const int dated = CountFilesWithDate(theirs.output);
+        if (!theirs.ok || dated != files) {
+            std::fprintf(stderr, "exiftool gave the date of %d of %d files:\n%s\n", dated, files,
+                         theirs.output.c_str());
+            return 1;
+        }
+        theirWall.Add(theirs.seconds);
+        theirCpu.Add(theirs.cpuSeconds);
+        std::printf("run %d/%d: start-up %.3f s; ours %.3f s (cpu %.3f s); exiftool %.3f s "
+                    "(cpu %.3f s)\n",
+                    i, runs, ours->startSeconds, ours->readSeconds, ours->cpuSeconds,
+                    theirs.seconds, theirs.cpuSeconds);
+        std::fflush(stdout);
+    }
+
+    const double cpuShare = ourCpu.value / ourWall.value;
+    const double wallRatio = ourWall.value / theirWall.value;
+    std::printf("\nExifTool %s (%s), %d files, %zu tag arguments, best of %d runs\n",
+                qPrintable(version), exiftool.c_str(), files, tagArguments.size(), runs);
+    std::printf("%-22s %10s %12s %9s   %s\n", "", "ours", "exiftool", "ratio", "goal");
+    std::printf("%-22s %8.3f s\n", "start-up (-ver)", start.value);
+    std::printf("%-22s %8.3f s %10.3f s %9.2f   informational\n", "read all files", ourWall.value,
+                theirWall.value, wallRatio);
+    std::printf("%-22s %7.2f ms %9.2f ms\n", "per file", ourWall.value * 1000 / files,
+                theirWall.value * 1000 / files);
+    std::printf("%-22s %8.3f s %10.3f s\n", "cpu time", ourCpu.value, theirCpu.value);
+    std::printf("%-22s %8.1f %% %23s < %.0f %% %s\n", "our cpu / our wall", cpuShare * 100, "",
+                CpuShareGoal * 100, Verdict(cpuShare < CpuShareGoal));
+    std::printf("  (our cpu is this process alone; the ExifTool it runs is not counted)\n");
+    return 0;
+}
