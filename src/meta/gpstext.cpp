@@ -1,6 +1,5 @@
 #include "meta/gpstext.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace {
@@ -56,23 +55,6 @@ QString LatToDMS(double latitude)
 QString LngToDMS(double longitude)
 {
     return DegToDMS(std::fabs(longitude)) + QLatin1String(longitude >= 0 ? " E" : " W");
-}
-
-bool DotTextToFloat(QStringView text, double &value)
-{
-    const QByteArray bytes = text.trimmed().toLatin1();
-    if (bytes.isEmpty())
-        return false;
-    const char *first = bytes.constData();
-    const char *last = first + bytes.size();
-    if (*first == '+' && ++first != last && *first == '-')
-        return false;
-    double parsed = 0;
-    const auto [end, error] = std::from_chars(first, last, parsed, std::chars_format::general);
-    if (error != std::errc() || end != last || !std::isfinite(parsed))
-        return false;
-    value = parsed;
-    return true;
 }
 
 QString ExtractDatePart(const QString &text)

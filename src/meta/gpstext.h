@@ -3,18 +3,14 @@
 #include <QString>
 #include <QStringView>
 
-// Text forms of GPS values. Numbers are read and written with "." as the decimal separator,
-// whatever the user's locale.
+// Text forms of GPS values. Numbers are written with "." as the decimal separator, whatever the
+// user's locale.
 
 // Degrees, minutes and seconds: 52° 22' 12.778"; "0°" for 0, empty for a negative number.
 QString DegToDMS(double degrees);
 // The same with a blank and the hemisphere letter: N or S, E or W.
 QString LatToDMS(double latitude);
 QString LngToDMS(double longitude);
-
-// A decimal number such as "48.1375" or "-0.5". False for anything else, also for a comma as
-// the separator and for infinities.
-bool DotTextToFloat(QStringView text, double &value);
 
 // Conversions from an XMP value to the value of an equivalent EXIF, GPS or IPTC tag.
 QString ExtractDatePart(const QString &text);  // "2019:07:14 10:22:05" → "2019:07:14"

@@ -4,6 +4,7 @@
 #include "meta/gpstext.h"
 #include "meta/tagkeys.h"
 #include "platform/ansicodepage.h"
+#include "track/dottext.h"
 
 namespace {
 
