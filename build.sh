@@ -9,6 +9,8 @@ mode=${1:-run}
 
 packages=(cmake g++ make pkg-config qt6-base-dev libexpat1-dev libimage-exiftool-perl
           fonts-dejavu-core)
+# The tests make TIFF photos with QImage.
+[ "$mode" = test ] && packages+=(qt6-image-formats-plugins)
 [ "$mode" = bench ] && packages+=(gpsbabel)
 
 missing=()
@@ -29,6 +31,7 @@ cmake --build build -j"$(nproc)"
 case $mode in
   run) exec build/src/wayfix ;;
   test) exec ctest --test-dir build --output-on-failure ;;
-  bench) build/bench/bench_gpxload && exec build/bench/bench_metaread ;;
+  bench) build/bench/bench_gpxload && build/bench/bench_metaread &&
+    exec build/bench/bench_trackposition ;;
   *) echo "usage: $0 [run|test|bench]" >&2; exit 2 ;;
 esac

@@ -5,12 +5,16 @@
 #include "app/askuser.h"
 #include "app/clicklabel.h"
 #include "app/elidedlabel.h"
+#include "app/folderscan.h"
+#include "app/geotagrun.h"
 #include "app/messages.h"
+#include "app/settingskeys.h"
 #include "app/stepstrip.h"
 #include "app/viewercheck.h"
 #include "meta/globalmeta.h"
 #include "meta/meta.h"
 #include "platform/desktop.h"
+#include "platform/settingsview.h"
 #include "time/options.h"
 #include "time/timezonesetting.h"
 
@@ -73,6 +77,49 @@ QFrame *BevelPanel(QWidget *parent, const char *name, const QRect &geometry)
     bevel->setGeometry(0, 0, geometry.width(), 2);
     return panel;
 }
+
+// The run's questions in message boxes, its progress in the window.
+class RunView : public TGeotagRunView {
+public:
+    RunView(QWidget *window, QProgressBar *progress, ElidedLabel *fileLabel)
+        : m_window(window), m_progress(progress), m_fileLabel(fileLabel)
+    {
+    }
+    ~RunView() override { SetBusyCursor(false); }
+
+    TModalResult Ask(const QString &text) override
+    {
+        return AskUser(text, TMsgDlgType::Warning, mbYes | mbNo | mbNoToAll | mbYesToAll, m_window);
+    }
+
+    void ShowProgress(const QString &fileName, int k, int total) override
+    {
+        Q_UNUSED(total);
+        m_fileLabel->setText(fileName);
+        m_progress->setValue(k);
+        m_window->repaint();
+        // Lets paint and window-manager events through, so the desktop does not take the window
+        // for hung during a long run; clicks and keys wait until the run is over.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+
+    void SetBusyCursor(bool busy) override
+    {
+        if (busy == m_busy)
+            return;
+        m_busy = busy;
+        if (busy)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    }
+
+private:
+    QWidget *m_window;
+    QProgressBar *m_progress;
+    ElidedLabel *m_fileLabel;
+    bool m_busy = false;
+};
 
 }  // namespace
 
@@ -215,10 +262,10 @@ void TfrmMain::FormCreate()
     m_fileList.clear();
     btnStart->setEnabled(false);
     laGpxFile->setText(QStringLiteral("Open .gpx track file"));
-    laImageFolder->setText(QStringLiteral("Select the folder which contains the photos"));
-    laStart->setText(QStringLiteral("Start auto geotagging"));
+    ClearImageFolder();
+    laStart->setText(QString::fromLatin1(StatusReady));
     for (QLabel *label : {laStartTimeLabel, laEndTimeLabel, laTrackPointsLabel, laStartTime,
-                          laEndTime, laTrackPoints, laNumberFilesLabel, laNumberFiles})
+                          laEndTime, laTrackPoints})
         label->clear();
     pbTotal->hide();
     laProcessingFile->clear();
@@ -248,7 +295,7 @@ void TfrmMain::OpenGpsFile(const QString &path)
 
 void TfrmMain::LoadTrack()
 {
-    laStart->setText(QStringLiteral("Start auto geotagging"));
+    laStart->setText(QString::fromLatin1(StatusReady));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_trackLoader.LoadTrack(m_trackList);
     QApplication::restoreOverrideCursor();
@@ -273,7 +320,45 @@ void TfrmMain::LoadTrack()
 
 void TfrmMain::btnImageFolderClick()
 {
-    // Choosing and scanning the image folder is not built yet.
+    const SettingsView store(QString::fromLatin1(ProgramKey));
+    const QString remembered = store.ReadString(QString::fromLatin1(RestoreSection),
+                                                QString::fromLatin1(ImageFolderValue), QString());
+    QFileDialog browser(QApplication::activeWindow() ? QApplication::activeWindow() : this,
+                        QStringLiteral("Select the image folder"), remembered);
+    browser.setObjectName(QStringLiteral("ImageFolderBrowser"));
+    browser.setFileMode(QFileDialog::Directory);
+    // Read-only: the browser offers no button to make a new folder.
+    browser.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::ReadOnly);
+    if (browser.exec() != QDialog::Accepted || browser.selectedFiles().isEmpty())
+        return;
+    SelectImageFolder(browser.selectedFiles().constFirst());
+}
+
+void TfrmMain::SelectImageFolder(const QString &folder)
+{
+    imagefolder = folder;
+    laStart->setText(QString::fromLatin1(StatusReady));
+    m_fileList = ScanFolder(imagefolder);
+    if (m_fileList.isEmpty()) {
+        ClearImageFolder();
+        AskUser(QString::fromLatin1(MsgNoImageFiles), TMsgDlgType::Information, mbOK, this);
+        btnStart->setEnabled(false);
+    } else {
+        laImageFolder->setText(imagefolder);
+        laNumberFilesLabel->setText(QStringLiteral("Image files:"));
+        laNumberFiles->setText(QString::number(m_fileList.size()));
+        btnStart->setEnabled(!m_trackList.empty());
+    }
+    SettingsView store(QString::fromLatin1(ProgramKey));
+    store.WriteString(QString::fromLatin1(RestoreSection), QString::fromLatin1(ImageFolderValue),
+                      imagefolder);
+}
+
+void TfrmMain::ClearImageFolder()
+{
+    laImageFolder->setText(QStringLiteral("Select the folder which contains the photos"));
+    laNumberFilesLabel->clear();
+    laNumberFiles->clear();
 }
 
 void TfrmMain::btnStartClick()
@@ -282,7 +367,21 @@ void TfrmMain::btnStartClick()
         AskUser(QString::fromLatin1(MsgNoExifTool), TMsgDlgType::Warning, mbOK, this);
         return;
     }
-    // The geotagging run is not built yet.
+    laStart->setText(QString::fromLatin1(StatusProcessing));
+    laAd->hide();
+    pbTotal->setValue(0);
+    pbTotal->setMaximum(int(m_fileList.size()));
+    pbTotal->show();
+    int skipped;
+    {
+        RunView view(this, pbTotal, laProcessingFile);
+        skipped = GeotagFiles(m_fileList, m_trackList, *GlobalMeta, view);
+    }
+    laStart->setText(FinishedText(skipped));
+    laProcessingFile->clear();
+    pbTotal->hide();
+    laAd->setVisible(!m_viewerInstalled);
+    btnStart->setEnabled(false);
 }
 
 void TfrmMain::TimeZoneSettingsClick()

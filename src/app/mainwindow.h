@@ -31,6 +31,9 @@ public:
     void OpenGpsFile(const QString &path);
     // Rebuilds the track list from the loaded document and shows it.
     void LoadTrack();
+    // Lists the supported files of the folder and remembers it, as the folder browser does once
+    // a folder is chosen.
+    void SelectImageFolder(const QString &folder);
 
     const TTrackList &TrackList() const { return m_trackList; }
     const QStringList &FileList() const { return m_fileList; }
@@ -53,6 +56,7 @@ private:
     void CreateFooter(QWidget *panel);
     void FormCreate();
     void OpenAddress(const QString &address);
+    void ClearImageFolder();
 
     TTrackList m_trackList;
     QStringList m_fileList;

@@ -17,7 +17,7 @@ enum TMetaFileMode { mfmNone, mfmNormal, mfmSidecar, mfmThm, mfmTxt };
 // command, runs it through the bridge, waits for the reply and keeps its tags for lookups.
 //
 // A read: InitGetTags, RegisterGetTag for each tag key wanted, ReadTags, then any lookups.
-// The registrations stay for further ReadTags calls until the next InitGetTags.
+// The registrations stay for further ReadTags calls until the next InitGetTags or InitSetTags.
 class TMeta {
 public:
     // Starts ExifTool (the installed one unless a bridge is given) and waits for its version.
@@ -40,6 +40,16 @@ public:
     QString GetGPSLatitude() const;
     QString GetGPSLongitude() const;
     bool HasGPS() const;
+
+    // Writing: InitSetTags, RegisterSetTag for each assignment, WriteStart, WriteEnd. The first
+    // alternative of each key is always written, the others only where the file has the tag.
+    void InitSetTags();
+    void RegisterSetTag(const QString &keys, const QString &value);
+    void RegisterTagOperation(const QString &keys, const QString &op, const QString &value);
+    // Names the file to write and reads which of the further alternatives it holds.
+    void WriteStart(const QString &filename, const QString &readKeys = QString());
+    // Writes the registrations; ExifTool's reply is left in Output.
+    void WriteEnd();
 
     const QString &Version() const { return FVersion; }
     const QStringList &Output() const { return FOut; }
@@ -64,6 +74,10 @@ private:
     QString FTagArgs;
     QString FArgs;
     TTagList FTags;
+    QStringList FMainTags;  // "key=value" of each registration's first alternative
+    QStringList FOptTags;   // the same for the further alternatives
+    bool FWriteInSidecar = false;
+    bool FUntranslatedTags = false;
     TMetaFileMode FMetaFileMode = mfmNone;
     QStringList FOut;
     QString FVersion;

@@ -39,6 +39,15 @@ bool TTagList::AppendTextOutput(const QStringList &lines)
     return knownGroup;
 }
 
+bool TTagList::Contains(QStringView name) const
+{
+    for (const QString &entry : m_entries) {
+        if (EntryName(entry).compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
 QString TTagList::Value(QStringView name) const
 {
     for (const QString &entry : m_entries) {

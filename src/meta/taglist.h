@@ -16,6 +16,7 @@ public:
     // text after a third tab is dropped. True when any line came from an EXIF, IPTC or XMP group.
     bool AppendTextOutput(const QStringList &lines);
 
+    bool Contains(QStringView name) const;
     // The value of the first entry of that name ("GPS:GPSLatitude").
     QString Value(QStringView name) const;
     // The value of the first entry whose tag part is that name, in any group, even when empty.

@@ -12,7 +12,8 @@
 //   fake:stderr=N  N bytes on standard error before the answer
 //   fake:die       ends at once, without an answer
 //   an existing file's path: the file's content is the answer (a canned ExifTool reply)
-// "-stay_open" and "false" end it.
+// "-stay_open" and "false" end it. With WAYFIX_FAKE_LOG set, every block is appended to that
+// file, its lines followed by "-execute".
 
 #include <chrono>
 #include <cstdlib>
@@ -111,6 +112,12 @@ int main()
         if (line == "false" && !block.empty() && block.back() == "-stay_open")
             return 0;
         if (line == "-execute") {
+            if (const char *log = std::getenv("WAYFIX_FAKE_LOG")) {
+                std::ofstream out(log, std::ios::app | std::ios::binary);
+                for (const std::string &received : block)
+                    out << received << '\n';
+                out << "-execute\n";
+            }
             Run(block);
             block.clear();
         } else {

@@ -2,8 +2,10 @@
 #include "app/askuser.h"
 #include "app/mainwindow.h"
 #include "app/messages.h"
+#include "app/settingskeys.h"
 #include "meta/globalmeta.h"
 #include "meta/meta.h"
+#include "platform/settingsview.h"
 #include "platform/systemzone.h"
 #include "time/timesettings.h"
 
@@ -15,6 +17,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -65,6 +68,60 @@ const QByteArray ThreePoints =
     " </trkseg></trk>\n"
     "</gpx>\n";
 
+// Ten minutes from 14:00 to 14:10 Berlin summer time.
+const QByteArray TenMinutes =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<gpx version=\"1.1\" creator=\"test\" xmlns=\"http://www.topografix.com/GPX/1/1\">\n"
+    " <trk><trkseg>\n"
+    "  <trkpt lat=\"47.5\" lon=\"8.25\"><ele>400</ele><time>2021-06-01T12:00:00Z</time></trkpt>\n"
+    "  <trkpt lat=\"47.6\" lon=\"8.35\"><ele>500</ele><time>2021-06-01T12:10:00Z</time></trkpt>\n"
+    " </trkseg></trk>\n"
+    "</gpx>\n";
+
+// A "photo" for the fake ExifTool: the reply it gives when the file is read.
+QByteArray PhotoTaken(const char *date)
+{
+    return QByteArray("ExifIFD\tDateTimeOriginal\t") + date + '\n';
+}
+
+QString RememberedFolder()
+{
+    const SettingsView store(QString::fromLatin1(ProgramKey));
+    return store.ReadString(QString::fromLatin1(RestoreSection),
+                            QString::fromLatin1(ImageFolderValue), QStringLiteral("<none>"));
+}
+
+// The fake ExifTool's log split into commands, each its lines without "-execute".
+QList<QStringList> LoggedCommands(const QString &log)
+{
+    QFile file(log);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<QStringList> commands;
+    QStringList lines;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line == "-execute") {
+            commands << lines;
+            lines.clear();
+        } else if (!line.isEmpty()) {
+            lines << QString::fromUtf8(line);
+        }
+    }
+    return commands;
+}
+
+// What the folder browser showed, read while it is open.
+struct BrowserState {
+    bool found = false;
+    QString objectName;
+    QString title;
+    QString directory;
+    QFileDialog::Options options;
+    QFileDialog::FileMode fileMode = QFileDialog::AnyFile;
+    bool modal = false;
+    QWidget *parent = nullptr;
+};
+
 const QByteArray WaypointsOnly =
     "<?xml version=\"1.0\"?>\n"
     "<gpx version=\"1.1\"><wpt lat=\"1\" lon=\"2\"><time>2021-06-01T10:00:00Z</time></wpt>\n"
@@ -111,6 +168,35 @@ private slots:
     {
         SetAskUserHook(nullptr);
         GlobalMeta = nullptr;
+        qunsetenv("WAYFIX_FAKE_LOG");
+    }
+
+    // Opens the folder browser, records what it shows and lets `handle` end it.
+    BrowserState RunBrowser(TfrmMain &window, const std::function<void(QFileDialog &)> &handle)
+    {
+        BrowserState state;
+        QTimer::singleShot(0, this, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            if (!dialog) {
+                if (modal)
+                    modal->close();
+                return;
+            }
+            state.found = true;
+            state.objectName = dialog->objectName();
+            state.title = dialog->windowTitle();
+            state.directory = dialog->directory().absolutePath();
+            state.options = dialog->options();
+            state.fileMode = dialog->fileMode();
+            state.modal = dialog->isModal();
+            state.parent = dialog->parentWidget();
+            handle(*dialog);
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        window.btnImageFolderClick();
+        return state;
     }
 
     void startsWithTheThreeStepsAndTheMenus()
@@ -322,6 +408,264 @@ private slots:
         TimeSettings.UseDst = true;
         window.LoadTrack();
         QCOMPARE(LabelText(window, "laStartTime"), QStringLiteral("1 Jun 2021 12:00:00"));
+    }
+
+    void choosingAFolderListsItsPhotos_data()
+    {
+        QTest::addColumn<bool>("trackBefore");
+        QTest::addColumn<bool>("trackAfter");
+        QTest::addColumn<bool>("startEnabled");
+        QTest::newRow("no track") << false << false << false;
+        QTest::newRow("track loaded before") << true << false << true;
+        QTest::newRow("track loaded after") << false << true << true;
+    }
+
+    void choosingAFolderListsItsPhotos()
+    {
+        QFETCH(bool, trackBefore);
+        QFETCH(bool, trackAfter);
+        QFETCH(bool, startEnabled);
+        WriteFile(FilePath("holiday.gpx"), ThreePoints);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("sub.jpg")));
+        for (const char *name : {"b.JPG", "a.nef", "notes.txt", "sub.jpg/c.jpg"})
+            WriteFile(folder.filePath(QString::fromLatin1(name)), "x");
+
+        TfrmMain window;
+        if (trackBefore)
+            window.OpenGpsFile(FilePath("holiday.gpx"));
+        window.SelectImageFolder(folder.path());
+        if (trackAfter)
+            window.OpenGpsFile(FilePath("holiday.gpx"));
+
+        QVERIFY(m_messages.isEmpty());
+        QCOMPARE(window.FileList(), QStringList({folder.filePath(QStringLiteral("a.nef")),
+                                                 folder.filePath(QStringLiteral("b.JPG"))}));
+        QCOMPARE(LabelText(window, "laImageFolder"), folder.path());
+        QCOMPARE(LabelText(window, "laNumberFilesLabel"), QStringLiteral("Image files:"));
+        QCOMPARE(LabelText(window, "laNumberFiles"), QStringLiteral("2"));
+        QCOMPARE(LabelText(window, "laStart"), QStringLiteral("Start auto geotagging"));
+        QCOMPARE(IsEnabled(window, "btnStart"), startEnabled);
+        QCOMPARE(RememberedFolder(), folder.path());
+    }
+
+    void aFolderWithoutPhotosSaysSoAndIsRememberedAnyway_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("only unsupported files") << QStringLiteral("documents");
+        QTest::newRow("missing folder") << QStringLiteral("missing");
+    }
+
+    void aFolderWithoutPhotosSaysSoAndIsRememberedAnyway()
+    {
+        QFETCH(QString, name);
+        WriteFile(FilePath("holiday.gpx"), ThreePoints);
+        QTemporaryDir root;
+        const QString photos = root.filePath(QStringLiteral("photos"));
+        const QString chosen = root.filePath(name);
+        QVERIFY(QDir().mkpath(photos));
+        QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("documents/album.jpg"))));
+        WriteFile(photos + QStringLiteral("/a.jpg"), "x");
+        WriteFile(root.filePath(QStringLiteral("documents/notes.txt")), "x");
+        WriteFile(root.filePath(QStringLiteral("documents/album.jpg/b.jpg")), "x");
+
+        TfrmMain window;
+        window.OpenGpsFile(FilePath("holiday.gpx"));
+        window.SelectImageFolder(photos);
+        QVERIFY(IsEnabled(window, "btnStart"));
+        QVERIFY(m_messages.isEmpty());
+
+        window.SelectImageFolder(chosen);
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].text,
+                 QStringLiteral("Folder doesn't contain any supported image file!"));
+        QCOMPARE(m_messages[0].type, TMsgDlgType::Information);
+        QCOMPARE(m_messages[0].buttons, TMsgDlgButtons(mbOK));
+        QCOMPARE(LabelText(window, "laImageFolder"),
+                 QStringLiteral("Select the folder which contains the photos"));
+        QCOMPARE(LabelText(window, "laNumberFilesLabel"), QString());
+        QCOMPARE(LabelText(window, "laNumberFiles"), QString());
+        QCOMPARE(window.FileList(), QStringList());
+        QVERIFY(!IsEnabled(window, "btnStart"));
+        QCOMPARE(RememberedFolder(), chosen);
+    }
+
+    void browserOpensAtTheRememberedFolderAndCancelChangesNothing()
+    {
+        QTemporaryDir first;
+        QTemporaryDir second;
+        WriteFile(first.filePath(QStringLiteral("a.jpg")), "x");
+        WriteFile(second.filePath(QStringLiteral("b.jpg")), "x");
+        WriteFile(second.filePath(QStringLiteral("c.jpg")), "x");
+        {
+            // An earlier session chose the first folder.
+            TfrmMain earlier;
+            earlier.SelectImageFolder(first.path());
+        }
+
+        TfrmMain window;
+        const BrowserState shown = RunBrowser(window, [&](QFileDialog &dialog) {
+            dialog.setDirectory(second.path());
+            dialog.reject();
+        });
+        QVERIFY(shown.found);
+        QCOMPARE(shown.objectName, QStringLiteral("ImageFolderBrowser"));
+        QCOMPARE(shown.title, QStringLiteral("Select the image folder"));
+        QCOMPARE(shown.directory, first.path());
+        QVERIFY(shown.options.testFlag(QFileDialog::ShowDirsOnly));
+        QVERIFY(shown.options.testFlag(QFileDialog::ReadOnly));
+        QCOMPARE(shown.fileMode, QFileDialog::Directory);
+        QVERIFY(shown.modal);
+        QCOMPARE(shown.parent, &window);
+
+        QVERIFY(m_messages.isEmpty());
+        QCOMPARE(window.FileList(), QStringList());
+        QCOMPARE(LabelText(window, "laImageFolder"),
+                 QStringLiteral("Select the folder which contains the photos"));
+        QCOMPARE(LabelText(window, "laNumberFiles"), QString());
+        QCOMPARE(RememberedFolder(), first.path());
+
+        // Cancelling keeps a folder chosen in this session, too.
+        window.SelectImageFolder(first.path());
+        RunBrowser(window, [&](QFileDialog &dialog) {
+            dialog.setDirectory(second.path());
+            dialog.reject();
+        });
+        QCOMPARE(window.FileList(), QStringList({first.filePath(QStringLiteral("a.jpg"))}));
+        QCOMPARE(LabelText(window, "laImageFolder"), first.path());
+        QCOMPARE(LabelText(window, "laNumberFiles"), QStringLiteral("1"));
+        QCOMPARE(RememberedFolder(), first.path());
+    }
+
+    void browserChoiceScansTheFolder()
+    {
+        QTemporaryDir first;
+        QTemporaryDir second;
+        WriteFile(first.filePath(QStringLiteral("a.jpg")), "x");
+        WriteFile(second.filePath(QStringLiteral("b.jpg")), "x");
+        WriteFile(second.filePath(QStringLiteral("c.CR2")), "x");
+        TfrmMain window;
+        window.SelectImageFolder(first.path());
+        const BrowserState shown = RunBrowser(window, [&](QFileDialog &dialog) {
+            dialog.setDirectory(second.path());
+            dialog.accept();
+        });
+        QVERIFY(shown.found);
+        QCOMPARE(shown.directory, first.path());
+        QVERIFY(m_messages.isEmpty());
+        QCOMPARE(window.FileList(), QStringList({second.filePath(QStringLiteral("b.jpg")),
+                                                 second.filePath(QStringLiteral("c.CR2"))}));
+        QCOMPARE(LabelText(window, "laImageFolder"), second.path());
+        QCOMPARE(LabelText(window, "laNumberFiles"), QStringLiteral("2"));
+        QCOMPARE(RememberedFolder(), second.path());
+    }
+
+    void runThroughTheWindow_data()
+    {
+        QTest::addColumn<bool>("viewerInstalled");
+        QTest::newRow("no viewer: the advertisement returns") << false;
+        QTest::newRow("viewer installed: no advertisement") << true;
+    }
+
+    void runThroughTheWindow()
+    {
+        QFETCH(bool, viewerInstalled);
+        if (viewerInstalled) {
+            QVERIFY(QDir(m_config->path()).mkpath(QStringLiteral("Quorvel")));
+            WriteFile(m_config->filePath(QStringLiteral("Quorvel/Kestra.conf")),
+                      "[Restore]\nFolder=/home\n");
+        }
+        QTemporaryDir work;
+        const QString log = work.filePath(QStringLiteral("commands.log"));
+        const QString folder = work.filePath(QStringLiteral("photos"));
+        QVERIFY(QDir().mkpath(folder));
+        WriteFile(work.filePath(QStringLiteral("track.gpx")), TenMinutes);
+        // Camera times; read as UTC, the one outside would fall inside the track and the others
+        // outside.
+        const QString inTrack = folder + QStringLiteral("/a_intrack.jpg");
+        const QString locked = folder + QStringLiteral("/b_locked.jpg");
+        const QString outside = folder + QStringLiteral("/c_outside.jpg");
+        WriteFile(inTrack, PhotoTaken("2021:06:01 14:00:30"));
+        WriteFile(locked, PhotoTaken("2021:06:01 14:05:00"));
+        WriteFile(outside, PhotoTaken("2021:06:01 12:05:00"));
+        const QFile::Permissions lockedPermissions =
+            QFile::permissions(locked) & ~(QFile::WriteOwner | QFile::WriteUser |
+                                           QFile::WriteGroup | QFile::WriteOther);
+        QVERIFY(QFile::setPermissions(locked, lockedPermissions));
+
+        qputenv("WAYFIX_FAKE_LOG", QFile::encodeName(log));
+        TMeta meta(std::make_unique<TETThread>(2000, QStringLiteral(FAKE_EXIFTOOL)));
+        GlobalMeta = &meta;
+        TfrmMain window;
+        QCOMPARE(window.ViewerInstalled(), viewerInstalled);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.OpenGpsFile(work.filePath(QStringLiteral("track.gpx")));
+        window.SelectImageFolder(folder);
+        QVERIFY(m_messages.isEmpty());
+        const QStringList files = window.FileList();
+        QCOMPARE(files, QStringList({inTrack, locked, outside}));
+
+        auto *progress = window.findChild<QProgressBar *>(QStringLiteral("pbTotal"));
+        auto *ad = window.findChild<QLabel *>(QStringLiteral("laAd"));
+        struct {
+            QString status;
+            QString file;
+            bool progressVisible = false;
+            int maximum = -1;
+            int value = -1;
+            bool adVisible = true;
+            bool busyCursor = true;
+        } during;
+        SetAskUserHook([&](const QString &text, TMsgDlgType type, TMsgDlgButtons buttons) {
+            m_messages.append({text, type, buttons});
+            during.status = LabelText(window, "laStart");
+            during.file = LabelText(window, "laProcessingFile");
+            during.progressVisible = progress->isVisible();
+            during.maximum = progress->maximum();
+            during.value = progress->value();
+            during.adVisible = ad->isVisible();
+            during.busyCursor = QApplication::overrideCursor() != nullptr;
+            return TModalResult::Yes;
+        });
+        auto *start = window.findChild<QPushButton *>(QStringLiteral("btnStart"));
+        QVERIFY(start->isEnabled());
+        start->click();
+
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].text,
+                 QStringLiteral("The file \"b_locked.jpg\" is write protected. Are you sure you "
+                                "want to save the changes?"));
+        QCOMPARE(m_messages[0].type, TMsgDlgType::Warning);
+        QCOMPARE(m_messages[0].buttons, TMsgDlgButtons(mbYes | mbNo | mbNoToAll | mbYesToAll));
+        QCOMPARE(during.status, QStringLiteral("Processing..."));
+        QCOMPARE(during.file, QStringLiteral("b_locked.jpg"));
+        QVERIFY(during.progressVisible);
+        QCOMPARE(during.maximum, 3);
+        QCOMPARE(during.value, 2);
+        QVERIFY(!during.adVisible);
+        QVERIFY(!during.busyCursor);
+
+        QCOMPARE(LabelText(window, "laStart"), QStringLiteral("Finished (skipped 1 file)."));
+        QCOMPARE(LabelText(window, "laProcessingFile"), QString());
+        QVERIFY(!progress->isVisible());
+        QCOMPARE(ad->isVisible(), !viewerInstalled);
+        QVERIFY(!start->isEnabled());
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(QFile::permissions(locked), lockedPermissions);
+        QCOMPARE(window.FileList(), files);
+
+        QStringList written;
+        for (const QStringList &command : LoggedCommands(log)) {
+            if (command.contains(QStringLiteral("-overwrite_original")))
+                written << command.last();
+        }
+        QCOMPARE(written, QStringList({inTrack, locked}));
+
+        // Choosing the folder again makes the run possible once more.
+        window.SelectImageFolder(folder);
+        QCOMPARE(LabelText(window, "laStart"), QStringLiteral("Start auto geotagging"));
+        QVERIFY(start->isEnabled());
     }
 
     void browserFailureIsReported()

@@ -1,0 +1,184 @@
+// Times position lookups on a long track in memory, beside a plain walk over every pair of
+// points on a sample of the same dates. Run by hand: bench_trackposition --help.
+
+#include "time/datetime.h"
+#include "track/dottext.h"
+#include "track/trackposition.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDate>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// One point a second from 1 June 2021, 06:00, wandering near Munich with texts as loggers
+// write them.
+TTrackList MakeTrack(int64_t points, QRandomGenerator &random)
+{
+    const double start = QDate(1899, 12, 30).daysTo(QDate(2021, 6, 1)) + 0.25;
+    double lat = 48.137154, lng = 11.576124, ele = 519.4;
+    TTrackList track;
+    char text[32];
+    for (int64_t i = 0; i < points; ++i) {
+        lat += (random.generateDouble() - 0.5) * 0.0001;
+        lng += (random.generateDouble() - 0.5) * 0.0001;
+        ele += (random.generateDouble() - 0.5) * 0.5;
+        TTrackPoint point;
+        std::snprintf(text, sizeof text, "%.6f", lat);
+        point.lat = text;
+        std::snprintf(text, sizeof text, "%.6f", lng);
+        point.lng = text;
+        std::snprintf(text, sizeof text, "%.1f", ele);
+        point.ele = text;
+        point.time = start + double(i) / SecondsPerDay;
+        track.push_back(std::move(point));
+    }
+    return track;
+}
+
+// Every pair from the start, as the lookup was first written: the reference for the speed-up.
+bool LinearLookup(const TTrackList &track, TDateTime date, TTrackPosition &position)
+{
+    if (date == 0 || track.size() < 2)
+        return false;
+    for (size_t i = 0; i + 1 < track.size(); ++i) {
+        const int here = CompareDateTime(track[i].time, date);
+        if (here != 0 && here == CompareDateTime(track[i + 1].time, date))
+            continue;
+        const double lat = DotTextToFloat(track[i].lat);
+        const double lng = DotTextToFloat(track[i].lng);
+        const double ele = DotTextToFloat(track[i].ele);
+        if (lat == 0 && lng == 0 && ele == 0)
+            continue;
+        position.latitude = QString::fromStdString(track[i].lat);
+        position.latitudeRef = lat >= 0 ? "N" : "S";
+        position.longitude = QString::fromStdString(track[i].lng);
+        position.longitudeRef = lng >= 0 ? "E" : "W";
+        position.altitude = QString::fromStdString(track[i].ele);
+        position.altitudeRef = ele >= 0 ? "0" : "1";
+        return true;
+    }
+    return false;
+}
+
+bool SamePosition(const TTrackPosition &a, const TTrackPosition &b)
+{
+    return a.latitude == b.latitude && a.latitudeRef == b.latitudeRef &&
+           a.longitude == b.longitude && a.longitudeRef == b.longitudeRef &&
+           a.altitude == b.altitude && a.altitudeRef == b.altitudeRef;
+}
+
+QString Duration(double seconds)
+{
+    if (seconds < 1e-5)
+        return QString("%1 ns").arg(seconds * 1e9, 0, 'f', 0);
+    if (seconds < 1e-2)
+        return QString("%1 µs").arg(seconds * 1e6, 0, 'f', 1);
+    if (seconds < 10)
+        return QString("%1 ms").arg(seconds * 1e3, 0, 'f', 1);
+    return QString("%1 s").arg(seconds, 0, 'f', 1);
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("bench_trackposition");
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Builds a long track in memory and times position lookups at random dates in it,\n"
+        "beside a walk over every pair of points on a sample of the same dates.");
+    parser.addHelpOption();
+    const QCommandLineOption pointsOption("points", "Track points, one a second (1000000).", "n",
+                                          "1000000");
+    const QCommandLineOption lookupsOption("lookups", "Lookups timed (100000).", "n", "100000");
+    const QCommandLineOption linearOption(
+        "linear", "Lookups also timed with the pair walk, then extrapolated (200).", "n", "200");
+    const QCommandLineOption runsOption("runs", "Timings of all lookups; the best counts (3).", "n",
+                                        "3");
+    parser.addOptions({pointsOption, lookupsOption, linearOption, runsOption});
+    parser.process(app);
+
+    bool pointsOk = false, lookupsOk = false, linearOk = false, runsOk = false;
+    const int64_t points = parser.value(pointsOption).toLongLong(&pointsOk);
+    const int lookups = parser.value(lookupsOption).toInt(&lookupsOk);
+    const int linear = parser.value(linearOption).toInt(&linearOk);
+    const int runs = parser.value(runsOption).toInt(&runsOk);
+    if (!pointsOk || points < 2 || !lookupsOk || lookups < 1 || !linearOk || linear < 1 ||
+        linear > lookups || !runsOk || runs < 1) {
+        std::fprintf(stderr, "bad option value\n");
+        parser.showHelp(2);
+    }
+
+    std::printf("build type: %s\n", WAYFIX_BUILD_TYPE);
+    QRandomGenerator random(20210601);
+    const auto buildStart = std::chrono::steady_clock::now();
+    const TTrackList track = MakeTrack(points, random);
+    std::printf("track: %lld points, one a second, built in %.2f s\n",
+                static_cast<long long>(points), SecondsSince(buildStart));
+
+    // Dates anywhere in the track to the millisecond, one in a hundred outside it.
+    const double first = track.front().time, last = track.back().time;
+    const double span = last - first;
+    std::vector<TDateTime> dates(static_cast<size_t>(lookups));
+    for (TDateTime &date : dates) {
+        const int kind = random.bounded(200);
+        if (kind == 0)
+            date = first - span * random.generateDouble();
+        else if (kind == 1)
+            date = last + span * random.generateDouble();
+        else
+            date = first + std::round(span * random.generateDouble() * MSecsPerDay) / MSecsPerDay;
+    }
+
+    double best = 0;
+    int found = 0;
+    for (int run = 1; run <= runs; ++run) {
+        TTrackPosition position;
+        found = 0;
+        const auto start = std::chrono::steady_clock::now();
+        for (TDateTime date : dates)
+            found += FindTrackPosition(track, date, position) ? 1 : 0;
+        const double seconds = SecondsSince(start);
+        if (run == 1 || seconds < best)
+            best = seconds;
+    }
+
+    // An even spread over the same dates, so the sample meets the outside ones as often.
+    const size_t stride = dates.size() / size_t(linear);
+    double linearSeconds = 0;
+    for (int k = 0; k < linear; ++k) {
+        const TDateTime date = dates[size_t(k) * stride];
+        TTrackPosition slow, fast;
+        const auto start = std::chrono::steady_clock::now();
+        const bool slowFound = LinearLookup(track, date, slow);
+        linearSeconds += SecondsSince(start);
+        if (FindTrackPosition(track, date, fast) != slowFound || !SamePosition(fast, slow)) {
+            std::fprintf(stderr, "the lookups disagree at %.9f\n", date);
+            return 1;
+        }
+    }
+    const double linearTotal = linearSeconds / linear * lookups;
+
+    std::printf("lookups: %d (%d found), best of %d runs\n", lookups, found, runs);
+    std::printf("  %-28s %12s, %s a lookup\n", "FindTrackPosition", qPrintable(Duration(best)),
+                qPrintable(Duration(best / lookups)));
+    std::printf("  %-28s %12s, %s a lookup (%d lookups timed, extrapolated)\n",
+                "walk over every pair", qPrintable(Duration(linearTotal)),
+                qPrintable(Duration(linearSeconds / linear)), linear);
+    std::printf("  speed-up: %.0fx\n", linearTotal / best);
+    return 0;
+}

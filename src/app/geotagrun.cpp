@@ -1,0 +1,120 @@
+#include "app/geotagrun.h"
+
+#include "app/extensions.h"
+#include "app/messages.h"
+#include "meta/globalmeta.h"
+#include "meta/meta.h"
+#include "meta/tagkeys.h"
+#include "platform/writeprotection.h"
+#include "track/trackposition.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// One of the run's two questions, with the answer remembered once the user chose "to All" or
+// closed the box.
+class Question {
+public:
+    explicit Question(const char *text) : m_text(QString::fromLatin1(text)) { }
+
+    bool GoAhead(TGeotagRunView &view, const QString &fileName)
+    {
+        if (!m_ask)
+            return m_answer;
+        view.SetBusyCursor(false);
+        const QString quoted = u'"' + fileName + u'"';
+        const qsizetype at = m_text.indexOf(QStringLiteral("%s"));
+        const TModalResult result = view.Ask(m_text.left(at) + quoted + m_text.mid(at + 2));
+        m_answer = result == TModalResult::Yes || result == TModalResult::YesToAll;
+        m_ask = result == TModalResult::Yes || result == TModalResult::No;
+        return m_answer;
+    }
+
+private:
+    const QString m_text;
+    bool m_ask = true;
+    bool m_answer = false;
+};
+
+QString Key(const char *keys)
+{
+    return QString::fromLatin1(keys);
+}
+
+}  // namespace
+
+int GeotagFiles(const QStringList &files, const TTrackList &track, TMeta &meta,
+                TGeotagRunView &view)
+{
+    int skipped = 0;
+    Question writeProtected(MsgWriteProtected);
+    Question overwrite(MsgOverwriteGps);
+    for (int k = 0; k < files.size(); ++k) {
+        const QString &path = files.at(k);
+        const QString name = QFileInfo(path).fileName();
+        view.ShowProgress(name, k + 1, int(files.size()));
+
+        bool cleared = false;
+        if (!IsSidecarTarget(path)) {
+            const WriteProtection protection = ReadWriteProtection(path);
+            if (protection == WriteProtection::Missing) {  // gone since the folder was scanned
+                ++skipped;
+                continue;
+            }
+            if (protection == WriteProtection::Protected) {
+                if (!writeProtected.GoAhead(view, name))
+                    continue;  // held back, not skipped
+                cleared = SetWriteProtected(path, false);
+            }
+        }
+
+        view.SetBusyCursor(true);
+        meta.InitGetTags();
+        for (const char *keys : PhotoReadKeys)
+            meta.RegisterGetTag(Key(keys), true);
+        meta.ReadTags(path);
+
+        TTrackPosition position;
+        const bool hasGps = !meta.GetGPSLatitude().isEmpty() && !meta.GetGPSLongitude().isEmpty();
+        if (!FindTrackPosition(track, meta.GetDateTaken(), position)) {
+            ++skipped;
+        } else if (hasGps && !overwrite.GoAhead(view, name)) {
+            ++skipped;
+        } else {
+            meta.InitSetTags();
+            meta.RegisterSetTag(Key(LatitudeKeys), position.latitude);
+            meta.RegisterSetTag(Key(LatitudeRefKeys), position.latitudeRef);
+            meta.RegisterSetTag(Key(LongitudeKeys), position.longitude);
+            meta.RegisterSetTag(Key(LongitudeRefKeys), position.longitudeRef);
+            meta.RegisterSetTag(Key(AltitudeKeys), position.altitude);
+            meta.RegisterSetTag(Key(AltitudeRefKeys), position.altitudeRef);
+            meta.WriteStart(path);
+            meta.WriteEnd();
+        }
+        if (cleared)
+            SetWriteProtected(path, true);
+    }
+    view.SetBusyCursor(false);
+    return skipped;
+}
+
+QString FinishedText(int skipped)
+{
+    if (skipped == 0)
+        return QStringLiteral("Finished.");
+    return QStringLiteral("Finished (skipped %1 %2).")
+        .arg(skipped)
+        .arg(skipped == 1 ? QStringLiteral("file") : QStringLiteral("files"));
+}
+
+bool IsSidecarTarget(const QString &path)
+{
+    const QString extension = FileExtension(QFileInfo(path).fileName());
+    if (ForceSidecar && RawExtensions.Contains(extension))
+        return true;
+    if (!EmbeddableExtensions.Contains(extension))
+        return true;
+    const QString base = extension.isEmpty() ? path : path.left(path.size() - extension.size());
+    return QFileInfo::exists(base + QStringLiteral(".xmp"));
+}

@@ -1,0 +1,83 @@
+// The writing side of TMeta: registered assignments go into the target file in one command.
+
+#include "meta/entities.h"
+#include "meta/meta.h"
+
+namespace {
+
+QString EntryName(const QString &entry)
+{
+    const qsizetype equals = entry.indexOf(u'=');
+    return equals < 0 ? entry : entry.left(equals);
+}
+
+}  // namespace
+
+void TMeta::InitSetTags()
+{
+    FTagArgs.clear();
+    FMainTags.clear();
+    FOptTags.clear();
+    FFast = false;
+    FUntranslatedTags = false;
+    FWriteInSidecar = false;
+}
+
+void TMeta::RegisterSetTag(const QString &keys, const QString &value)
+{
+    RegisterTagOperation(keys, QStringLiteral("="), value);
+}
+
+void TMeta::RegisterTagOperation(const QString &keys, const QString &op, const QString &value)
+{
+    // The first alternative is always written, the others only where the target has the tag.
+    QString key;
+    bool firstTaken = false;
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QChar c = keys.at(i);
+        if (c != u' ' && c != u'*' && c != u',')
+            key += c;
+        if (c != u',' && i != keys.size() - 1)
+            continue;
+        if (!key.isEmpty())
+            (firstTaken ? FOptTags : FMainTags).append(key + op + value);
+        firstTaken = true;
+        key.clear();
+    }
+    FUntranslatedTags = true;
+}
+
+void TMeta::WriteStart(const QString &filename, const QString &readKeys)
+{
+    FFilename = filename;
+    if (FOptTags.isEmpty() && readKeys.isEmpty())
+        return;
+    FArgs = QStringLiteral("-t\n-s\n-G1\n-L\n-a\n-fast2\n-e");
+    for (const QString &entry : std::as_const(FOptTags))
+        FArgs += QStringLiteral("\n-") + EntryName(entry);
+    if (!readKeys.isEmpty())
+        FArgs += QStringLiteral("\n-") + QString(readKeys).replace(u',', QStringLiteral("\n-"));
+    RunCommand();
+    ParseTextOutput(FOut);
+}
+
+void TMeta::WriteEnd()
+{
+    if (FMainTags.isEmpty())
+        return;
+    // Both lists are escaped: a line break in any value would split its argument line.
+    const bool mainEscaped = EscapeLineBreakValues(FMainTags);
+    const bool optionalEscaped = EscapeLineBreakValues(FOptTags);
+    FArgs = mainEscaped || optionalEscaped ? QStringLiteral("-E") : QStringLiteral("-L");
+    FArgs += QStringLiteral("\n-m\n-overwrite_original");
+    for (const QString &entry : std::as_const(FMainTags))
+        FArgs += QStringLiteral("\n-") + entry;
+    for (const QString &entry : std::as_const(FOptTags)) {
+        QString name = EntryName(entry);
+        if (name.endsWith(u'#') || name.endsWith(u'+') || name.endsWith(u'-'))
+            name.chop(1);
+        if (FTags.Contains(name))
+            FArgs += QStringLiteral("\n-") + entry;
+    }
+    RunCommand();
+}
