@@ -1,9 +1,8 @@
 #include "app/geotagrun.h"
 
-#include "app/extensions.h"
 #include "app/messages.h"
-#include "meta/globalmeta.h"
 #include "meta/meta.h"
+#include "meta/sidecarrule.h"
 #include "meta/tagkeys.h"
 #include "platform/writeprotection.h"
 #include "track/trackposition.h"
@@ -110,11 +109,5 @@ QString FinishedText(int skipped)
 
 bool IsSidecarTarget(const QString &path)
 {
-    const QString extension = FileExtension(QFileInfo(path).fileName());
-    if (ForceSidecar && RawExtensions.Contains(extension))
-        return true;
-    if (!EmbeddableExtensions.Contains(extension))
-        return true;
-    const QString base = extension.isEmpty() ? path : path.left(path.size() - extension.size());
-    return QFileInfo::exists(base + QStringLiteral(".xmp"));
+    return SidecarMayBeCreated(path) || QFileInfo::exists(SidecarName(path));
 }

@@ -2,9 +2,13 @@
 
 #include "exiftool/etthread.h"
 #include "meta/gpstext.h"
+#include "meta/sidecarrule.h"
 #include "meta/tagkeys.h"
+#include "meta/xmldump.h"
 #include "platform/ansicodepage.h"
 #include "track/dottext.h"
+
+#include <QFileInfo>
 
 namespace {
 
@@ -53,6 +57,7 @@ bool TMeta::ReadTags(const QString &filename)
     FFilename = filename;
     RunCommand();
     ParseTextOutput(FOut);
+    ReadSidecar(FFilename);
     return !FTags.IsEmpty();
 }
 
@@ -133,6 +138,25 @@ void TMeta::ExecuteToStream(QByteArray &stream)
 {
     FETThread->Execute(FFilename, ToAnsi(FArgs));
     while (!FETThread->CheckPipeStream(stream)) { }
+}
+
+// The sidecar wins: its tags, also under their EXIF, GPS and IPTC names, replace the photo's.
+void TMeta::ReadSidecar(const QString &filename)
+{
+    const QString sidecar = SidecarName(filename);
+    if (!QFileInfo::exists(sidecar))
+        return;
+    FETThread->Execute(
+        sidecar, QByteArrayLiteral("-X\n-l\n-fast\n--System:all\n--ExifTool:all\n--Adobe:all"));
+    QByteArray dump;
+    while (!FETThread->CheckPipeStream(dump)) { }
+    FOut = AnswerLines(dump);
+    if (FOut.size() <= 1)
+        return;
+    FMetaFileMode = mfmSidecar;
+    FTags.RemoveNamesStartingWith(u"XMP-");
+    if (ParseXmlDump(dump, FTags))
+        HasXMP = true;
 }
 
 void TMeta::ParseTextOutput(const QStringList &lines)

@@ -67,9 +67,18 @@ private:
     void ExecuteToOutput();
     void ExecuteToStream(QByteArray &stream);
     void ParseTextOutput(const QStringList &lines);
+    void ReadSidecar(const QString &filename);
+
+    void ChooseTargetFile();
+    void TranslateToXmp();
+    void RemoveDuplicateTags();
+    void MakeTempCopy();
+    void RestoreFromTempCopy();
 
     std::unique_ptr<TETThread> FETThread;
     QString FFilename;
+    // While a copy under a plain name is worked on: the real file it stands for.
+    QString FUnicodeFilename;
     bool FFast = true;
     QString FTagArgs;
     QString FArgs;

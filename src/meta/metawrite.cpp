@@ -50,6 +50,7 @@ void TMeta::RegisterTagOperation(const QString &keys, const QString &op, const Q
 void TMeta::WriteStart(const QString &filename, const QString &readKeys)
 {
     FFilename = filename;
+    ChooseTargetFile();
     if (FOptTags.isEmpty() && readKeys.isEmpty())
         return;
     FArgs = QStringLiteral("-t\n-s\n-G1\n-L\n-a\n-fast2\n-e");
@@ -63,6 +64,9 @@ void TMeta::WriteStart(const QString &filename, const QString &readKeys)
 
 void TMeta::WriteEnd()
 {
+    // Registrations made since WriteStart chose a sidecar need its names too.
+    if (FWriteInSidecar && FUntranslatedTags)
+        TranslateToXmp();
     if (FMainTags.isEmpty())
         return;
     // Both lists are escaped: a line break in any value would split its argument line.
@@ -80,4 +84,5 @@ void TMeta::WriteEnd()
             FArgs += QStringLiteral("\n-") + entry;
     }
     RunCommand();
+    RestoreFromTempCopy();
 }

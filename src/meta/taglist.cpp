@@ -39,6 +39,28 @@ bool TTagList::AppendTextOutput(const QStringList &lines)
     return knownGroup;
 }
 
+void TTagList::Store(const QString &name, const QString &value)
+{
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        if (EntryName(m_entries.at(i)).compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        if (value.isEmpty())
+            m_entries.removeAt(i);
+        else
+            m_entries[i] = name + u'=' + value;
+        return;
+    }
+    if (!value.isEmpty())
+        m_entries.append(name + u'=' + value);
+}
+
+void TTagList::RemoveNamesStartingWith(QStringView prefix)
+{
+    m_entries.removeIf([prefix](const QString &entry) {
+        return EntryName(entry).startsWith(prefix, Qt::CaseInsensitive);
+    });
+}
+
 bool TTagList::Contains(QStringView name) const
 {
     for (const QString &entry : m_entries) {

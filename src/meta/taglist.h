@@ -16,6 +16,12 @@ public:
     // text after a third tab is dropped. True when any line came from an EXIF, IPTC or XMP group.
     bool AppendTextOutput(const QStringList &lines);
 
+    // Replaces the value of the first entry of that name, or appends the entry; an empty value
+    // removes that entry instead.
+    void Store(const QString &name, const QString &value);
+    // Removes every entry whose name begins with the prefix, letter case ignored.
+    void RemoveNamesStartingWith(QStringView prefix);
+
     bool Contains(QStringView name) const;
     // The value of the first entry of that name ("GPS:GPSLatitude").
     QString Value(QStringView name) const;

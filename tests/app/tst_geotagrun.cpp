@@ -262,7 +262,7 @@ private slots:
             << QStringList {"b.jpg"} << 1;
         QTest::newRow("sidecar targets are never write-protected")
             << QList<Photo> {{"a.x3f", InTrack, true}, {"b.jpg", InTrack, true}, {"b.xmp"}}
-            << QList<R>() << QStringList() << QStringList {"a.x3f", "b.jpg"} << 0;
+            << QList<R>() << QStringList() << QStringList {"a.xmp", "b.xmp"} << 0;
     }
 
     void questions()

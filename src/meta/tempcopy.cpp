@@ -1,0 +1,16 @@
+#include "meta/tempcopy.h"
+
+#include "platform/ansicodepage.h"
+
+#include <QTemporaryDir>
+
+bool NeedsTempName(const QString &filename)
+{
+    return FromAnsi(ToAnsi(filename)) != filename;
+}
+
+QString TempFolder()
+{
+    static QTemporaryDir folder;
+    return folder.path() + u'/';
+}
