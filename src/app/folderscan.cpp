@@ -14,7 +14,8 @@ QStringList ScanFolder(const QString &folder)
     if (prefix.endsWith(u'/'))
         prefix.chop(1);  // the root "/" becomes "", so its files read "/name"
 
-    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    // Regular files only: a pipe or device named like a photo would leave ExifTool waiting.
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     names.removeIf(
         [](const QString &name) { return !SupportedExtensions.Contains(FileExtension(name)); });
     // Linux lists a folder in no particular order; people expect the names' order.

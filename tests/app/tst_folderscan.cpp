@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 void Touch(const QString &path)
@@ -105,6 +107,20 @@ private slots:
             QFile::link(folder + QStringLiteral("/album"), folder + QStringLiteral("/album.jpg")));
         // The link's own name counts, not its target's.
         QCOMPARE(ScanFolder(folder), QStringList({folder + QStringLiteral("/linked.jpg")}));
+    }
+
+    void onlyRegularFiles()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString folder = dir.path();
+        Touch(folder + QStringLiteral("/photo.jpg"));
+        // A pipe would leave ExifTool waiting for data; a dangling link names no photo.
+        QCOMPARE(
+            ::mkfifo(QFile::encodeName(folder + QStringLiteral("/pipe.jpg")).constData(), 0644), 0);
+        QVERIFY(QFile::link(folder + QStringLiteral("/gone.txt"),
+                            folder + QStringLiteral("/dangling.jpg")));
+        QCOMPARE(ScanFolder(folder), QStringList({folder + QStringLiteral("/photo.jpg")}));
     }
 
     void rootPathsHaveASingleDelimiter()

@@ -30,6 +30,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -110,6 +111,13 @@ QList<QStringList> LoggedCommands(const QString &log)
     return commands;
 }
 
+// The file's mode bits, without the "User" bits that say what the running user (maybe root)
+// may do.
+QFile::Permissions ModeBits(const QString &path)
+{
+    return QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+}
+
 // What the folder browser showed, read while it is open.
 struct BrowserState {
     bool found = false;
@@ -150,27 +158,6 @@ private:
 
     QString FilePath(const char *name) const { return m_files.filePath(QString::fromLatin1(name)); }
 
-private slots:
-    void init()
-    {
-        // A settings folder of its own for every case: the window reads settings when created.
-        m_config = std::make_unique<IsolatedConfig>();
-        TimeZoneInfo = ZoneRuleFor(QTimeZone("Europe/Berlin"), 2021);
-        TimeSettings = TTimeSettings();
-        m_messages.clear();
-        SetAskUserHook([this](const QString &text, TMsgDlgType type, TMsgDlgButtons buttons) {
-            m_messages.append({text, type, buttons});
-            return TModalResult::OK;
-        });
-    }
-
-    void cleanup()
-    {
-        SetAskUserHook(nullptr);
-        GlobalMeta = nullptr;
-        qunsetenv("WAYFIX_FAKE_LOG");
-    }
-
     // Opens the folder browser, records what it shows and lets `handle` end it.
     BrowserState RunBrowser(TfrmMain &window, const std::function<void(QFileDialog &)> &handle)
     {
@@ -197,6 +184,27 @@ private slots:
         });
         window.btnImageFolderClick();
         return state;
+    }
+
+private slots:
+    void init()
+    {
+        // A settings folder of its own for every case: the window reads settings when created.
+        m_config = std::make_unique<IsolatedConfig>();
+        TimeZoneInfo = ZoneRuleFor(QTimeZone("Europe/Berlin"), 2021);
+        TimeSettings = TTimeSettings();
+        m_messages.clear();
+        SetAskUserHook([this](const QString &text, TMsgDlgType type, TMsgDlgButtons buttons) {
+            m_messages.append({text, type, buttons});
+            return TModalResult::OK;
+        });
+    }
+
+    void cleanup()
+    {
+        SetAskUserHook(nullptr);
+        GlobalMeta = nullptr;
+        qunsetenv("WAYFIX_FAKE_LOG");
     }
 
     void startsWithTheThreeStepsAndTheMenus()
@@ -548,7 +556,7 @@ private slots:
         window.SelectImageFolder(first.path());
         const BrowserState shown = RunBrowser(window, [&](QFileDialog &dialog) {
             dialog.setDirectory(second.path());
-            dialog.accept();
+            static_cast<QDialog &>(dialog).accept();
         });
         QVERIFY(shown.found);
         QCOMPARE(shown.directory, first.path());
@@ -589,9 +597,9 @@ private slots:
         WriteFile(locked, PhotoTaken("2021:06:01 14:05:00"));
         WriteFile(outside, PhotoTaken("2021:06:01 12:05:00"));
         const QFile::Permissions lockedPermissions =
-            QFile::permissions(locked) & ~(QFile::WriteOwner | QFile::WriteUser |
-                                           QFile::WriteGroup | QFile::WriteOther);
+            ModeBits(locked) & ~(QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
         QVERIFY(QFile::setPermissions(locked, lockedPermissions));
+        QCOMPARE(ModeBits(locked), lockedPermissions);
 
         qputenv("WAYFIX_FAKE_LOG", QFile::encodeName(log));
         TMeta meta(std::make_unique<TETThread>(2000, QStringLiteral(FAKE_EXIFTOOL)));
@@ -652,7 +660,7 @@ private slots:
         QCOMPARE(ad->isVisible(), !viewerInstalled);
         QVERIFY(!start->isEnabled());
         QVERIFY(!QApplication::overrideCursor());
-        QCOMPARE(QFile::permissions(locked), lockedPermissions);
+        QCOMPARE(ModeBits(locked), lockedPermissions);
         QCOMPARE(window.FileList(), files);
 
         QStringList written;

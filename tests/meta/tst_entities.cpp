@@ -12,7 +12,7 @@ QString Code(char16_t code)
     return QString(QChar(code));
 }
 
-} // namespace
+}  // namespace
 
 class TestEntities : public QObject {
     Q_OBJECT
@@ -23,18 +23,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
         QTest::newRow("empty") << QString() << QString();
-        QTest::newRow("plain text") << QStringLiteral("Lake Constance, 47.5 N")
-                                    << QStringLiteral("Lake Constance, 47.5 N");
+        QTest::newRow("plain text")
+            << QStringLiteral("Lake Constance, 47.5 N") << QStringLiteral("Lake Constance, 47.5 N");
         QTest::newRow("line feed") << QStringLiteral("a\nb") << QStringLiteral("a&#10;b");
-        QTest::newRow("carriage return") << QStringLiteral("a\r\nb")
-                                         << QStringLiteral("a&#13;&#10;b");
+        QTest::newRow("carriage return")
+            << QStringLiteral("a\r\nb") << QStringLiteral("a&#13;&#10;b");
         QTest::newRow("backslash") << QStringLiteral("C:\\dir") << QStringLiteral("C:&#92;dir");
-        QTest::newRow("quotation mark") << QStringLiteral("\"x\"")
-                                        << QStringLiteral("&quot;x&quot;");
+        QTest::newRow("quotation mark")
+            << QStringLiteral("\"x\"") << QStringLiteral("&quot;x&quot;");
         QTest::newRow("ampersand") << QStringLiteral("A&B") << QStringLiteral("A&amp;B");
         QTest::newRow("angle brackets") << QStringLiteral("<b>") << QStringLiteral("&lt;b&gt;");
-        QTest::newRow("an entity is escaped again") << QStringLiteral("&#10;")
-                                                    << QStringLiteral("&amp;#10;");
+        QTest::newRow("an entity is escaped again")
+            << QStringLiteral("&#10;") << QStringLiteral("&amp;#10;");
         QTest::newRow("e acute") << QStringLiteral("caf") + Code(233)
                                  << QStringLiteral("caf&#233;");
         QTest::newRow("160, first of the range") << Code(160) << QStringLiteral("&#160;");
@@ -43,10 +43,10 @@ private slots:
         QTest::newRow("128 stays") << Code(128) << Code(128);
         QTest::newRow("256 stays") << Code(256) << Code(256);
         QTest::newRow("euro sign stays") << QStringLiteral("5 €") << QStringLiteral("5 €");
-        QTest::newRow("tab and apostrophe stay") << QStringLiteral("a\t'b'")
-                                                 << QStringLiteral("a\t'b'");
-        QTest::newRow("surrogate pair stays") << QStringLiteral("\U0001F600")
-                                              << QStringLiteral("\U0001F600");
+        QTest::newRow("tab and apostrophe stay")
+            << QStringLiteral("a\t'b'") << QStringLiteral("a\t'b'");
+        QTest::newRow("surrogate pair stays")
+            << QStringLiteral("\U0001F600") << QStringLiteral("\U0001F600");
         QTest::newRow("mixed") << QStringLiteral("M") + Code(252) + QStringLiteral("nster\n<\\>&")
                                << QStringLiteral("M&#252;nster&#10;&lt;&#92;&gt;&amp;");
     }
@@ -73,15 +73,14 @@ private slots:
         QTest::newRow("carriage return alone")
             << QStringList({"Comment=one\rtwo"}) << QStringList({"Comment=one&#13;two"}) << true;
         QTest::newRow("the name is never escaped")
-            << QStringList({"X<&\"\\:Tag#=a\nb"}) << QStringList({"X<&\"\\:Tag#=a&#10;b"})
-            << true;
+            << QStringList({"X<&\"\\:Tag#=a\nb"}) << QStringList({"X<&\"\\:Tag#=a&#10;b"}) << true;
         QTest::newRow("a line break in the name only")
             << QStringList({"Odd\nName=value"}) << QStringList({"Odd\nName=value"}) << false;
         QTest::newRow("entry without equals sign")
             << QStringList({"no value\nhere"}) << QStringList({"no value\nhere"}) << false;
         QTest::newRow("value holding equals signs")
-            << QStringList({"Key=a=b\nc", "K==\n"}) << QStringList({"Key=a=b&#10;c", "K==&#10;"})
-            << true;
+            << QStringList({"Key=\"a\"=b\nc", "K==\n", "A=1\n2=3"})
+            << QStringList({"Key=&quot;a&quot;=b&#10;c", "K==&#10;", "A=1&#10;2=3"}) << true;
         QTest::newRow("empty value") << QStringList({"Key="}) << QStringList({"Key="}) << false;
         QTest::newRow("every value with a line break")
             << QStringList({"A=\n", "B=plain", "C=\r\n" + Code(233)})
