@@ -32,6 +32,6 @@ case $mode in
   run) exec build/src/wayfix ;;
   test) exec ctest --test-dir build --output-on-failure ;;
   bench) build/bench/bench_gpxload && build/bench/bench_metaread &&
-    exec build/bench/bench_trackposition ;;
+    build/bench/bench_trackposition && exec build/bench/bench_geotagrun ;;
   *) echo "usage: $0 [run|test|bench]" >&2; exit 2 ;;
 esac

@@ -1,0 +1,466 @@
+// Times a whole geotagging run, GeotagFiles over many small JPEGs through TMeta and the
+// stay-open ExifTool, beside ExifTool's own -geotag on an identical folder, and checks that both
+// wrote the same positions. Run by hand: bench_geotagrun --help.
+
+#include "childrun.h"
+
+#include "app/geotagrun.h"
+#include "exiftool/etthread.h"
+#include "meta/meta.h"
+#include "time/timesettings.h"
+#include "track/trackloader.h"
+
+#include <QColor>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTimeZone>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double TimeRatioGoal = 1.15;
+constexpr double CpuShareGoal = 0.05;
+// Both sides work in UTC: the photo dates are camera time, the track's times UTC.
+constexpr char ZoneName[] = "(UTC+00:00) UTC";
+// Two neighbouring positions differ by far more, so a photo given its neighbour's position fails.
+constexpr double PositionTolerance = 1e-6;
+constexpr int CheckEvery = 100;
+
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// User and system time of this process alone; a child such as ExifTool is not counted.
+double OwnCpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto toSeconds = [](const timeval &t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    return toSeconds(usage.ru_utime) + toSeconds(usage.ru_stime);
+}
+
+// Track point j is logged j seconds after the start. Its position steps every other second, so
+// that points 2k - 1 and 2k share position k: a photo taken on point 2k gets position k both
+// from our lookup (the earlier point of the pair that encloses it, here 2k - 1) and from
+// ExifTool's interpolation (exactly point 2k).
+const QDateTime TrackStart(QDate(2023, 6, 14), QTime(9, 0, 0), QTimeZone::utc());
+
+int PositionOfPoint(int point)
+{
+    return (point + 1) / 2;
+}
+
+double LatitudeAt(int position)
+{
+    return 48.137154 + position * 0.00002;
+}
+
+double LongitudeAt(int position)
+{
+    return 11.576124 + position * 0.00003;
+}
+
+double AltitudeAt(int position)
+{
+    return 519.4 + 0.1 * (position % 40);
+}
+
+// Photo i (from 0) is taken on point 2(i + 1), so its position is i + 1.
+QDateTime PhotoTime(int index)
+{
+    return TrackStart.addSecs(2 * (index + 1));
+}
+
+int TrackPoints(int files)
+{
+    return 2 * files + 3;
+}
+
+// The name holds the date, which ExifTool copies into the photo.
+QString PhotoName(int index)
+{
+    return PhotoTime(index).toString("'IMG_'yyyyMMdd'_'HHmmss'.jpg'");
+}
+
+QString PhotoPath(const QDir &folder, int index)
+{
+    return folder.filePath(PhotoName(index));
+}
+
+bool WriteTrack(const QString &path, int files)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<gpx version=\"1.1\" creator=\"bench_geotagrun\"><trk><trkseg>\n";
+    char line[200];
+    for (int j = 0; j < TrackPoints(files); ++j) {
+        const int position = PositionOfPoint(j);
+        const QByteArray time =
+            TrackStart.addSecs(j).toString("yyyy-MM-dd'T'HH:mm:ss'Z'").toLatin1();
+        std::snprintf(line, sizeof line,
+                      "<trkpt lat=\"%.6f\" lon=\"%.6f\"><ele>%.1f</ele><time>%s</time></trkpt>\n",
+                      LatitudeAt(position), LongitudeAt(position), AltitudeAt(position),
+                      time.constData());
+        text += line;
+    }
+    text += "</trkseg></trk></gpx>\n";
+    return file.write(text) == text.size();
+}
+
+bool MakeFolder(const QDir &folder)
+{
+    if (!QDir(folder).removeRecursively() || !QDir().mkpath(folder.path())) {
+        std::fprintf(stderr, "cannot make %s\n", qPrintable(folder.path()));
+        return false;
+    }
+    return true;
+}
+
+// One JPEG copied to every name, then one ExifTool command gives each the date its name holds.
+bool WriteTemplate(const QDir &root, const QDir &folder, int files, const std::string &exiftool)
+{
+    if (!MakeFolder(folder))
+        return false;
+    const QString seed = root.filePath("seed.jpg");
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(QColor(90, 140, 200));
+    if (!image.save(seed, "JPEG")) {
+        std::fprintf(stderr, "cannot write %s as JPEG\n", qPrintable(seed));
+        return false;
+    }
+    for (int i = 0; i < files; ++i) {
+        if (!QFile::copy(seed, PhotoPath(folder, i))) {
+            std::fprintf(stderr, "cannot copy %s\n", qPrintable(seed));
+            return false;
+        }
+    }
+    const ChildRun dating = RunChild({exiftool, "-overwrite_original", "-DateTimeOriginal<FileName",
+                                      folder.path().toStdString()});
+    const std::string updated = std::to_string(files) + " image files updated";
+    if (!dating.ok || dating.output.find(updated) == std::string::npos) {
+        std::fprintf(stderr, "exiftool could not date the photos:\n%s\n", dating.output.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool CopyFolder(const QDir &from, const QDir &to, int files)
+{
+    if (!MakeFolder(to))
+        return false;
+    for (int i = 0; i < files; ++i) {
+        if (!QFile::copy(PhotoPath(from, i), PhotoPath(to, i))) {
+            std::fprintf(stderr, "cannot copy %s\n", qPrintable(PhotoPath(from, i)));
+            return false;
+        }
+    }
+    return true;
+}
+
+// No photo is write-protected or has GPS data, so no question comes; one that does would make
+// the run measure something else, so it is counted and the run rejected.
+class SilentView : public TGeotagRunView {
+public:
+    int questions = 0;
+
+    TModalResult Ask(const QString &) override
+    {
+        ++questions;
+        return TModalResult::No;
+    }
+    void ShowProgress(const QString &, int, int) override { }
+    void SetBusyCursor(bool) override { }
+};
+
+struct OurRun {
+    double startSeconds = 0;
+    double wallSeconds = 0;
+    double cpuSeconds = 0;
+    QString version;
+};
+
+// A fresh TMeta, as a program session has, then the timed run. Empty, with a message printed,
+// when ExifTool did not start or the run skipped or asked anything.
+std::optional<OurRun> GeotagWithMeta(const QStringList &paths, const TTrackList &track)
+{
+    OurRun run;
+    const auto start = std::chrono::steady_clock::now();
+    TMeta meta;
+    run.startSeconds = SecondsSince(start);
+    run.version = meta.Version();
+    if (!meta.ExifToolRunning() || run.version.isEmpty()) {
+        std::fprintf(stderr, "ExifTool did not start or did not answer -ver\n");
+        return std::nullopt;
+    }
+
+    SilentView view;
+    const double cpuStart = OwnCpuSeconds();
+    const auto runStart = std::chrono::steady_clock::now();
+    const int skipped = GeotagFiles(paths, track, meta, view);
+    run.wallSeconds = SecondsSince(runStart);
+    run.cpuSeconds = OwnCpuSeconds() - cpuStart;
+    if (skipped != 0 || view.questions != 0) {
+        std::fprintf(stderr, "our run skipped %d files and asked %d questions; expected none\n",
+                     skipped, view.questions);
+        return std::nullopt;
+    }
+    return run;
+}
+
+struct Position {
+    double latitude = NAN;
+    double longitude = NAN;
+};
+
+// The GPS position ExifTool reads back from each file, by file name; NAN where a tag is missing.
+std::optional<std::vector<std::pair<std::string, Position>>>
+ReadPositions(const std::string &exiftool, const QStringList &paths)
+{
+    std::vector<std::string> command = {exiftool,    "-n",           "-T",
+                                        "-FileName", "-GPSLatitude", "-GPSLongitude"};
+    for (const QString &path : paths)
+        command.push_back(path.toStdString());
+    const ChildRun reading = RunChild(command);
+    if (!reading.ok) {
+        std::fprintf(stderr, "exiftool could not read the positions back:\n%s\n",
+                     reading.output.c_str());
+        return std::nullopt;
+    }
+    std::vector<std::pair<std::string, Position>> positions;
+    std::istringstream lines(reading.output);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string name, latitude, longitude;
+        if (!std::getline(fields, name, '\t') || !std::getline(fields, latitude, '\t') ||
+            !std::getline(fields, longitude, '\t'))
+            continue;
+        const auto number = [](const std::string &text) {
+            char *end = nullptr;
+            const double value = std::strtod(text.c_str(), &end);
+            return text.empty() || *end != '\0' ? NAN : value;
+        };
+        positions.emplace_back(name, Position {number(latitude), number(longitude)});
+    }
+    return positions;
+}
+
+bool Near(double value, double expected)
+{
+    return std::abs(value - expected) <= PositionTolerance;
+}
+
+// Every CheckEvery-th photo and the last one must hold the same position in both folders, the
+// one its date falls on. Prints what differs.
+bool SamplesAgree(const std::string &exiftool, const QDir &ours, const QDir &theirs, int files,
+                  int &checked)
+{
+    std::vector<int> samples;
+    for (int i = 0; i < files; i += CheckEvery)
+        samples.push_back(i);
+    if (samples.back() != files - 1)
+        samples.push_back(files - 1);
+    QStringList ourPaths, theirPaths;
+    for (int i : samples) {
+        ourPaths.append(PhotoPath(ours, i));
+        theirPaths.append(PhotoPath(theirs, i));
+    }
+    const auto ourPositions = ReadPositions(exiftool, ourPaths);
+    const auto theirPositions = ReadPositions(exiftool, theirPaths);
+    if (!ourPositions || !theirPositions)
+        return false;
+    if (ourPositions->size() != samples.size() || theirPositions->size() != samples.size()) {
+        std::fprintf(stderr, "exiftool read %zu and %zu of %zu files back\n", ourPositions->size(),
+                     theirPositions->size(), samples.size());
+        return false;
+    }
+    bool agree = true;
+    for (size_t s = 0; s < samples.size(); ++s) {
+        const std::string name = PhotoName(samples[s]).toStdString();
+        const Position &our = (*ourPositions)[s].second;
+        const Position &their = (*theirPositions)[s].second;
+        const double latitude = LatitudeAt(samples[s] + 1);
+        const double longitude = LongitudeAt(samples[s] + 1);
+        if ((*ourPositions)[s].first != name || (*theirPositions)[s].first != name ||
+            !Near(our.latitude, latitude) || !Near(our.longitude, longitude) ||
+            !Near(their.latitude, latitude) || !Near(their.longitude, longitude)) {
+            std::fprintf(stderr,
+                         "%s: ours %.7f, %.7f; exiftool -geotag %.7f, %.7f; expected %.7f, %.7f\n",
+                         name.c_str(), our.latitude, our.longitude, their.latitude, their.longitude,
+                         latitude, longitude);
+            agree = false;
+        }
+    }
+    checked = int(samples.size());
+    return agree;
+}
+
+// The fastest of a few runs: an undisturbed run is the one that says something.
+struct Best {
+    int runs = 0;
+    double value = 0;
+
+    void Add(double seconds)
+    {
+        value = runs == 0 ? seconds : std::min(value, seconds);
+        ++runs;
+    }
+};
+
+const char *Verdict(bool passed)
+{
+    return passed ? "PASS" : "MISS";
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    // ExifTool takes photo dates as local time of its TZ; ours gets the same zone from settings.
+    setenv("TZ", "UTC", 1);
+    tzset();
+
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("bench_geotagrun");
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Geotags many small JPEGs from a GPX track with Wayfixer's geotagging run and, on an\n"
+        "identical copy of the folder, with exiftool -geotag, printing the times of both and the\n"
+        "share of our wall time that our own process spends on the CPU.");
+    parser.addHelpOption();
+    const QCommandLineOption filesOption("files", "JPEG files to geotag (1000).", "n", "1000");
+    const QCommandLineOption dirOption("dir", "Folder for the generated files (the temp folder).",
+                                       "folder", QDir::tempPath());
+    const QCommandLineOption runsOption(
+        "runs", "Measurements of each side (1); the folders are made anew for each.", "n", "1");
+    parser.addOptions({filesOption, dirOption, runsOption});
+    parser.process(app);
+
+    bool filesOk = false, runsOk = false;
+    const int files = parser.value(filesOption).toInt(&filesOk);
+    const int runs = parser.value(runsOption).toInt(&runsOk);
+    if (!filesOk || files < 1 || files > 40000 || !runsOk || runs < 1) {
+        std::fprintf(stderr, "bad option value\n");
+        parser.showHelp(2);
+    }
+
+    std::printf("build type: %s\n", WAYFIX_BUILD_TYPE);
+    const std::string exiftool = FindExifTool().toStdString();
+    if (exiftool.empty()) {
+        std::fprintf(stderr, "ExifTool is not installed: nothing to measure\n");
+        return 1;
+    }
+
+    const QDir root(
+        QDir(parser.value(dirOption)).filePath(QString("wayfix-bench-geotag-%1").arg(files)));
+    // Removed however the run ends.
+    struct FolderRemover {
+        const QDir &folder;
+        ~FolderRemover() { QDir(folder).removeRecursively(); }
+    } remover {root};
+    const QDir pristine(root.filePath("template"));
+    const QDir ours(root.filePath("A"));
+    const QDir theirs(root.filePath("B"));
+    const QString trackPath = root.filePath("track.gpx");
+
+    const auto writeStart = std::chrono::steady_clock::now();
+    if (!MakeFolder(root) || !WriteTemplate(root, pristine, files, exiftool))
+        return 1;
+    if (!WriteTrack(trackPath, files)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(trackPath));
+        return 1;
+    }
+    std::printf("wrote %s: %d JPEGs of %lld bytes and a track of %d points in %.1f s\n",
+                qPrintable(root.path()), files,
+                static_cast<long long>(QFileInfo(PhotoPath(pristine, 0)).size()),
+                TrackPoints(files), SecondsSince(writeStart));
+
+    TTimeSettings settings;
+    settings.UseLocalTime = false;
+    settings.SelectedZone = QString::fromLatin1(ZoneName);
+    settings.UseDst = false;
+    TrackLoader loader(settings);
+    TTrackList track;
+    if (loader.OpenFile(trackPath))
+        loader.LoadTrack(track);
+    if (track.size() != size_t(TrackPoints(files))) {
+        std::fprintf(stderr, "the track loader read %zu of %d points\n", track.size(),
+                     TrackPoints(files));
+        return 1;
+    }
+
+    QStringList paths;
+    for (int i = 0; i < files; ++i)
+        paths.append(PhotoPath(ours, i));
+    const std::vector<std::string> referenceCommand = {exiftool, "-geotag", trackPath.toStdString(),
+                                                       "-overwrite_original",
+                                                       theirs.path().toStdString()};
+
+    Best start, ourWall, ourCpu, theirWall, theirCpu;
+    QString version;
+    // Alternating, so that a busy moment of the machine falls on both.
+    for (int i = 1; i <= runs; ++i) {
+        if (!CopyFolder(pristine, ours, files) || !CopyFolder(pristine, theirs, files))
+            return 1;
+        const std::optional<OurRun> our = GeotagWithMeta(paths, track);
+        if (!our)
+            return 1;
+        const ChildRun their = RunChild(referenceCommand);
+        if (!their.ok) {
+            std::fprintf(stderr, "exiftool -geotag failed:\n%s\n", their.output.c_str());
+            return 1;
+        }
+        int checked = 0;
+        if (!SamplesAgree(exiftool, ours, theirs, files, checked)) {
+            std::fprintf(stderr, "the two folders do not hold the expected positions\n");
+            return 1;
+        }
+        version = our->version;
+        start.Add(our->startSeconds);
+        ourWall.Add(our->wallSeconds);
+        ourCpu.Add(our->cpuSeconds);
+        theirWall.Add(their.seconds);
+        theirCpu.Add(their.cpuSeconds);
+        std::printf("run %d/%d: start-up %.3f s; ours %.3f s (cpu %.3f s); exiftool -geotag "
+                    "%.3f s (cpu %.3f s); %d files checked alike\n",
+                    i, runs, our->startSeconds, our->wallSeconds, our->cpuSeconds, their.seconds,
+                    their.cpuSeconds, checked);
+        std::fflush(stdout);
+    }
+
+    const double cpuShare = ourCpu.value / ourWall.value;
+    const double wallRatio = ourWall.value / theirWall.value;
+    std::printf("\nExifTool %s (%s), %d files, best of %d runs\n", qPrintable(version),
+                exiftool.c_str(), files, runs);
+    std::printf("%-22s %10s %12s %9s   %s\n", "", "ours", "exiftool", "ratio", "goal");
+    std::printf("%-22s %8.3f s\n", "start-up (-ver)", start.value);
+    std::printf("%-22s %8.3f s %10.3f s %9.3f   <= %.2f %s\n", "geotag all files", ourWall.value,
+                theirWall.value, wallRatio, TimeRatioGoal, Verdict(wallRatio <= TimeRatioGoal));
+    std::printf("%-22s %7.2f ms %9.2f ms\n", "per file", ourWall.value * 1000 / files,
+                theirWall.value * 1000 / files);
+    std::printf("%-22s %8.3f s %10.3f s\n", "cpu time", ourCpu.value, theirCpu.value);
+    std::printf("%-22s %8.1f %% %23s < %.0f %% %s\n", "our cpu / our wall", cpuShare * 100, "",
+                CpuShareGoal * 100, Verdict(cpuShare < CpuShareGoal));
+    std::printf("  (our cpu is this process alone; the ExifTool it runs is not counted)\n");
+    return 0;
+}
