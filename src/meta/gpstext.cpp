@@ -1,26 +1,16 @@
 #include "meta/gpstext.h"
 
+#include "meta/trim.h"
+
 #include <cmath>
 
 namespace {
 
 const QChar DegreeSign(0x00B0);
 
-// Blanks and control characters off both ends.
-QString Trimmed(const QString &text)
-{
-    auto trimmable = [](QChar c) { return c.unicode() <= 0x20; };
-    qsizetype start = 0, end = text.size();
-    while (start < end && trimmable(text.at(start)))
-        ++start;
-    while (end > start && trimmable(text.at(end - 1)))
-        --end;
-    return text.mid(start, end - start);
-}
-
 QString LastTwoTrimmed(const QString &text)
 {
-    return Trimmed(text.right(2));
+    return TrimBlanksAndControls(text.right(2));
 }
 
 }  // namespace

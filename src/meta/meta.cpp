@@ -4,6 +4,7 @@
 #include "meta/gpstext.h"
 #include "meta/sidecarrule.h"
 #include "meta/tagkeys.h"
+#include "meta/trim.h"
 #include "meta/xmldump.h"
 #include "platform/ansicodepage.h"
 #include "track/dottext.h"
@@ -27,7 +28,7 @@ TMeta::TMeta(std::unique_ptr<TETThread> bridge)
     FETThread->Execute(QString(), QByteArrayLiteral("-ver"));
     while (!FETThread->CheckPipe()) { }
     if (!FETThread->Output().isEmpty())
-        FVersion = FETThread->Output().constFirst().trimmed();
+        FVersion = TrimBlanksAndControls(FETThread->Output().constFirst());
 }
 
 TMeta::~TMeta() = default;

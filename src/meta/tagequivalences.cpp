@@ -86,7 +86,10 @@ QString XmpNameByPrefix(const QString &key)
             return {};
         return Replaced(key, "IFD0:", "XMP-tiff:");
     }
-    if (StartsWith(key, "GPS:GPS") && !EndsWith(key, "Ref#"))
+    // XMP folds the hemisphere into the coordinate, but keeps the altitude's reference: without
+    // it an altitude below sea level would read as above.
+    if (StartsWith(key, "GPS:GPS") &&
+        (!EndsWith(key, "Ref#") || StartsWith(key, "GPS:GPSAltitudeRef")))
         return Replaced(key, "GPS:GPS", "XMP-exif:GPS");
     return {};
 }
@@ -99,7 +102,7 @@ QString XmpNameByTable(const QString &key)
         suffix = name.right(1);
         name.chop(1);
     }
-    if (name.endsWith(QLatin1String("Ref")))
+    if (EndsWith(name, "Ref"))
         return {};
     for (const TTagEquivalence &row : TagEquivalences) {
         if (name.compare(QLatin1String(row.NativeTag), Qt::CaseInsensitive) == 0 &&

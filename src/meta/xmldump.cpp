@@ -2,6 +2,7 @@
 
 #include "meta/tagequivalences.h"
 #include "meta/taglist.h"
+#include "meta/trim.h"
 #include "track/xmlscanner.h"
 
 namespace {
@@ -30,17 +31,6 @@ QString TagPart(const QString &name)
     return colon < 0 ? name : name.mid(colon + 1);
 }
 
-// Blanks and control characters off both ends.
-QString Trimmed(const QString &text)
-{
-    qsizetype start = 0, end = text.size();
-    while (start < end && text.at(start).unicode() <= 0x20)
-        ++start;
-    while (end > start && text.at(end - 1).unicode() <= 0x20)
-        --end;
-    return text.mid(start, end - start);
-}
-
 // List items joined by commas; an item with a quote, comma, blank or control character is
 // quoted, its quotes doubled.
 QString JoinItems(const QStringList &items)
@@ -48,7 +38,7 @@ QString JoinItems(const QStringList &items)
     QStringList parts;
     for (const QString &item : items) {
         const bool quote = std::any_of(item.begin(), item.end(), [](QChar c) {
-            return c == u'"' || c == u',' || c.unicode() <= 0x20;
+            return c == u'"' || c == u',' || IsBlankOrControl(c);
         });
         parts << (quote
                       ? u'"' + QString(item).replace(QStringLiteral("\""), QStringLiteral("\"\"")) +
@@ -91,9 +81,9 @@ private:
         m_text = Utf8(text);
         if (m_lastTag == "et:prt") {
             // A print value with an attribute (rdf:datatype) is Base64 text.
-            m_print = m_attributeCount == 1
-                          ? Trimmed(QString::fromUtf8(QByteArray::fromBase64(m_text.toLatin1())))
-                          : m_text;
+            m_print = m_attributeCount == 1 ? TrimBlanksAndControls(QString::fromUtf8(
+                                                  QByteArray::fromBase64(m_text.toLatin1())))
+                                            : m_text;
         } else if (m_lastTag == "et:val") {
             m_raw = m_text;
         } else if (m_lastTag == "rdf:li" && !m_inRaw) {
