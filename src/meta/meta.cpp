@@ -1,26 +1,13 @@
 #include "meta/meta.h"
 
 #include "exiftool/etthread.h"
-#include "meta/gpstext.h"
 #include "meta/sidecarrule.h"
-#include "meta/tagkeys.h"
+#include "meta/tagreadings.h"
 #include "meta/trim.h"
 #include "meta/xmldump.h"
 #include "platform/ansicodepage.h"
-#include "track/dottext.h"
 
 #include <QFileInfo>
-
-namespace {
-
-// The value of a tag as a signed number; false when it is missing or not a number.
-bool NumberValue(const TTagList &tags, QStringView name, double &value)
-{
-    const QString text = tags.Value(name);
-    return !text.isEmpty() && DotTextToFloat(text, value);
-}
-
-}  // namespace
 
 TMeta::TMeta(std::unique_ptr<TETThread> bridge)
     : FETThread(bridge ? std::move(bridge) : std::make_unique<TETThread>())
@@ -69,45 +56,22 @@ QString TMeta::GetTag(const QString &keys) const
 
 TDateTime TMeta::GetDateTaken() const
 {
-    return ParseDateTime(GetTag(QString::fromLatin1(DateTakenKeys)));
+    return DateTaken(FTags);
 }
 
 QString TMeta::GetGPSLatitude() const
 {
-    double latitude = 0;
-    if (NumberValue(FTags, u"GPS:GPSLatitude", latitude)) {
-        if (FTags.Value(u"GPS:GPSLatitudeRef") == u"S")
-            latitude = -latitude;
-    } else if (!NumberValue(FTags, u"XMP-exif:GPSLatitude", latitude)) {
-        return {};
-    }
-    return LatToDMS(latitude);
+    return GpsLatitudeText(FTags);
 }
 
 QString TMeta::GetGPSLongitude() const
 {
-    double longitude = 0;
-    if (NumberValue(FTags, u"GPS:GPSLongitude", longitude)) {
-        if (FTags.Value(u"GPS:GPSLongitudeRef") == u"W")
-            longitude = -longitude;
-        return LngToDMS(longitude);
-    }
-    // XMP may carry the hemisphere as a final letter instead of a sign.
-    QString text = FTags.Value(u"XMP-exif:GPSLongitude");
-    bool west = false;
-    if (text.endsWith(u'W') || text.endsWith(u'E')) {
-        west = text.endsWith(u'W');
-        text.chop(1);
-    }
-    if (text.isEmpty() || !DotTextToFloat(text, longitude))
-        return {};
-    return LngToDMS(west ? -longitude : longitude);
+    return GpsLongitudeText(FTags);
 }
 
 bool TMeta::HasGPS() const
 {
-    return !FTags.Value(u"GPS:GPSLatitude").isEmpty() &&
-           !FTags.Value(u"GPS:GPSLongitude").isEmpty();
+    return HasGpsTags(FTags);
 }
 
 bool TMeta::ExifToolRunning() const

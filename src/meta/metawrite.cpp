@@ -2,6 +2,7 @@
 
 #include "meta/entities.h"
 #include "meta/meta.h"
+#include "meta/tagoperation.h"
 
 namespace {
 
@@ -31,19 +32,7 @@ void TMeta::RegisterSetTag(const QString &keys, const QString &value)
 void TMeta::RegisterTagOperation(const QString &keys, const QString &op, const QString &value)
 {
     // The first alternative is always written, the others only where the target has the tag.
-    QString key;
-    bool firstTaken = false;
-    for (qsizetype i = 0; i < keys.size(); ++i) {
-        const QChar c = keys.at(i);
-        if (c != u' ' && c != u'*' && c != u',')
-            key += c;
-        if (c != u',' && i != keys.size() - 1)
-            continue;
-        if (!key.isEmpty())
-            (firstTaken ? FOptTags : FMainTags).append(key + op + value);
-        firstTaken = true;
-        key.clear();
-    }
+    SplitTagOperation(keys, op, value, FMainTags, FOptTags);
     FUntranslatedTags = true;
 }
 

@@ -26,8 +26,14 @@ void TrackLoader::LoadTrack(TTrackList &trackList)
     trackList.clear();
     if (!m_document || !QFileInfo::exists(m_fileName))
         return;
+    LoadDocument(*m_document, trackList);
+}
+
+void TrackLoader::LoadDocument(const QByteArray &document, TTrackList &trackList)
+{
+    trackList.clear();
     m_trackList = &trackList;
-    ScanXml(*m_document, *this);
+    ScanXml(document, *this);
     m_trackList = nullptr;
     CurrentPoint.reset();
     const auto earlier = [](const TTrackPoint &a, const TTrackPoint &b) {

@@ -23,6 +23,8 @@ public:
     // Replaces the list by the document's timed track points, sorted by time. Nothing is read
     // when no document was loaded or its file has gone from disk since.
     void LoadTrack(TTrackList &trackList);
+    // The same for a document already in memory.
+    void LoadDocument(const QByteArray &document, TTrackList &trackList);
 
     const QString &FileName() const { return m_fileName; }
 

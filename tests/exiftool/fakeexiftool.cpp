@@ -11,7 +11,9 @@
 //   fake:late=MS   the answer after MS milliseconds
 //   fake:stderr=N  N bytes on standard error before the answer
 //   fake:die       ends at once, without an answer
-//   an existing file's path: the file's content is the answer (a canned ExifTool reply)
+//   an existing file's path: the file's content is the answer (a canned ExifTool reply); a file
+//                  beginning with "fake:hang" leaves it silent for good, one beginning with
+//                  "fake:die" ends it
 // "-stay_open" and "false" end it. With WAYFIX_FAKE_LOG set, every block is appended to that
 // file, its lines followed by "-execute".
 
@@ -96,6 +98,11 @@ void Run(const std::vector<std::string> &block)
             std::ifstream file(line, std::ios::binary);
             std::ostringstream content;
             content << file.rdbuf();
+            if (StartsWith(content.str(), "fake:hang"))
+                for (;;)
+                    Pause(1000);
+            if (StartsWith(content.str(), "fake:die"))
+                std::exit(0);
             answer += content.str();
         }
     }
