@@ -1,0 +1,28 @@
+// The date-time reader on any text, in both its byte and its UTF-16 form.
+
+#include "fuzztarget.h"
+
+#include "time/datetime.h"
+
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char *>(data), size);
+    const TDateTime fromBytes = ParseDateTime(text);
+    const TDateTime fromText = ParseDateTime(QString::fromUtf8(text.data(), qsizetype(size)));
+    // A read date lies in the years 1-9999; with ASCII input both forms read alike.
+    FUZZ_REQUIRE(fromBytes == 0 || (fromBytes > -693594 && fromBytes < 2958466));
+    bool ascii = true;
+    for (char c : text)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii)
+        FUZZ_REQUIRE(fromBytes == fromText);
+    if (fromBytes != 0) {
+        int year, month, day, hour, minute, second, msec;
+        DecodeDate(fromBytes, year, month, day);
+        DecodeTime(fromBytes, hour, minute, second, msec);
+        FUZZ_REQUIRE(month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month));
+    }
+    return 0;
+}

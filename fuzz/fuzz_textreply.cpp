@@ -1,0 +1,28 @@
+// ExifTool's tab-separated reply on any bytes: the tag list, lookups by tag key and the
+// readings the run takes from it. The first line of the input is the key to look up.
+
+#include "fuzztarget.h"
+
+#include "exiftool/etthread.h"
+#include "meta/taglist.h"
+#include "meta/tagreadings.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
+    const qsizetype lineEnd = input.indexOf('\n');
+    const QString keys = QString::fromUtf8(input.left(lineEnd < 0 ? 0 : lineEnd));
+    const QStringList lines = AnswerLines(input.mid(lineEnd + 1));
+
+    TTagList tags;
+    tags.AppendTextOutput(lines);
+    FUZZ_REQUIRE(tags.Entries().size() == lines.size());
+    tags.Find(keys);
+    DateTaken(tags);
+    const QString latitude = GpsLatitudeText(tags);
+    const QString longitude = GpsLongitudeText(tags);
+    FUZZ_REQUIRE(latitude.isEmpty() || latitude.endsWith(u'N') || latitude.endsWith(u'S'));
+    FUZZ_REQUIRE(longitude.isEmpty() || longitude.endsWith(u'E') || longitude.endsWith(u'W'));
+    HasGpsTags(tags);
+    return 0;
+}
