@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
 # Installs what is missing on Debian 12, configures and builds, then:
-#   ./build.sh run     starts wayfix
-#   ./build.sh test    runs every test
-#   ./build.sh bench   runs the benchmarks
+#   ./build.sh run          starts wayfix
+#   ./build.sh test         runs every test; on CI (CI set) also the sanitizer build's tests and
+#                           a minute of each fuzzer
+#   ./build.sh bench        runs the benchmarks
+#   ./build.sh sanitize     runs every test built with AddressSanitizer and UBSan (build-asan/)
+#   ./build.sh fuzz [SECS]  runs each fuzzer for SECS seconds (default 60; build-fuzz/)
 set -euo pipefail
 cd "$(dirname "$0")"
 mode=${1:-run}
+ci=${CI:-}
 
 packages=(cmake g++ make pkg-config qt6-base-dev libexpat1-dev libimage-exiftool-perl
           fonts-dejavu-core)
 # The tests make TIFF photos with QImage.
-[ "$mode" = test ] && packages+=(qt6-image-formats-plugins)
+case $mode in test | sanitize) packages+=(qt6-image-formats-plugins) ;; esac
 [ "$mode" = bench ] && packages+=(gpsbabel)
+if [ "$mode" = fuzz ] || { [ "$mode" = test ] && [ -n "$ci" ]; }; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for package in "${packages[@]}"; do
@@ -25,13 +32,30 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
 fi
 
+sanitized_tests() {
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWAYFIX_SANITIZE=ON
+  cmake --build build-asan -j"$(nproc)"
+  ctest --test-dir build-asan --output-on-failure
+}
+
+case $mode in
+  sanitize) sanitized_tests; exit ;;
+  fuzz) exec fuzz/run.sh "${2:-60}" ;;
+esac
+
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"
 
 case $mode in
   run) exec build/src/wayfix ;;
-  test) exec ctest --test-dir build --output-on-failure ;;
+  test)
+    ctest --test-dir build --output-on-failure
+    if [ -n "$ci" ]; then
+      sanitized_tests
+      fuzz/run.sh 60
+    fi
+    ;;
   bench) build/bench/bench_gpxload && build/bench/bench_metaread &&
     build/bench/bench_trackposition && exec build/bench/bench_geotagrun ;;
-  *) echo "usage: $0 [run|test|bench]" >&2; exit 2 ;;
+  *) echo "usage: $0 [run|test|bench|sanitize|fuzz [SECONDS]]" >&2; exit 2 ;;
 esac
