@@ -79,6 +79,9 @@ bool TETThread::Execute(const QString &filename, const QByteArray &args)
     FOut.clear();
     if (!CheckProcess())
         return false;
+    const QByteArray fileLine = FileNameForPipe(filename);
+    if (!filename.isEmpty() && fileLine.isEmpty())
+        return false;
     if (FBusy && !WaitForPipe()) {
         FFilename.clear();
         return false;
@@ -88,7 +91,7 @@ bool TETThread::Execute(const QString &filename, const QByteArray &args)
 
     QByteArray command = args;
     if (!filename.isEmpty())
-        command += '\n' + FileNameForPipe(filename);
+        command += '\n' + fileLine;
     command += '\n';
     command += ExecuteLine;
     command += '\n';
@@ -242,6 +245,10 @@ QByteArray FileNameForPipe(const QString &filename)
     const QByteArray name = ToAnsi(filename);
     if (!name.contains('\n') && !name.contains('\r'))
         return name;
+    // ExifTool keeps a backslash before "$" and "@" in the C-string form, so such a name would
+    // name another file.
+    if (name.contains('$') || name.contains('@'))
+        return {};
     QByteArray escaped = "#[CSTR]";
     for (char byte : name) {
         switch (byte) {

@@ -26,7 +26,8 @@ public:
 
     // Args holds argument lines joined by "\n", already in the ANSI encoding; the file name,
     // when given, becomes the last line. False when nothing was written: ExifTool is not
-    // running, or the answer of an earlier command that ran out of time has not ended yet.
+    // running, the answer of an earlier command that ran out of time has not ended yet, or the
+    // file name cannot be handed over safely.
     bool Execute(const QString &filename, const QByteArray &args);
     // One poll: appends newly arrived answer bytes to the stream. True when the answer is
     // complete (the marker is then cut off) or the time limit has passed (the stream keeps
@@ -71,7 +72,8 @@ QString FindExifTool();
 
 // The argument line that names a file: the name in the ANSI encoding (there are no short names
 // here, so characters it cannot hold are lost). A name holding a line break is written in
-// ExifTool's C-string form, so it stays one argument line.
+// ExifTool's C-string form, so it stays one argument line; empty when that form cannot carry
+// the name (it also holds "$" or "@").
 QByteArray FileNameForPipe(const QString &filename);
 
 // An answer's lines, decoded in the ANSI encoding unless a byte-order mark names another.

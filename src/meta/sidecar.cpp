@@ -78,9 +78,11 @@ void TMeta::ChooseTargetFile()
         }
         const bool plain =
             FileExtension(QFileInfo(FFilename).fileName()) == QLatin1String(PlainSidecarExtension);
-        FArgs = QString::fromLatin1(plain ? PlainSidecarArgs : SeededSidecarArgs) +
-                FileArgument(sidecar);
-        RunCommand();
+        const QString sidecarArgument = FileArgument(sidecar);
+        FArgs = QString::fromLatin1(plain ? PlainSidecarArgs : SeededSidecarArgs) + sidecarArgument;
+        // Without a name to write to, "-o" would take the next line, the photo's, for one.
+        if (!sidecarArgument.isEmpty())
+            RunCommand();
         created = true;  // whether or not ExifTool managed, the write goes there
     }
     if (created || QFileInfo::exists(sidecar)) {

@@ -52,9 +52,11 @@ public:
     {
         const char *data = document.constData();
         qsizetype left = document.size();
+        qsizetype fed = 0;
+        qsizetype pieceSize = ChunkSize;
         bool ok = true;
         do {
-            const qsizetype piece = std::min(left, ChunkSize);
+            const qsizetype piece = std::min(left, pieceSize);
             const bool last = piece == left;
             if (XML_Parse(m_parser, data, int(piece), last) != XML_STATUS_OK) {
                 ok = false;
@@ -62,6 +64,11 @@ public:
             }
             data += piece;
             left -= piece;
+            fed += piece;
+            // Expat reads an unfinished token again from its start with every piece: a piece at
+            // least as long as what is pending keeps a huge token from costing its square.
+            const qsizetype pending = fed - qsizetype(XML_GetCurrentByteIndex(m_parser));
+            pieceSize = std::max(ChunkSize, pending);
         } while (left > 0);
         FlushText();
         return ok;

@@ -217,6 +217,16 @@ private slots:
         QCOMPARE(Answer(bridge), received);
     }
 
+    void nameNoLineCanCarryIsRefused()
+    {
+        TETThread bridge(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
+        QVERIFY(!bridge.Execute(QStringLiteral("/photos/a\n$b.jpg"), "fake:echo"));
+        QVERIFY(bridge.CheckPipe());
+        QVERIFY(bridge.Output().isEmpty());
+        // Nothing of it reached ExifTool: the next command's answer is its own.
+        QCOMPARE(Run(bridge, "fake:echo"), QStringList {QStringLiteral("fake:echo")});
+    }
+
     void stopsExifToolWhenDestroyed_data()
     {
         QTest::addColumn<QByteArray>("pending");

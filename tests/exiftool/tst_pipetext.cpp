@@ -36,6 +36,13 @@ private slots:
         QTest::newRow("8-bit code page, lossy")
             << QByteArray("windows-1252") << QStringLiteral("/photos/Ωmega.jpg")
             << QByteArray("/photos/?mega.jpg");
+        // The C-string form keeps a backslash before "$" and "@": no line can name these.
+        QTest::newRow("line break and dollar")
+            << QByteArray() << QStringLiteral("/photos/a\n$b.jpg") << QByteArray();
+        QTest::newRow("line break and at")
+            << QByteArray() << QStringLiteral("/photos/a\r@b.jpg") << QByteArray();
+        QTest::newRow("dollar without line break")
+            << QByteArray() << QStringLiteral("/photos/$b@.jpg") << QByteArray("/photos/$b@.jpg");
     }
 
     void fileNameLine()
