@@ -21,9 +21,10 @@ QString DegToDMS(double degrees)
         return {};
     if (degrees == 0)
         return QString::number(0) + DegreeSign;
-    long long deg = static_cast<long long>(degrees);
+    // Whole numbers held as doubles: a photo may carry any number, far beyond an integer type.
+    double deg = std::trunc(degrees);
     const double m = (degrees - deg) * 60;
-    long long min = static_cast<long long>(m);
+    double min = std::trunc(m);
     // Rounded to the thousandth, halves to even, so the carry below sees what gets printed.
     double s = std::nearbyint((m - min) * 60 * 1000) / 1000;
     if (s == 60) {
@@ -33,8 +34,8 @@ QString DegToDMS(double degrees)
             ++deg;
         }
     }
-    return QString::number(deg) + DegreeSign + u' ' + QString::number(min) + QStringLiteral("' ") +
-           QString::number(s, 'f', 3) + u'"';
+    return QString::number(deg, 'f', 0) + DegreeSign + u' ' + QString::number(min, 'f', 0) +
+           QStringLiteral("' ") + QString::number(s, 'f', 3) + u'"';
 }
 
 QString LatToDMS(double latitude)

@@ -34,6 +34,10 @@ private slots:
         QTest::newRow("tiny, not zero") << 0.0000001 << Dms(0, 0, "0.000");
         QTest::newRow("seconds rounded")
             << 10.0 + 1.0 / 60 + 59.9994 / 3600 << Dms(10, 1, "59.999");
+        // A photo may hold any number; far beyond an integer it still prints whole degrees.
+        QTest::newRow("huge") << 1e20
+                              << QString(QStringLiteral("100000000000000000000") + QChar(0x00B0) +
+                                         QStringLiteral(" 0' 0.000\""));
         QTest::newRow("zero") << 0.0 << QString(QStringLiteral("0") + QChar(0x00B0));
         QTest::newRow("negative") << -1.0 << QString();
     }
