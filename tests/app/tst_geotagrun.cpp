@@ -6,6 +6,8 @@
 #include "meta/meta.h"
 #include "platform/writeprotection.h"
 
+#include "fakelog.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -103,23 +105,7 @@ class TestGeotagRun : public QObject {
     }
 
     // The fake's log split into commands, each its lines without "-execute".
-    QList<QStringList> Commands() const
-    {
-        QFile file(m_log);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QList<QStringList> commands;
-        QStringList lines;
-        for (const QByteArray &line : file.readAll().split('\n')) {
-            if (line == "-execute") {
-                commands << lines;
-                lines.clear();
-            } else if (!line.isEmpty()) {
-                lines << QString::fromUtf8(line);
-            }
-        }
-        return commands;
-    }
+    QList<QStringList> Commands() const { return LoggedCommands(m_log); }
 
     QStringList WrittenNames() const
     {

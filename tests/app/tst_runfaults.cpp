@@ -13,6 +13,8 @@
 #include "platform/writeprotection.h"
 #include "track/trackloader.h"
 
+#include "fakelog.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -583,24 +585,6 @@ private:
 };
 
 // The fake's log split into commands, each its lines without "-execute".
-QList<QStringList> LoggedCommands(const QString &log)
-{
-    QFile file(log);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QList<QStringList> commands;
-    QStringList lines;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (line == "-execute") {
-            commands << lines;
-            lines.clear();
-        } else if (!line.isEmpty()) {
-            lines << QString::fromUtf8(line);
-        }
-    }
-    return commands;
-}
-
 // A valid track of five points, one a minute from 10:00 UTC, for cutting short.
 const QByteArrayList TrackLats = {"47.1", "-33.85", "40.7", "-22.9", "51.5"};
 

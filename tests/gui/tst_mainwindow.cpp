@@ -9,6 +9,7 @@
 #include "platform/systemzone.h"
 #include "time/timesettings.h"
 
+#include "fakelog.h"
 #include "isolatedconfig.h"
 
 #include <QAction>
@@ -93,24 +94,6 @@ QString RememberedFolder()
 }
 
 // The fake ExifTool's log split into commands, each its lines without "-execute".
-QList<QStringList> LoggedCommands(const QString &log)
-{
-    QFile file(log);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QList<QStringList> commands;
-    QStringList lines;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        if (line == "-execute") {
-            commands << lines;
-            lines.clear();
-        } else if (!line.isEmpty()) {
-            lines << QString::fromUtf8(line);
-        }
-    }
-    return commands;
-}
-
 // The file's mode bits, without the "User" bits that say what the running user (maybe root)
 // may do.
 QFile::Permissions ModeBits(const QString &path)

@@ -9,6 +9,8 @@
 #include "meta/taglist.h"
 #include "meta/xmldump.h"
 
+#include "fakelog.h"
+
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -128,23 +130,7 @@ class TestXmlDump : public QObject {
     QString PathOf(const QString &name) const { return m_dir.filePath(name); }
 
     // The fake's log split into commands, each its lines without "-execute".
-    QList<QStringList> Commands() const
-    {
-        QFile file(m_log);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QList<QStringList> commands;
-        QStringList lines;
-        for (const QByteArray &line : file.readAll().split('\n')) {
-            if (line == "-execute") {
-                commands << lines;
-                lines.clear();
-            } else if (!line.isEmpty()) {
-                lines << QString::fromUtf8(line);
-            }
-        }
-        return commands;
-    }
+    QList<QStringList> Commands() const { return LoggedCommands(m_log); }
 
 private slots:
     void initTestCase()

@@ -6,6 +6,8 @@
 #include "meta/tagequivalences.h"
 #include "meta/tagkeys.h"
 
+#include "fakelog.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,23 +42,7 @@ class TestXmpNames : public QObject {
     QString m_sidecar;
 
     // The fake's log split into commands, each its lines without "-execute".
-    QList<QStringList> Commands() const
-    {
-        QFile file(m_log);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        QList<QStringList> commands;
-        QStringList lines;
-        for (const QByteArray &line : file.readAll().split('\n')) {
-            if (line == "-execute") {
-                commands << lines;
-                lines.clear();
-            } else if (!line.isEmpty()) {
-                lines << QString::fromUtf8(line);
-            }
-        }
-        return commands;
-    }
+    QList<QStringList> Commands() const { return LoggedCommands(m_log); }
 
     // The commands TMeta sends after starting: a read of the optional names when there are
     // any, and the write when any entry is left. Empty lists leave the command out.

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QStringList>
+
+// The log the fake ExifTool keeps under WAYFIX_FAKE_LOG, split into commands: each its argument
+// lines without "-execute".
+inline QList<QStringList> LoggedCommands(const QString &log)
+{
+    QFile file(log);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<QStringList> commands;
+    QStringList lines;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (line == "-execute") {
+            commands << lines;
+            lines.clear();
+        } else if (!line.isEmpty()) {
+            lines << QString::fromUtf8(line);
+        }
+    }
+    return commands;
+}
