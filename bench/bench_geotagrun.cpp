@@ -2,6 +2,7 @@
 // stay-open ExifTool, beside ExifTool's own -geotag on an identical folder, and checks that both
 // wrote the same positions. Run by hand: bench_geotagrun --help.
 
+#include "benchclock.h"
 #include "childrun.h"
 
 #include "app/geotagrun.h"
@@ -42,20 +43,6 @@ constexpr char ZoneName[] = "(UTC+00:00) UTC";
 // Two neighbouring positions differ by far more, so a photo given its neighbour's position fails.
 constexpr double PositionTolerance = 1e-6;
 constexpr int CheckEvery = 100;
-
-double SecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// User and system time of this process alone; a child such as ExifTool is not counted.
-double OwnCpuSeconds()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto toSeconds = [](const timeval &t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
-    return toSeconds(usage.ru_utime) + toSeconds(usage.ru_stime);
-}
 
 // Track point j is logged j seconds after the start. Its position steps every other second, so
 // that points 2k - 1 and 2k share position k: a photo taken on point 2k gets position k both
@@ -313,23 +300,6 @@ bool SamplesAgree(const std::string &exiftool, const QDir &ours, const QDir &the
     }
     checked = int(samples.size());
     return agree;
-}
-
-// The fastest of a few runs: an undisturbed run is the one that says something.
-struct Best {
-    int runs = 0;
-    double value = 0;
-
-    void Add(double seconds)
-    {
-        value = runs == 0 ? seconds : std::min(value, seconds);
-        ++runs;
-    }
-};
-
-const char *Verdict(bool passed)
-{
-    return passed ? "PASS" : "MISS";
 }
 
 }  // namespace

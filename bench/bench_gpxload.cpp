@@ -1,6 +1,7 @@
 // Times the GPX loader on a large generated track beside gpsbabel reading the same file, and
 // compares the loader's peak memory with its budget. Run by hand: bench_gpxload --help.
 
+#include "benchclock.h"
 #include "childrun.h"
 #include "gpxgenerator.h"
 
@@ -27,11 +28,6 @@ namespace {
 constexpr char LoadOption[] = "--load";
 constexpr double TimeRatioGoal = 1.0 / 3;
 constexpr int64_t BudgetBytesPerPoint = 150;
-
-double SecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // The measured child: one load as the program does it, in local-time mode with the computer's
 // zone rule. Nothing else happens in this process, so its peak memory is the loader's.

@@ -2,6 +2,7 @@
 // ExifTool, beside one ExifTool command reading the same tags of the same files, and checks
 // that our side does not spend CPU while it waits. Run by hand: bench_metaread --help.
 
+#include "benchclock.h"
 #include "childrun.h"
 
 #include "exiftool/etthread.h"
@@ -36,20 +37,6 @@ constexpr char SampleLatitude[] = "48.137154";
 constexpr char SampleLongitude[] = "11.576124";
 constexpr char SampleAltitude[] = "519.4";
 constexpr double CpuShareGoal = 0.05;
-
-double SecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// User and system time of this process alone; a child such as ExifTool is not counted.
-double OwnCpuSeconds()
-{
-    rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto toSeconds = [](const timeval &t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
-    return toSeconds(usage.ru_utime) + toSeconds(usage.ru_stime);
-}
 
 QString PhotoPath(const QDir &folder, int index)
 {
@@ -184,23 +171,6 @@ int CountFilesWithDate(const std::string &output)
         }
     }
     return count;
-}
-
-// The fastest of a few runs: an undisturbed run is the one that says something.
-struct Best {
-    int runs = 0;
-    double value = 0;
-
-    void Add(double seconds)
-    {
-        value = runs == 0 ? seconds : std::min(value, seconds);
-        ++runs;
-    }
-};
-
-const char *Verdict(bool passed)
-{
-    return passed ? "PASS" : "MISS";
 }
 
 }  // namespace

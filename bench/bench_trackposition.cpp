@@ -1,6 +1,8 @@
 // Times position lookups on a long track in memory, beside a plain walk over every pair of
 // points on a sample of the same dates. Run by hand: bench_trackposition --help.
 
+#include "benchclock.h"
+
 #include "time/datetime.h"
 #include "track/dottext.h"
 #include "track/trackposition.h"
@@ -17,11 +19,6 @@
 #include <vector>
 
 namespace {
-
-double SecondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // One point a second from 1 June 2021, 06:00, wandering near Munich with texts as loggers
 // write them.
