@@ -41,30 +41,51 @@ QString Key(const char *keys)
     return QString::fromLatin1(keys);
 }
 
+bool WritePosition(TMeta &meta, const QString &path, const TTrackPosition &position)
+{
+    meta.InitSetTags();
+    meta.RegisterSetTag(Key(LatitudeKeys), position.latitude);
+    meta.RegisterSetTag(Key(LatitudeRefKeys), position.latitudeRef);
+    meta.RegisterSetTag(Key(LongitudeKeys), position.longitude);
+    meta.RegisterSetTag(Key(LongitudeRefKeys), position.longitudeRef);
+    meta.RegisterSetTag(Key(AltitudeKeys), position.altitude);
+    meta.RegisterSetTag(Key(AltitudeRefKeys), position.altitudeRef);
+    meta.WriteStart(path);
+    return meta.WriteEnd();
+}
+
 }  // namespace
 
 int GeotagFiles(const QStringList &files, const TTrackList &track, TMeta &meta,
-                TGeotagRunView &view)
+                TGeotagRunView &view, TRunMode mode)
 {
+    const bool dryRun = mode == TRunMode::DryRun;
     int skipped = 0;
     Question writeProtected(MsgWriteProtected);
     Question overwrite(MsgOverwriteGps);
     for (int k = 0; k < files.size(); ++k) {
-        const QString &path = files.at(k);
+        TGeotagFileResult result;
+        result.path = files.at(k);
+        const QString &path = result.path;
         const QString name = QFileInfo(path).fileName();
         view.ShowProgress(name, k + 1, int(files.size()));
 
+        const bool toSidecar = IsSidecarTarget(path);
         bool cleared = false;
-        if (!IsSidecarTarget(path)) {
+        if (!toSidecar) {
             const WriteProtection protection = ReadWriteProtection(path);
             if (protection == WriteProtection::Missing) {  // gone since the folder was scanned
                 ++skipped;
+                view.FileDone(result);
                 continue;
             }
             if (protection == WriteProtection::Protected) {
-                if (!writeProtected.GoAhead(view, name))
-                    continue;  // held back, not skipped
-                cleared = SetWriteProtected(path, false);
+                if (!writeProtected.GoAhead(view, name)) {
+                    result.outcome = TGeotagOutcome::Held;  // held back, not skipped
+                    view.FileDone(result);
+                    continue;
+                }
+                cleared = !dryRun && SetWriteProtected(path, false);
             }
         }
 
@@ -74,25 +95,23 @@ int GeotagFiles(const QStringList &files, const TTrackList &track, TMeta &meta,
             meta.RegisterGetTag(Key(keys), true);
         meta.ReadTags(path);
 
-        TTrackPosition position;
+        TTrackPosition &position = result.position;
         const bool hasGps = !meta.GetGPSLatitude().isEmpty() && !meta.GetGPSLongitude().isEmpty();
         if (!FindTrackPosition(track, meta.GetDateTaken(), position)) {
             ++skipped;
         } else if (hasGps && !overwrite.GoAhead(view, name)) {
             ++skipped;
+            result.outcome = TGeotagOutcome::Kept;
         } else {
-            meta.InitSetTags();
-            meta.RegisterSetTag(Key(LatitudeKeys), position.latitude);
-            meta.RegisterSetTag(Key(LatitudeRefKeys), position.latitudeRef);
-            meta.RegisterSetTag(Key(LongitudeKeys), position.longitude);
-            meta.RegisterSetTag(Key(LongitudeRefKeys), position.longitudeRef);
-            meta.RegisterSetTag(Key(AltitudeKeys), position.altitude);
-            meta.RegisterSetTag(Key(AltitudeRefKeys), position.altitudeRef);
-            meta.WriteStart(path);
-            meta.WriteEnd();
+            if (toSidecar)
+                result.target = SidecarName(path);
+            result.outcome = dryRun ? TGeotagOutcome::WouldWrite : TGeotagOutcome::Written;
+            if (!dryRun && !WritePosition(meta, path, position))
+                result.outcome = TGeotagOutcome::Failed;
         }
         if (cleared)
             SetWriteProtected(path, true);
+        view.FileDone(result);
     }
     view.SetBusyCursor(false);
     return skipped;

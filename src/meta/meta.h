@@ -48,8 +48,9 @@ public:
     void RegisterTagOperation(const QString &keys, const QString &op, const QString &value);
     // Names the file to write and reads which of the further alternatives it holds.
     void WriteStart(const QString &filename, const QString &readKeys = QString());
-    // Writes the registrations; ExifTool's reply is left in Output.
-    void WriteEnd();
+    // Writes the registrations; ExifTool's reply is left in Output. True when ExifTool reports
+    // the file written (or nothing was registered).
+    bool WriteEnd();
 
     const QString &Version() const { return FVersion; }
     const QStringList &Output() const { return FOut; }
@@ -73,7 +74,7 @@ private:
     void TranslateToXmp();
     void RemoveDuplicateTags();
     void MakeTempCopy();
-    void RestoreFromTempCopy();
+    bool RestoreFromTempCopy();
 
     std::unique_ptr<TETThread> FETThread;
     QString FFilename;

@@ -4,12 +4,27 @@
 #include "meta/meta.h"
 #include "meta/tagoperation.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 QString EntryName(const QString &entry)
 {
     const qsizetype equals = entry.indexOf(u'=');
     return equals < 0 ? entry : entry.left(equals);
+}
+
+// ExifTool's summary of a one-file write: the file updated, or unchanged when it already held
+// every value. Errors go to its error output and leave only "0 image files updated".
+bool ReportsFileWritten(const QStringList &reply)
+{
+    static const QRegularExpression summary(
+        QStringLiteral("^\\s*[1-9][0-9]* image files (updated|unchanged)\\s*$"));
+    for (const QString &line : reply) {
+        if (summary.match(line).hasMatch())
+            return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -51,13 +66,13 @@ void TMeta::WriteStart(const QString &filename, const QString &readKeys)
     ParseTextOutput(FOut);
 }
 
-void TMeta::WriteEnd()
+bool TMeta::WriteEnd()
 {
     // Registrations made since WriteStart chose a sidecar need its names too.
     if (FWriteInSidecar && FUntranslatedTags)
         TranslateToXmp();
     if (FMainTags.isEmpty())
-        return;
+        return true;
     // Both lists are escaped: a line break in any value would split its argument line.
     const bool mainEscaped = EscapeLineBreakValues(FMainTags);
     const bool optionalEscaped = EscapeLineBreakValues(FOptTags);
@@ -73,5 +88,6 @@ void TMeta::WriteEnd()
             FArgs += QStringLiteral("\n-") + entry;
     }
     RunCommand();
-    RestoreFromTempCopy();
+    const bool written = ReportsFileWritten(FOut);
+    return RestoreFromTempCopy() && written;
 }

@@ -129,10 +129,11 @@ void TMeta::MakeTempCopy()
     QFile::copy(FUnicodeFilename, FFilename);
 }
 
-void TMeta::RestoreFromTempCopy()
+bool TMeta::RestoreFromTempCopy()
 {
     if (FUnicodeFilename.isEmpty())
-        return;
-    ReplaceFile(FFilename, FUnicodeFilename);
+        return true;
+    const bool replaced = ReplaceFile(FFilename, FUnicodeFilename);
     QFile::remove(FFilename);
+    return replaced;
 }

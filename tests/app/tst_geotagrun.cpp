@@ -8,7 +8,10 @@
 
 #include "fakelog.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,6 +25,7 @@ struct Photo {
     const char *date = InTrack;  // nullptr: no date
     bool readOnly = false;
     bool hasGps = false;
+    bool writeFails = false;  // ExifTool's reply to a write names no file updated
 };
 
 // Scripted answers; records what it was asked and shown.
@@ -30,6 +34,7 @@ public:
     QList<TModalResult> answers;
     QStringList asked;
     QStringList progress;
+    QStringList done;  // "name outcome latitude sidecar"
     bool busy = false;
     bool busyWhileAsking = false;
 
@@ -44,6 +49,20 @@ public:
         progress << QStringLiteral("%1 %2/%3").arg(fileName).arg(k).arg(total);
     }
     void SetBusyCursor(bool on) override { busy = on; }
+    void FileDone(const TGeotagFileResult &result) override
+    {
+        static const QMap<TGeotagOutcome, QString> names = {
+            {TGeotagOutcome::Written, "written"},
+            {TGeotagOutcome::Skipped, "skipped"},
+            {TGeotagOutcome::Kept, "kept"},
+            {TGeotagOutcome::Held, "held"},
+            {TGeotagOutcome::WouldWrite, "would-write"},
+            {TGeotagOutcome::Failed, "failed"}};
+        done << QStringList {QFileInfo(result.path).fileName(), names.value(result.outcome),
+                             result.position.latitude, QFileInfo(result.target).fileName()}
+                    .join(u' ')
+                    .trimmed();
+    }
 };
 
 TTrackList Track()
@@ -73,6 +92,7 @@ QString OverwriteQuestion(const QString &name)
 }  // namespace
 
 Q_DECLARE_METATYPE(Photo)
+Q_DECLARE_METATYPE(TRunMode)
 
 class TestGeotagRun : public QObject {
     Q_OBJECT
@@ -92,6 +112,8 @@ class TestGeotagRun : public QObject {
             if (photo.hasGps)
                 reply += "GPS\tGPSLatitude\t10\nGPS\tGPSLatitudeRef\tN\n"
                          "GPS\tGPSLongitude\t20\nGPS\tGPSLongitudeRef\tE\n";
+            if (!photo.writeFails)
+                reply += "    1 image files updated\n";
             QFile file(PathOf(photo.name));
             if (!file.open(QIODevice::WriteOnly))
                 qFatal("cannot write %s", qPrintable(file.fileName()));
@@ -117,10 +139,10 @@ class TestGeotagRun : public QObject {
         return names;
     }
 
-    int Run(const QStringList &files, ScriptedView &view)
+    int Run(const QStringList &files, ScriptedView &view, TRunMode mode = TRunMode::Write)
     {
         TMeta meta(std::make_unique<TETThread>(2000, QStringLiteral(FAKE_EXIFTOOL)));
-        return GeotagFiles(files, Track(), meta, view);
+        return GeotagFiles(files, Track(), meta, view, mode);
     }
 
 private slots:
@@ -272,6 +294,73 @@ private slots:
         for (const Photo &photo : photos) {
             QCOMPARE(ReadWriteProtection(PathOf(photo.name)) == WriteProtection::Protected,
                      photo.readOnly);
+        }
+    }
+
+    void outcomes_data()
+    {
+        QTest::addColumn<TRunMode>("mode");
+        QTest::addColumn<QList<TModalResult>>("answers");
+        QTest::addColumn<QStringList>("done");
+
+        using R = TModalResult;
+        QTest::newRow("written") << TRunMode::Write << QList<R> {R::No, R::No}
+                                 << QStringList {
+                                        "a.jpg written 47.1",     "b.jpg skipped",
+                                        "c.jpg kept 47.1",        "d.jpg held",
+                                        "e.jpg failed 47.1",      "f.jpg written 47.1 f.xmp",
+                                        "g.x3f failed 47.1 g.xmp"};
+        QTest::newRow("dry run") << TRunMode::DryRun << QList<R> {R::No, R::No}
+                                 << QStringList {"a.jpg would-write 47.1",
+                                                 "b.jpg skipped",
+                                                 "c.jpg kept 47.1",
+                                                 "d.jpg held",
+                                                 "e.jpg would-write 47.1",
+                                                 "f.jpg would-write 47.1 f.xmp",
+                                                 "g.x3f would-write 47.1 g.xmp"};
+        QTest::newRow("dry run, both questions answered Yes")
+            << TRunMode::DryRun << QList<R> {R::Yes, R::Yes}
+            << QStringList {"a.jpg would-write 47.1",      "b.jpg skipped",
+                            "c.jpg would-write 47.1",      "d.jpg would-write 47.1",
+                            "e.jpg would-write 47.1",      "f.jpg would-write 47.1 f.xmp",
+                            "g.x3f would-write 47.1 g.xmp"};
+    }
+
+    // Each file's outcome reaches the view; a dry run writes nothing, not even a sidecar, and
+    // leaves write protection alone.
+    void outcomes()
+    {
+        QFETCH(TRunMode, mode);
+        QFETCH(QList<TModalResult>, answers);
+        QFETCH(QStringList, done);
+        // g.x3f gets a new sidecar, which the fake cannot make: its write names no file.
+        QStringList files = Make({{"a.jpg"},
+                                  {"b.jpg", OutsideTrack},
+                                  {"c.jpg", InTrack, false, true},
+                                  {"d.jpg", InTrack, true},
+                                  {"e.jpg", InTrack, false, false, true},
+                                  {"f.jpg"},
+                                  {"f.xmp"},
+                                  {"g.x3f"}});
+        files.removeAll(PathOf(QStringLiteral("f.xmp")));
+        const QDateTime protectedSince =
+            QFileInfo(PathOf(QStringLiteral("d.jpg"))).metadataChangeTime();
+
+        ScriptedView view;
+        view.answers = answers;
+        Run(files, view, mode);
+        QCOMPARE(view.done, done);
+
+        if (mode == TRunMode::DryRun) {
+            QVERIFY(WrittenNames().isEmpty());
+            for (const QStringList &command : Commands())
+                QVERIFY2(!command.contains(QStringLiteral("-o")), qPrintable(command.join(u' ')));
+            QCOMPARE(ReadWriteProtection(PathOf(QStringLiteral("d.jpg"))),
+                     WriteProtection::Protected);
+            QCOMPARE(QFileInfo(PathOf(QStringLiteral("d.jpg"))).metadataChangeTime(),
+                     protectedSince);
+        } else {
+            QTRY_COMPARE(WrittenNames(), (QStringList {"a.jpg", "e.jpg", "f.xmp", "g.xmp"}));
         }
     }
 
