@@ -170,7 +170,7 @@ class SilentView : public TGeotagRunView {
 public:
     int questions = 0;
 
-    TModalResult Ask(const QString &) override
+    TModalResult Ask(TRunQuestion, const QString &) override
     {
         ++questions;
         return TModalResult::No;

@@ -15,7 +15,10 @@ namespace {
 // closed the box.
 class Question {
 public:
-    explicit Question(const char *text) : m_text(QString::fromLatin1(text)) { }
+    Question(TRunQuestion question, const char *text)
+        : m_question(question), m_text(QString::fromLatin1(text))
+    {
+    }
 
     bool GoAhead(TGeotagRunView &view, const QString &fileName)
     {
@@ -24,13 +27,15 @@ public:
         view.SetBusyCursor(false);
         const QString quoted = u'"' + fileName + u'"';
         const qsizetype at = m_text.indexOf(QStringLiteral("%s"));
-        const TModalResult result = view.Ask(m_text.left(at) + quoted + m_text.mid(at + 2));
+        const TModalResult result =
+            view.Ask(m_question, m_text.left(at) + quoted + m_text.mid(at + 2));
         m_answer = result == TModalResult::Yes || result == TModalResult::YesToAll;
         m_ask = result == TModalResult::Yes || result == TModalResult::No;
         return m_answer;
     }
 
 private:
+    const TRunQuestion m_question;
     const QString m_text;
     bool m_ask = true;
     bool m_answer = false;
@@ -61,8 +66,8 @@ int GeotagFiles(const QStringList &files, const TTrackList &track, TMeta &meta,
 {
     const bool dryRun = mode == TRunMode::DryRun;
     int skipped = 0;
-    Question writeProtected(MsgWriteProtected);
-    Question overwrite(MsgOverwriteGps);
+    Question writeProtected(TRunQuestion::WriteProtected, MsgWriteProtected);
+    Question overwrite(TRunQuestion::OverwriteGps, MsgOverwriteGps);
     for (int k = 0; k < files.size(); ++k) {
         TGeotagFileResult result;
         result.path = files.at(k);

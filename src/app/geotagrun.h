@@ -26,6 +26,9 @@ struct TGeotagFileResult {
     QString target;           // the sidecar written to; empty for the photo itself
 };
 
+// The run's two questions.
+enum class TRunQuestion { WriteProtected, OverwriteGps };
+
 // A dry run reads and decides everything, asks its questions, and changes nothing on disk.
 enum class TRunMode { Write, DryRun };
 
@@ -34,7 +37,7 @@ class TGeotagRunView {
 public:
     virtual ~TGeotagRunView() = default;
     // A warning with the buttons Yes, No, No to All and Yes to All.
-    virtual TModalResult Ask(const QString &text) = 0;
+    virtual TModalResult Ask(TRunQuestion question, const QString &text) = 0;
     // The k-th of total files is next; the view shows it at once.
     virtual void ShowProgress(const QString &fileName, int k, int total) = 0;
     virtual void SetBusyCursor(bool busy) = 0;

@@ -87,7 +87,7 @@ public:
     }
     ~RunView() override { SetBusyCursor(false); }
 
-    TModalResult Ask(const QString &text) override
+    TModalResult Ask(TRunQuestion, const QString &text) override
     {
         return AskUser(text, TMsgDlgType::Warning, mbYes | mbNo | mbNoToAll | mbYesToAll, m_window);
     }

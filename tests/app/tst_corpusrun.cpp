@@ -272,7 +272,7 @@ QString SidecarName(const QString &photo)
 class YesView : public TGeotagRunView {
 public:
     QStringList asked;
-    TModalResult Ask(const QString &text) override
+    TModalResult Ask(TRunQuestion, const QString &text) override
     {
         asked << text;
         return TModalResult::Yes;

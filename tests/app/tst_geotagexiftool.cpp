@@ -62,7 +62,7 @@ public:
     QList<TModalResult> answers;
     QStringList asked;
 
-    TModalResult Ask(const QString &text) override
+    TModalResult Ask(TRunQuestion, const QString &text) override
     {
         asked << text;
         return answers.isEmpty() ? TModalResult::None : answers.takeFirst();

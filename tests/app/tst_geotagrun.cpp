@@ -33,14 +33,16 @@ class ScriptedView : public TGeotagRunView {
 public:
     QList<TModalResult> answers;
     QStringList asked;
+    QList<TRunQuestion> kindsAsked;
     QStringList progress;
     QStringList done;  // "name outcome latitude sidecar"
     bool busy = false;
     bool busyWhileAsking = false;
 
-    TModalResult Ask(const QString &text) override
+    TModalResult Ask(TRunQuestion question, const QString &text) override
     {
         asked << text;
+        kindsAsked << question;
         busyWhileAsking = busyWhileAsking || busy;
         return answers.isEmpty() ? TModalResult::None : answers.takeFirst();
     }
@@ -287,6 +289,10 @@ private slots:
         view.answers = answers;
         QCOMPARE(Run(files, view), skipped);
         QCOMPARE(view.asked, asked);
+        for (qsizetype i = 0; i < asked.size(); ++i) {
+            const bool aboutProtection = asked[i].contains(QLatin1String("write protected"));
+            QCOMPARE(view.kindsAsked[i] == TRunQuestion::WriteProtected, aboutProtection);
+        }
         QVERIFY(!view.busyWhileAsking);
         QVERIFY(!view.busy);
         QTRY_COMPARE(WrittenNames(), written);

@@ -431,7 +431,7 @@ public:
     TModalResult answer = TModalResult::Yes;
     QStringList asked;
 
-    TModalResult Ask(const QString &text) override
+    TModalResult Ask(TRunQuestion, const QString &text) override
     {
         asked << text;
         if (onAsk)

@@ -258,7 +258,7 @@ TDateTime DateOf(const QString &exifDate)
 class SilentView : public TGeotagRunView {
 public:
     QStringList asked;
-    TModalResult Ask(const QString &text) override
+    TModalResult Ask(TRunQuestion, const QString &text) override
     {
         asked << text;
         return TModalResult::None;
