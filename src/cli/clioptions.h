@@ -1,0 +1,44 @@
+#pragma once
+
+#include "time/timesettings.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// How one of the run's questions is answered.
+enum class AnswerPolicy { Ask, Yes, No };
+
+// What the command line asks for. Overrides apply to this run only; nothing is stored.
+struct CliOptions {
+    QString track;
+    QString folder;
+
+    std::optional<bool> useLocalTime;  // --local-time, or false with --zone
+    QString zone;
+    bool dst = false;
+    std::optional<bool> forceSidecar;
+    // Unset: ask when standard input is a terminal, else No.
+    std::optional<AnswerPolicy> overwrite;
+    std::optional<AnswerPolicy> writeProtected;
+
+    bool dryRun = false;
+    bool quiet = false;
+    bool help = false;
+    bool version = false;
+};
+
+// Reads the arguments (the program's name first). False with the reason when they make no
+// sense; help and version need no track and folder.
+bool ParseCliOptions(const QStringList &arguments, CliOptions &options, QString &error);
+
+// The text --help prints.
+QString CliHelpText();
+
+// The stored settings with the command line's time overrides laid over them.
+void ApplyTimeOptions(const CliOptions &options, TTimeSettings &settings);
+
+// A zone as --zone takes it: one of the zone list's display texts, or any text that begins with
+// "(UTC+hh:mm)" or "(UTC-hh:mm)".
+bool IsZoneText(const QString &text, const QStringList &displayTexts);
