@@ -68,7 +68,7 @@ int GeotagFiles(const QStringList &files, const TTrackList &track, TMeta &meta,
     int skipped = 0;
     Question writeProtected(TRunQuestion::WriteProtected, MsgWriteProtected);
     Question overwrite(TRunQuestion::OverwriteGps, MsgOverwriteGps);
-    for (int k = 0; k < files.size(); ++k) {
+    for (int k = 0; k < files.size() && !view.StopRequested(); ++k) {
         TGeotagFileResult result;
         result.path = files.at(k);
         const QString &path = result.path;

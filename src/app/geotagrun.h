@@ -43,6 +43,8 @@ public:
     virtual void SetBusyCursor(bool busy) = 0;
     // The file's outcome, once it is decided and written.
     virtual void FileDone(const TGeotagFileResult &result) { Q_UNUSED(result); }
+    // True ends the run before the next file.
+    virtual bool StopRequested() { return false; }
 };
 
 // Geotags every file from the track: reads its date, finds the track position at that moment

@@ -2,6 +2,7 @@
 
 #include "cli/prompt.h"
 #include "cli/report.h"
+#include "platform/interrupt.h"
 #include "platform/terminal.h"
 
 namespace {
@@ -75,6 +76,11 @@ void CliRunView::FileDone(const TGeotagFileResult &result)
     const QByteArray line = ReportLine(result);
     std::fwrite(line.constData(), 1, size_t(line.size()), m_out);
     std::fflush(m_out);
+}
+
+bool CliRunView::StopRequested()
+{
+    return InterruptRequested();
 }
 
 void CliRunView::ClearProgress()

@@ -17,6 +17,7 @@ public:
     void ShowProgress(const QString &fileName, int k, int total) override;
     void SetBusyCursor(bool) override { }
     void FileDone(const TGeotagFileResult &result) override;
+    bool StopRequested() override;
 
     // Takes the progress bar off the terminal line.
     void ClearProgress();

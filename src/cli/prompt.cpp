@@ -1,21 +1,40 @@
 #include "cli/prompt.h"
 
+#include "platform/interrupt.h"
 #include "platform/terminal.h"
 
 #include <QByteArray>
+
+#include <cerrno>
+#include <poll.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr char Choices[] = "[y]es, [n]o, [N]o to all, [Y]es to all: ";
 
-// One line without its line end; false at the end of input before any character.
-bool ReadLine(std::FILE *in, QByteArray &line)
+// One line without its line end; false at the end of input before any character, or once an
+// interrupt is requested. Reads the descriptor itself, in short waits, so an interrupt arriving
+// just before a wait cannot leave the prompt waiting for input that never comes.
+bool ReadLine(int fd, QByteArray &line)
 {
     line.clear();
-    int c;
-    while ((c = std::fgetc(in)) != EOF && c != '\n')
-        line += char(c);
-    return c != EOF || !line.isEmpty();
+    for (;;) {
+        if (InterruptRequested())
+            return false;
+        pollfd ready {fd, POLLIN, 0};
+        if (::poll(&ready, 1, 100) <= 0)
+            continue;
+        char c;
+        const ssize_t got = ::read(fd, &c, 1);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return !line.isEmpty();
+        if (c == '\n')
+            return true;
+        line += c;
+    }
 }
 
 }  // namespace
@@ -53,7 +72,7 @@ TModalResult PromptForAnswer(const QString &question, std::FILE *in, std::FILE *
     for (;;) {
         std::fputs(Choices, out);
         std::fflush(out);
-        const bool read = ReadLine(in, line);
+        const bool read = ReadLine(::fileno(in), line);
         if (!read || echo) {
             std::fputs(ForTerminal(QString::fromLocal8Bit(line)).constData(), out);
             std::fputc('\n', out);

@@ -12,5 +12,5 @@
 std::optional<TModalResult> AnswerFromText(const QString &text);
 
 // Shows the question with the four answers on out and reads lines from in until one is an
-// answer. The end of input answers like a closed message box.
+// answer. The end of input or an interrupt answers like a closed message box.
 TModalResult PromptForAnswer(const QString &question, std::FILE *in, std::FILE *out);

@@ -9,6 +9,7 @@
 #include "cli/clirunview.h"
 #include "meta/globalmeta.h"
 #include "meta/meta.h"
+#include "platform/interrupt.h"
 #include "platform/settingsview.h"
 #include "platform/systemzone.h"
 #include "platform/terminal.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-enum ExitCode { Ran = 0, NothingToDo = 1, BadUsage = 2, NoExifTool = 3 };
+enum ExitCode { Ran = 0, NothingToDo = 1, BadUsage = 2, NoExifTool = 3, Interrupted = 130 };
 
 constexpr char ProgramName[] = "wayfix-cli";
 
@@ -101,6 +102,9 @@ int main(int argc, char *argv[])
     if (!meta.ExifToolRunning())
         return Fail(NoExifTool, QString::fromLatin1(MsgNoExifTool));
 
+    // Ctrl-C ends the run between two files, never while one is half changed (its write
+    // protection lifted, say).
+    CatchInterrupts();
     const bool inputIsTerminal = IsTerminal(stdin);
     int skipped;
     {
@@ -109,6 +113,9 @@ int main(int argc, char *argv[])
         skipped = GeotagFiles(files, track, meta, view,
                               options.dryRun ? TRunMode::DryRun : TRunMode::Write);
     }
+    if (InterruptRequested())
+        return Fail(Interrupted,
+                    QStringLiteral("%1: interrupted.").arg(QLatin1String(ProgramName)));
     if (!options.quiet)
         Print(stdout, FinishedText(skipped));
     return Ran;

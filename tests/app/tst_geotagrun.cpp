@@ -35,7 +35,8 @@ public:
     QStringList asked;
     QList<TRunQuestion> kindsAsked;
     QStringList progress;
-    QStringList done;  // "name outcome latitude sidecar"
+    QStringList done;    // "name outcome latitude sidecar"
+    int stopAfter = -1;  // files begun before the view asks the run to stop
     bool busy = false;
     bool busyWhileAsking = false;
 
@@ -65,6 +66,7 @@ public:
                     .join(u' ')
                     .trimmed();
     }
+    bool StopRequested() override { return stopAfter >= 0 && progress.size() >= stopAfter; }
 };
 
 TTrackList Track()
@@ -393,6 +395,22 @@ private slots:
         QVERIFY(view.asked.isEmpty());
         QTRY_COMPARE(WrittenNames(), (QStringList {"a.jpg", "b.jpg"}));
         QCOMPARE(view.progress, (QStringList {"a.jpg 1/3", "gone.jpg 2/3", "b.jpg 3/3"}));
+    }
+
+    // A stop request ends the run between two files: the one begun is finished, write
+    // protection restored, and no further file is touched.
+    void stopsBetweenFiles()
+    {
+        const QStringList files = Make({{"a.jpg", InTrack, true}, {"b.jpg"}, {"c.jpg"}});
+        ScriptedView view;
+        view.answers = {TModalResult::Yes};
+        view.stopAfter = 1;
+        Run(files, view);
+        QCOMPARE(view.progress, QStringList {"a.jpg 1/3"});
+        QCOMPARE(view.done, QStringList {"a.jpg written 47.1"});
+        QTRY_COMPARE(WrittenNames(), QStringList {"a.jpg"});
+        QCOMPARE(ReadWriteProtection(files[0]), WriteProtection::Protected);
+        QVERIFY(!view.busy);
     }
 
     void onlyTheOwnerWriteBitChanges()

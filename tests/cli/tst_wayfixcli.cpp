@@ -21,7 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <pty.h>
 #include <unistd.h>
@@ -483,6 +483,31 @@ private slots:
             seen << line.section(u'\t', 1, 1);
         QCOMPARE(seen, outcomes);
         QCOMPARE(result.err, asked.join(u'\n') + u'\n');
+    }
+
+    // Ctrl-C at a question ends the run once the file asked about is done: its write
+    // protection is back, the files after it are untouched, and the exit status tells.
+    void interruptedAtAQuestion()
+    {
+        IsolatedConfig config;
+        const QString folder =
+            MakeFolder(QStringLiteral("interrupt"), {{"a.jpg", InTrack, true, true}, {"b.jpg"}});
+        const QMap<QString, QByteArray> before = Snapshot(folder);
+
+        QProcess cli;
+        cli.start(QStringLiteral(WAYFIX_CLI),
+                  {"-z", "(UTC+00:00)", "-w", "yes", "-o", "ask", m_track, folder});
+        QByteArray err;
+        QTRY_VERIFY_WITH_TIMEOUT((err += cli.readAllStandardError()).contains(Choices), 60000);
+        QVERIFY(::kill(pid_t(cli.processId()), SIGINT) == 0);
+        QVERIFY(cli.waitForFinished(60000));
+        err += cli.readAllStandardError();
+
+        QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(cli.exitCode(), 130);
+        QCOMPARE(QString::fromUtf8(cli.readAllStandardOutput()), folder + "/a.jpg\tkept\n");
+        QVERIFY2(err.contains("wayfix-cli: interrupted."), err.constData());
+        QCOMPARE(Snapshot(folder), before);
     }
 
     // On a terminal, the questions are asked without any option, and a progress bar shows on
