@@ -97,7 +97,7 @@ bool ParseCliOptions(const QStringList &arguments, CliOptions &options, QString 
         options.useLocalTime = true;
     if (p.parser.isSet(p.zone)) {
         options.zone = p.parser.value(p.zone);
-        if (!IsZoneText(options.zone, SystemZoneDisplayTexts())) {
+        if (!IsZoneText(options.zone)) {
             error = QStringLiteral("--zone takes a zone display text or a text that begins with "
                                    "\"(UTC+hh:mm)\" or \"(UTC-hh:mm)\", not \"%1\".")
                         .arg(options.zone);
@@ -158,11 +158,10 @@ void ApplyTimeOptions(const CliOptions &options, TTimeSettings &settings)
     }
 }
 
-bool IsZoneText(const QString &text, const QStringList &displayTexts)
+bool IsZoneText(const QString &text)
 {
     static const QRegularExpression offset(
         QStringLiteral("^\\(UTC[+-](0[0-9]|1[0-4]):[0-5][0-9]\\)"));
-    if (offset.match(text).hasMatch())
-        return true;
-    return displayTexts.contains(text, Qt::CaseInsensitive);
+    return offset.match(text).hasMatch() ||
+           SystemZoneDisplayTexts().contains(text, Qt::CaseInsensitive);
 }

@@ -41,4 +41,4 @@ void ApplyTimeOptions(const CliOptions &options, TTimeSettings &settings);
 
 // A zone as --zone takes it: one of the zone list's display texts, or any text that begins with
 // "(UTC+hh:mm)" or "(UTC-hh:mm)".
-bool IsZoneText(const QString &text, const QStringList &displayTexts);
+bool IsZoneText(const QString &text);
