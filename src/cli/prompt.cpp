@@ -41,24 +41,21 @@ bool ReadLine(int fd, QByteArray &line)
 
 std::optional<TModalResult> AnswerFromText(const QString &text)
 {
+    struct Answer {
+        const char *letter;
+        const char *words;
+        TModalResult result;
+    };
+    static constexpr Answer Answers[] = {{"y", "yes", TModalResult::Yes},
+                                         {"n", "no", TModalResult::No},
+                                         {"Y", "yes to all", TModalResult::YesToAll},
+                                         {"N", "no to all", TModalResult::NoToAll}};
     const QString answer = text.trimmed();
-    if (answer == QLatin1String("y"))
-        return TModalResult::Yes;
-    if (answer == QLatin1String("n"))
-        return TModalResult::No;
-    if (answer == QLatin1String("Y"))
-        return TModalResult::YesToAll;
-    if (answer == QLatin1String("N"))
-        return TModalResult::NoToAll;
     const QString words = answer.simplified().toLower();
-    if (words == QLatin1String("yes"))
-        return TModalResult::Yes;
-    if (words == QLatin1String("no"))
-        return TModalResult::No;
-    if (words == QLatin1String("yes to all"))
-        return TModalResult::YesToAll;
-    if (words == QLatin1String("no to all"))
-        return TModalResult::NoToAll;
+    for (const Answer &a : Answers) {
+        if (answer == QLatin1String(a.letter) || words == QLatin1String(a.words))
+            return a.result;
+    }
     return std::nullopt;
 }
 
