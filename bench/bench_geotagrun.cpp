@@ -3,10 +3,10 @@
 // wrote the same positions. Run by hand: bench_geotagrun --help.
 
 #include "benchclock.h"
+#include "benchsetup.h"
 #include "childrun.h"
 
 #include "app/geotagrun.h"
-#include "exiftool/etthread.h"
 #include "meta/meta.h"
 #include "time/timesettings.h"
 #include "track/trackloader.h"
@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -326,28 +327,17 @@ int main(int argc, char *argv[])
     parser.addOptions({filesOption, dirOption, runsOption});
     parser.process(app);
 
-    bool filesOk = false, runsOk = false;
-    const int files = parser.value(filesOption).toInt(&filesOk);
-    const int runs = parser.value(runsOption).toInt(&runsOk);
-    if (!filesOk || files < 1 || files > 40000 || !runsOk || runs < 1) {
-        std::fprintf(stderr, "bad option value\n");
-        parser.showHelp(2);
-    }
+    const int files = int(NumberOption(parser, filesOption, 1, 40000));
+    const int runs = int(NumberOption(parser, runsOption, 1, INT_MAX));
 
     std::printf("build type: %s\n", WAYFIX_BUILD_TYPE);
-    const std::string exiftool = FindExifTool().toStdString();
-    if (exiftool.empty()) {
-        std::fprintf(stderr, "ExifTool is not installed: nothing to measure\n");
+    const std::string exiftool = ExifToolToMeasure();
+    if (exiftool.empty())
         return 1;
-    }
 
     const QDir root(
         QDir(parser.value(dirOption)).filePath(QString("wayfix-bench-geotag-%1").arg(files)));
-    // Removed however the run ends.
-    struct FolderRemover {
-        const QDir &folder;
-        ~FolderRemover() { QDir(folder).removeRecursively(); }
-    } remover {root};
+    const ScratchFolder scratch(root);
     const QDir pristine(root.filePath("template"));
     const QDir ours(root.filePath("A"));
     const QDir theirs(root.filePath("B"));

@@ -2,6 +2,7 @@
 // compares the loader's peak memory with its budget. Run by hand: bench_gpxload --help.
 
 #include "benchclock.h"
+#include "benchsetup.h"
 #include "childrun.h"
 #include "gpxgenerator.h"
 
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -148,15 +150,11 @@ int main(int argc, char *argv[])
     parser.addOptions({pointsOption, dirOption, keepOption, runsOption, styleOption});
     parser.process(app);
 
-    bool pointsOk = false, runsOk = false;
-    const int64_t points = parser.value(pointsOption).toLongLong(&pointsOk);
-    const int runs = parser.value(runsOption).toInt(&runsOk);
+    const int64_t points = NumberOption(parser, pointsOption, 1);
+    const int runs = int(NumberOption(parser, runsOption, 1, INT_MAX));
     const QString styleName = parser.value(styleOption);
-    if (!pointsOk || points < 1 || !runsOk || runs < 1 ||
-        (styleName != "compact" && styleName != "garmin")) {
-        std::fprintf(stderr, "bad option value\n");
-        parser.showHelp(2);
-    }
+    if (styleName != "compact" && styleName != "garmin")
+        BadOptionValue(parser);
     const GpxStyle style = styleName == "garmin" ? GpxStyle::Garmin : GpxStyle::Compact;
     const std::string path =
         QDir(parser.value(dirOption))

@@ -3,9 +3,9 @@
 // that our side does not spend CPU while it waits. Run by hand: bench_metaread --help.
 
 #include "benchclock.h"
+#include "benchsetup.h"
 #include "childrun.h"
 
-#include "exiftool/etthread.h"
 #include "meta/meta.h"
 #include "meta/tagkeys.h"
 #include "time/datetime.h"
@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <optional>
 #include <sstream>
@@ -195,34 +196,18 @@ int main(int argc, char *argv[])
     parser.addOptions({filesOption, dirOption, keepOption, runsOption});
     parser.process(app);
 
-    bool filesOk = false, runsOk = false;
-    const int files = parser.value(filesOption).toInt(&filesOk);
-    const int runs = parser.value(runsOption).toInt(&runsOk);
-    if (!filesOk || files < 1 || files > 9999 || !runsOk || runs < 1) {
-        std::fprintf(stderr, "bad option value\n");
-        parser.showHelp(2);
-    }
+    const int files = int(NumberOption(parser, filesOption, 1, 9999));
+    const int runs = int(NumberOption(parser, runsOption, 1, INT_MAX));
 
     std::printf("build type: %s\n", WAYFIX_BUILD_TYPE);
-    const std::string exiftool = FindExifTool().toStdString();
-    if (exiftool.empty()) {
-        std::fprintf(stderr, "ExifTool is not installed: nothing to measure\n");
+    const std::string exiftool = ExifToolToMeasure();
+    if (exiftool.empty())
         return 1;
-    }
 
     const QDir folder(
         QDir(parser.value(dirOption)).filePath(QString("wayfix-bench-meta-%1").arg(files)));
     const bool keep = parser.isSet(keepOption);
-    // Removed however the run ends, unless asked to keep it.
-    struct FolderRemover {
-        const QDir &folder;
-        bool keep;
-        ~FolderRemover()
-        {
-            if (!keep)
-                QDir(folder).removeRecursively();
-        }
-    } remover {folder, keep};
+    const ScratchFolder scratch(folder, keep);
 
     const auto writeStart = std::chrono::steady_clock::now();
     const bool reused = keep && AllPhotosExist(folder, files);

@@ -2,6 +2,7 @@
 // points on a sample of the same dates. Run by hand: bench_trackposition --help.
 
 #include "benchclock.h"
+#include "benchsetup.h"
 
 #include "time/datetime.h"
 #include "track/dottext.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -109,16 +111,10 @@ int main(int argc, char *argv[])
     parser.addOptions({pointsOption, lookupsOption, linearOption, runsOption});
     parser.process(app);
 
-    bool pointsOk = false, lookupsOk = false, linearOk = false, runsOk = false;
-    const int64_t points = parser.value(pointsOption).toLongLong(&pointsOk);
-    const int lookups = parser.value(lookupsOption).toInt(&lookupsOk);
-    const int linear = parser.value(linearOption).toInt(&linearOk);
-    const int runs = parser.value(runsOption).toInt(&runsOk);
-    if (!pointsOk || points < 2 || !lookupsOk || lookups < 1 || !linearOk || linear < 1 ||
-        linear > lookups || !runsOk || runs < 1) {
-        std::fprintf(stderr, "bad option value\n");
-        parser.showHelp(2);
-    }
+    const int64_t points = NumberOption(parser, pointsOption, 2);
+    const int lookups = int(NumberOption(parser, lookupsOption, 1, INT_MAX));
+    const int linear = int(NumberOption(parser, linearOption, 1, lookups));
+    const int runs = int(NumberOption(parser, runsOption, 1, INT_MAX));
 
     std::printf("build type: %s\n", WAYFIX_BUILD_TYPE);
     QRandomGenerator random(20210601);
