@@ -3,6 +3,7 @@
 
 #include "benchclock.h"
 #include "benchsetup.h"
+#include "linearlookup.h"
 
 #include "time/datetime.h"
 #include "track/dottext.h"
@@ -45,31 +46,6 @@ TTrackList MakeTrack(int64_t points, QRandomGenerator &random)
         track.push_back(std::move(point));
     }
     return track;
-}
-
-// Every pair from the start, as the lookup was first written: the reference for the speed-up.
-bool LinearLookup(const TTrackList &track, TDateTime date, TTrackPosition &position)
-{
-    if (date == 0 || track.size() < 2)
-        return false;
-    for (size_t i = 0; i + 1 < track.size(); ++i) {
-        const int here = CompareDateTime(track[i].time, date);
-        if (here != 0 && here == CompareDateTime(track[i + 1].time, date))
-            continue;
-        const double lat = DotTextToFloat(track[i].lat);
-        const double lng = DotTextToFloat(track[i].lng);
-        const double ele = DotTextToFloat(track[i].ele);
-        if (lat == 0 && lng == 0 && ele == 0)
-            continue;
-        position.latitude = QString::fromStdString(track[i].lat);
-        position.latitudeRef = lat >= 0 ? "N" : "S";
-        position.longitude = QString::fromStdString(track[i].lng);
-        position.longitudeRef = lng >= 0 ? "E" : "W";
-        position.altitude = QString::fromStdString(track[i].ele);
-        position.altitudeRef = ele >= 0 ? "0" : "1";
-        return true;
-    }
-    return false;
 }
 
 bool SamePosition(const TTrackPosition &a, const TTrackPosition &b)

@@ -5,6 +5,8 @@
 
 #include "track/dottext.h"
 
+#include "linearlookup.h"
+
 #include <QDate>
 #include <QRandomGenerator>
 #include <QTest>
@@ -54,34 +56,6 @@ TTrackList FiveSecondTrack()
 
 const QStringList First = {"48.1", "N", "11.5", "E", "520", "0"};
 const QStringList Second = {"48.2", "N", "11.6", "E", "521", "0"};
-
-// The lookup as a walk over every neighbouring pair, written from the rule and kept plain.
-bool LinearLookup(const TTrackList &track, TDateTime date, TTrackPosition &position)
-{
-    if (date == 0)
-        return false;
-    if (track.size() < 2)
-        return false;
-    for (size_t i = 0; i + 1 < track.size(); ++i) {
-        const int here = CompareDateTime(track[i].time, date);
-        const int next = CompareDateTime(track[i + 1].time, date);
-        if (here != 0 && here == next)
-            continue;
-        const double lat = DotTextToFloat(track[i].lat);
-        const double lng = DotTextToFloat(track[i].lng);
-        const double ele = DotTextToFloat(track[i].ele);
-        if (lat == 0 && lng == 0 && ele == 0)
-            continue;
-        position.latitude = QString::fromStdString(track[i].lat);
-        position.latitudeRef = lat >= 0 ? "N" : "S";
-        position.longitude = QString::fromStdString(track[i].lng);
-        position.longitudeRef = lng >= 0 ? "E" : "W";
-        position.altitude = QString::fromStdString(track[i].ele);
-        position.altitudeRef = ele >= 0 ? "0" : "1";
-        return true;
-    }
-    return false;
-}
 
 }  // namespace
 
