@@ -6,7 +6,6 @@
 #include "linearlookup.h"
 
 #include "time/datetime.h"
-#include "track/dottext.h"
 #include "track/trackposition.h"
 
 #include <QCommandLineParser>

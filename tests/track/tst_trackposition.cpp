@@ -3,8 +3,6 @@
 
 #include "track/trackposition.h"
 
-#include "track/dottext.h"
-
 #include "linearlookup.h"
 
 #include <QDate>
