@@ -7,6 +7,8 @@
 #include "platform/writeprotection.h"
 #include "track/trackloader.h"
 
+#include "exiftoolrun.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -73,10 +75,7 @@ public:
 
 QString RunExifTool(const QStringList &arguments)
 {
-    QProcess exiftool;
-    exiftool.start(FindExifTool(), arguments);
-    exiftool.waitForFinished(30000);
-    return QString::fromUtf8(exiftool.readAllStandardOutput());
+    return QString::fromUtf8(ExifToolOutput(arguments));
 }
 
 GpsTags ReadBack(const QString &path)

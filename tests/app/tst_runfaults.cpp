@@ -13,6 +13,7 @@
 #include "platform/writeprotection.h"
 #include "track/trackloader.h"
 
+#include "exiftoolrun.h"
 #include "fakelog.h"
 
 #include <QCoreApplication>
@@ -106,10 +107,7 @@ QString TempDirTemplate()
 
 QByteArray RunExifTool(const QStringList &arguments)
 {
-    QProcess exiftool;
-    exiftool.start(FindExifTool(), arguments);
-    exiftool.waitForFinished(60000);
-    return exiftool.readAllStandardOutput();
+    return ExifToolOutput(arguments);
 }
 
 struct PhotoSpec {

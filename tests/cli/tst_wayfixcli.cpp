@@ -10,6 +10,7 @@
 #include "platform/writeprotection.h"
 #include "time/timesettings.h"
 
+#include "exiftoolrun.h"
 #include "isolatedconfig.h"
 
 #include <QCryptographicHash>
@@ -69,10 +70,7 @@ struct Photo {
 
 QString RunExifTool(const QStringList &arguments)
 {
-    QProcess exiftool;
-    exiftool.start(FindExifTool(), arguments);
-    exiftool.waitForFinished(30000);
-    return QString::fromUtf8(exiftool.readAllStandardOutput());
+    return QString::fromUtf8(ExifToolOutput(arguments));
 }
 
 // Latitude, longitude and altitude as "exiftool -n" prints them.

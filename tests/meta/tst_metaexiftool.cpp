@@ -5,6 +5,8 @@
 #include "meta/meta.h"
 #include "meta/tagkeys.h"
 
+#include "exiftoolrun.h"
+
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -17,11 +19,9 @@ constexpr char PhotoDate[] = "2023:05:06 07:08:09";
 
 QString RunExifTool(const QStringList &arguments)
 {
-    QProcess exiftool;
-    exiftool.start(FindExifTool(), arguments);
-    if (!exiftool.waitForFinished(30000) || exiftool.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(exiftool.readAllStandardOutput());
+    int exitCode = -1;
+    const QByteArray output = ExifToolOutput(arguments, &exitCode);
+    return exitCode == 0 ? QString::fromUtf8(output) : QString();
 }
 
 QByteArray ReadAll(const QString &path)

@@ -9,6 +9,7 @@
 #include "meta/taglist.h"
 #include "meta/xmldump.h"
 
+#include "exiftoolrun.h"
 #include "fakelog.h"
 
 #include <QFile>
@@ -26,11 +27,7 @@ const QStringList DumpOptions =
 
 QByteArray RunExifTool(const QStringList &arguments)
 {
-    QProcess exiftool;
-    exiftool.start(FindExifTool(), arguments);
-    if (!exiftool.waitForFinished(30000) || exiftool.exitStatus() != QProcess::NormalExit)
-        return {};
-    return exiftool.readAllStandardOutput();
+    return ExifToolOutput(arguments);
 }
 
 bool WriteFile(const QString &path, const QByteArray &content)
