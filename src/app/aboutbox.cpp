@@ -2,6 +2,7 @@
 
 #include "app/appinfo.h"
 #include "app/clicklabel.h"
+#include "app/messages.h"
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
@@ -48,8 +49,9 @@ TAboutBox::TAboutBox(const QString &exifToolVersion, QWidget *parent)
     laExifTool = new QLabel(this);
     laExifTool->setObjectName(QStringLiteral("laExifTool"));
     laExifTool->move(176, 63);
-    laExifTool->setText(exifToolVersion.isEmpty() ? QStringLiteral("ExifTool not found")
-                                                  : QStringLiteral("ExifTool ") + exifToolVersion);
+    laExifTool->setText(exifToolVersion.isEmpty()
+                            ? QString::fromLatin1(ExifToolNotFound)
+                            : QString::fromLatin1(ExifToolNamed).arg(exifToolVersion));
     laExifTool->adjustSize();
 
     Label1 = new QLabel(QString::fromUtf8(CopyrightNotice), this);

@@ -13,5 +13,9 @@ inline constexpr char MsgNoExifTool[] =
     "Install the program \"exiftool\" (Debian package libimage-exiftool-perl) and start "
     "Wayfixer again.";
 
+// How the About box and wayfix-cli --version name ExifTool.
+inline constexpr char ExifToolNamed[] = "ExifTool %1";
+inline constexpr char ExifToolNotFound[] = "ExifTool not found";
+
 inline constexpr char StatusReady[] = "Start auto geotagging";
 inline constexpr char StatusProcessing[] = "Processing...";

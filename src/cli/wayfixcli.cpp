@@ -41,8 +41,8 @@ int Fail(int code, const QString &text)
 
 QString ExifToolText(const TMeta &meta)
 {
-    return meta.Version().isEmpty() ? QStringLiteral("ExifTool not found")
-                                    : QStringLiteral("ExifTool ") + meta.Version();
+    return meta.Version().isEmpty() ? QString::fromLatin1(ExifToolNotFound)
+                                    : QString::fromLatin1(ExifToolNamed).arg(meta.Version());
 }
 
 }  // namespace
