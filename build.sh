@@ -47,7 +47,7 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"
 
 case $mode in
-  run) exec build/src/wayfix ;;
+  run) exec build/src/app/wayfix ;;
   test)
     ctest --test-dir build --output-on-failure
     if [ -n "$ci" ]; then

@@ -6,10 +6,10 @@
 #include "benchsetup.h"
 #include "childrun.h"
 
-#include "app/geotagrun.h"
-#include "meta/meta.h"
+#include "geotag/geotagger.h"
+#include "metadata/metadataengine.h"
 #include "time/timesettings.h"
-#include "track/trackloader.h"
+#include "track/gpxreader.h"
 
 #include <QColor>
 #include <QCommandLineParser>

@@ -6,10 +6,10 @@
 #include "childrun.h"
 #include "gpxgenerator.h"
 
-#include "platform/systemzone.h"
+#include "time/systemzone.h"
 #include "time/timesettings.h"
 #include "time/zonerule.h"
-#include "track/trackloader.h"
+#include "track/gpxreader.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

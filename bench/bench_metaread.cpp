@@ -6,9 +6,9 @@
 #include "benchsetup.h"
 #include "childrun.h"
 
-#include "meta/meta.h"
-#include "meta/tagkeys.h"
-#include "time/datetime.h"
+#include "metadata/metadataengine.h"
+#include "metadata/tagkeys.h"
+#include "time/serialdate.h"
 
 #include <QColor>
 #include <QCommandLineParser>

@@ -5,7 +5,7 @@
 #include "benchsetup.h"
 #include "linearlookup.h"
 
-#include "time/datetime.h"
+#include "time/serialdate.h"
 #include "track/trackposition.h"
 
 #include <QCommandLineParser>

@@ -1,6 +1,6 @@
 #include "benchsetup.h"
 
-#include "exiftool/etthread.h"
+#include "exiftool/exiftoolprocess.h"
 
 #include <QCommandLineParser>
 

@@ -2,7 +2,7 @@
 
 #include "fuzztarget.h"
 
-#include "time/datetime.h"
+#include "time/serialdate.h"
 
 #include <string_view>
 

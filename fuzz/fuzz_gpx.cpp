@@ -4,7 +4,7 @@
 #include "fuzztarget.h"
 
 #include "time/timesettings.h"
-#include "track/trackloader.h"
+#include "track/gpxreader.h"
 
 #include <algorithm>
 

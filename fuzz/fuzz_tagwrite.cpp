@@ -3,8 +3,8 @@
 
 #include "fuzztarget.h"
 
-#include "meta/entities.h"
-#include "meta/tagoperation.h"
+#include "exiftool/entities.h"
+#include "metadata/tagoperation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -3,9 +3,9 @@
 
 #include "fuzztarget.h"
 
-#include "exiftool/etthread.h"
-#include "meta/taglist.h"
-#include "meta/tagreadings.h"
+#include "exiftool/exiftoolprocess.h"
+#include "metadata/taglist.h"
+#include "metadata/tagreadings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

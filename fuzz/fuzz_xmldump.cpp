@@ -2,8 +2,8 @@
 
 #include "fuzztarget.h"
 
-#include "meta/taglist.h"
-#include "meta/xmldump.h"
+#include "metadata/taglist.h"
+#include "metadata/xmldump.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

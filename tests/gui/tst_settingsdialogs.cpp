@@ -1,11 +1,11 @@
-#include "app/askuser.h"
-#include "app/mainwindow.h"
-#include "meta/globalmeta.h"
-#include "platform/systemzone.h"
-#include "platform/zonenames.h"
-#include "time/options.h"
+#include "messagebox.h"
+#include "mainwindow.h"
+#include "metadata/globalmeta.h"
+#include "time/systemzone.h"
+#include "time/zonenames.h"
+#include "dialogs/rawfilesdialog.h"
 #include "time/timesettings.h"
-#include "time/timezonesetting.h"
+#include "dialogs/timezonedialog.h"
 
 #include "isolatedconfig.h"
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "geotag/geotagger.h"
+#include "cli/clioptions.h"
+
+#include <cstdio>
+
+// The run at a command line: questions answered by policy or at a prompt, a line per file on
+// the output, a progress bar on the error stream when that is a terminal.
+class CliRunView : public TGeotagRunView {
+public:
+    CliRunView(AnswerPolicy overwrite, AnswerPolicy writeProtected, bool quiet,
+               std::FILE *in = stdin, std::FILE *out = stdout, std::FILE *err = stderr);
+    ~CliRunView() override;
+
+    TModalResult Ask(TRunQuestion question, const QString &text) override;
+    void ShowProgress(const QString &fileName, int k, int total) override;
+    void SetBusyCursor(bool) override { }
+    void FileDone(const TGeotagFileResult &result) override;
+    bool StopRequested() override;
+
+    // Takes the progress bar off the terminal line.
+    void ClearProgress();
+
+private:
+    const AnswerPolicy m_overwrite;
+    const AnswerPolicy m_writeProtected;
+    const bool m_quiet;
+    std::FILE *const m_in;
+    std::FILE *const m_out;
+    std::FILE *const m_err;
+    const bool m_showProgress;
+    bool m_progressShown = false;
+};
+
+// An option's answer policy; without the option, ask when input comes from a terminal.
+AnswerPolicy EffectivePolicy(const std::optional<AnswerPolicy> &option, bool inputIsTerminal);

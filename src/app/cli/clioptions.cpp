@@ -1,0 +1,167 @@
+#include "cli/clioptions.h"
+
+#include "time/zonenames.h"
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+
+namespace {
+
+constexpr char Usage[] = "wayfix-cli [OPTIONS] TRACK.gpx FOLDER";
+
+bool ReadPolicy(const QString &value, std::optional<AnswerPolicy> &policy)
+{
+    if (value == QLatin1String("ask"))
+        policy = AnswerPolicy::Ask;
+    else if (value == QLatin1String("yes"))
+        policy = AnswerPolicy::Yes;
+    else if (value == QLatin1String("no"))
+        policy = AnswerPolicy::No;
+    else
+        return false;
+    return true;
+}
+
+struct Parser {
+    QCommandLineParser parser;
+    QCommandLineOption localTime {{"l", "local-time"},
+                                  "Track times become camera times by this computer's zone."};
+    QCommandLineOption zone {{"z", "zone"},
+                             "Track times become camera times by the zone's fixed offset: a zone "
+                             "display text or any text that begins with \"(UTC+hh:mm)\" or "
+                             "\"(UTC-hh:mm)\".",
+                             "TEXT"};
+    QCommandLineOption dst {{"d", "dst"}, "With --zone: one hour more (daylight saving time)."};
+    QCommandLineOption forceSidecar {{"s", "force-sidecar"},
+                                     "Keep the GPS data of RAW and HEIF files in XMP sidecars."};
+    QCommandLineOption noForceSidecar {"no-force-sidecar",
+                                       "Write the GPS data into RAW and HEIF files themselves."};
+    QCommandLineOption overwrite {{"o", "overwrite"},
+                                  "Overwrite existing GPS data: ask, yes or no. Default: ask when "
+                                  "standard input is a terminal, else no.",
+                                  "ask|yes|no"};
+    QCommandLineOption writeProtected {{"w", "write-protected"},
+                                       "Change write-protected files: ask, yes or no. Default: "
+                                       "ask when standard input is a terminal, else no.",
+                                       "ask|yes|no"};
+    QCommandLineOption dryRun {{"n", "dry-run"},
+                               "Read and decide everything, write nothing, and report what would "
+                               "be written."};
+    QCommandLineOption quiet {{"q", "quiet"}, "Print nothing but errors and questions."};
+    QCommandLineOption help {{"h", "help"}, "Show this help."};
+    QCommandLineOption version {{"V", "version"}, "Show the program's and ExifTool's versions."};
+
+    Parser()
+    {
+        // Wrapped by hand: the parser wraps option texts only.
+        parser.setApplicationDescription(QStringLiteral(
+            "Geotags the photos in FOLDER from the GPS track in TRACK.gpx, with the\n"
+            "settings of the Wayfixer window.\n\n"
+            "Prints a tab-separated line per photo: its path, the outcome (written,\n"
+            "would-write, failed, skipped, kept or held) and for the first three the\n"
+            "latitude, longitude, altitude and target (photo or the sidecar's path);\n"
+            "last the final text. Exit status: 0 after a run, 1 when the track has no\n"
+            "points or the folder no supported photo, 2 for bad usage, 3 when ExifTool\n"
+            "cannot be started."));
+        parser.addOptions({localTime, zone, dst, forceSidecar, noForceSidecar, overwrite,
+                           writeProtected, dryRun, quiet, help, version});
+        parser.addPositionalArgument(QStringLiteral("TRACK.gpx"), QStringLiteral("The GPS track."));
+        parser.addPositionalArgument(QStringLiteral("FOLDER"),
+                                     QStringLiteral("The folder of photos."));
+    }
+};
+
+}  // namespace
+
+bool ParseCliOptions(const QStringList &arguments, CliOptions &options, QString &error)
+{
+    Parser p;
+    if (!p.parser.parse(arguments)) {
+        error = p.parser.errorText();
+        return false;
+    }
+    options.help = p.parser.isSet(p.help);
+    options.version = p.parser.isSet(p.version);
+    if (options.help || options.version)
+        return true;
+
+    if (p.parser.isSet(p.localTime) && p.parser.isSet(p.zone)) {
+        error = QStringLiteral("--local-time and --zone exclude each other.");
+        return false;
+    }
+    if (p.parser.isSet(p.dst) && !p.parser.isSet(p.zone)) {
+        error = QStringLiteral("--dst needs --zone.");
+        return false;
+    }
+    if (p.parser.isSet(p.localTime))
+        options.useLocalTime = true;
+    if (p.parser.isSet(p.zone)) {
+        options.zone = p.parser.value(p.zone);
+        if (!IsZoneText(options.zone)) {
+            error = QStringLiteral("--zone takes a zone display text or a text that begins with "
+                                   "\"(UTC+hh:mm)\" or \"(UTC-hh:mm)\", not \"%1\".")
+                        .arg(options.zone);
+            return false;
+        }
+        options.useLocalTime = false;
+        options.dst = p.parser.isSet(p.dst);
+    }
+
+    if (p.parser.isSet(p.forceSidecar) && p.parser.isSet(p.noForceSidecar)) {
+        error = QStringLiteral("--force-sidecar and --no-force-sidecar exclude each other.");
+        return false;
+    }
+    if (p.parser.isSet(p.forceSidecar) || p.parser.isSet(p.noForceSidecar))
+        options.forceSidecar = p.parser.isSet(p.forceSidecar);
+
+    const std::pair<const QCommandLineOption &, std::optional<AnswerPolicy> &> policies[] = {
+        {p.overwrite, options.overwrite}, {p.writeProtected, options.writeProtected}};
+    for (const auto &[option, policy] : policies) {
+        if (p.parser.isSet(option) && !ReadPolicy(p.parser.value(option), policy)) {
+            error = QStringLiteral("--%1 takes ask, yes or no, not \"%2\".")
+                        .arg(option.names().constLast(), p.parser.value(option));
+            return false;
+        }
+    }
+
+    options.dryRun = p.parser.isSet(p.dryRun);
+    options.quiet = p.parser.isSet(p.quiet);
+
+    const QStringList positional = p.parser.positionalArguments();
+    if (positional.size() != 2) {
+        error = positional.size() < 2 ? QStringLiteral("A track and a folder are needed.")
+                                      : QStringLiteral("Only one track and one folder, please.");
+        return false;
+    }
+    options.track = positional[0];
+    options.folder = positional[1];
+    return true;
+}
+
+QString CliHelpText()
+{
+    Parser p;
+    QString text = p.parser.helpText();
+    // The parser names the binary as it was started; the usage line is fixed.
+    const qsizetype end = text.indexOf(u'\n');
+    return QStringLiteral("Usage: ") + QLatin1String(Usage) + text.mid(end);
+}
+
+void ApplyTimeOptions(const CliOptions &options, TTimeSettings &settings)
+{
+    if (!options.useLocalTime)
+        return;
+    settings.UseLocalTime = *options.useLocalTime;
+    if (!settings.UseLocalTime) {
+        settings.SelectedZone = options.zone;
+        settings.UseDst = options.dst;
+    }
+}
+
+bool IsZoneText(const QString &text)
+{
+    static const QRegularExpression offset(
+        QStringLiteral("^\\(UTC[+-](0[0-9]|1[0-4]):[0-5][0-9]\\)"));
+    return offset.match(text).hasMatch() ||
+           SystemZoneDisplayTexts().contains(text, Qt::CaseInsensitive);
+}

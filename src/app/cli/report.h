@@ -1,0 +1,15 @@
+#pragma once
+
+#include "geotag/geotagger.h"
+
+#include <QByteArray>
+
+// A file's line on standard output, tab-separated: its path, the outcome and, for a write (done,
+// dry or failed), latitude, longitude, altitude and the target ("photo" or the sidecar's path).
+// Paths keep their bytes on disk; a backslash, tab, line feed or carriage return in them is written
+// as
+// \\, \t, \n or \r, so every line stays one record.
+QByteArray ReportLine(const TGeotagFileResult &result);
+
+// "written", "skipped", "kept", "held", "would-write" or "failed".
+const char *OutcomeName(TGeotagOutcome outcome);

@@ -1,0 +1,31 @@
+#include "geotag/folderscan.h"
+
+#include "metadata/photoformats.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+QStringList ScanFolder(const QString &folder)
+{
+    if (folder.isEmpty())
+        return {};
+    QString prefix = folder;
+    if (prefix.endsWith(u'/'))
+        prefix.chop(1);  // the root "/" becomes "", so its files read "/name"
+
+    // Regular files only: a pipe or device named like a photo would leave ExifTool waiting.
+    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    names.removeIf(
+        [](const QString &name) { return !SupportedExtensions.Contains(FileExtension(name)); });
+    // Linux lists a folder in no particular order; people expect the names' order.
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        const int order = a.compare(b, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a < b;
+    });
+    QStringList paths;
+    paths.reserve(names.size());
+    for (const QString &name : std::as_const(names))
+        paths.append(prefix + u'/' + name);
+    return paths;
+}

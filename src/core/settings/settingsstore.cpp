@@ -1,0 +1,130 @@
+#include "settings/settingsstore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QVariant>
+
+namespace {
+
+QStringList KeyParts(const QString &path)
+{
+    QStringList parts = path.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    if (!parts.isEmpty() &&
+        parts.first().compare(QLatin1String("Software"), Qt::CaseInsensitive) == 0)
+        parts.removeFirst();
+    return parts;
+}
+
+// Decimal integer with optional blanks before it and an optional sign.
+bool ParseInteger(const QString &text, qlonglong &value)
+{
+    bool ok = false;
+    value = text.trimmed().toLongLong(&ok, 10);
+    return ok;
+}
+
+}  // namespace
+
+SettingsView::SettingsView(const QString &keyPath) : m_keyPath(keyPath)
+{
+    const QStringList parts = KeyParts(keyPath);
+    if (parts.isEmpty())
+        return;
+    QDir folder(SettingsFolder());
+    folder.mkpath(parts.first());
+    if (parts.size() >= 2) {
+        QFile file(
+            folder.filePath(parts[0] + QLatin1Char('/') + parts[1] + QLatin1String(".conf")));
+        if (!file.exists())
+            file.open(QIODevice::WriteOnly);
+    }
+}
+
+SettingsView::~SettingsView() = default;
+
+QString SettingsView::SettingsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
+SettingsView::Location SettingsView::Locate(const QString &section) const
+{
+    const QStringList parts = KeyParts(m_keyPath + QLatin1Char('\\') + section);
+    Location location;
+    if (parts.size() < 2)
+        return location;
+    location.file = SettingsFolder() + QLatin1Char('/') + parts[0] + QLatin1Char('/') + parts[1] +
+                    QLatin1String(".conf");
+    location.group = parts.mid(2).join(QLatin1Char('/'));
+    return location;
+}
+
+QVariant SettingsView::Read(const QString &section, const QString &name) const
+{
+    const Location location = Locate(section);
+    if (location.file.isEmpty() || location.group.isEmpty() || !QFile::exists(location.file))
+        return QVariant();
+    QSettings settings(location.file, QSettings::IniFormat);
+    settings.beginGroup(location.group);
+    return settings.value(name);
+}
+
+bool SettingsView::ReadBool(const QString &section, const QString &name, bool defaultValue) const
+{
+    const QVariant value = Read(section, name);
+    if (!value.isValid())
+        return defaultValue;
+    qlonglong number = 0;
+    if (value.typeId() == QMetaType::QString) {
+        if (!ParseInteger(value.toString(), number))
+            return defaultValue;
+        return number != 0;
+    }
+    bool ok = false;
+    number = value.toLongLong(&ok);
+    return ok ? number != 0 : defaultValue;
+}
+
+QString SettingsView::ReadString(const QString &section, const QString &name,
+                                 const QString &defaultValue) const
+{
+    const QVariant value = Read(section, name);
+    if (!value.isValid())
+        return defaultValue;
+    // An unquoted value with commas reads back as a list.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QLatin1String(", "));
+    return value.toString();
+}
+
+void SettingsView::WriteBool(const QString &section, const QString &name, bool value)
+{
+    WriteString(section, name, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void SettingsView::WriteString(const QString &section, const QString &name, const QString &value)
+{
+    const Location location = Locate(section);
+    if (location.file.isEmpty() || location.group.isEmpty())
+        return;
+    QDir().mkpath(QFileInfo(location.file).absolutePath());
+    QSettings settings(location.file, QSettings::IniFormat);
+    settings.beginGroup(location.group);
+    settings.setValue(name, value);
+    settings.endGroup();
+    settings.sync();
+}
+
+bool SettingsView::SectionExists(const QString &section) const
+{
+    const Location location = Locate(section);
+    if (location.file.isEmpty() || location.group.isEmpty() || !QFile::exists(location.file))
+        return false;
+    QSettings settings(location.file, QSettings::IniFormat);
+    settings.beginGroup(location.group);
+    return !settings.childKeys().isEmpty();
+}

@@ -1,0 +1,42 @@
+#include "track/trackposition.h"
+
+#include "util/decimal.h"
+
+#include <algorithm>
+#include <cstdint>
+
+bool FindTrackPosition(const TTrackList &track, TDateTime dateTaken, TTrackPosition &position)
+{
+    if (dateTaken == 0 || track.size() < 2)
+        return false;
+
+    // Times are compared by the millisecond, as the track was sorted.
+    const int64_t taken = DateTimeToMilliseconds(dateTaken);
+    const auto firstNotEarlier =
+        std::partition_point(track.begin(), track.end(), [taken](const TTrackPoint &point) {
+            return DateTimeToMilliseconds(point.time) < taken;
+        });
+    const size_t notEarlier = size_t(firstNotEarlier - track.begin());
+
+    // The only points that can enclose the date with their successor: the last one earlier than
+    // it, then those in its millisecond. The last point has no successor.
+    size_t i = notEarlier > 0 ? notEarlier - 1 : 0;
+    for (; i + 1 < track.size(); ++i) {
+        const TTrackPoint &point = track[i];
+        if (i >= notEarlier && DateTimeToMilliseconds(point.time) != taken)
+            break;
+        const double latitude = DotTextToFloat(point.lat);
+        const double longitude = DotTextToFloat(point.lng);
+        const double altitude = DotTextToFloat(point.ele);
+        if (latitude == 0 && longitude == 0 && altitude == 0)
+            continue;
+        position.latitude = QString::fromStdString(point.lat);
+        position.latitudeRef = latitude >= 0 ? QStringLiteral("N") : QStringLiteral("S");
+        position.longitude = QString::fromStdString(point.lng);
+        position.longitudeRef = longitude >= 0 ? QStringLiteral("E") : QStringLiteral("W");
+        position.altitude = QString::fromStdString(point.ele);
+        position.altitudeRef = altitude >= 0 ? QStringLiteral("0") : QStringLiteral("1");
+        return true;
+    }
+    return false;
+}

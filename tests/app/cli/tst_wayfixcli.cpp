@@ -1,0 +1,550 @@
+// wayfix-cli as a user runs it: the built program on folders the test makes, with the real
+// ExifTool. Its lines and exit codes, the time and sidecar options over the stored settings,
+// dry runs, and answers typed at a prompt, piped or on a pseudo-terminal.
+
+#include "geotag/messages.h"
+#include "settings/settingskeys.h"
+#include "exiftool/exiftoolprocess.h"
+#include "metadata/globalmeta.h"
+#include "settings/settingsstore.h"
+#include "platform/writeprotection.h"
+#include "time/timesettings.h"
+
+#include "exiftoolrun.h"
+#include "isolatedconfig.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <pty.h>
+#include <unistd.h>
+
+namespace {
+
+// Each point an hour after the last, in UTC; the camera's clock reads 12:30 for InTrack.
+constexpr char Track[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<gpx version="1.1" creator="test"><trk><trkseg>
+<trkpt lat="1.5" lon="10.5"><ele>100</ele><time>2024-06-01T10:00:00Z</time></trkpt>
+<trkpt lat="2.5" lon="20.5"><ele>200</ele><time>2024-06-01T11:00:00Z</time></trkpt>
+<trkpt lat="3.5" lon="30.5"><ele>300</ele><time>2024-06-01T12:00:00Z</time></trkpt>
+<trkpt lat="4.5" lon="40.5"><ele>400</ele><time>2024-06-01T13:00:00Z</time></trkpt>
+<trkpt lat="-5.5" lon="-50.5"><ele>-5.25</ele><time>2024-06-01T14:00:00Z</time></trkpt>
+</trkseg></trk></gpx>
+)";
+constexpr char NoPoints[] = R"(<?xml version="1.0"?><gpx version="1.1"><trk/></gpx>)";
+
+constexpr char InTrack[] = "2024:06:01 12:30:00";
+constexpr char OutsideTrack[] = "2024:06:02 12:30:00";
+
+// An empty XMP sidecar ExifTool can write into.
+constexpr char EmptyXmp[] = R"(<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>
+<x:xmpmeta xmlns:x='adobe:ns:meta/'><rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>
+</rdf:RDF></x:xmpmeta>
+<?xpacket end='w'?>
+)";
+
+constexpr char Choices[] = "[y]es, [n]o, [N]o to all, [Y]es to all: ";
+
+struct CliResult {
+    int code = -1;
+    QString out;
+    QString err;
+
+    QStringList Lines() const { return out.split(u'\n', Qt::SkipEmptyParts); }
+};
+
+struct Photo {
+    QString name;
+    const char *date = InTrack;
+    bool hasGps = false;
+    bool readOnly = false;
+};
+
+QString RunExifTool(const QStringList &arguments)
+{
+    return QString::fromUtf8(ExifToolOutput(arguments));
+}
+
+// Latitude, longitude and altitude as "exiftool -n" prints them.
+QStringList GpsOf(const QString &path, const QString &group = QStringLiteral("GPS"))
+{
+    return RunExifTool({"-n", "-T", "-" + group + ":GPSLatitude", "-" + group + ":GPSLongitude",
+                        "-" + group + ":GPSAltitude", path})
+        .trimmed()
+        .split(u'\t');
+}
+
+void WriteFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), content.size());
+}
+
+QByteArray ContentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+// Every entry of a folder, hidden ones included, with its content and permissions.
+QMap<QString, QByteArray> Snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> snapshot;
+    const QDir dir(folder);
+    for (const QString &name :
+         dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        const QString path = dir.filePath(name);
+        snapshot.insert(name,
+                        QCryptographicHash::hash(ContentOf(path), QCryptographicHash::Sha256) +
+                            QByteArray::number(int(QFile::permissions(path))));
+    }
+    return snapshot;
+}
+
+// The line a written photo gets, for the track point at index 2 (12:00 UTC) unless named.
+QString WrittenLine(const QString &path, const QString &target = QStringLiteral("photo"),
+                    const char *outcome = "written")
+{
+    return QStringList {path, QString::fromLatin1(outcome), "3.5", "30.5", "300", target}.join(
+        u'\t');
+}
+
+}  // namespace
+
+class TestWayfixCli : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_work;
+    QString m_track;
+    QMap<QString, QString> m_templates;  // made photos by format, date and GPS
+
+    CliResult Run(const QStringList &arguments, const QByteArray &input = {},
+                  const QStringList &environment = {})
+    {
+        QProcess cli;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Berlin"));
+        for (const QString &entry : environment)
+            env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+        cli.setProcessEnvironment(env);
+        cli.start(QStringLiteral(WAYFIX_CLI), arguments);
+        cli.write(input);
+        cli.closeWriteChannel();
+        CliResult result;
+        if (!cli.waitForFinished(120000))
+            return result;
+        result.code = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
+        result.out = QString::fromUtf8(cli.readAllStandardOutput());
+        result.err = QString::fromUtf8(cli.readAllStandardError());
+        return result;
+    }
+
+    // A JPEG (a TIFF for .dng) with the date and GPS data asked for; copies of one made file.
+    QString TemplateFor(const QString &extension, const char *date, bool hasGps)
+    {
+        const QString key = extension + u'|' + QString::fromLatin1(date ? date : "-") + u'|' +
+                            QString::number(hasGps);
+        if (m_templates.contains(key))
+            return m_templates.value(key);
+        const QString path =
+            m_work.filePath(QStringLiteral("template%1%2").arg(m_templates.size()).arg(extension));
+        QImage image(24, 16, QImage::Format_RGB32);
+        image.fill(QColor(40, 120, 200));
+        if (!image.save(path, extension == QLatin1String(".dng") ? "TIFF" : "JPEG"))
+            return QString();
+        QStringList tags = {"-overwrite_original"};
+        if (date)
+            tags << "-DateTimeOriginal=" + QString::fromLatin1(date);
+        if (hasGps)
+            tags << "-GPSLatitude=10"
+                 << "-GPSLatitudeRef=N"
+                 << "-GPSLongitude=20"
+                 << "-GPSLongitudeRef=E";
+        RunExifTool(tags << path);
+        m_templates.insert(key, path);
+        return path;
+    }
+
+    // The photos in a new folder; returns the folder.
+    QString MakeFolder(const QString &name, const QList<Photo> &photos)
+    {
+        const QString folder = m_work.filePath(name);
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        for (const Photo &photo : photos) {
+            const QString path = folder + u'/' + photo.name;
+            const QString extension = photo.name.mid(photo.name.lastIndexOf(u'.'));
+            QFile::copy(TemplateFor(extension, photo.date, photo.hasGps), path);
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                            QFile::ReadOther);
+            if (photo.readOnly)
+                SetWriteProtected(path, true);
+        }
+        return folder;
+    }
+
+    QString ConfigFile(const IsolatedConfig &config) const
+    {
+        return config.filePath(QStringLiteral("Quorvel/Wayfixer.conf"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(!FindExifTool().isEmpty(), "exiftool is not installed");
+        QVERIFY(m_work.isValid());
+        m_track = m_work.filePath(QStringLiteral("track.gpx"));
+        WriteFile(m_track, Track);
+    }
+
+    // Every outcome's line, in the folder's order, then the window's final text. Without
+    // options and with input from a pipe, existing GPS data is kept and protected files held.
+    void linesOfARun()
+    {
+        IsolatedConfig config;
+        const QString folder = MakeFolder(QStringLiteral("run"), {{"a.jpg"},
+                                                                  {"b.jpg", OutsideTrack},
+                                                                  {"c.jpg", InTrack, true},
+                                                                  {"d.jpg", InTrack, false, true},
+                                                                  {"e.jpg"},
+                                                                  {"f.jpg"},
+                                                                  {"g\tname.jpg"}});
+        // ExifTool refuses to write over its own leftover temporary file.
+        WriteFile(folder + QStringLiteral("/e.jpg_exiftool_tmp"), "left over");
+        WriteFile(folder + QStringLiteral("/f.xmp"), EmptyXmp);
+        const QMap<QString, QByteArray> before = Snapshot(folder);
+
+        const CliResult result = Run({"--zone", "(UTC+00:00)", m_track, folder});
+        QCOMPARE(result.code, 0);
+        const QString p = folder + u'/';
+        QCOMPARE(result.Lines(),
+                 (QStringList {WrittenLine(p + "a.jpg"), p + "b.jpg\tskipped", p + "c.jpg\tkept",
+                               p + "d.jpg\theld", WrittenLine(p + "e.jpg", "photo", "failed"),
+                               WrittenLine(p + "f.jpg", p + "f.xmp"),
+                               WrittenLine(p + "g\\tname.jpg"), "Finished (skipped 2 files)."}));
+        QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
+
+        QCOMPARE(GpsOf(p + "a.jpg"), (QStringList {"3.5", "30.5", "300"}));
+        QCOMPARE(GpsOf(p + "g\tname.jpg"), (QStringList {"3.5", "30.5", "300"}));
+        QCOMPARE(GpsOf(p + "f.xmp", "XMP"), (QStringList {"3.5", "30.5", "300"}));
+        QCOMPARE(GpsOf(p + "c.jpg"), (QStringList {"10", "20", "-"}));
+        const QMap<QString, QByteArray> after = Snapshot(folder);
+        for (const char *untouched : {"b.jpg", "c.jpg", "d.jpg", "e.jpg", "f.jpg"})
+            QCOMPARE(after.value(untouched), before.value(untouched));
+
+        // Told to, it overwrites the GPS data and changes the protected file, which stays
+        // protected.
+        const CliResult told = Run({"--zone", "(UTC+00:00)", "--overwrite", "yes",
+                                    "--write-protected", "yes", "--quiet", m_track, folder});
+        QCOMPARE(told.code, 0);
+        QCOMPARE(told.out, QString());
+        QCOMPARE(GpsOf(p + "c.jpg"), (QStringList {"3.5", "30.5", "300"}));
+        QCOMPARE(GpsOf(p + "d.jpg"), (QStringList {"3.5", "30.5", "300"}));
+        QCOMPARE(ReadWriteProtection(p + "d.jpg"), WriteProtection::Protected);
+    }
+
+    // A dry run reads and decides like a run but leaves every byte and permission as it was,
+    // makes no sidecar, and names where each write would go. The stored sidecar option holds
+    // unless an option overrides it.
+    void dryRunChangesNothing()
+    {
+        IsolatedConfig config;
+        {
+            SettingsView store(QString::fromLatin1(ProgramKey));
+            WriteForceSidecar(true, store);
+        }
+        const QByteArray settings = ContentOf(ConfigFile(config));
+        const QString folder = MakeFolder(QStringLiteral("dry"), {{"a.jpg"},
+                                                                  {"b.jpg", OutsideTrack},
+                                                                  {"c.jpg", InTrack, true},
+                                                                  {"d.jpg", InTrack, false, true},
+                                                                  {"h.dng"}});
+        const QMap<QString, QByteArray> before = Snapshot(folder);
+        const QString p = folder + u'/';
+
+        const CliResult dry =
+            Run({"--dry-run", "-z", "(UTC+00:00)", "-o", "yes", "-w", "yes", m_track, folder});
+        QCOMPARE(dry.code, 0);
+        QCOMPARE(dry.Lines(), (QStringList {WrittenLine(p + "a.jpg", "photo", "would-write"),
+                                            p + "b.jpg\tskipped",
+                                            WrittenLine(p + "c.jpg", "photo", "would-write"),
+                                            WrittenLine(p + "d.jpg", "photo", "would-write"),
+                                            WrittenLine(p + "h.dng", p + "h.xmp", "would-write"),
+                                            "Finished (skipped 1 file)."}));
+        QCOMPARE(Snapshot(folder), before);
+
+        const CliResult inPlace =
+            Run({"-n", "--no-force-sidecar", "-z", "(UTC+00:00)", m_track, folder});
+        QCOMPARE(inPlace.code, 0);
+        QVERIFY2(inPlace.Lines().contains(WrittenLine(p + "h.dng", "photo", "would-write")),
+                 qPrintable(inPlace.out));
+        QVERIFY2(inPlace.Lines().contains(p + "c.jpg\tkept"), qPrintable(inPlace.out));
+        QVERIFY2(inPlace.Lines().contains(p + "d.jpg\theld"), qPrintable(inPlace.out));
+        QCOMPARE(Snapshot(folder), before);
+        QCOMPARE(ContentOf(ConfigFile(config)), settings);
+    }
+
+    // Track times in UTC become camera times by the stored settings or by the options, which
+    // leave the stored ones as they were. The photo's clock reads 12:30; latitudes 1.5 to 4.5
+    // are the points of 10:00 to 13:00 UTC.
+    void timeOptions_data()
+    {
+        QTest::addColumn<bool>("stored");  // a zone of UTC-1, with the daylight hour as given
+        QTest::addColumn<bool>("storedDst");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("latitude");
+
+        QTest::newRow("zone UTC") << false << false << QStringList {"--zone", "(UTC+00:00)"}
+                                  << "3.5";
+        QTest::newRow("zone from the list")
+            << false << false << QStringList {"--zone", "(UTC) Coordinated Universal Time"}
+            << "3.5";
+        QTest::newRow("zone UTC+1")
+            << false << false << QStringList {"-z", "(UTC+01:00) Lagos"} << "2.5";
+        QTest::newRow("zone UTC+1 and daylight hour")
+            << false << false << QStringList {"-z", "(UTC+01:00)", "--dst"} << "1.5";
+        QTest::newRow("zone UTC+2")
+            << false << false << QStringList {"--zone=(UTC+02:00) Berlin"} << "1.5";
+        QTest::newRow("local time, summer in Berlin")
+            << false << false << QStringList {"--local-time"} << "1.5";
+        QTest::newRow("nothing stored: local time") << false << false << QStringList() << "1.5";
+        QTest::newRow("stored zone UTC-1") << true << false << QStringList() << "4.5";
+        QTest::newRow("stored zone UTC-1 with daylight hour")
+            << true << true << QStringList() << "3.5";
+        QTest::newRow("local time over the stored zone")
+            << true << false << QStringList {"-l"} << "1.5";
+        QTest::newRow("a zone over the stored one")
+            << true << false << QStringList {"-z", "(UTC+01:00)"} << "2.5";
+        QTest::newRow("a zone drops the stored daylight hour")
+            << true << true << QStringList {"-z", "(UTC-01:00)"} << "4.5";
+    }
+
+    void timeOptions()
+    {
+        QFETCH(bool, stored);
+        QFETCH(bool, storedDst);
+        QFETCH(QStringList, options);
+        QFETCH(QString, latitude);
+        IsolatedConfig config;
+        if (stored) {
+            TTimeSettings settings;
+            settings.UseLocalTime = false;
+            settings.SelectedZone = QStringLiteral("(UTC-01:00) Atlantic/Azores");
+            settings.UseDst = storedDst;
+            SettingsView store(QString::fromLatin1(ProgramKey));
+            StoreTimeSettings(settings, store);
+        }
+        const QByteArray settings = stored ? ContentOf(ConfigFile(config)) : QByteArray();
+        const QString folder = MakeFolder(QStringLiteral("time"), {{"a.jpg"}});
+
+        const CliResult result =
+            Run(QStringList {"--dry-run"} + options + QStringList {m_track, folder});
+        QCOMPARE(result.code, 0);
+        QVERIFY2(!result.Lines().isEmpty(), qPrintable(result.err));
+        const QStringList fields = result.Lines().constFirst().split(u'\t');
+        QCOMPARE(fields.value(1), QStringLiteral("would-write"));
+        QCOMPARE(fields.value(2), latitude);
+        // Reading may leave an empty settings file behind, as the window does; never a value.
+        if (QFile::exists(ConfigFile(config)))
+            QCOMPARE(ContentOf(ConfigFile(config)), settings);
+    }
+
+    void exitCodes_data()
+    {
+        QTest::addColumn<QStringList>("arguments");  // TRACK, EMPTY, FOLDER, NOPHOTOS, MISSING
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");  // a pattern for standard error, or for the
+                                               // output of a successful call
+
+        const auto row = [](const char *name, const QStringList &arguments, int code,
+                            const char *message, const QStringList &environment = {}) {
+            QTest::newRow(name) << arguments << environment << code << QString::fromUtf8(message);
+        };
+        row("help", {"--help"}, 0, "^Usage: wayfix-cli \\[OPTIONS\\] TRACK.gpx FOLDER\n");
+        row("version", {"-V"}, 0, "^wayfix-cli 1\\.80 .*\nExifTool \\d+\\.\\d+\n$");
+        row("no arguments", {}, 2, "^wayfix-cli: A track and a folder are needed.\n");
+        row("one argument", {"TRACK"}, 2, "A track and a folder are needed");
+        row("three arguments", {"TRACK", "FOLDER", "FOLDER"}, 2, "Only one track");
+        row("unknown option", {"--frobnicate", "TRACK", "FOLDER"}, 2, "frobnicate");
+        row("bad answer", {"--overwrite", "maybe", "TRACK", "FOLDER"}, 2,
+            "--overwrite takes ask, yes or no");
+        row("bad answer, short form", {"-w", "Yes", "TRACK", "FOLDER"}, 2,
+            "--write-protected takes ask, yes or no");
+        row("bad zone", {"--zone", "Berlin", "TRACK", "FOLDER"}, 2, "--zone takes");
+        row("zone past 14 hours", {"--zone", "(UTC+15:00)", "TRACK", "FOLDER"}, 2, "--zone takes");
+        row("zone and local time", {"-l", "-z", "(UTC+01:00)", "TRACK", "FOLDER"}, 2,
+            "exclude each other");
+        row("daylight hour without zone", {"--dst", "TRACK", "FOLDER"}, 2, "--dst needs --zone");
+        row("both sidecar options", {"-s", "--no-force-sidecar", "TRACK", "FOLDER"}, 2,
+            "exclude each other");
+        row("track without points", {"EMPTY", "FOLDER"}, 1,
+            "^File doesn't contain any track points!\n$");
+        row("missing track", {"MISSING", "FOLDER"}, 1, "cannot read");
+        row("folder without photos", {"TRACK", "NOPHOTOS"}, 1,
+            "^Folder doesn't contain any supported image file!\n$");
+        row("missing folder", {"TRACK", "MISSING"}, 1, "is no folder");
+        row("no ExifTool", {"TRACK", "FOLDER"}, 3, "ExifTool could not be started",
+            {"PATH=EMPTYDIR"});
+    }
+
+    void exitCodes()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, environment);
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        IsolatedConfig config;
+        const QString folder = MakeFolder(QStringLiteral("codes"), {{"a.jpg"}});
+        const QString noPhotos = MakeFolder(QStringLiteral("nophotos"), {});
+        WriteFile(noPhotos + QStringLiteral("/notes.txt"), "not a photo");
+        const QString empty = m_work.filePath(QStringLiteral("empty.gpx"));
+        WriteFile(empty, NoPoints);
+        const QMap<QString, QString> places = {
+            {"TRACK", m_track},
+            {"EMPTY", empty},
+            {"FOLDER", folder},
+            {"NOPHOTOS", noPhotos},
+            {"MISSING", m_work.filePath(QStringLiteral("missing"))},
+            {"EMPTYDIR", noPhotos}};
+        for (QString &argument : arguments)
+            argument = places.value(argument, argument);
+        for (QString &entry : environment)
+            entry = entry.section(u'=', 0, 0) + u'=' + places.value(entry.section(u'=', 1));
+        const QByteArray photo = ContentOf(folder + QStringLiteral("/a.jpg"));
+
+        const CliResult result = Run(arguments, {}, environment);
+        QCOMPARE(result.code, code);
+        const QString &shown = code == 0 ? result.out : result.err;
+        QVERIFY2(QRegularExpression(message).match(shown).hasMatch(), qPrintable(shown));
+        if (code != 0)
+            QCOMPARE(result.out, QString());
+        QCOMPARE(ContentOf(folder + QStringLiteral("/a.jpg")), photo);
+    }
+
+    // Answers piped in: shown after the prompt as if typed; a line that is no answer asks
+    // again, and the end of input answers like a closed message box: No for all.
+    void answersAtPrompt_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QStringList>("outcomes");  // of c1, c2, c3 (with GPS data) and d
+                                                    // (write-protected)
+        QTest::addColumn<QStringList>("asked");
+
+        const QString overwrite = QStringLiteral("Overwrite existing GPS data in \"%1\"?");
+        const QString writeProtected =
+            QString::fromLatin1(MsgWriteProtected)
+                .replace(QLatin1String("%s"), QLatin1String("\"d.jpg\""));
+        QTest::newRow("each kind of answer")
+            << QByteArray("maybe\nn\nY\nyes\n")
+            << QStringList {"kept", "written", "written", "written"}
+            << QStringList {overwrite.arg("c1.jpg") + "\n" + Choices + "maybe\n" + Choices + "n",
+                            overwrite.arg("c2.jpg") + "\n" + Choices + "Y",
+                            writeProtected + "\n" + Choices + "yes"};
+        QTest::newRow("words, to all")
+            << QByteArray("  No To All\nn\n") << QStringList {"kept", "kept", "kept", "held"}
+            << QStringList {overwrite.arg("c1.jpg") + "\n" + Choices + "  No To All",
+                            writeProtected + "\n" + Choices + "n"};
+        QTest::newRow("end of input")
+            << QByteArray() << QStringList {"kept", "kept", "kept", "held"}
+            << QStringList {overwrite.arg("c1.jpg") + "\n" + Choices,
+                            writeProtected + "\n" + Choices};
+    }
+
+    void answersAtPrompt()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(QStringList, outcomes);
+        QFETCH(QStringList, asked);
+        IsolatedConfig config;
+        const QString folder =
+            MakeFolder(QStringLiteral("prompt"), {{"c1.jpg", InTrack, true},
+                                                  {"c2.jpg", InTrack, true},
+                                                  {"c3.jpg", InTrack, true},
+                                                  {"d.jpg", InTrack, false, true}});
+
+        const CliResult result = Run({"--overwrite", "ask", "--write-protected", "ask", "-z",
+                                      "(UTC+00:00)", m_track, folder},
+                                     input);
+        QCOMPARE(result.code, 0);
+        QStringList seen;
+        for (const QString &line : result.Lines().mid(0, 4))
+            seen << line.section(u'\t', 1, 1);
+        QCOMPARE(seen, outcomes);
+        QCOMPARE(result.err, asked.join(u'\n') + u'\n');
+    }
+
+    // Ctrl-C at a question ends the run once the file asked about is done: its write
+    // protection is back, the files after it are untouched, and the exit status tells.
+    void interruptedAtAQuestion()
+    {
+        IsolatedConfig config;
+        const QString folder =
+            MakeFolder(QStringLiteral("interrupt"), {{"a.jpg", InTrack, true, true}, {"b.jpg"}});
+        const QMap<QString, QByteArray> before = Snapshot(folder);
+
+        QProcess cli;
+        cli.start(QStringLiteral(WAYFIX_CLI),
+                  {"-z", "(UTC+00:00)", "-w", "yes", "-o", "ask", m_track, folder});
+        QByteArray err;
+        QTRY_VERIFY_WITH_TIMEOUT((err += cli.readAllStandardError()).contains(Choices), 60000);
+        QVERIFY(::kill(pid_t(cli.processId()), SIGINT) == 0);
+        QVERIFY(cli.waitForFinished(60000));
+        err += cli.readAllStandardError();
+
+        QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(cli.exitCode(), 130);
+        QCOMPARE(QString::fromUtf8(cli.readAllStandardOutput()), folder + "/a.jpg\tkept\n");
+        QVERIFY2(err.contains("wayfix-cli: interrupted."), err.constData());
+        QCOMPARE(Snapshot(folder), before);
+    }
+
+    // On a terminal, the questions are asked without any option, and a progress bar shows on
+    // the error stream; the output stays lines only.
+    void promptOnTerminal()
+    {
+        IsolatedConfig config;
+        const QString folder = MakeFolder(QStringLiteral("terminal"), {{"c.jpg", InTrack, true}});
+        int master = -1, slave = -1;
+        QVERIFY(::openpty(&master, &slave, nullptr, nullptr, nullptr) == 0);
+        QVERIFY(::write(master, "y\n", 2) == 2);  // typed ahead; the terminal keeps it
+
+        QProcess cli;
+        cli.setChildProcessModifier([slave] {
+            ::dup2(slave, STDIN_FILENO);
+            ::dup2(slave, STDERR_FILENO);
+        });
+        cli.start(QStringLiteral(WAYFIX_CLI), {"-z", "(UTC+00:00)", m_track, folder});
+        QVERIFY(cli.waitForFinished(60000));
+        ::close(slave);
+        QCOMPARE(cli.exitCode(), 0);
+
+        QByteArray shown;
+        ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+        char buffer[4096];
+        ssize_t n;
+        while ((n = ::read(master, buffer, sizeof buffer)) > 0)
+            shown.append(buffer, n);
+        ::close(master);
+
+        const QString p = folder + u'/';
+        QCOMPARE(QString::fromUtf8(cli.readAllStandardOutput()),
+                 WrittenLine(p + "c.jpg") + "\nFinished.\n");
+        QVERIFY2(shown.contains("[####################] 1/1 c.jpg"), shown.constData());
+        QVERIFY2(shown.contains("Overwrite existing GPS data in \"c.jpg\"?"), shown.constData());
+        QVERIFY2(shown.contains(Choices), shown.constData());
+        QCOMPARE(GpsOf(p + "c.jpg"), (QStringList {"3.5", "30.5", "300"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWayfixCli)
+#include "tst_wayfixcli.moc"

@@ -1,0 +1,108 @@
+// The text that goes into ExifTool's pipe and the text that comes back.
+
+#include "exiftool/exiftoolprocess.h"
+#include "exiftool/pipeencoding.h"
+
+#include <QTest>
+
+class TestPipeText : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { SetAnsiCodePage(nullptr); }
+
+    void fileNameLine_data()
+    {
+        QTest::addColumn<QByteArray>("codePage");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("plain") << QByteArray() << QStringLiteral("/photos/IMG_0001.JPG")
+                               << QByteArray("/photos/IMG_0001.JPG");
+        QTest::newRow("UTF-8") << QByteArray() << QStringLiteral("/photos/café Ω.jpg")
+                               << QByteArray("/photos/caf\xc3\xa9 \xce\xa9.jpg");
+        QTest::newRow("backslash without line break")
+            << QByteArray() << QStringLiteral("/photos/a\\b.jpg") << QByteArray("/photos/a\\b.jpg");
+        QTest::newRow("line feed") << QByteArray() << QStringLiteral("/photos/a\nb.jpg")
+                                   << QByteArray("#[CSTR]/photos/a\\nb.jpg");
+        QTest::newRow("carriage return at the end")
+            << QByteArray() << QStringLiteral("/photos/a.jpg\r")
+            << QByteArray("#[CSTR]/photos/a.jpg\\r");
+        QTest::newRow("backslash with line break")
+            << QByteArray() << QStringLiteral("/photos/a\\n\nb\\")
+            << QByteArray("#[CSTR]/photos/a\\\\n\\nb\\\\");
+        QTest::newRow("8-bit code page")
+            << QByteArray("windows-1252") << QStringLiteral("/photos/café.jpg")
+            << QByteArray("/photos/caf\xe9.jpg");
+        QTest::newRow("8-bit code page, lossy")
+            << QByteArray("windows-1252") << QStringLiteral("/photos/Ωmega.jpg")
+            << QByteArray("/photos/?mega.jpg");
+        // The C-string form keeps a backslash before "$" and "@": no line can name these.
+        QTest::newRow("line break and dollar")
+            << QByteArray() << QStringLiteral("/photos/a\n$b.jpg") << QByteArray();
+        QTest::newRow("line break and at")
+            << QByteArray() << QStringLiteral("/photos/a\r@b.jpg") << QByteArray();
+        QTest::newRow("dollar without line break")
+            << QByteArray() << QStringLiteral("/photos/$b@.jpg") << QByteArray("/photos/$b@.jpg");
+    }
+
+    void fileNameLine()
+    {
+        QFETCH(QByteArray, codePage);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, line);
+        QVERIFY(SetAnsiCodePage(codePage.constData()));
+        QCOMPARE(FileNameForPipe(name), line);
+    }
+
+    void answerLines_data()
+    {
+        QTest::addColumn<QByteArray>("codePage");
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("empty") << QByteArray() << QByteArray() << QStringList();
+        QTest::newRow("one line ended") << QByteArray() << QByteArray("a\n") << QStringList {"a"};
+        QTest::newRow("last line not ended")
+            << QByteArray() << QByteArray("a\nb") << QStringList {"a", "b"};
+        QTest::newRow("mixed line ends")
+            << QByteArray() << QByteArray("a\r\nb\rc\nd\r\n") << QStringList {"a", "b", "c", "d"};
+        QTest::newRow("empty lines kept")
+            << QByteArray() << QByteArray("a\n\n\r\nb\n") << QStringList {"a", "", "", "b"};
+        QTest::newRow("tabs kept") << QByteArray() << QByteArray("GPS\tGPSLatitude\t1\n")
+                                   << QStringList {"GPS\tGPSLatitude\t1"};
+        QTest::newRow("UTF-8") << QByteArray() << QByteArray("caf\xc3\xa9\n")
+                               << QStringList {QStringLiteral("café")};
+        QTest::newRow("8-bit code page") << QByteArray("windows-1252") << QByteArray("caf\xe9\n")
+                                         << QStringList {QStringLiteral("café")};
+        QTest::newRow("UTF-8 mark beats the code page") << QByteArray("windows-1252")
+                                                        << QByteArray("\xef\xbb\xbf"
+                                                                      "caf\xc3\xa9\n")
+                                                        << QStringList {QStringLiteral("café")};
+        QTest::newRow("UTF-16 mark") << QByteArray()
+                                     << QByteArray("\xff\xfe"
+                                                   "a\0\n\0b\0",
+                                                   8)
+                                     << QStringList {"a", "b"};
+    }
+
+    void answerLines()
+    {
+        QFETCH(QByteArray, codePage);
+        QFETCH(QByteArray, answer);
+        QFETCH(QStringList, lines);
+        QVERIFY(SetAnsiCodePage(codePage.constData()));
+        QCOMPARE(AnswerLines(answer), lines);
+    }
+
+    void codePageRoundTrip()
+    {
+        QVERIFY(SetAnsiCodePage("windows-1252"));
+        QCOMPARE(ToAnsi(u"€ café Ω"), QByteArray("\x80 caf\xe9 ?"));
+        QCOMPARE(FromAnsi("\x80 caf\xe9"), QStringLiteral("€ café"));
+        QVERIFY(!SetAnsiCodePage("no-such-encoding"));
+        QVERIFY(SetAnsiCodePage(nullptr));
+        QCOMPARE(ToAnsi(u"café"), QByteArray("caf\xc3\xa9"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPipeText)
+#include "tst_pipeencoding.moc"

@@ -1,0 +1,139 @@
+// The folder scan on real folders: which entries are listed, in which order and under which
+// path.
+
+#include "geotag/folderscan.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+void Touch(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+}  // namespace
+
+class TestFolderScan : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_folder;
+
+    QString PathOf(const QString &name) const { return m_folder + u'/' + name; }
+
+    QStringList PathsOf(const QStringList &names) const
+    {
+        QStringList paths;
+        for (const QString &name : names)
+            paths << PathOf(name);
+        return paths;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_folder = m_dir.filePath(QStringLiteral("photos"));
+        QVERIFY(QDir().mkpath(m_folder + QStringLiteral("/holiday.jpg")));
+        for (const char *name :
+             {"IMG_0001.JPG", "img_0002.Jpeg", "photo.jpg.bak", ".jpg", ".hidden.nef", "a.CR2",
+              "b.x3f", "notes.txt", "README", "Tie.jpg", "tie.jpg", "holiday.jpg/inside.jpg"})
+            Touch(PathOf(QString::fromLatin1(name)));
+        QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("empty"))));
+        Touch(m_dir.filePath(QStringLiteral("empty/notes.txt")));
+    }
+
+    void listsSupportedFilesSortedWithoutRegardToCase()
+    {
+        // Full stops sort before letters; "Tie" and "tie" differ in case only and keep the
+        // case-sensitive order.
+        const QStringList expected =
+            PathsOf({".hidden.nef", ".jpg", "a.CR2", "b.x3f", "IMG_0001.JPG", "img_0002.Jpeg",
+                     "Tie.jpg", "tie.jpg"});
+        QCOMPARE(ScanFolder(m_folder), expected);
+    }
+
+    void trailingDelimiterGivesTheSamePaths()
+    {
+        const QStringList paths = ScanFolder(m_folder + u'/');
+        QCOMPARE(paths, ScanFolder(m_folder));
+        for (const QString &path : paths)
+            QVERIFY2(!path.contains(QLatin1String("//")), qPrintable(path));
+    }
+
+    void nothingToList_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("missing folder") << QStringLiteral("missing");
+        QTest::newRow("a file, not a folder") << QStringLiteral("photos/IMG_0001.JPG");
+        QTest::newRow("folder without supported files") << QStringLiteral("empty");
+    }
+
+    void nothingToList()
+    {
+        QFETCH(QString, folder);
+        QCOMPARE(ScanFolder(m_dir.filePath(folder)), QStringList());
+    }
+
+    void emptyPathIsNotTheWorkingFolder()
+    {
+        // An empty path must not fall back to the working folder, which holds photos here.
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_folder));
+        const QStringList paths = ScanFolder(QString());
+        QDir::setCurrent(before);
+        QCOMPARE(paths, QStringList());
+    }
+
+    void symbolicLinks()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString folder = dir.path();
+        QVERIFY(QDir(folder).mkdir(QStringLiteral("album")));
+        Touch(folder + QStringLiteral("/target.txt"));
+        QVERIFY(QFile::link(folder + QStringLiteral("/target.txt"),
+                            folder + QStringLiteral("/linked.jpg")));
+        QVERIFY(
+            QFile::link(folder + QStringLiteral("/album"), folder + QStringLiteral("/album.jpg")));
+        // The link's own name counts, not its target's.
+        QCOMPARE(ScanFolder(folder), QStringList({folder + QStringLiteral("/linked.jpg")}));
+    }
+
+    void onlyRegularFiles()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString folder = dir.path();
+        Touch(folder + QStringLiteral("/photo.jpg"));
+        // A pipe would leave ExifTool waiting for data; a dangling link names no photo.
+        QCOMPARE(
+            ::mkfifo(QFile::encodeName(folder + QStringLiteral("/pipe.jpg")).constData(), 0644), 0);
+        QVERIFY(QFile::link(folder + QStringLiteral("/gone.txt"),
+                            folder + QStringLiteral("/dangling.jpg")));
+        QCOMPARE(ScanFolder(folder), QStringList({folder + QStringLiteral("/photo.jpg")}));
+    }
+
+    void rootPathsHaveASingleDelimiter()
+    {
+        // The root's content is the machine's; only the shape of the paths can be checked.
+        for (const QString &path : ScanFolder(QStringLiteral("/"))) {
+            QVERIFY2(path.startsWith(u'/') && !path.startsWith(QLatin1String("//")),
+                     qPrintable(path));
+            QCOMPARE(path.count(u'/'), 1);
+            QVERIFY2(QFileInfo(path).isFile(), qPrintable(path));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFolderScan)
+#include "tst_folderscan.moc"

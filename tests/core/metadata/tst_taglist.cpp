@@ -1,0 +1,118 @@
+// The tag list: ExifTool's tab-separated reply lines in, lookups by tag key out.
+
+#include "metadata/taglist.h"
+
+#include <QTest>
+
+namespace {
+
+TTagList Tags(const QStringList &lines)
+{
+    TTagList tags;
+    tags.AppendTextOutput(lines);
+    return tags;
+}
+
+}  // namespace
+
+class TestTagList : public QObject {
+    Q_OBJECT
+
+private slots:
+    void replyLinesBecomeEntries_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("three fields") << "GPS\tGPSLatitude\t48.12"
+                                      << "GPS:GPSLatitude=48.12";
+        QTest::newRow("no tab") << "Warning text"
+                                << "Warning text:=";
+        QTest::newRow("no value") << "IFD0\tModel"
+                                  << "IFD0:Model=";
+        QTest::newRow("empty value") << "IFD0\tModel\t"
+                                     << "IFD0:Model=";
+        QTest::newRow("fourth field dropped") << "a\tb\tc\td"
+                                              << "a:b=c";
+        QTest::newRow("blanks kept") << " IFD0\t Make \t Canon "
+                                     << " IFD0: Make = Canon ";
+        QTest::newRow("empty line") << ""
+                                    << ":=";
+    }
+
+    void replyLinesBecomeEntries()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, entry);
+        QCOMPARE(Tags({line}).Entries(), QStringList {entry});
+    }
+
+    void duplicatesKeptInOrder()
+    {
+        const TTagList tags = Tags({"IFD0\tModel\tA", "IFD0\tModel\tB"});
+        QCOMPARE(tags.Entries(), (QStringList {"IFD0:Model=A", "IFD0:Model=B"}));
+        QCOMPARE(tags.Value(u"IFD0:Model"), QStringLiteral("A"));
+    }
+
+    void knownGroups_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<bool>("known");
+        QTest::newRow("empty reply") << QStringList() << false;
+        QTest::newRow("GPS") << QStringList {"GPS\tGPSLatitude\t1"} << true;
+        QTest::newRow("IFD0 after others") << QStringList {"File\tA\t1", "IFD0\tB\t2"} << true;
+        QTest::newRow("IPTC") << QStringList {"IPTC\tKeywords\tx"} << true;
+        QTest::newRow("XMP, any case") << QStringList {"xmp-dc\tTitle\tx"} << true;
+        QTest::newRow("EXIF group in lower case") << QStringList {"gps\tGPSLatitude\t1"} << false;
+        QTest::newRow("IPTC in lower case") << QStringList {"iptc\tKeywords\tx"} << false;
+        QTest::newRow("other groups")
+            << QStringList {"File\tFileSize\t1", "Composite\tGPS\tx"} << false;
+    }
+
+    void knownGroups()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(bool, known);
+        TTagList tags;
+        QCOMPARE(tags.AppendTextOutput(lines), known);
+    }
+
+    void find_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("value");
+        const QStringList tags = {"IFD0\tC\tany-group", "A\tB\tgrouped", "GPS\tGPSLatitude\t48.5",
+                                  "ExifIFD\tDateTimeOriginal\t", "XMP-exif\tDateTimeOriginal\tx"};
+        QTest::newRow("grouped first") << tags << "A:B,C"
+                                       << "grouped";
+        QTest::newRow("grouped empty, then any group")
+            << QStringList {"IFD0\tC\tany-group"} << "A:B,C"
+            << "any-group";
+        QTest::newRow("hash ignored") << tags << "GPS:GPSLatitude#"
+                                      << "48.5";
+        QTest::newRow("names ignore case") << tags << "gps:gpslatitude"
+                                           << "48.5";
+        QTest::newRow("group must match") << tags << "XMP-exif:B"
+                                          << "";
+        QTest::newRow("empty value goes on") << tags << "ExifIFD:DateTimeOriginal,C"
+                                             << "any-group";
+        // A bare name stops at its first entry, even when that one is empty.
+        QTest::newRow("first of any group is empty") << tags << "DateTimeOriginal"
+                                                     << "";
+        QTest::newRow("last alternative empty") << tags << "Missing,Other"
+                                                << "";
+        QTest::newRow("value holding =") << QStringList {"IFD0\tMake\ta=b"} << "Make"
+                                         << "a=b";
+    }
+
+    void find()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, keys);
+        QFETCH(QString, value);
+        QCOMPARE(Tags(lines).Find(keys), value);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTagList)
+#include "tst_taglist.moc"

@@ -1,0 +1,347 @@
+#include "settings/settingsstore.h"
+
+#include "settings/settingskeys.h"
+
+#include "isolatedconfig.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString Program = QString::fromLatin1(ProgramKey);
+const QString Maker = QString::fromLatin1(MakerKey);
+const QString Options = QString::fromLatin1(OptionsSection);
+const QString LocalTime = QString::fromLatin1(LocalTimeValue);
+
+}  // namespace
+
+// Every case gets a configuration folder of its own, so none sees what another wrote.
+class TestSettingsView : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void openingCreatesKeyWithoutValues();
+    void openingKeepsStoredValues();
+    void missingGivesDefault_data();
+    void missingGivesDefault();
+    void readingCreatesNothing();
+    void writeBoolStoresDigits();
+    void readBool_data();
+    void readBool();
+    void sectionExists_data();
+    void sectionExists();
+    void nestedSectionSeenThroughEitherKey();
+    void writeStringRoundTrip_data();
+    void writeStringRoundTrip();
+    void handWrittenTextWithCommas();
+    void writeKeepsOtherValues();
+
+private:
+    QString ConfigPath(const QString &relative) const;
+    void WriteFile(const QString &relative, const QByteArray &text);
+    QByteArray ReadFile(const QString &relative) const;
+    QStringList AllEntries() const;
+
+    std::unique_ptr<IsolatedConfig> m_config;
+};
+
+void TestSettingsView::init()
+{
+    m_config = std::make_unique<IsolatedConfig>();
+    QVERIFY(m_config->isValid());
+    QCOMPARE(SettingsView::SettingsFolder(), m_config->path());
+}
+
+void TestSettingsView::cleanup()
+{
+    m_config.reset();
+}
+
+QString TestSettingsView::ConfigPath(const QString &relative) const
+{
+    return m_config->filePath(relative);
+}
+
+void TestSettingsView::WriteFile(const QString &relative, const QByteArray &text)
+{
+    const QString path = ConfigPath(relative);
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(text), text.size());
+}
+
+QByteArray TestSettingsView::ReadFile(const QString &relative) const
+{
+    QFile file(ConfigPath(relative));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every file and folder below the configuration folder, relative to it.
+QStringList TestSettingsView::AllEntries() const
+{
+    QStringList entries;
+    QDir root(m_config->path());
+    QStringList pending {QString()};
+    while (!pending.isEmpty()) {
+        const QString folder = pending.takeFirst();
+        const QDir dir(root.filePath(folder));
+        for (const QFileInfo &info :
+             dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+            const QString relative = root.relativeFilePath(info.absoluteFilePath());
+            entries << relative;
+            if (info.isDir())
+                pending << relative;
+        }
+    }
+    entries.sort();
+    return entries;
+}
+
+void TestSettingsView::openingCreatesKeyWithoutValues()
+{
+    {
+        SettingsView maker(Maker);
+    }
+    QVERIFY(QFileInfo(ConfigPath(QStringLiteral("Quorvel"))).isDir());
+    QCOMPARE(AllEntries(), QStringList {QStringLiteral("Quorvel")});
+
+    {
+        SettingsView program(Program);
+        QVERIFY(!program.SectionExists(Options));
+    }
+    QCOMPARE(AllEntries(),
+             (QStringList {QStringLiteral("Quorvel"), QStringLiteral("Quorvel/Wayfixer.conf")}));
+    QCOMPARE(ReadFile(QStringLiteral("Quorvel/Wayfixer.conf")), QByteArray());
+}
+
+void TestSettingsView::openingKeepsStoredValues()
+{
+    const QByteArray text = "[Options]\nLocalTime=0\n";
+    WriteFile(QStringLiteral("Quorvel/Wayfixer.conf"), text);
+    {
+        SettingsView program(Program);
+        QCOMPARE(program.ReadBool(Options, LocalTime, true), false);
+    }
+    QCOMPARE(ReadFile(QStringLiteral("Quorvel/Wayfixer.conf")), text);
+}
+
+void TestSettingsView::missingGivesDefault_data()
+{
+    QTest::addColumn<QByteArray>("fileText");  // of Quorvel/Wayfixer.conf; empty: no file
+    QTest::addColumn<QString>("section");
+
+    QTest::newRow("no file") << QByteArray() << Options;
+    QTest::newRow("empty file") << QByteArray("\n") << Options;
+    QTest::newRow("other section") << QByteArray("[Restore]\nLocalTime=0\nName=x\n") << Options;
+    QTest::newRow("other value") << QByteArray("[Options]\nUseDst=0\n") << Options;
+    QTest::newRow("value in a deeper section")
+        << QByteArray("[Options]\nInner\\LocalTime=0\nInner\\Name=x\n") << Options;
+    QTest::newRow("nested missing section")
+        << QByteArray("[Options]\nLocalTime=0\nName=x\n") << QStringLiteral("Options\\Inner");
+}
+
+void TestSettingsView::missingGivesDefault()
+{
+    QFETCH(QByteArray, fileText);
+    QFETCH(QString, section);
+
+    if (!fileText.isEmpty())
+        WriteFile(QStringLiteral("Quorvel/Wayfixer.conf"), fileText);
+    const SettingsView view(Program);
+    QCOMPARE(view.ReadBool(section, LocalTime, true), true);
+    QCOMPARE(view.ReadBool(section, LocalTime, false), false);
+    QCOMPARE(view.ReadString(section, QStringLiteral("Name"), QStringLiteral("fallback")),
+             QStringLiteral("fallback"));
+    QCOMPARE(view.ReadString(section, QStringLiteral("Name"), QString()), QString());
+}
+
+void TestSettingsView::readingCreatesNothing()
+{
+    WriteFile(QStringLiteral("Quorvel/Wayfixer.conf"), "[Options]\nLocalTime=1\n");
+    const SettingsView maker(Maker);
+    const SettingsView program(Program);
+    const QStringList before = AllEntries();
+
+    QVERIFY(!maker.SectionExists(QString::fromLatin1(KestraRestoreSection)));
+    QVERIFY(!maker.SectionExists(QString::fromLatin1(DunmoreRestoreSection)));
+    QCOMPARE(maker.ReadString(QStringLiteral("Kestra\\Restore"), QStringLiteral("Path"),
+                              QStringLiteral("none")),
+             QStringLiteral("none"));
+    QCOMPARE(program.ReadBool(QStringLiteral("Restore"), LocalTime, false), false);
+    QCOMPARE(program.ReadString(QStringLiteral("Restore\\Deeper"), LocalTime, QString()),
+             QString());
+    QVERIFY(!program.SectionExists(QStringLiteral("Restore")));
+
+    QCOMPARE(AllEntries(), before);
+    QCOMPARE(ReadFile(QStringLiteral("Quorvel/Wayfixer.conf")),
+             QByteArray("[Options]\nLocalTime=1\n"));
+}
+
+void TestSettingsView::writeBoolStoresDigits()
+{
+    SettingsView view(Program);
+    view.WriteBool(Options, LocalTime, true);
+    QVERIFY(ReadFile(QStringLiteral("Quorvel/Wayfixer.conf")).contains("[Options]\nLocalTime=1"));
+    QCOMPARE(view.ReadBool(Options, LocalTime, false), true);
+    QCOMPARE(view.ReadString(Options, LocalTime, QString()), QStringLiteral("1"));
+
+    view.WriteBool(Options, LocalTime, false);
+    QVERIFY(ReadFile(QStringLiteral("Quorvel/Wayfixer.conf")).contains("[Options]\nLocalTime=0"));
+    QCOMPARE(view.ReadBool(Options, LocalTime, true), false);
+    QCOMPARE(view.ReadString(Options, LocalTime, QString()), QStringLiteral("0"));
+}
+
+void TestSettingsView::readBool_data()
+{
+    QTest::addColumn<QByteArray>("stored");  // the value's text in the file
+    QTest::addColumn<bool>("defaultValue");
+    QTest::addColumn<bool>("expected");
+
+    QTest::newRow("0") << QByteArray("0") << true << false;
+    QTest::newRow("1") << QByteArray("1") << false << true;
+    QTest::newRow("quoted 0") << QByteArray("\"0\"") << true << false;
+    QTest::newRow("00") << QByteArray("00") << true << false;
+    QTest::newRow("2") << QByteArray("2") << false << true;
+    QTest::newRow("-1") << QByteArray("-1") << false << true;
+    QTest::newRow("blank before 0") << QByteArray("\" 0\"") << true << false;
+    QTest::newRow("word, default true") << QByteArray("false") << true << true;
+    QTest::newRow("word, default false") << QByteArray("true") << false << false;
+    QTest::newRow("letters after digit, default true") << QByteArray("0x") << true << true;
+    QTest::newRow("fraction, default false") << QByteArray("1.5") << false << false;
+    QTest::newRow("empty, default true") << QByteArray("") << true << true;
+    QTest::newRow("empty, default false") << QByteArray("") << false << false;
+}
+
+void TestSettingsView::readBool()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, defaultValue);
+    QFETCH(bool, expected);
+
+    WriteFile(QStringLiteral("Quorvel/Wayfixer.conf"), "[Options]\nLocalTime=" + stored + "\n");
+    const SettingsView view(Program);
+    QCOMPARE(view.ReadBool(Options, LocalTime, defaultValue), expected);
+}
+
+void TestSettingsView::sectionExists_data()
+{
+    QTest::addColumn<QByteArray>("fileText");  // of Quorvel/Kestra.conf; empty: no file
+    QTest::addColumn<bool>("expected");
+
+    QTest::newRow("no file") << QByteArray() << false;
+    QTest::newRow("empty file") << QByteArray("\n") << false;
+    QTest::newRow("empty section") << QByteArray("[Restore]\n") << false;
+    QTest::newRow("other section has values") << QByteArray("[Other]\nA=1\n[Restore]\n") << false;
+    QTest::newRow("only a deeper section has values")
+        << QByteArray("[Restore]\nInner\\A=1\n") << false;
+    QTest::newRow("one value") << QByteArray("[Restore]\nWindow=1\n") << true;
+    QTest::newRow("empty value") << QByteArray("[Restore]\nWindow=\n") << true;
+    QTest::newRow("values and a deeper section")
+        << QByteArray("[Restore]\nInner\\A=1\nWindow=0,0,640,480\n") << true;
+}
+
+void TestSettingsView::sectionExists()
+{
+    QFETCH(QByteArray, fileText);
+    QFETCH(bool, expected);
+
+    if (!fileText.isEmpty())
+        WriteFile(QStringLiteral("Quorvel/Kestra.conf"), fileText);
+    const SettingsView maker(Maker);
+    QCOMPARE(maker.SectionExists(QString::fromLatin1(KestraRestoreSection)), expected);
+    QVERIFY(!maker.SectionExists(QString::fromLatin1(DunmoreRestoreSection)));
+}
+
+void TestSettingsView::nestedSectionSeenThroughEitherKey()
+{
+    {
+        SettingsView kestra(QStringLiteral("Software\\Quorvel\\Kestra"));
+        kestra.WriteString(QStringLiteral("Restore"), QStringLiteral("LastFile"),
+                           QStringLiteral("/photos/a.jpg"));
+    }
+    const SettingsView maker(Maker);
+    QVERIFY(maker.SectionExists(QString::fromLatin1(KestraRestoreSection)));
+    QVERIFY(!maker.SectionExists(QString::fromLatin1(DunmoreRestoreSection)));
+    QCOMPARE(maker.ReadString(QString::fromLatin1(KestraRestoreSection), QStringLiteral("LastFile"),
+                              QString()),
+             QStringLiteral("/photos/a.jpg"));
+
+    // A section three levels deep does not make the one above it hold a value.
+    SettingsView dunmore(Maker);
+    dunmore.WriteString(QStringLiteral("Dunmore\\Restore\\Inner"), QStringLiteral("A"),
+                        QStringLiteral("1"));
+    QVERIFY(dunmore.SectionExists(QStringLiteral("Dunmore\\Restore\\Inner")));
+    QVERIFY(!dunmore.SectionExists(QString::fromLatin1(DunmoreRestoreSection)));
+}
+
+void TestSettingsView::writeStringRoundTrip_data()
+{
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("zone with commas")
+        << "(UTC+01:00) Amsterdam, Berlin, Bern, Rome, Stockholm, Vienna";
+    QTest::newRow("negative zone") << "(UTC-03:30) Newfoundland";
+    QTest::newRow("zone without sign") << "(UTC) Coordinated Universal Time";
+    QTest::newRow("empty") << "";
+    QTest::newRow("folder") << "/home/me/Pictures/Trip, 2021 (Alps)";
+    QTest::newRow("windows folder") << "C:\\Photos\\Trip";
+    QTest::newRow("equals and semicolon") << "a=b; c";
+    QTest::newRow("quotes") << "say \"cheese\"";
+    QTest::newRow("blanks around") << "  padded  ";
+    QTest::newRow("leading at sign") << "@home";
+    QTest::newRow("non-ascii") << "Zürich, Genève — 東京";
+    QTest::newRow("digit") << "1";
+}
+
+void TestSettingsView::writeStringRoundTrip()
+{
+    QFETCH(QString, value);
+
+    {
+        SettingsView writer(Program);
+        writer.WriteString(QStringLiteral("Restore"), QStringLiteral("ImageFolder"), value);
+        writer.WriteString(Options, QStringLiteral("SelectedZone"), value);
+    }
+    const SettingsView reader(Program);
+    QCOMPARE(reader.ReadString(QStringLiteral("Restore"), QStringLiteral("ImageFolder"),
+                               QStringLiteral("default")),
+             value);
+    QCOMPARE(reader.ReadString(Options, QStringLiteral("SelectedZone"), QStringLiteral("default")),
+             value);
+    QVERIFY(reader.SectionExists(QStringLiteral("Restore")));
+}
+
+void TestSettingsView::handWrittenTextWithCommas()
+{
+    WriteFile(QStringLiteral("Quorvel/Wayfixer.conf"),
+              "[Options]\nSelectedZone=(UTC+01:00) Amsterdam, Berlin, Bern, Rome, Stockholm, "
+              "Vienna\n");
+    const SettingsView view(Program);
+    QCOMPARE(view.ReadString(Options, QStringLiteral("SelectedZone"), QString()),
+             QStringLiteral("(UTC+01:00) Amsterdam, Berlin, Bern, Rome, Stockholm, Vienna"));
+}
+
+void TestSettingsView::writeKeepsOtherValues()
+{
+    WriteFile(QStringLiteral("Quorvel/Wayfixer.conf"),
+              "[Options]\nForceSidecar=1\n\n[Restore]\nImageFolder=/home/me\n");
+    SettingsView view(Program);
+    view.WriteBool(Options, LocalTime, false);
+
+    QCOMPARE(view.ReadBool(Options, QStringLiteral("ForceSidecar"), false), true);
+    QCOMPARE(view.ReadString(QStringLiteral("Restore"), QStringLiteral("ImageFolder"), QString()),
+             QStringLiteral("/home/me"));
+    QCOMPARE(view.ReadBool(Options, LocalTime, true), false);
+}
+
+QTEST_GUILESS_MAIN(TestSettingsView)
+#include "tst_settingsstore.moc"

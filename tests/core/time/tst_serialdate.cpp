@@ -1,0 +1,323 @@
+#include "time/serialdate.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QTest>
+#include <QTime>
+
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+// Day numbers as QDate counts them from 30 December 1899, the time of day as the fraction.
+double ValueOf(const QDate &date, const QTime &time = QTime(0, 0))
+{
+    return QDate(1899, 12, 30).daysTo(date) + time.msecsSinceStartOfDay() / 86400000.0;
+}
+
+qint64 Ms(double value)
+{
+    return std::llround(value * 86400000.0);
+}
+
+constexpr double OneMs = 1 / 86400000.0;
+
+}  // namespace
+
+class TestDateTime : public QObject {
+    Q_OBJECT
+
+private slots:
+    void parseDateTime_data();
+    void parseDateTime();
+    void parseDateTimeGivesDocumentedDayNumber();
+    void encodeDateMatchesCalendar();
+    void encodeDateRejects_data();
+    void encodeDateRejects();
+    void dayOfRoundedValue_data();
+    void dayOfRoundedValue();
+    void millisecondsOf_data();
+    void millisecondsOf();
+    void compareDateTime_data();
+    void compareDateTime();
+    void shiftMinutes_data();
+    void shiftMinutes();
+    void displayText_data();
+    void displayText();
+};
+
+void TestDateTime::parseDateTime_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("expected");
+
+    const double sample = ValueOf(QDate(2021, 7, 4), QTime(15, 30, 45));
+    QTest::newRow("exif") << "2021:07:04 15:30:45" << sample;
+    QTest::newRow("iso utc") << "2021-07-04T15:30:45Z" << sample;
+    QTest::newRow("iso fraction dropped") << "2021-07-04T15:30:45.999Z" << sample;
+    QTest::newRow("iso offset ignored") << "2021-07-04T15:30:45+02:00" << sample;
+    QTest::newRow("iso without designator") << "2021-07-04T15:30:45" << sample;
+    QTest::newRow("other separators") << "2021/07/04-15.30.45" << sample;
+    QTest::newRow("text after seconds") << "2021:07:04 15:30:45 and more" << sample;
+    QTest::newRow("non-ascii after seconds") << "2021:07:04 15:30:45 Zürich" << sample;
+    // Positions count characters, not UTF-8 bytes.
+    QTest::newRow("non-ascii separators") << "2021年07月04日15時30分45秒" << sample;
+    QTest::newRow("leading blanks in fields")
+        << "2021: 7: 4  5: 0: 9" << ValueOf(QDate(2021, 7, 4), QTime(5, 0, 9));
+    QTest::newRow("year with blanks")
+        << "  99:01:02 03:04:05" << ValueOf(QDate(99, 1, 2), QTime(3, 4, 5));
+    QTest::newRow("first day") << "0001:01:01 00:00:00" << ValueOf(QDate(1, 1, 1));
+    QTest::newRow("last second") << "9999:12:31 23:59:59"
+                                 << ValueOf(QDate(9999, 12, 31), QTime(23, 59, 59));
+    QTest::newRow("leap day 2020")
+        << "2020:02:29 12:00:00" << ValueOf(QDate(2020, 2, 29), QTime(12, 0));
+    QTest::newRow("leap day 2000") << "2000:02:29 00:00:00" << ValueOf(QDate(2000, 2, 29));
+    QTest::newRow("before day zero")
+        << "1899:12:29 18:00:00" << ValueOf(QDate(1899, 12, 29), QTime(18, 0));
+
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("18 characters") << "2021:07:04 15:30:4" << 0.0;
+    QTest::newRow("iso without seconds") << "2021-07-04T15:30Z" << 0.0;
+    QTest::newRow("non-ascii, too few characters") << "2021年07月04日15時30" << 0.0;
+    QTest::newRow("2021 not leap") << "2021:02:29 10:00:00" << 0.0;
+    QTest::newRow("1900 not leap") << "1900:02:29 10:00:00" << 0.0;
+    QTest::newRow("april 31") << "2021:04:31 10:00:00" << 0.0;
+    QTest::newRow("day 0") << "2021:07:00 10:00:00" << 0.0;
+    QTest::newRow("month 0") << "2021:00:04 10:00:00" << 0.0;
+    QTest::newRow("month 13") << "2021:13:04 10:00:00" << 0.0;
+    QTest::newRow("all zero") << "0000:00:00 00:00:00" << 0.0;
+    QTest::newRow("hour 24") << "2021:07:04 24:00:00" << 0.0;
+    QTest::newRow("minute 60") << "2021:07:04 23:60:00" << 0.0;
+    QTest::newRow("second 60") << "2021:07:04 23:59:60" << 0.0;
+    QTest::newRow("letter in day") << "2021:07:0x 15:30:45" << 0.0;
+    QTest::newRow("blank after digit") << "2021:07:4  15:30:45" << 0.0;
+    QTest::newRow("blank field") << "    :07:04 15:30:45" << 0.0;
+    QTest::newRow("sign") << "2021:07:04 15:30:-5" << 0.0;
+    QTest::newRow("fullwidth digits") << "２０２１:07:04 15:30:45" << 0.0;
+}
+
+void TestDateTime::parseDateTime()
+{
+    QFETCH(QString, text);
+    QFETCH(double, expected);
+
+    const QByteArray utf8 = text.toUtf8();
+    const TDateTime fromText = ParseDateTime(QStringView(text));
+    const TDateTime fromUtf8 = ParseDateTime(std::string_view(utf8.constData(), utf8.size()));
+    if (expected == 0) {
+        QCOMPARE(fromText, 0.0);
+        QCOMPARE(fromUtf8, 0.0);
+    } else {
+        QCOMPARE(Ms(fromText), Ms(expected));
+        QCOMPARE(Ms(fromUtf8), Ms(expected));
+    }
+}
+
+void TestDateTime::parseDateTimeGivesDocumentedDayNumber()
+{
+    // 4 July 2021 is day 44381; 15:30:45 is 55845 seconds into it.
+    QCOMPARE(ParseDateTime(u"2021:07:04 15:30:45"), 44381 + 55845 / 86400.0);
+    QCOMPARE(ParseDateTime(std::string_view("1899:12:30 00:00:01")), 1 / 86400.0);
+}
+
+void TestDateTime::encodeDateMatchesCalendar()
+{
+    const auto check = [](const QDate &first, const QDate &last) {
+        for (QDate date = first; date <= last; date = date.addDays(1)) {
+            TDateTime value = -1e9;
+            int year = 0, month = 0, day = 0;
+            const bool encoded = TryEncodeDate(date.year(), date.month(), date.day(), value);
+            DecodeDate(value + 0.75, year, month, day);
+            if (!encoded || value != ValueOf(date) || QDate(year, month, day) != date ||
+                DayOfWeek(value) != date.dayOfWeek() % 7 ||
+                DayOfWeek(value + 0.99) != date.dayOfWeek() % 7) {
+                return QStringLiteral("%1: encoded %2 value %3, decoded %4-%5-%6, weekday %7")
+                    .arg(date.toString(Qt::ISODate))
+                    .arg(encoded)
+                    .arg(value, 0, 'f', 3)
+                    .arg(year)
+                    .arg(month)
+                    .arg(day)
+                    .arg(DayOfWeek(value));
+            }
+        }
+        return QString();
+    };
+    for (const QString &fault :
+         {check(QDate(1, 1, 1), QDate(3, 12, 31)), check(QDate(1599, 1, 1), QDate(2401, 12, 31)),
+          check(QDate(9997, 1, 1), QDate(9999, 12, 31))})
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void TestDateTime::encodeDateRejects_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+
+    QTest::newRow("29 feb 2021") << 2021 << 2 << 29;
+    QTest::newRow("29 feb 1900") << 1900 << 2 << 29;
+    QTest::newRow("31 april") << 2021 << 4 << 31;
+    QTest::newRow("31 june") << 2021 << 6 << 31;
+    QTest::newRow("day 0") << 2021 << 1 << 0;
+    QTest::newRow("day 32") << 2021 << 1 << 32;
+    QTest::newRow("month 0") << 2021 << 0 << 1;
+    QTest::newRow("month 13") << 2021 << 13 << 1;
+    QTest::newRow("year 0") << 0 << 1 << 1;
+    QTest::newRow("year 10000") << 10000 << 1 << 1;
+    QTest::newRow("negative year") << -1 << 1 << 1;
+}
+
+void TestDateTime::encodeDateRejects()
+{
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+
+    TDateTime value = 0;
+    QVERIFY(!TryEncodeDate(year, month, day, value));
+}
+
+void TestDateTime::dayOfRoundedValue_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QDate>("expected");
+
+    // A value belongs to the day of its nearest millisecond, as its time of day does.
+    const double midnight = ValueOf(QDate(2021, 7, 5));
+    QTest::newRow("0.6 ms before midnight") << midnight - 0.6 * OneMs << QDate(2021, 7, 4);
+    QTest::newRow("0.4 ms before midnight") << midnight - 0.4 * OneMs << QDate(2021, 7, 5);
+    QTest::newRow("midnight") << midnight << QDate(2021, 7, 5);
+    QTest::newRow("noon before day zero")
+        << ValueOf(QDate(1899, 12, 29), QTime(12, 0)) << QDate(1899, 12, 29);
+    QTest::newRow("0.4 ms before day zero") << -0.4 * OneMs << QDate(1899, 12, 30);
+    QTest::newRow("1 ms before day zero") << -OneMs << QDate(1899, 12, 29);
+}
+
+void TestDateTime::dayOfRoundedValue()
+{
+    QFETCH(double, value);
+    QFETCH(QDate, expected);
+
+    int year = 0, month = 0, day = 0;
+    DecodeDate(value, year, month, day);
+    QCOMPARE(QDate(year, month, day), expected);
+    QCOMPARE(DayOfWeek(value), expected.dayOfWeek() % 7);
+}
+
+void TestDateTime::millisecondsOf_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<qint64>("expected");
+
+    const double noon = ValueOf(QDate(2021, 7, 4), QTime(12, 0));
+    const qint64 noonMs = QDate(1899, 12, 30).daysTo(QDate(2021, 7, 4)) * 86400000 + 43200000;
+    QTest::newRow("zero") << 0.0 << qint64(0);
+    QTest::newRow("one day") << 1.0 << qint64(86400000);
+    QTest::newRow("noon") << noon << noonMs;
+    QTest::newRow("0.4 ms later") << noon + 0.4 * OneMs << noonMs;
+    QTest::newRow("0.6 ms later") << noon + 0.6 * OneMs << noonMs + 1;
+    QTest::newRow("0.4 ms earlier") << noon - 0.4 * OneMs << noonMs;
+    QTest::newRow("before day zero") << -0.25 << qint64(-21600000);
+}
+
+void TestDateTime::millisecondsOf()
+{
+    QFETCH(double, value);
+    QFETCH(qint64, expected);
+
+    QCOMPARE(DateTimeToMilliseconds(value), expected);
+}
+
+void TestDateTime::compareDateTime_data()
+{
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<int>("expected");
+
+    const double v = ValueOf(QDate(2021, 7, 4), QTime(15, 30, 45));
+    QTest::newRow("same value") << v << v << 0;
+    QTest::newRow("same millisecond, later") << v << v + 0.3 * OneMs << 0;
+    QTest::newRow("same millisecond, earlier") << v << v - 0.3 * OneMs << 0;
+    QTest::newRow("one ms earlier") << v << v + OneMs << -1;
+    QTest::newRow("one ms later") << v + OneMs << v << 1;
+    QTest::newRow("one day later") << v + 1 << v << 1;
+    QTest::newRow("fraction computed differently")
+        << 44381 + 55845 / 86400.0 << (44381.0 * 86400 + 55845) / 86400 << 0;
+    QTest::newRow("zero and a hair") << 0.0 << 1e-12 << 0;
+    QTest::newRow("before day zero") << -0.25 << -0.25 - OneMs << 1;
+    QTest::newRow("parsed forms") << ParseDateTime(u"2021:07:04 15:30:45")
+                                  << ParseDateTime(u"2021-07-04T15:30:45.999Z") << 0;
+}
+
+void TestDateTime::compareDateTime()
+{
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(int, expected);
+
+    QCOMPARE(CompareDateTime(a, b), expected);
+    QCOMPARE(CompareDateTime(b, a), -expected);
+}
+
+void TestDateTime::shiftMinutes_data()
+{
+    QTest::addColumn<QDateTime>("start");
+    QTest::addColumn<int>("minutes");
+
+    const QDateTime summer(QDate(2021, 7, 4), QTime(15, 30, 45), Qt::UTC);
+    for (int minutes : {0, 1, 59, 60, 61, 90, 345, 840, 1440, 527040, -1, -59, -60, -61, -90, -210,
+                        -720, -1440, -527040})
+        QTest::addRow("%d", minutes) << summer << minutes;
+    QTest::newRow("into the next year")
+        << QDateTime(QDate(2021, 12, 31), QTime(23, 30), Qt::UTC) << 60;
+    QTest::newRow("into the previous year")
+        << QDateTime(QDate(2022, 1, 1), QTime(0, 15), Qt::UTC) << -45;
+    QTest::newRow("across day zero")
+        << QDateTime(QDate(1899, 12, 30), QTime(1, 0), Qt::UTC) << -150;
+}
+
+void TestDateTime::shiftMinutes()
+{
+    QFETCH(QDateTime, start);
+    QFETCH(int, minutes);
+
+    const QDateTime end = start.addSecs(minutes * 60);
+    const TDateTime shifted = ShiftMinutes(ValueOf(start.date(), start.time()), minutes);
+    QCOMPARE(Ms(shifted), Ms(ValueOf(end.date(), end.time())));
+    int year = 0, month = 0, day = 0;
+    DecodeDate(shifted, year, month, day);
+    QCOMPARE(QDate(year, month, day), end.date());
+}
+
+void TestDateTime::displayText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+
+    // The C locale: "d MMM yyyy" and "HH:mm:ss t"; the zone name must not show.
+    QTest::newRow("afternoon") << ValueOf(QDate(2021, 7, 4), QTime(15, 30, 45))
+                               << "4 Jul 2021 15:30:45";
+    QTest::newRow("morning") << ValueOf(QDate(2000, 1, 1), QTime(9, 5, 7)) << "1 Jan 2000 09:05:07";
+    QTest::newRow("day zero") << 0.0 << "30 Dec 1899 00:00:00";
+    QTest::newRow("milliseconds dropped")
+        << ValueOf(QDate(2021, 7, 4), QTime(15, 30, 45, 999)) << "4 Jul 2021 15:30:45";
+    QTest::newRow("rounds into the next day")
+        << ValueOf(QDate(2021, 7, 5)) - 0.4 * OneMs << "5 Jul 2021 00:00:00";
+    QTest::newRow("last millisecond of the day")
+        << ValueOf(QDate(2021, 7, 5)) - OneMs << "4 Jul 2021 23:59:59";
+}
+
+void TestDateTime::displayText()
+{
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+
+    if (QLocale::system().name() != QLatin1String("C"))
+        QSKIP("needs the C locale (LANG=C.UTF-8), as the test runner sets it");
+    QCOMPARE(DateTimeToDisplayText(value), expected);
+}
+
+QTEST_GUILESS_MAIN(TestDateTime)
+#include "tst_serialdate.moc"

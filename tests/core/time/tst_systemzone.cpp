@@ -1,0 +1,212 @@
+#include "time/systemzone.h"
+
+#include "zoneoracle.h"
+#include "zonerules.h"
+
+#include <QDateTime>
+#include <QTest>
+#include <QTimeZone>
+
+Q_DECLARE_METATYPE(TSystemTime)
+
+namespace {
+
+using namespace testrules;
+
+// Transitions on a Sunday, the only weekday these zones change on.
+TSystemTime SundayRule(int month, int week, int hour, int minute = 0)
+{
+    return Weekday(month, week, Sunday, hour, minute);
+}
+
+QString Describe(const TSystemTime &t)
+{
+    return QStringLiteral("year %1 month %2 day %3 weekday %4 %5:%6")
+        .arg(t.wYear)
+        .arg(t.wMonth)
+        .arg(t.wDay)
+        .arg(t.wDayOfWeek)
+        .arg(t.wHour)
+        .arg(t.wMinute, 2, 10, QLatin1Char('0'));
+}
+
+// The fields the rule's readers use; the weekday only matters in the relative form.
+bool SameTransition(const TSystemTime &a, const TSystemTime &b)
+{
+    return a.wYear == b.wYear && a.wMonth == b.wMonth && a.wDay == b.wDay && a.wHour == b.wHour &&
+           a.wMinute == b.wMinute && (a.wYear != 0 || a.wDayOfWeek == b.wDayOfWeek);
+}
+
+QDateTime YearStart(int year)
+{
+    return QDateTime(QDate(year, 1, 1), QTime(0, 0), Qt::UTC);
+}
+
+}  // namespace
+
+class TestSystemZone : public QObject {
+    Q_OBJECT
+
+private slots:
+    void zoneRuleFor_data();
+    void zoneRuleFor();
+    void ruleAgreesWithZone_data();
+    void ruleAgreesWithZone();
+    void partialDaylightYear_data();
+    void partialDaylightYear();
+    void systemZoneRule();
+};
+
+void TestSystemZone::zoneRuleFor_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("bias");
+    QTest::addColumn<int>("daylightBias");
+    QTest::addColumn<TSystemTime>("daylightDate");  // wMonth 0: no daylight time
+    QTest::addColumn<TSystemTime>("standardDate");
+
+    QTest::newRow("berlin 2021") << QByteArray("Europe/Berlin") << 2021 << -60 << -60
+                                 << SundayRule(3, 5, 2) << SundayRule(10, 5, 3);
+    QTest::newRow("berlin 2024") << QByteArray("Europe/Berlin") << 2024 << -60 << -60
+                                 << SundayRule(3, 5, 2) << SundayRule(10, 5, 3);
+    QTest::newRow("london") << QByteArray("Europe/London") << 2021 << 0 << -60
+                            << SundayRule(3, 5, 1) << SundayRule(10, 5, 2);
+    QTest::newRow("new york") << QByteArray("America/New_York") << 2021 << 300 << -60
+                              << SundayRule(3, 2, 2) << SundayRule(11, 1, 2);
+    QTest::newRow("st johns") << QByteArray("America/St_Johns") << 2021 << 210 << -60
+                              << SundayRule(3, 2, 2) << SundayRule(11, 1, 2);
+    QTest::newRow("sydney") << QByteArray("Australia/Sydney") << 2021 << -600 << -60
+                            << SundayRule(10, 1, 2) << SundayRule(4, 1, 3);
+    // Half an hour of daylight time, and the change back at 02:00 daylight time.
+    QTest::newRow("lord howe") << QByteArray("Australia/Lord_Howe") << 2021 << -630 << -30
+                               << SundayRule(10, 1, 2) << SundayRule(4, 1, 2);
+    QTest::newRow("tokyo") << QByteArray("Asia/Tokyo") << 2021 << -540 << 0 << TSystemTime()
+                           << TSystemTime();
+    QTest::newRow("utc") << QByteArray("UTC") << 2021 << 0 << 0 << TSystemTime() << TSystemTime();
+    QTest::newRow("kathmandu") << QByteArray("Asia/Kathmandu") << 2021 << -345 << 0 << TSystemTime()
+                               << TSystemTime();
+    QTest::newRow("phoenix") << QByteArray("America/Phoenix") << 2021 << 420 << 0 << TSystemTime()
+                             << TSystemTime();
+    // Fixed calendar dates, 22 March to 22 September, so no weekday rule fits.
+    QTest::newRow("tehran 2021") << QByteArray("Asia/Tehran") << 2021 << -210 << -60
+                                 << Date(2021, 3, 22, 0) << Date(2021, 9, 22, 0);
+    QTest::newRow("tehran 2015") << QByteArray("Asia/Tehran") << 2015 << -210 << -60
+                                 << Date(2015, 3, 22, 0) << Date(2015, 9, 22, 0);
+    QTest::newRow("tehran 2023") << QByteArray("Asia/Tehran") << 2023 << -210 << 0 << TSystemTime()
+                                 << TSystemTime();
+}
+
+void TestSystemZone::zoneRuleFor()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(int, year);
+    QFETCH(int, bias);
+    QFETCH(int, daylightBias);
+    QFETCH(TSystemTime, daylightDate);
+    QFETCH(TSystemTime, standardDate);
+
+    const QTimeZone timeZone(zone);
+    QVERIFY(timeZone.isValid());
+    const TTimeZoneInformation rule = ZoneRuleFor(timeZone, year);
+    QCOMPARE(rule.Bias, bias);
+    QCOMPARE(rule.StandardBias, 0);
+    QCOMPARE(rule.DaylightDate.wMonth, daylightDate.wMonth);
+    if (daylightDate.wMonth == 0)
+        return;
+    QCOMPARE(rule.DaylightBias, daylightBias);
+    QVERIFY2(SameTransition(rule.DaylightDate, daylightDate),
+             qPrintable(Describe(rule.DaylightDate)));
+    QVERIFY2(SameTransition(rule.StandardDate, standardDate),
+             qPrintable(Describe(rule.StandardDate)));
+}
+
+void TestSystemZone::ruleAgreesWithZone_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("years");  // how many years from `year` on the rule must hold
+
+    QTest::newRow("berlin") << QByteArray("Europe/Berlin") << 2021 << 4;
+    QTest::newRow("london") << QByteArray("Europe/London") << 2021 << 4;
+    QTest::newRow("new york") << QByteArray("America/New_York") << 2021 << 4;
+    QTest::newRow("st johns") << QByteArray("America/St_Johns") << 2021 << 4;
+    QTest::newRow("sydney") << QByteArray("Australia/Sydney") << 2021 << 4;
+    QTest::newRow("lord howe") << QByteArray("Australia/Lord_Howe") << 2021 << 4;
+    QTest::newRow("auckland") << QByteArray("Pacific/Auckland") << 2021 << 4;
+    QTest::newRow("tokyo") << QByteArray("Asia/Tokyo") << 2021 << 4;
+    QTest::newRow("utc") << QByteArray("UTC") << 2021 << 4;
+    // Daylight time below standard time: Irish winter time, Moroccan Ramadan time.
+    QTest::newRow("dublin") << QByteArray("Europe/Dublin") << 2021 << 4;
+    QTest::newRow("casablanca") << QByteArray("Africa/Casablanca") << 2021 << 1;
+    // Changes at midnight, on "first Sunday on or after" days.
+    QTest::newRow("santiago") << QByteArray("America/Santiago") << 2024 << 1;
+    QTest::newRow("tehran 2021") << QByteArray("Asia/Tehran") << 2021 << 1;
+    QTest::newRow("tehran 2015") << QByteArray("Asia/Tehran") << 2015 << 1;
+    // Daylight time kept through the whole year: no change, yet not standard time.
+    QTest::newRow("santiago 2015") << QByteArray("America/Santiago") << 2015 << 1;
+    QTest::newRow("havana 2005") << QByteArray("America/Havana") << 2005 << 1;
+}
+
+void TestSystemZone::ruleAgreesWithZone()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(int, year);
+    QFETCH(int, years);
+
+    const QTimeZone timeZone(zone);
+    QVERIFY(timeZone.isValid());
+    const TTimeZoneInformation rule = ZoneRuleFor(timeZone, year);
+    const QString fault =
+        ZoneOracle::FirstDisagreement(rule, timeZone, YearStart(year), YearStart(year + years));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void TestSystemZone::partialDaylightYear_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<int>("year");
+
+    // Daylight time that ended for good early in the year.
+    QTest::newRow("sao paulo 2019, ends in february") << QByteArray("America/Sao_Paulo") << 2019;
+    QTest::newRow("fiji 2021, ends in january") << QByteArray("Pacific/Fiji") << 2021;
+    QTest::newRow("tonga 2017, ends in january") << QByteArray("Pacific/Tongatapu") << 2017;
+    // Daylight time that began late in the year and lasted into the next.
+    QTest::newRow("perth 2006, begins in december") << QByteArray("Australia/Perth") << 2006;
+    QTest::newRow("buenos aires 2007, begins on 30 december")
+        << QByteArray("America/Argentina/Buenos_Aires") << 2007;
+    // Daylight time that ends at midnight of New Year's Eve, a change dated in the next year.
+    QTest::newRow("dhaka 2009, ends at the year's end") << QByteArray("Asia/Dhaka") << 2009;
+}
+
+void TestSystemZone::partialDaylightYear()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(int, year);
+
+    // The first and last day are left out: a rule counted from the UTC year cannot see the
+    // neighbouring year's daylight time in the hours where the two years overlap.
+    const QTimeZone timeZone(zone);
+    QVERIFY(timeZone.isValid());
+    const TTimeZoneInformation rule = ZoneRuleFor(timeZone, year);
+    const QString fault = ZoneOracle::FirstDisagreement(rule, timeZone, YearStart(year).addDays(1),
+                                                        YearStart(year + 1).addDays(-1));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+void TestSystemZone::systemZoneRule()
+{
+    const QTimeZone system = QTimeZone::systemTimeZone();
+    if (system.id() != "Europe/Berlin")
+        QSKIP("needs TZ=Europe/Berlin, as the test runner sets it");
+    const TTimeZoneInformation rule = ReadSystemZoneRule();
+    QCOMPARE(rule.Bias, -60);
+    QCOMPARE(rule.DaylightBias, -60);
+    QVERIFY2(SameTransition(rule.DaylightDate, SundayRule(3, 5, 2)),
+             qPrintable(Describe(rule.DaylightDate)));
+    QVERIFY2(SameTransition(rule.StandardDate, SundayRule(10, 5, 3)),
+             qPrintable(Describe(rule.StandardDate)));
+}
+
+QTEST_GUILESS_MAIN(TestSystemZone)
+#include "tst_systemzone.moc"

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "time/serialdate.h"
+#include "util/decimal.h"
+#include "track/trackposition.h"
+
+// The position lookup as a walk over every neighbouring pair, written from the rule and kept
+// plain: the reference the tests check the real lookup against, and the benchmark's baseline.
+inline bool LinearLookup(const TTrackList &track, TDateTime date, TTrackPosition &position)
+{
+    if (date == 0 || track.size() < 2)
+        return false;
+    for (size_t i = 0; i + 1 < track.size(); ++i) {
+        const int here = CompareDateTime(track[i].time, date);
+        if (here != 0 && here == CompareDateTime(track[i + 1].time, date))
+            continue;
+        const double lat = DotTextToFloat(track[i].lat);
+        const double lng = DotTextToFloat(track[i].lng);
+        const double ele = DotTextToFloat(track[i].ele);
+        if (lat == 0 && lng == 0 && ele == 0)
+            continue;
+        position.latitude = QString::fromStdString(track[i].lat);
+        position.latitudeRef = lat >= 0 ? QStringLiteral("N") : QStringLiteral("S");
+        position.longitude = QString::fromStdString(track[i].lng);
+        position.longitudeRef = lng >= 0 ? QStringLiteral("E") : QStringLiteral("W");
+        position.altitude = QString::fromStdString(track[i].ele);
+        position.altitudeRef = ele >= 0 ? QStringLiteral("0") : QStringLiteral("1");
+        return true;
+    }
+    return false;
+}
