@@ -1,4 +1,4 @@
-// Times a whole geotagging run, GeotagFiles over many small JPEGs through TMeta and the
+// Times a whole geotagging run, geotagFiles over many small JPEGs through MetadataEngine and the
 // stay-open ExifTool, beside ExifTool's own -geotag on an identical folder, and checks that both
 // wrote the same positions. Run by hand: bench_geotagrun --help.
 
@@ -51,49 +51,49 @@ constexpr int CheckEvery = 100;
 // ExifTool's interpolation (exactly point 2k).
 const QDateTime TrackStart(QDate(2023, 6, 14), QTime(9, 0, 0), QTimeZone::utc());
 
-int PositionOfPoint(int point)
+int positionOfPoint(int point)
 {
     return (point + 1) / 2;
 }
 
-double LatitudeAt(int position)
+double latitudeAt(int position)
 {
     return 48.137154 + position * 0.00002;
 }
 
-double LongitudeAt(int position)
+double longitudeAt(int position)
 {
     return 11.576124 + position * 0.00003;
 }
 
-double AltitudeAt(int position)
+double altitudeAt(int position)
 {
     return 519.4 + 0.1 * (position % 40);
 }
 
 // Photo i (from 0) is taken on point 2(i + 1), so its position is i + 1.
-QDateTime PhotoTime(int index)
+QDateTime photoTime(int index)
 {
     return TrackStart.addSecs(2 * (index + 1));
 }
 
-int TrackPoints(int files)
+int trackPoints(int files)
 {
     return 2 * files + 3;
 }
 
 // The name holds the date, which ExifTool copies into the photo.
-QString PhotoName(int index)
+QString photoName(int index)
 {
-    return PhotoTime(index).toString("'IMG_'yyyyMMdd'_'HHmmss'.jpg'");
+    return photoTime(index).toString("'IMG_'yyyyMMdd'_'HHmmss'.jpg'");
 }
 
-QString PhotoPath(const QDir &folder, int index)
+QString photoPath(const QDir &folder, int index)
 {
-    return folder.filePath(PhotoName(index));
+    return folder.filePath(photoName(index));
 }
 
-bool WriteTrack(const QString &path, int files)
+bool writeTrack(const QString &path, int files)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -101,13 +101,13 @@ bool WriteTrack(const QString &path, int files)
     QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<gpx version=\"1.1\" creator=\"bench_geotagrun\"><trk><trkseg>\n";
     char line[200];
-    for (int j = 0; j < TrackPoints(files); ++j) {
-        const int position = PositionOfPoint(j);
+    for (int j = 0; j < trackPoints(files); ++j) {
+        const int position = positionOfPoint(j);
         const QByteArray time =
             TrackStart.addSecs(j).toString("yyyy-MM-dd'T'HH:mm:ss'Z'").toLatin1();
         std::snprintf(line, sizeof line,
                       "<trkpt lat=\"%.6f\" lon=\"%.6f\"><ele>%.1f</ele><time>%s</time></trkpt>\n",
-                      LatitudeAt(position), LongitudeAt(position), AltitudeAt(position),
+                      latitudeAt(position), longitudeAt(position), altitudeAt(position),
                       time.constData());
         text += line;
     }
@@ -115,7 +115,7 @@ bool WriteTrack(const QString &path, int files)
     return file.write(text) == text.size();
 }
 
-bool MakeFolder(const QDir &folder)
+bool makeFolder(const QDir &folder)
 {
     if (!QDir(folder).removeRecursively() || !QDir().mkpath(folder.path())) {
         std::fprintf(stderr, "cannot make %s\n", qPrintable(folder.path()));
@@ -125,9 +125,9 @@ bool MakeFolder(const QDir &folder)
 }
 
 // One JPEG copied to every name, then one ExifTool command gives each the date its name holds.
-bool WriteTemplate(const QDir &root, const QDir &folder, int files, const std::string &exiftool)
+bool writeTemplate(const QDir &root, const QDir &folder, int files, const std::string &exiftool)
 {
-    if (!MakeFolder(folder))
+    if (!makeFolder(folder))
         return false;
     const QString seed = root.filePath("seed.jpg");
     QImage image(64, 48, QImage::Format_RGB32);
@@ -137,12 +137,12 @@ bool WriteTemplate(const QDir &root, const QDir &folder, int files, const std::s
         return false;
     }
     for (int i = 0; i < files; ++i) {
-        if (!QFile::copy(seed, PhotoPath(folder, i))) {
+        if (!QFile::copy(seed, photoPath(folder, i))) {
             std::fprintf(stderr, "cannot copy %s\n", qPrintable(seed));
             return false;
         }
     }
-    const ChildRun dating = RunChild({exiftool, "-overwrite_original", "-DateTimeOriginal<FileName",
+    const ChildRun dating = runChild({exiftool, "-overwrite_original", "-DateTimeOriginal<FileName",
                                       folder.path().toStdString()});
     const std::string updated = std::to_string(files) + " image files updated";
     if (!dating.ok || dating.output.find(updated) == std::string::npos) {
@@ -152,13 +152,13 @@ bool WriteTemplate(const QDir &root, const QDir &folder, int files, const std::s
     return true;
 }
 
-bool CopyFolder(const QDir &from, const QDir &to, int files)
+bool copyFolder(const QDir &from, const QDir &to, int files)
 {
-    if (!MakeFolder(to))
+    if (!makeFolder(to))
         return false;
     for (int i = 0; i < files; ++i) {
-        if (!QFile::copy(PhotoPath(from, i), PhotoPath(to, i))) {
-            std::fprintf(stderr, "cannot copy %s\n", qPrintable(PhotoPath(from, i)));
+        if (!QFile::copy(photoPath(from, i), photoPath(to, i))) {
+            std::fprintf(stderr, "cannot copy %s\n", qPrintable(photoPath(from, i)));
             return false;
         }
     }
@@ -167,17 +167,17 @@ bool CopyFolder(const QDir &from, const QDir &to, int files)
 
 // No photo is write-protected or has GPS data, so no question comes; one that does would make
 // the run measure something else, so it is counted and the run rejected.
-class SilentView : public TGeotagRunView {
+class SilentView : public GeotagFeedback {
 public:
     int questions = 0;
 
-    TModalResult Ask(TRunQuestion, const QString &) override
+    Answer ask(RunQuestion, const QString &) override
     {
         ++questions;
-        return TModalResult::No;
+        return Answer::No;
     }
-    void ShowProgress(const QString &, int, int) override { }
-    void SetBusyCursor(bool) override { }
+    void showProgress(const QString &, int, int) override { }
+    void setBusyCursor(bool) override { }
 };
 
 struct OurRun {
@@ -187,26 +187,26 @@ struct OurRun {
     QString version;
 };
 
-// A fresh TMeta, as a program session has, then the timed run. Empty, with a message printed,
+// A fresh MetadataEngine, as a program session has, then the timed run. Empty, with a message printed,
 // when ExifTool did not start or the run skipped or asked anything.
-std::optional<OurRun> GeotagWithMeta(const QStringList &paths, const TTrackList &track)
+std::optional<OurRun> geotagWithMeta(const QStringList &paths, const Track &track)
 {
     OurRun run;
     const auto start = std::chrono::steady_clock::now();
-    TMeta meta;
-    run.startSeconds = SecondsSince(start);
-    run.version = meta.Version();
-    if (!meta.ExifToolRunning() || run.version.isEmpty()) {
+    MetadataEngine meta;
+    run.startSeconds = secondsSince(start);
+    run.version = meta.version();
+    if (!meta.exifToolRunning() || run.version.isEmpty()) {
         std::fprintf(stderr, "ExifTool did not start or did not answer -ver\n");
         return std::nullopt;
     }
 
     SilentView view;
-    const double cpuStart = OwnCpuSeconds();
+    const double cpuStart = ownCpuSeconds();
     const auto runStart = std::chrono::steady_clock::now();
-    const int skipped = GeotagFiles(paths, track, meta, view);
-    run.wallSeconds = SecondsSince(runStart);
-    run.cpuSeconds = OwnCpuSeconds() - cpuStart;
+    const int skipped = geotagFiles(paths, track, meta, view);
+    run.wallSeconds = secondsSince(runStart);
+    run.cpuSeconds = ownCpuSeconds() - cpuStart;
     if (skipped != 0 || view.questions != 0) {
         std::fprintf(stderr, "our run skipped %d files and asked %d questions; expected none\n",
                      skipped, view.questions);
@@ -222,13 +222,13 @@ struct Position {
 
 // The GPS position ExifTool reads back from each file, by file name; NAN where a tag is missing.
 std::optional<std::vector<std::pair<std::string, Position>>>
-ReadPositions(const std::string &exiftool, const QStringList &paths)
+readPositions(const std::string &exiftool, const QStringList &paths)
 {
     std::vector<std::string> command = {exiftool,    "-n",           "-T",
                                         "-FileName", "-GPSLatitude", "-GPSLongitude"};
     for (const QString &path : paths)
         command.push_back(path.toStdString());
-    const ChildRun reading = RunChild(command);
+    const ChildRun reading = runChild(command);
     if (!reading.ok) {
         std::fprintf(stderr, "exiftool could not read the positions back:\n%s\n",
                      reading.output.c_str());
@@ -253,14 +253,14 @@ ReadPositions(const std::string &exiftool, const QStringList &paths)
     return positions;
 }
 
-bool Near(double value, double expected)
+bool near(double value, double expected)
 {
     return std::abs(value - expected) <= PositionTolerance;
 }
 
 // Every CheckEvery-th photo and the last one must hold the same position in both folders, the
 // one its date falls on. Prints what differs.
-bool SamplesAgree(const std::string &exiftool, const QDir &ours, const QDir &theirs, int files,
+bool samplesAgree(const std::string &exiftool, const QDir &ours, const QDir &theirs, int files,
                   int &checked)
 {
     std::vector<int> samples;
@@ -270,11 +270,11 @@ bool SamplesAgree(const std::string &exiftool, const QDir &ours, const QDir &the
         samples.push_back(files - 1);
     QStringList ourPaths, theirPaths;
     for (int i : samples) {
-        ourPaths.append(PhotoPath(ours, i));
-        theirPaths.append(PhotoPath(theirs, i));
+        ourPaths.append(photoPath(ours, i));
+        theirPaths.append(photoPath(theirs, i));
     }
-    const auto ourPositions = ReadPositions(exiftool, ourPaths);
-    const auto theirPositions = ReadPositions(exiftool, theirPaths);
+    const auto ourPositions = readPositions(exiftool, ourPaths);
+    const auto theirPositions = readPositions(exiftool, theirPaths);
     if (!ourPositions || !theirPositions)
         return false;
     if (ourPositions->size() != samples.size() || theirPositions->size() != samples.size()) {
@@ -284,14 +284,14 @@ bool SamplesAgree(const std::string &exiftool, const QDir &ours, const QDir &the
     }
     bool agree = true;
     for (size_t s = 0; s < samples.size(); ++s) {
-        const std::string name = PhotoName(samples[s]).toStdString();
+        const std::string name = photoName(samples[s]).toStdString();
         const Position &our = (*ourPositions)[s].second;
         const Position &their = (*theirPositions)[s].second;
-        const double latitude = LatitudeAt(samples[s] + 1);
-        const double longitude = LongitudeAt(samples[s] + 1);
+        const double latitude = latitudeAt(samples[s] + 1);
+        const double longitude = longitudeAt(samples[s] + 1);
         if ((*ourPositions)[s].first != name || (*theirPositions)[s].first != name ||
-            !Near(our.latitude, latitude) || !Near(our.longitude, longitude) ||
-            !Near(their.latitude, latitude) || !Near(their.longitude, longitude)) {
+            !near(our.latitude, latitude) || !near(our.longitude, longitude) ||
+            !near(their.latitude, latitude) || !near(their.longitude, longitude)) {
             std::fprintf(stderr,
                          "%s: ours %.7f, %.7f; exiftool -geotag %.7f, %.7f; expected %.7f, %.7f\n",
                          name.c_str(), our.latitude, our.longitude, their.latitude, their.longitude,
@@ -327,11 +327,11 @@ int main(int argc, char *argv[])
     parser.addOptions({filesOption, dirOption, runsOption});
     parser.process(app);
 
-    const int files = int(NumberOption(parser, filesOption, 1, 40000));
-    const int runs = int(NumberOption(parser, runsOption, 1, INT_MAX));
+    const int files = int(numberOption(parser, filesOption, 1, 40000));
+    const int runs = int(numberOption(parser, runsOption, 1, INT_MAX));
 
     std::printf("build type: %s\n", WAYFIX_BUILD_TYPE);
-    const std::string exiftool = ExifToolToMeasure();
+    const std::string exiftool = exifToolToMeasure();
     if (exiftool.empty())
         return 1;
 
@@ -344,34 +344,34 @@ int main(int argc, char *argv[])
     const QString trackPath = root.filePath("track.gpx");
 
     const auto writeStart = std::chrono::steady_clock::now();
-    if (!MakeFolder(root) || !WriteTemplate(root, pristine, files, exiftool))
+    if (!makeFolder(root) || !writeTemplate(root, pristine, files, exiftool))
         return 1;
-    if (!WriteTrack(trackPath, files)) {
+    if (!writeTrack(trackPath, files)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(trackPath));
         return 1;
     }
     std::printf("wrote %s: %d JPEGs of %lld bytes and a track of %d points in %.1f s\n",
                 qPrintable(root.path()), files,
-                static_cast<long long>(QFileInfo(PhotoPath(pristine, 0)).size()),
-                TrackPoints(files), SecondsSince(writeStart));
+                static_cast<long long>(QFileInfo(photoPath(pristine, 0)).size()),
+                trackPoints(files), secondsSince(writeStart));
 
-    TTimeSettings settings;
-    settings.UseLocalTime = false;
-    settings.SelectedZone = QString::fromLatin1(ZoneName);
-    settings.UseDst = false;
-    TrackLoader loader(settings);
-    TTrackList track;
-    if (loader.OpenFile(trackPath))
-        loader.LoadTrack(track);
-    if (track.size() != size_t(TrackPoints(files))) {
+    TimeSettings settings;
+    settings.useLocalTime = false;
+    settings.selectedZone = QString::fromLatin1(ZoneName);
+    settings.useDst = false;
+    GpxReader loader(settings);
+    Track track;
+    if (loader.openFile(trackPath))
+        loader.loadTrack(track);
+    if (track.size() != size_t(trackPoints(files))) {
         std::fprintf(stderr, "the track loader read %zu of %d points\n", track.size(),
-                     TrackPoints(files));
+                     trackPoints(files));
         return 1;
     }
 
     QStringList paths;
     for (int i = 0; i < files; ++i)
-        paths.append(PhotoPath(ours, i));
+        paths.append(photoPath(ours, i));
     const std::vector<std::string> referenceCommand = {exiftool, "-geotag", trackPath.toStdString(),
                                                        "-overwrite_original",
                                                        theirs.path().toStdString()};
@@ -380,27 +380,27 @@ int main(int argc, char *argv[])
     QString version;
     // Alternating, so that a busy moment of the machine falls on both.
     for (int i = 1; i <= runs; ++i) {
-        if (!CopyFolder(pristine, ours, files) || !CopyFolder(pristine, theirs, files))
+        if (!copyFolder(pristine, ours, files) || !copyFolder(pristine, theirs, files))
             return 1;
-        const std::optional<OurRun> our = GeotagWithMeta(paths, track);
+        const std::optional<OurRun> our = geotagWithMeta(paths, track);
         if (!our)
             return 1;
-        const ChildRun their = RunChild(referenceCommand);
+        const ChildRun their = runChild(referenceCommand);
         if (!their.ok) {
             std::fprintf(stderr, "exiftool -geotag failed:\n%s\n", their.output.c_str());
             return 1;
         }
         int checked = 0;
-        if (!SamplesAgree(exiftool, ours, theirs, files, checked)) {
+        if (!samplesAgree(exiftool, ours, theirs, files, checked)) {
             std::fprintf(stderr, "the two folders do not hold the expected positions\n");
             return 1;
         }
         version = our->version;
-        start.Add(our->startSeconds);
-        ourWall.Add(our->wallSeconds);
-        ourCpu.Add(our->cpuSeconds);
-        theirWall.Add(their.seconds);
-        theirCpu.Add(their.cpuSeconds);
+        start.add(our->startSeconds);
+        ourWall.add(our->wallSeconds);
+        ourCpu.add(our->cpuSeconds);
+        theirWall.add(their.seconds);
+        theirCpu.add(their.cpuSeconds);
         std::printf("run %d/%d: start-up %.3f s; ours %.3f s (cpu %.3f s); exiftool -geotag "
                     "%.3f s (cpu %.3f s); %d files checked alike\n",
                     i, runs, our->startSeconds, our->wallSeconds, our->cpuSeconds, their.seconds,
@@ -415,12 +415,12 @@ int main(int argc, char *argv[])
     std::printf("%-22s %10s %12s %9s   %s\n", "", "ours", "exiftool", "ratio", "goal");
     std::printf("%-22s %8.3f s\n", "start-up (-ver)", start.value);
     std::printf("%-22s %8.3f s %10.3f s %9.3f   <= %.2f %s\n", "geotag all files", ourWall.value,
-                theirWall.value, wallRatio, TimeRatioGoal, Verdict(wallRatio <= TimeRatioGoal));
+                theirWall.value, wallRatio, TimeRatioGoal, verdict(wallRatio <= TimeRatioGoal));
     std::printf("%-22s %7.2f ms %9.2f ms\n", "per file", ourWall.value * 1000 / files,
                 theirWall.value * 1000 / files);
     std::printf("%-22s %8.3f s %10.3f s\n", "cpu time", ourCpu.value, theirCpu.value);
     std::printf("%-22s %8.1f %% %23s < %.0f %% %s\n", "our cpu / our wall", cpuShare * 100, "",
-                CpuShareGoal * 100, Verdict(cpuShare < CpuShareGoal));
+                CpuShareGoal * 100, verdict(cpuShare < CpuShareGoal));
     std::printf("  (our cpu is this process alone; the ExifTool it runs is not counted)\n");
     return 0;
 }

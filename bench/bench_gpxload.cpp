@@ -33,26 +33,26 @@ constexpr int64_t BudgetBytesPerPoint = 150;
 
 // The measured child: one load as the program does it, in local-time mode with the computer's
 // zone rule. Nothing else happens in this process, so its peak memory is the loader's.
-int LoadOnce(const char *path)
+int loadOnce(const char *path)
 {
     const auto start = std::chrono::steady_clock::now();
-    TTimeSettings settings;
-    settings.UseLocalTime = true;
-    const TTimeZoneInformation zoneRule = ReadSystemZoneRule();
-    TrackLoader loader(settings, zoneRule);
-    const double zoneSeconds = SecondsSince(start);
+    TimeSettings settings;
+    settings.useLocalTime = true;
+    const ZoneRule zoneRule = readSystemZoneRule();
+    GpxReader loader(settings, zoneRule);
+    const double zoneSeconds = secondsSince(start);
 
     const auto openStart = std::chrono::steady_clock::now();
-    if (!loader.OpenFile(QString::fromLocal8Bit(path))) {
+    if (!loader.openFile(QString::fromLocal8Bit(path))) {
         std::fprintf(stderr, "cannot read %s\n", path);
         return 1;
     }
-    const double openSeconds = SecondsSince(openStart);
+    const double openSeconds = secondsSince(openStart);
 
     const auto loadStart = std::chrono::steady_clock::now();
-    TTrackList track;
-    loader.LoadTrack(track);
-    const double loadSeconds = SecondsSince(loadStart);
+    Track track;
+    loader.loadTrack(track);
+    const double loadSeconds = secondsSince(loadStart);
 
     std::printf("points %zu\nzone %.6f\nopen %.6f\nload %.6f\n", track.size(), zoneSeconds,
                 openSeconds, loadSeconds);
@@ -67,7 +67,7 @@ struct LoadReport {
     double load = 0;
 };
 
-std::optional<LoadReport> ReadLoadReport(const std::string &output)
+std::optional<LoadReport> readLoadReport(const std::string &output)
 {
     LoadReport report;
     std::istringstream lines(output);
@@ -96,7 +96,7 @@ struct Measurement {
     double bestCpuSeconds = 0;
     int64_t peakBytes = 0;
 
-    void Add(const ChildRun &run)
+    void add(const ChildRun &run)
     {
         bestSeconds = runs == 0 ? run.seconds : std::min(bestSeconds, run.seconds);
         bestCpuSeconds = runs == 0 ? run.cpuSeconds : std::min(bestCpuSeconds, run.cpuSeconds);
@@ -105,17 +105,17 @@ struct Measurement {
     }
 };
 
-double Megabytes(int64_t bytes)
+double megabytes(int64_t bytes)
 {
     return double(bytes) / 1e6;
 }
 
-const char *Verdict(double ratio, double goal)
+const char *verdict(double ratio, double goal)
 {
     return ratio <= goal ? "met" : "MISSED";
 }
 
-void PrintFailure(const char *who, const ChildRun &run)
+void printFailure(const char *who, const ChildRun &run)
 {
     std::fprintf(stderr, "%s failed:\n%s\n", who, run.output.c_str());
 }
@@ -126,7 +126,7 @@ int main(int argc, char *argv[])
 {
     // Handled before anything else is set up, so that the child's memory is the loader's own.
     if (argc == 3 && std::strcmp(argv[1], LoadOption) == 0)
-        return LoadOnce(argv[2]);
+        return loadOnce(argv[2]);
 
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("bench_gpxload");
@@ -150,11 +150,11 @@ int main(int argc, char *argv[])
     parser.addOptions({pointsOption, dirOption, keepOption, runsOption, styleOption});
     parser.process(app);
 
-    const int64_t points = NumberOption(parser, pointsOption, 1);
-    const int runs = int(NumberOption(parser, runsOption, 1, INT_MAX));
+    const int64_t points = numberOption(parser, pointsOption, 1);
+    const int runs = int(numberOption(parser, runsOption, 1, INT_MAX));
     const QString styleName = parser.value(styleOption);
     if (styleName != "compact" && styleName != "garmin")
-        BadOptionValue(parser);
+        badOptionValue(parser);
     const GpxStyle style = styleName == "garmin" ? GpxStyle::Garmin : GpxStyle::Compact;
     const std::string path =
         QDir(parser.value(dirOption))
@@ -164,16 +164,16 @@ int main(int argc, char *argv[])
     std::printf("build type: %s\n", WAYFIX_BUILD_TYPE);
     const auto writeStart = std::chrono::steady_clock::now();
     bool reused = false;
-    const int64_t fileSize = ProvideGpxFile(path, points, style, reused);
+    const int64_t fileSize = provideGpxFile(path, points, style, reused);
     if (fileSize < 0) {
         std::fprintf(stderr, "cannot write %s\n", path.c_str());
         return 1;
     }
     std::printf("%s %s: %lld points, %.1f MB (%.0f bytes a point)", reused ? "reusing" : "wrote",
-                path.c_str(), static_cast<long long>(points), Megabytes(fileSize),
+                path.c_str(), static_cast<long long>(points), megabytes(fileSize),
                 double(fileSize) / double(points));
     if (!reused)
-        std::printf(" in %.1f s", SecondsSince(writeStart));
+        std::printf(" in %.1f s", secondsSince(writeStart));
     std::printf("\n");
 
     const std::string gpsbabel = QStandardPaths::findExecutable("gpsbabel").toStdString();
@@ -189,25 +189,25 @@ int main(int argc, char *argv[])
     bool gpsbabelFailed = gpsbabel.empty();
     // Alternating, so that a busy moment of the machine falls on both.
     for (int i = 1; i <= runs; ++i) {
-        const ChildRun ourRun = RunChild(ourCommand);
-        const std::optional<LoadReport> report = ReadLoadReport(ourRun.output);
+        const ChildRun ourRun = runChild(ourCommand);
+        const std::optional<LoadReport> report = readLoadReport(ourRun.output);
         if (!ourRun.ok || !report) {
-            PrintFailure("the loader", ourRun);
+            printFailure("the loader", ourRun);
             return 1;
         }
         if (ours.runs == 0 || ourRun.seconds < ours.bestSeconds)
             bestReport = *report;
-        ours.Add(ourRun);
+        ours.add(ourRun);
         std::printf("run %d/%d: ours %.3f s, %.1f MB", i, runs, ourRun.seconds,
-                    Megabytes(ourRun.peakBytes));
+                    megabytes(ourRun.peakBytes));
         if (!gpsbabelFailed) {
-            const ChildRun theirRun = RunChild(gpsbabelCommand);
+            const ChildRun theirRun = runChild(gpsbabelCommand);
             if (theirRun.ok) {
-                theirs.Add(theirRun);
+                theirs.add(theirRun);
                 std::printf("; gpsbabel %.3f s, %.1f MB", theirRun.seconds,
-                            Megabytes(theirRun.peakBytes));
+                            megabytes(theirRun.peakBytes));
             } else {
-                PrintFailure("gpsbabel", theirRun);
+                printFailure("gpsbabel", theirRun);
                 gpsbabelFailed = true;
             }
         }
@@ -222,20 +222,20 @@ int main(int argc, char *argv[])
         const double timeRatio = ours.bestSeconds / theirs.bestSeconds;
         std::printf("%-24s %10.3f s %10.3f s %9.3f   <= %.3f %s\n", "load time (best)",
                     ours.bestSeconds, theirs.bestSeconds, timeRatio, TimeRatioGoal,
-                    Verdict(timeRatio, TimeRatioGoal));
+                    verdict(timeRatio, TimeRatioGoal));
         std::printf("%-24s %10.3f s %10.3f s %9.3f\n", "cpu time (best)", ours.bestCpuSeconds,
                     theirs.bestCpuSeconds, ours.bestCpuSeconds / theirs.bestCpuSeconds);
-        std::printf("%-24s %9.1f MB %9.1f MB\n", "peak memory (highest)", Megabytes(ours.peakBytes),
-                    Megabytes(theirs.peakBytes));
+        std::printf("%-24s %9.1f MB %9.1f MB\n", "peak memory (highest)", megabytes(ours.peakBytes),
+                    megabytes(theirs.peakBytes));
     } else {
         std::printf("%-24s %10.3f s %12s\n", "load time (best)", ours.bestSeconds, "-");
         std::printf("%-24s %10.3f s %12s\n", "cpu time (best)", ours.bestCpuSeconds, "-");
-        std::printf("%-24s %9.1f MB %12s\n", "peak memory (highest)", Megabytes(ours.peakBytes),
+        std::printf("%-24s %9.1f MB %12s\n", "peak memory (highest)", megabytes(ours.peakBytes),
                     "-");
     }
-    std::printf("%-24s %9.1f MB %12s %9.3f   <= 1.000 %s\n", "memory budget", Megabytes(budget), "",
-                memoryRatio, Verdict(memoryRatio, 1.0));
-    std::printf("  (file %.1f MB + %lld bytes x %lld points)\n", Megabytes(fileSize),
+    std::printf("%-24s %9.1f MB %12s %9.3f   <= 1.000 %s\n", "memory budget", megabytes(budget), "",
+                memoryRatio, verdict(memoryRatio, 1.0));
+    std::printf("  (file %.1f MB + %lld bytes x %lld points)\n", megabytes(fileSize),
                 static_cast<long long>(BudgetBytesPerPoint), static_cast<long long>(points));
     std::printf("%-24s %12lld%s\n", "points loaded", static_cast<long long>(bestReport.points),
                 bestReport.points == points ? "" : "   expected the number written");

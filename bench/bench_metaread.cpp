@@ -1,4 +1,4 @@
-// Times reading the date and position of many small JPEGs through TMeta and the stay-open
+// Times reading the date and position of many small JPEGs through MetadataEngine and the stay-open
 // ExifTool, beside one ExifTool command reading the same tags of the same files, and checks
 // that our side does not spend CPU while it waits. Run by hand: bench_metaread --help.
 
@@ -39,13 +39,13 @@ constexpr char SampleLongitude[] = "11.576124";
 constexpr char SampleAltitude[] = "519.4";
 constexpr double CpuShareGoal = 0.05;
 
-QString PhotoPath(const QDir &folder, int index)
+QString photoPath(const QDir &folder, int index)
 {
     return folder.filePath(QString("photo-%1.jpg").arg(index, 4, 10, QChar('0')));
 }
 
 // The tag arguments a read sends, one per alternative of each key.
-std::vector<std::string> TagArguments()
+std::vector<std::string> tagArguments()
 {
     std::vector<std::string> arguments;
     for (const char *keys : PhotoReadKeys) {
@@ -55,10 +55,10 @@ std::vector<std::string> TagArguments()
     return arguments;
 }
 
-bool AllPhotosExist(const QDir &folder, int files)
+bool allPhotosExist(const QDir &folder, int files)
 {
     for (int i = 1; i <= files; ++i) {
-        if (!QFileInfo(PhotoPath(folder, i)).isFile())
+        if (!QFileInfo(photoPath(folder, i)).isFile())
             return false;
     }
     return true;
@@ -66,13 +66,13 @@ bool AllPhotosExist(const QDir &folder, int files)
 
 // One tagged JPEG, then copies of it. The copies are written last, so a run cut short leaves a
 // folder that is not taken for a complete one.
-bool WritePhotos(const QDir &folder, int files, const std::string &exiftool)
+bool writePhotos(const QDir &folder, int files, const std::string &exiftool)
 {
     if (!QDir(folder).removeRecursively() || !QDir().mkpath(folder.path())) {
         std::fprintf(stderr, "cannot make %s\n", qPrintable(folder.path()));
         return false;
     }
-    const QString first = PhotoPath(folder, 1);
+    const QString first = photoPath(folder, 1);
     QImage image(64, 48, QImage::Format_RGB32);
     image.fill(QColor(90, 140, 200));
     if (!image.save(first, "JPEG")) {
@@ -80,7 +80,7 @@ bool WritePhotos(const QDir &folder, int files, const std::string &exiftool)
         return false;
     }
     const ChildRun tagging =
-        RunChild({exiftool, "-overwrite_original", std::string("-DateTimeOriginal=") + SampleDate,
+        runChild({exiftool, "-overwrite_original", std::string("-DateTimeOriginal=") + SampleDate,
                   std::string("-GPSLatitude=") + SampleLatitude, "-GPSLatitudeRef=N",
                   std::string("-GPSLongitude=") + SampleLongitude, "-GPSLongitudeRef=E",
                   std::string("-GPSAltitude=") + SampleAltitude, first.toStdString()});
@@ -90,7 +90,7 @@ bool WritePhotos(const QDir &folder, int files, const std::string &exiftool)
         return false;
     }
     for (int i = 2; i <= files; ++i) {
-        if (!QFile::copy(first, PhotoPath(folder, i))) {
+        if (!QFile::copy(first, photoPath(folder, i))) {
             std::fprintf(stderr, "cannot copy %s\n", qPrintable(first));
             return false;
         }
@@ -105,56 +105,56 @@ struct OurRun {
     QString version;
 };
 
-// One TMeta reading every photo as the geotagging run does. Empty, with a message printed,
+// One MetadataEngine reading every photo as the geotagging run does. Empty, with a message printed,
 // when a read did not give the sample's values.
-std::optional<OurRun> ReadWithMeta(const QStringList &paths, TDateTime expectedDate)
+std::optional<OurRun> readWithMeta(const QStringList &paths, SerialDate expectedDate)
 {
     OurRun run;
     const auto start = std::chrono::steady_clock::now();
-    TMeta meta;
-    run.startSeconds = SecondsSince(start);
-    run.version = meta.Version();
-    if (!meta.ExifToolRunning() || run.version.isEmpty()) {
+    MetadataEngine meta;
+    run.startSeconds = secondsSince(start);
+    run.version = meta.version();
+    if (!meta.exifToolRunning() || run.version.isEmpty()) {
         std::fprintf(stderr, "ExifTool did not start or did not answer -ver\n");
         return std::nullopt;
     }
 
     QString firstLatitude, firstLongitude;
-    const double cpuStart = OwnCpuSeconds();
+    const double cpuStart = ownCpuSeconds();
     const auto readStart = std::chrono::steady_clock::now();
     for (const QString &path : paths) {
-        meta.InitGetTags();
+        meta.initGetTags();
         for (const char *keys : PhotoReadKeys)
-            meta.RegisterGetTag(QString::fromLatin1(keys), true);
-        meta.ReadTags(path);
-        const TDateTime date = meta.GetDateTaken();
-        const QString latitude = meta.GetGPSLatitude();
-        const QString longitude = meta.GetGPSLongitude();
+            meta.registerGetTag(QString::fromLatin1(keys), true);
+        meta.readTags(path);
+        const SerialDate date = meta.dateTaken();
+        const QString latitude = meta.gpsLatitude();
+        const QString longitude = meta.gpsLongitude();
         // The copies are alike, so each must give what the first gave.
         if (firstLatitude.isEmpty()) {
             firstLatitude = latitude;
             firstLongitude = longitude;
         }
-        if (date == 0 || CompareDateTime(date, expectedDate) != 0 || latitude.isEmpty() ||
+        if (date == 0 || compareDateTime(date, expectedDate) != 0 || latitude.isEmpty() ||
             longitude.isEmpty() || latitude != firstLatitude || longitude != firstLongitude) {
             std::fprintf(stderr,
                          "bad read of %s: date %s, latitude \"%s\", longitude \"%s\"\n"
                          "ExifTool answered:\n%s\n",
-                         qPrintable(path), qPrintable(DateTimeToDisplayText(date)),
+                         qPrintable(path), qPrintable(dateTimeToDisplayText(date)),
                          qPrintable(latitude), qPrintable(longitude),
-                         qPrintable(meta.Output().join(u'\n')));
+                         qPrintable(meta.output().join(u'\n')));
             return std::nullopt;
         }
     }
-    run.readSeconds = SecondsSince(readStart);
-    run.cpuSeconds = OwnCpuSeconds() - cpuStart;
+    run.readSeconds = secondsSince(readStart);
+    run.cpuSeconds = ownCpuSeconds() - cpuStart;
     return run;
 }
 
 // Files of ExifTool's tab-separated output that show the sample's date. A file's section starts
 // with a "========" line (absent when there is only one file) and may list the date more than
 // once, as both ExifIFD:DateTimeOriginal and DateTimeOriginal are asked for.
-int CountFilesWithDate(const std::string &output)
+int countFilesWithDate(const std::string &output)
 {
     const std::string dateLineEnd = std::string("\tDateTimeOriginal\t") + SampleDate;
     int count = 0;
@@ -196,11 +196,11 @@ int main(int argc, char *argv[])
     parser.addOptions({filesOption, dirOption, keepOption, runsOption});
     parser.process(app);
 
-    const int files = int(NumberOption(parser, filesOption, 1, 9999));
-    const int runs = int(NumberOption(parser, runsOption, 1, INT_MAX));
+    const int files = int(numberOption(parser, filesOption, 1, 9999));
+    const int runs = int(numberOption(parser, runsOption, 1, INT_MAX));
 
     std::printf("build type: %s\n", WAYFIX_BUILD_TYPE);
-    const std::string exiftool = ExifToolToMeasure();
+    const std::string exiftool = exifToolToMeasure();
     if (exiftool.empty())
         return 1;
 
@@ -210,28 +210,28 @@ int main(int argc, char *argv[])
     const ScratchFolder scratch(folder, keep);
 
     const auto writeStart = std::chrono::steady_clock::now();
-    const bool reused = keep && AllPhotosExist(folder, files);
-    if (!reused && !WritePhotos(folder, files, exiftool))
+    const bool reused = keep && allPhotosExist(folder, files);
+    if (!reused && !writePhotos(folder, files, exiftool))
         return 1;
-    const qint64 fileSize = QFileInfo(PhotoPath(folder, 1)).size();
+    const qint64 fileSize = QFileInfo(photoPath(folder, 1)).size();
     std::printf("%s %s: %d JPEGs of %lld bytes", reused ? "reusing" : "wrote",
                 qPrintable(folder.path()), files, static_cast<long long>(fileSize));
     if (!reused)
-        std::printf(" in %.1f s", SecondsSince(writeStart));
+        std::printf(" in %.1f s", secondsSince(writeStart));
     std::printf("\n");
 
-    TDateTime expectedDate = 0, expectedTime = 0;
+    SerialDate expectedDate = 0, expectedTime = 0;
     const int *p = SampleDateParts;
-    TryEncodeDate(p[0], p[1], p[2], expectedDate);
-    TryEncodeTime(p[3], p[4], p[5], expectedTime);
+    tryEncodeDate(p[0], p[1], p[2], expectedDate);
+    tryEncodeTime(p[3], p[4], p[5], expectedTime);
     expectedDate += expectedTime;
 
     QStringList paths;
     std::vector<std::string> referenceCommand = {exiftool, "-t", "-s", "-G1", "-L", "-fast2", "-e"};
-    const std::vector<std::string> tagArguments = TagArguments();
-    referenceCommand.insert(referenceCommand.end(), tagArguments.begin(), tagArguments.end());
+    const std::vector<std::string> tagLines = tagArguments();
+    referenceCommand.insert(referenceCommand.end(), tagLines.begin(), tagLines.end());
     for (int i = 1; i <= files; ++i) {
-        paths.append(PhotoPath(folder, i));
+        paths.append(photoPath(folder, i));
         referenceCommand.push_back(paths.constLast().toStdString());
     }
 
@@ -239,23 +239,23 @@ int main(int argc, char *argv[])
     QString version;
     // Alternating, so that a busy moment of the machine falls on both.
     for (int i = 1; i <= runs; ++i) {
-        const std::optional<OurRun> ours = ReadWithMeta(paths, expectedDate);
+        const std::optional<OurRun> ours = readWithMeta(paths, expectedDate);
         if (!ours)
             return 1;
         version = ours->version;
-        start.Add(ours->startSeconds);
-        ourWall.Add(ours->readSeconds);
-        ourCpu.Add(ours->cpuSeconds);
+        start.add(ours->startSeconds);
+        ourWall.add(ours->readSeconds);
+        ourCpu.add(ours->cpuSeconds);
 
-        const ChildRun theirs = RunChild(referenceCommand);
-        const int dated = CountFilesWithDate(theirs.output);
+        const ChildRun theirs = runChild(referenceCommand);
+        const int dated = countFilesWithDate(theirs.output);
         if (!theirs.ok || dated != files) {
             std::fprintf(stderr, "exiftool gave the date of %d of %d files:\n%s\n", dated, files,
                          theirs.output.c_str());
             return 1;
         }
-        theirWall.Add(theirs.seconds);
-        theirCpu.Add(theirs.cpuSeconds);
+        theirWall.add(theirs.seconds);
+        theirCpu.add(theirs.cpuSeconds);
         std::printf("run %d/%d: start-up %.3f s; ours %.3f s (cpu %.3f s); exiftool %.3f s "
                     "(cpu %.3f s)\n",
                     i, runs, ours->startSeconds, ours->readSeconds, ours->cpuSeconds,
@@ -266,7 +266,7 @@ int main(int argc, char *argv[])
     const double cpuShare = ourCpu.value / ourWall.value;
     const double wallRatio = ourWall.value / theirWall.value;
     std::printf("\nExifTool %s (%s), %d files, %zu tag arguments, best of %d runs\n",
-                qPrintable(version), exiftool.c_str(), files, tagArguments.size(), runs);
+                qPrintable(version), exiftool.c_str(), files, tagLines.size(), runs);
     std::printf("%-22s %10s %12s %9s   %s\n", "", "ours", "exiftool", "ratio", "goal");
     std::printf("%-22s %8.3f s\n", "start-up (-ver)", start.value);
     std::printf("%-22s %8.3f s %10.3f s %9.2f   informational\n", "read all files", ourWall.value,
@@ -275,7 +275,7 @@ int main(int argc, char *argv[])
                 theirWall.value * 1000 / files);
     std::printf("%-22s %8.3f s %10.3f s\n", "cpu time", ourCpu.value, theirCpu.value);
     std::printf("%-22s %8.1f %% %23s < %.0f %% %s\n", "our cpu / our wall", cpuShare * 100, "",
-                CpuShareGoal * 100, Verdict(cpuShare < CpuShareGoal));
+                CpuShareGoal * 100, verdict(cpuShare < CpuShareGoal));
     std::printf("  (our cpu is this process alone; the ExifTool it runs is not counted)\n");
     return 0;
 }

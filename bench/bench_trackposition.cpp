@@ -24,17 +24,17 @@ namespace {
 
 // One point a second from 1 June 2021, 06:00, wandering near Munich with texts as loggers
 // write them.
-TTrackList MakeTrack(int64_t points, QRandomGenerator &random)
+Track makeTrack(int64_t points, QRandomGenerator &random)
 {
     const double start = QDate(1899, 12, 30).daysTo(QDate(2021, 6, 1)) + 0.25;
     double lat = 48.137154, lng = 11.576124, ele = 519.4;
-    TTrackList track;
+    Track track;
     char text[32];
     for (int64_t i = 0; i < points; ++i) {
         lat += (random.generateDouble() - 0.5) * 0.0001;
         lng += (random.generateDouble() - 0.5) * 0.0001;
         ele += (random.generateDouble() - 0.5) * 0.5;
-        TTrackPoint point;
+        TrackPoint point;
         std::snprintf(text, sizeof text, "%.6f", lat);
         point.lat = text;
         std::snprintf(text, sizeof text, "%.6f", lng);
@@ -47,14 +47,14 @@ TTrackList MakeTrack(int64_t points, QRandomGenerator &random)
     return track;
 }
 
-bool SamePosition(const TTrackPosition &a, const TTrackPosition &b)
+bool samePosition(const TrackPosition &a, const TrackPosition &b)
 {
     return a.latitude == b.latitude && a.latitudeRef == b.latitudeRef &&
            a.longitude == b.longitude && a.longitudeRef == b.longitudeRef &&
            a.altitude == b.altitude && a.altitudeRef == b.altitudeRef;
 }
 
-QString Duration(double seconds)
+QString duration(double seconds)
 {
     if (seconds < 1e-5)
         return QString("%1 ns").arg(seconds * 1e9, 0, 'f', 0);
@@ -86,23 +86,23 @@ int main(int argc, char *argv[])
     parser.addOptions({pointsOption, lookupsOption, linearOption, runsOption});
     parser.process(app);
 
-    const int64_t points = NumberOption(parser, pointsOption, 2);
-    const int lookups = int(NumberOption(parser, lookupsOption, 1, INT_MAX));
-    const int linear = int(NumberOption(parser, linearOption, 1, lookups));
-    const int runs = int(NumberOption(parser, runsOption, 1, INT_MAX));
+    const int64_t points = numberOption(parser, pointsOption, 2);
+    const int lookups = int(numberOption(parser, lookupsOption, 1, INT_MAX));
+    const int linear = int(numberOption(parser, linearOption, 1, lookups));
+    const int runs = int(numberOption(parser, runsOption, 1, INT_MAX));
 
     std::printf("build type: %s\n", WAYFIX_BUILD_TYPE);
     QRandomGenerator random(20210601);
     const auto buildStart = std::chrono::steady_clock::now();
-    const TTrackList track = MakeTrack(points, random);
+    const Track track = makeTrack(points, random);
     std::printf("track: %lld points, one a second, built in %.2f s\n",
-                static_cast<long long>(points), SecondsSince(buildStart));
+                static_cast<long long>(points), secondsSince(buildStart));
 
     // Dates anywhere in the track to the millisecond, one in a hundred outside it.
     const double first = track.front().time, last = track.back().time;
     const double span = last - first;
-    std::vector<TDateTime> dates(static_cast<size_t>(lookups));
-    for (TDateTime &date : dates) {
+    std::vector<SerialDate> dates(static_cast<size_t>(lookups));
+    for (SerialDate &date : dates) {
         const int kind = random.bounded(200);
         if (kind == 0)
             date = first - span * random.generateDouble();
@@ -115,12 +115,12 @@ int main(int argc, char *argv[])
     double best = 0;
     int found = 0;
     for (int run = 1; run <= runs; ++run) {
-        TTrackPosition position;
+        TrackPosition position;
         found = 0;
         const auto start = std::chrono::steady_clock::now();
-        for (TDateTime date : dates)
-            found += FindTrackPosition(track, date, position) ? 1 : 0;
-        const double seconds = SecondsSince(start);
+        for (SerialDate date : dates)
+            found += positionAt(track, date, position) ? 1 : 0;
+        const double seconds = secondsSince(start);
         if (run == 1 || seconds < best)
             best = seconds;
     }
@@ -129,12 +129,12 @@ int main(int argc, char *argv[])
     const size_t stride = dates.size() / size_t(linear);
     double linearSeconds = 0;
     for (int k = 0; k < linear; ++k) {
-        const TDateTime date = dates[size_t(k) * stride];
-        TTrackPosition slow, fast;
+        const SerialDate date = dates[size_t(k) * stride];
+        TrackPosition slow, fast;
         const auto start = std::chrono::steady_clock::now();
-        const bool slowFound = LinearLookup(track, date, slow);
-        linearSeconds += SecondsSince(start);
-        if (FindTrackPosition(track, date, fast) != slowFound || !SamePosition(fast, slow)) {
+        const bool slowFound = linearLookup(track, date, slow);
+        linearSeconds += secondsSince(start);
+        if (positionAt(track, date, fast) != slowFound || !samePosition(fast, slow)) {
             std::fprintf(stderr, "the lookups disagree at %.9f\n", date);
             return 1;
         }
@@ -142,11 +142,11 @@ int main(int argc, char *argv[])
     const double linearTotal = linearSeconds / linear * lookups;
 
     std::printf("lookups: %d (%d found), best of %d runs\n", lookups, found, runs);
-    std::printf("  %-28s %12s, %s a lookup\n", "FindTrackPosition", qPrintable(Duration(best)),
-                qPrintable(Duration(best / lookups)));
+    std::printf("  %-28s %12s, %s a lookup\n", "FindTrackPosition", qPrintable(duration(best)),
+                qPrintable(duration(best / lookups)));
     std::printf("  %-28s %12s, %s a lookup (%d lookups timed, extrapolated)\n",
-                "walk over every pair", qPrintable(Duration(linearTotal)),
-                qPrintable(Duration(linearSeconds / linear)), linear);
+                "walk over every pair", qPrintable(duration(linearTotal)),
+                qPrintable(duration(linearSeconds / linear)), linear);
     std::printf("  speed-up: %.0fx\n", linearTotal / best);
     return 0;
 }

@@ -6,13 +6,13 @@
 #include <chrono>
 
 // Wall clock since a start.
-inline double SecondsSince(std::chrono::steady_clock::time_point start)
+inline double secondsSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // User and system time of this process alone; a child such as ExifTool is not counted.
-inline double OwnCpuSeconds()
+inline double ownCpuSeconds()
 {
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
@@ -25,14 +25,14 @@ struct Best {
     int runs = 0;
     double value = 0;
 
-    void Add(double seconds)
+    void add(double seconds)
     {
         value = runs == 0 ? seconds : std::min(value, seconds);
         ++runs;
     }
 };
 
-inline const char *Verdict(bool passed)
+inline const char *verdict(bool passed)
 {
     return passed ? "PASS" : "MISS";
 }

@@ -11,15 +11,15 @@ class QCommandLineParser;
 
 // The option's whole number when it lies in [min, max]; otherwise says so and ends the program
 // with the help text.
-qint64 NumberOption(QCommandLineParser &parser, const QCommandLineOption &option, qint64 min,
+qint64 numberOption(QCommandLineParser &parser, const QCommandLineOption &option, qint64 min,
                     qint64 max = std::numeric_limits<qint64>::max());
 
 // Says an option value is off and ends the program with the help text; for rules between
 // options.
-[[noreturn]] void BadOptionValue(QCommandLineParser &parser);
+[[noreturn]] void badOptionValue(QCommandLineParser &parser);
 
 // The installed ExifTool; empty after saying that there is nothing to measure without it.
-std::string ExifToolToMeasure();
+std::string exifToolToMeasure();
 
 // A scratch folder, removed however the run ends unless it is to be kept.
 class ScratchFolder {

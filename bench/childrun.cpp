@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <chrono>
 
-ChildRun RunChild(const std::vector<std::string> &arguments)
+ChildRun runChild(const std::vector<std::string> &arguments)
 {
     ChildRun run;
     // Built before the fork: the child may only exec.

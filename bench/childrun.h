@@ -13,4 +13,4 @@ struct ChildRun {
 };
 
 // Runs a program to its end and measures it. arguments[0] is the program's path.
-ChildRun RunChild(const std::vector<std::string> &arguments);
+ChildRun runChild(const std::vector<std::string> &arguments);

@@ -13,7 +13,7 @@ constexpr size_t FlushSize = 1 << 20;
 // splitmix64: fixed, so every machine and every run writes the same file.
 class Random {
 public:
-    int64_t Step(int64_t range)
+    int64_t step(int64_t range)
     {
         uint64_t z = (m_state += 0x9e3779b97f4a7c15ull);
         z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
@@ -35,18 +35,18 @@ struct Walker {
     int64_t cadence = 85;
     int64_t speedCentimetres = 140;
 
-    void Advance(Random &random)
+    void advance(Random &random)
     {
-        lat += random.Step(150);
-        lon += random.Step(220);
-        eleDecimetres = std::clamp<int64_t>(eleDecimetres + random.Step(3), 0, 48000);
-        heartRate = std::clamp<int64_t>(heartRate + random.Step(2), 60, 190);
-        cadence = std::clamp<int64_t>(cadence + random.Step(2), 0, 120);
-        speedCentimetres = std::clamp<int64_t>(speedCentimetres + random.Step(10), 0, 600);
+        lat += random.step(150);
+        lon += random.step(220);
+        eleDecimetres = std::clamp<int64_t>(eleDecimetres + random.step(3), 0, 48000);
+        heartRate = std::clamp<int64_t>(heartRate + random.step(2), 60, 190);
+        cadence = std::clamp<int64_t>(cadence + random.step(2), 0, 120);
+        speedCentimetres = std::clamp<int64_t>(speedCentimetres + random.step(10), 0, 600);
     }
 };
 
-std::string Fixed(int64_t value, int decimals)
+std::string fixed(int64_t value, int decimals)
 {
     int64_t scale = 1;
     for (int i = 0; i < decimals; ++i)
@@ -59,7 +59,7 @@ std::string Fixed(int64_t value, int decimals)
     return text;
 }
 
-std::string IsoTime(int64_t seconds)
+std::string isoTime(int64_t seconds)
 {
     const std::time_t t = std::time_t(seconds);
     std::tm parts {};
@@ -70,29 +70,29 @@ std::string IsoTime(int64_t seconds)
 }
 
 // Collects the text and hands it to the file in large pieces; counts it either way.
-class Output {
+class output {
 public:
-    explicit Output(std::FILE *file) : m_file(file) { }
+    explicit output(std::FILE *file) : m_file(file) { }
 
-    void Append(const char *text, size_t length)
+    void append(const char *text, size_t length)
     {
         m_size += int64_t(length);
         if (!m_file)
             return;
         m_buffer.append(text, length);
         if (m_buffer.size() >= FlushSize)
-            Flush();
+            flush();
     }
-    void Append(const std::string &text) { Append(text.data(), text.size()); }
+    void append(const std::string &text) { append(text.data(), text.size()); }
 
-    int64_t Finish()
+    int64_t finish()
     {
-        Flush();
+        flush();
         return m_ok ? m_size : -1;
     }
 
 private:
-    void Flush()
+    void flush()
     {
         if (m_file && !m_buffer.empty()) {
             const size_t written = std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_file);
@@ -107,10 +107,10 @@ private:
     bool m_ok = true;
 };
 
-void AppendPoint(Output &out, const Walker &w, int64_t seconds, GpxStyle style)
+void appendPoint(output &out, const Walker &w, int64_t seconds, GpxStyle style)
 {
-    const std::string lat = Fixed(w.lat, 7), lon = Fixed(w.lon, 7);
-    const std::string ele = Fixed(w.eleDecimetres, 1), time = IsoTime(seconds);
+    const std::string lat = fixed(w.lat, 7), lon = fixed(w.lon, 7);
+    const std::string ele = fixed(w.eleDecimetres, 1), time = isoTime(seconds);
     char text[640];
     int length;
     if (style == GpxStyle::Compact) {
@@ -119,7 +119,7 @@ void AppendPoint(Output &out, const Walker &w, int64_t seconds, GpxStyle style)
                                "<extensions><osmand:speed>%s</osmand:speed></extensions>"
                                "</trkpt>\n",
                                lat.c_str(), lon.c_str(), ele.c_str(), time.c_str(),
-                               Fixed(w.speedCentimetres, 2).c_str());
+                               fixed(w.speedCentimetres, 2).c_str());
     } else {
         length =
             std::snprintf(text, sizeof text,
@@ -136,26 +136,26 @@ void AppendPoint(Output &out, const Walker &w, int64_t seconds, GpxStyle style)
                           lat.c_str(), lon.c_str(), ele.c_str(), time.c_str(),
                           static_cast<long long>(w.heartRate), static_cast<long long>(w.cadence));
     }
-    out.Append(text, size_t(length));
+    out.append(text, size_t(length));
 }
 
 }  // namespace
 
-int64_t WriteGpx(std::FILE *file, int64_t points, GpxStyle style)
+int64_t writeGpx(std::FILE *file, int64_t points, GpxStyle style)
 {
-    Output out(file);
-    out.Append("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    output out(file);
+    out.append("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                "<gpx version=\"1.1\" creator=\"bench_gpxload\"\n"
                "  xmlns=\"http://www.topografix.com/GPX/1/1\"\n");
     if (style == GpxStyle::Compact)
-        out.Append("  xmlns:osmand=\"https://osmand.net\"\n");
+        out.append("  xmlns:osmand=\"https://osmand.net\"\n");
     else
-        out.Append("  xmlns:gpxtpx=\"http://www.garmin.com/xmlschemas/TrackPointExtension/v1\"\n");
-    out.Append("  xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"\n"
+        out.append("  xmlns:gpxtpx=\"http://www.garmin.com/xmlschemas/TrackPointExtension/v1\"\n");
+    out.append("  xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"\n"
                "  xsi:schemaLocation=\"http://www.topografix.com/GPX/1/1 "
                "http://www.topografix.com/GPX/1/1/gpx.xsd\">\n"
                "  <metadata><time>" +
-               IsoTime(FirstPointTime) +
+               isoTime(FirstPointTime) +
                "</time></metadata>\n"
                "  <trk>\n"
                "    <name>Benchmark track</name>\n"
@@ -163,18 +163,18 @@ int64_t WriteGpx(std::FILE *file, int64_t points, GpxStyle style)
     Random random;
     Walker walker;
     for (int64_t i = 0; i < points; ++i) {
-        AppendPoint(out, walker, FirstPointTime + i, style);
-        walker.Advance(random);
+        appendPoint(out, walker, FirstPointTime + i, style);
+        walker.advance(random);
     }
-    out.Append("    </trkseg>\n"
+    out.append("    </trkseg>\n"
                "  </trk>\n"
                "</gpx>\n");
-    return out.Finish();
+    return out.finish();
 }
 
-int64_t ProvideGpxFile(const std::string &path, int64_t points, GpxStyle style, bool &reused)
+int64_t provideGpxFile(const std::string &path, int64_t points, GpxStyle style, bool &reused)
 {
-    const int64_t size = WriteGpx(nullptr, points, style);
+    const int64_t size = writeGpx(nullptr, points, style);
     std::error_code error;
     const auto existing = std::filesystem::file_size(path, error);
     reused = !error && int64_t(existing) == size;
@@ -185,7 +185,7 @@ int64_t ProvideGpxFile(const std::string &path, int64_t points, GpxStyle style, 
     std::FILE *file = std::fopen(partPath.c_str(), "wb");
     if (!file)
         return -1;
-    const bool written = WriteGpx(file, points, style) == size;
+    const bool written = writeGpx(file, points, style) == size;
     if (std::fclose(file) != 0 || !written) {
         std::filesystem::remove(partPath, error);
         return -1;

@@ -13,8 +13,8 @@ enum class GpxStyle {
 // Writes a GPX 1.1 document of one track of `points` points, one second apart, each with
 // elevation, time and an extension. The same arguments always give the same bytes. Without a
 // file only the size is worked out. Returns the size, or -1 when writing failed.
-int64_t WriteGpx(std::FILE *out, int64_t points, GpxStyle style);
+int64_t writeGpx(std::FILE *out, int64_t points, GpxStyle style);
 
-// Makes sure `path` holds the document WriteGpx gives. A file of the right size is taken to be
+// Makes sure `path` holds the document writeGpx gives. A file of the right size is taken to be
 // the one an earlier run wrote and is kept. Returns the size, or -1 when writing failed.
-int64_t ProvideGpxFile(const std::string &path, int64_t points, GpxStyle style, bool &reused);
+int64_t provideGpxFile(const std::string &path, int64_t points, GpxStyle style, bool &reused);

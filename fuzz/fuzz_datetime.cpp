@@ -9,8 +9,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const std::string_view text(reinterpret_cast<const char *>(data), size);
-    const TDateTime fromBytes = ParseDateTime(text);
-    const TDateTime fromText = ParseDateTime(QString::fromUtf8(text.data(), qsizetype(size)));
+    const SerialDate fromBytes = parseDateTime(text);
+    const SerialDate fromText = parseDateTime(QString::fromUtf8(text.data(), qsizetype(size)));
     // A read date lies in the years 1-9999; with ASCII input both forms read alike.
     FUZZ_REQUIRE(fromBytes == 0 || (fromBytes > -693594 && fromBytes < 2958466));
     bool ascii = true;
@@ -20,9 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_REQUIRE(fromBytes == fromText);
     if (fromBytes != 0) {
         int year, month, day, hour, minute, second, msec;
-        DecodeDate(fromBytes, year, month, day);
-        DecodeTime(fromBytes, hour, minute, second, msec);
-        FUZZ_REQUIRE(month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonth(year, month));
+        decodeDate(fromBytes, year, month, day);
+        decodeTime(fromBytes, hour, minute, second, msec);
+        FUZZ_REQUIRE(month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month));
     }
     return 0;
 }

@@ -11,23 +11,23 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray document(reinterpret_cast<const char *>(data), qsizetype(size));
-    TTimeZoneInformation zone;
-    zone.Bias = -60;
-    zone.StandardDate = {0, 10, 0, 5, 3, 0, 0, 0};
-    zone.DaylightBias = -60;
-    zone.DaylightDate = {0, 3, 0, 5, 2, 0, 0, 0};
+    ZoneRule zone;
+    zone.bias = -60;
+    zone.standardDate = {0, 10, 0, 5, 3, 0, 0, 0};
+    zone.daylightBias = -60;
+    zone.daylightDate = {0, 3, 0, 5, 2, 0, 0, 0};
     for (bool localTime : {true, false}) {
-        TTimeSettings settings;
-        settings.UseLocalTime = localTime;
-        settings.SelectedZone = QStringLiteral("(UTC+05:30) Somewhere");
-        TrackLoader loader(settings, zone);
-        TTrackList track;
-        loader.LoadDocument(document, track);
+        TimeSettings settings;
+        settings.useLocalTime = localTime;
+        settings.selectedZone = QStringLiteral("(UTC+05:30) Somewhere");
+        GpxReader loader(settings, zone);
+        Track track;
+        loader.loadDocument(document, track);
         FUZZ_REQUIRE(std::is_sorted(track.begin(), track.end(),
-                                    [](const TTrackPoint &a, const TTrackPoint &b) {
-                                        return CompareTrackPoints(a, b) < 0;
+                                    [](const TrackPoint &a, const TrackPoint &b) {
+                                        return compareTrackPoints(a, b) < 0;
                                     }));
-        for (const TTrackPoint &point : track)
+        for (const TrackPoint &point : track)
             FUZZ_REQUIRE(point.time != 0);
     }
     return 0;

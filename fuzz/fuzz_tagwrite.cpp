@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString value = lineEnd < 0 ? QString() : input.mid(lineEnd + 1);
 
     QStringList main, optional;
-    SplitTagOperation(keys, QStringLiteral("="), value, main, optional);
+    splitTagOperation(keys, QStringLiteral("="), value, main, optional);
     for (const QStringList *entries : {&main, &optional}) {
         for (const QString &entry : *entries) {
             // The key is never empty and keeps no blank or comma; the value is untouched.
@@ -23,8 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             FUZZ_REQUIRE(entry.endsWith(value) && entry.at(key.size()) == u'=');
         }
     }
-    EscapeLineBreakValues(main);
-    EscapeLineBreakValues(optional);
+    escapeLineBreakValues(main);
+    escapeLineBreakValues(optional);
     for (const QStringList *entries : {&main, &optional}) {
         for (const QString &entry : *entries) {
             const QString escapedValue = entry.mid(entry.indexOf(u'=') + 1);

@@ -12,17 +12,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
     const qsizetype lineEnd = input.indexOf('\n');
     const QString keys = QString::fromUtf8(input.left(lineEnd < 0 ? 0 : lineEnd));
-    const QStringList lines = AnswerLines(input.mid(lineEnd + 1));
+    const QStringList lines = answerLines(input.mid(lineEnd + 1));
 
-    TTagList tags;
-    tags.AppendTextOutput(lines);
-    FUZZ_REQUIRE(tags.Entries().size() == lines.size());
-    tags.Find(keys);
-    DateTaken(tags);
-    const QString latitude = GpsLatitudeText(tags);
-    const QString longitude = GpsLongitudeText(tags);
+    TagList tags;
+    tags.appendTextOutput(lines);
+    FUZZ_REQUIRE(tags.entries().size() == lines.size());
+    tags.find(keys);
+    dateTaken(tags);
+    const QString latitude = gpsLatitudeText(tags);
+    const QString longitude = gpsLongitudeText(tags);
     FUZZ_REQUIRE(latitude.isEmpty() || latitude.endsWith(u'N') || latitude.endsWith(u'S'));
     FUZZ_REQUIRE(longitude.isEmpty() || longitude.endsWith(u'E') || longitude.endsWith(u'W'));
-    HasGpsTags(tags);
+    hasGpsTags(tags);
     return 0;
 }

@@ -7,12 +7,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    TTagList tags;
-    tags.AppendTextOutput({QStringLiteral("GPS\tGPSLatitude\t48.5"),
+    TagList tags;
+    tags.appendTextOutput({QStringLiteral("GPS\tGPSLatitude\t48.5"),
                            QStringLiteral("XMP-exif\tGPSLatitude\t1"),
                            QStringLiteral("IFD0\tOrientation\t1")});
-    ParseXmlDump(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)), tags);
-    for (const QString &entry : tags.Entries()) {
+    parseXmlDump(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)), tags);
+    for (const QString &entry : tags.entries()) {
         // Stored entries always have a name and a value.
         const qsizetype equals = entry.indexOf(u'=');
         FUZZ_REQUIRE(equals > 0 && equals < entry.size() - 1);

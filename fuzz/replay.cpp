@@ -11,7 +11,7 @@
 
 namespace {
 
-int Replay(const std::filesystem::path &path)
+int replay(const std::filesystem::path &path)
 {
     std::ifstream file(path, std::ios::binary);
     const std::vector<char> bytes((std::istreambuf_iterator<char>(file)),
@@ -30,10 +30,10 @@ int main(int argc, char *argv[])
         if (std::filesystem::is_directory(path)) {
             for (const auto &entry : std::filesystem::recursive_directory_iterator(path)) {
                 if (entry.is_regular_file())
-                    inputs += Replay(entry.path());
+                    inputs += replay(entry.path());
             }
         } else if (std::filesystem::exists(path)) {
-            inputs += Replay(path);
+            inputs += replay(path);
         }
     }
     std::printf("%d inputs replayed\n", inputs);

@@ -6,12 +6,12 @@
 #include <QFileInfo>
 #include <QUrl>
 
-bool OpenInBrowser(const QString &address)
+bool openInBrowser(const QString &address)
 {
     return QDesktopServices::openUrl(QUrl(address));
 }
 
-QString FindHelpPage(const QString &fileName)
+QString findHelpPage(const QString &fileName)
 {
     const QDir programFolder(QCoreApplication::applicationDirPath());
     const QString candidates[] = {
@@ -25,9 +25,9 @@ QString FindHelpPage(const QString &fileName)
     return QString();
 }
 
-void ShowHelpPage(const QString &fileName)
+void showHelpPage(const QString &fileName)
 {
-    const QString page = FindHelpPage(fileName);
+    const QString page = findHelpPage(fileName);
     if (!page.isEmpty())
         QDesktopServices::openUrl(QUrl::fromLocalFile(page));
 }

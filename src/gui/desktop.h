@@ -3,11 +3,11 @@
 #include <QString>
 
 // Opens a web address in the user's browser; false when no browser could be started.
-bool OpenInBrowser(const QString &address);
+bool openInBrowser(const QString &address);
 
 // Shows a help page shipped with the program: beside the executable, or in the installed data
 // folder. Failures are silent.
-void ShowHelpPage(const QString &fileName);
+void showHelpPage(const QString &fileName);
 
 // Where the help page was found; empty when it is nowhere.
-QString FindHelpPage(const QString &fileName);
+QString findHelpPage(const QString &fileName);

@@ -39,38 +39,38 @@ constexpr char AdvertisementText[] =
     "you correct date and time of your photos. ";
 
 template <typename Widget>
-Widget *Named(Widget *widget, const char *name)
+Widget *named(Widget *widget, const char *name)
 {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }
 
-QLabel *PlainLabel(QWidget *parent, const char *name, int x, int y)
+QLabel *plainLabel(QWidget *parent, const char *name, int x, int y)
 {
-    auto *label = Named(new QLabel(parent), name);
+    auto *label = named(new QLabel(parent), name);
     label->move(x, y);
     label->resize(150, 16);
     return label;
 }
 
-ElidedLabel *PathLabel(QWidget *parent, const char *name, int x, int y)
+ElidedLabel *pathLabel(QWidget *parent, const char *name, int x, int y)
 {
-    auto *label = Named(new ElidedLabel(parent), name);
+    auto *label = named(new ElidedLabel(parent), name);
     label->setGeometry(x, y, 260, 16);
     return label;
 }
 
-QPushButton *StepButton(QWidget *parent, const char *name, const char *text, int x, int y)
+QPushButton *stepButton(QWidget *parent, const char *name, const char *text, int x, int y)
 {
-    auto *button = Named(new QPushButton(QString::fromLatin1(text), parent), name);
+    auto *button = named(new QPushButton(QString::fromLatin1(text), parent), name);
     button->setGeometry(x, y, 123, 25);
     return button;
 }
 
 // A panel with a bevel along its top edge.
-QFrame *BevelPanel(QWidget *parent, const char *name, const QRect &geometry)
+QFrame *bevelPanel(QWidget *parent, const char *name, const QRect &geometry)
 {
-    auto *panel = Named(new QFrame(parent), name);
+    auto *panel = named(new QFrame(parent), name);
     panel->setGeometry(geometry);
     auto *bevel = new QFrame(panel);
     bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
@@ -79,20 +79,20 @@ QFrame *BevelPanel(QWidget *parent, const char *name, const QRect &geometry)
 }
 
 // The run's questions in message boxes, its progress in the window.
-class RunView : public TGeotagRunView {
+class WindowFeedback : public GeotagFeedback {
 public:
-    RunView(QWidget *window, QProgressBar *progress, ElidedLabel *fileLabel)
+    WindowFeedback(QWidget *window, QProgressBar *progress, ElidedLabel *fileLabel)
         : m_window(window), m_progress(progress), m_fileLabel(fileLabel)
     {
     }
-    ~RunView() override { SetBusyCursor(false); }
+    ~WindowFeedback() override { setBusyCursor(false); }
 
-    TModalResult Ask(TRunQuestion, const QString &text) override
+    Answer ask(RunQuestion, const QString &text) override
     {
-        return AskUser(text, TMsgDlgType::Warning, mbYes | mbNo | mbNoToAll | mbYesToAll, m_window);
+        return MessageBox::ask(text, MessageKind::Warning, YesButton | NoButton | NoToAllButton | YesToAllButton, m_window);
     }
 
-    void ShowProgress(const QString &fileName, int k, int total) override
+    void showProgress(const QString &fileName, int k, int total) override
     {
         Q_UNUSED(total);
         m_fileLabel->setText(fileName);
@@ -103,7 +103,7 @@ public:
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
 
-    void SetBusyCursor(bool busy) override
+    void setBusyCursor(bool busy) override
     {
         if (busy == m_busy)
             return;
@@ -123,7 +123,7 @@ private:
 
 }  // namespace
 
-TfrmMain::TfrmMain(QWidget *parent)
+MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint)
@@ -131,29 +131,29 @@ TfrmMain::TfrmMain(QWidget *parent)
     Q_INIT_RESOURCE(wayfix);  // the resources live in a static library
     setObjectName(QStringLiteral("frmMain"));
     setFont(QFont(QStringLiteral("Tahoma"), 8));
-    CreateMenu();
+    createMenu();
 
     auto *client = new QWidget(this);
     client->setFixedSize(504, 330);
     setCentralWidget(client);
-    CreateSteps(BevelPanel(client, "Panel2", QRect(0, 0, 504, 296)));
-    CreateFooter(BevelPanel(client, "Panel1", QRect(0, 296, 504, 34)));
+    createSteps(bevelPanel(client, "Panel2", QRect(0, 0, 504, 296)));
+    createFooter(bevelPanel(client, "Panel1", QRect(0, 296, 504, 34)));
     setFixedSize(sizeHint());
 
-    OpenDialog1 = Named(new QFileDialog(this, QStringLiteral("Open GPS file")), "OpenDialog1");
-    OpenDialog1->setNameFilter(QStringLiteral("GPS Exchange File (*.gpx)"));
-    OpenDialog1->setDefaultSuffix(QStringLiteral("gpx"));
-    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
+    m_openDialog = named(new QFileDialog(this, QStringLiteral("Open GPS file")), "OpenDialog1");
+    m_openDialog->setNameFilter(QStringLiteral("GPS Exchange File (*.gpx)"));
+    m_openDialog->setDefaultSuffix(QStringLiteral("gpx"));
+    m_openDialog->setFileMode(QFileDialog::ExistingFile);
+    m_openDialog->setAcceptMode(QFileDialog::AcceptOpen);
 
-    FormCreate();
+    setUp();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
 
-TfrmMain::~TfrmMain() = default;
+MainWindow::~MainWindow() = default;
 
-void TfrmMain::CreateMenu()
+void MainWindow::createMenu()
 {
     QMenuBar *bar = menuBar();
     bar->setNativeMenuBar(false);
@@ -165,82 +165,82 @@ void TfrmMain::CreateMenu()
         action->setToolTip(QString::fromLatin1(hint));
         return action;
     };
-    QMenu *file = Named(bar->addMenu(QStringLiteral("File")), "miFile");
-    add(file, "miOpenGpsFile", "Open GPS file...", "Open GPS file", &TfrmMain::btnGpsFileClick);
+    QMenu *file = named(bar->addMenu(QStringLiteral("File")), "miFile");
+    add(file, "miOpenGpsFile", "Open GPS file...", "Open GPS file", &MainWindow::openGpsFileDialog);
     add(file, "miSelectImageFolder", "Select image folder...", "Select image folder",
-        &TfrmMain::btnImageFolderClick);
+        &MainWindow::chooseImageFolder);
     file->addSeparator();
     add(file, "miClose", "Close", "Close", [this] { close(); });
-    QMenu *extras = Named(bar->addMenu(QStringLiteral("Extras")), "miExtras");
+    QMenu *extras = named(bar->addMenu(QStringLiteral("Extras")), "miExtras");
     add(extras, "miTimeZoneSettings", "Time zone settings...", "Time zone settings",
-        &TfrmMain::TimeZoneSettingsClick);
+        &MainWindow::showTimeZoneSettings);
     add(extras, "miGeotagRawFiles", "Geotag RAW files...", "Geotag RAW files",
-        &TfrmMain::RawFilesClick);
-    QMenu *help = Named(bar->addMenu(QStringLiteral("Help")), "miHelp");
-    add(help, "miContents", "Contents", "Contents", &TfrmMain::ContentsClick)
+        &MainWindow::showRawFilesSettings);
+    QMenu *help = named(bar->addMenu(QStringLiteral("Help")), "miHelp");
+    add(help, "miContents", "Contents", "Contents", &MainWindow::showHelp)
         ->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
     help->addSeparator();
     add(help, "miWebsite", "Quorvel Systems Website", "Quorvel Systems Website",
-        &TfrmMain::OpenWebsite);
-    add(help, "miFollowUs", "Follow Us", "Follow Us", &TfrmMain::FollowUsClick)
+        &MainWindow::openWebsite);
+    add(help, "miFollowUs", "Follow Us", "Follow Us", &MainWindow::openSocialMedia)
         ->setIcon(style()->standardIcon(QStyle::SP_DirLinkIcon));
     help->addSeparator();
-    add(help, "miAbout", "About", "About", &TfrmMain::AboutClick);
+    add(help, "miAbout", "About", "About", &MainWindow::showAbout);
 }
 
-void TfrmMain::CreateSteps(QWidget *panel)
+void MainWindow::createSteps(QWidget *panel)
 {
-    auto *strip = Named(new StepStrip(panel), "StepStrip");
+    auto *strip = named(new StepStrip(panel), "StepStrip");
     strip->setGeometry(1, 1, 57, 294);
     QFont numberFont(QStringLiteral("Arial Rounded MT Bold"));
     numberFont.setPixelSize(21);
     const int numberTops[] = {14, 118, 201};
     const char *numberNames[] = {"Label1", "Label2", "Label3"};
     for (int i = 0; i < 3; ++i) {
-        auto *number = Named(new QLabel(QString::number(i + 1), strip), numberNames[i]);
+        auto *number = named(new QLabel(QString::number(i + 1), strip), numberNames[i]);
         number->setFont(numberFont);
         number->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
         number->move(16, numberTops[i]);
         number->adjustSize();
     }
 
-    btnGpsFile = StepButton(panel, "btnGpsFile", "GPS file...", 78, 16);
-    connect(btnGpsFile, &QPushButton::clicked, this, &TfrmMain::btnGpsFileClick);
-    laGpxFile = PathLabel(panel, "laGpxFile", 224, 21);
-    laStartTimeLabel = PlainLabel(panel, "laStartTimeLabel", 224, 43);
-    laStartTime = PlainLabel(panel, "laStartTime", 331, 43);
-    laEndTimeLabel = PlainLabel(panel, "laEndTimeLabel", 224, 62);
-    laEndTime = PlainLabel(panel, "laEndTime", 331, 62);
-    laTrackPointsLabel = PlainLabel(panel, "laTrackPointsLabel", 224, 81);
-    laTrackPoints = PlainLabel(panel, "laTrackPoints", 331, 81);
+    btnGpsFile = stepButton(panel, "btnGpsFile", "GPS file...", 78, 16);
+    connect(btnGpsFile, &QPushButton::clicked, this, &MainWindow::openGpsFileDialog);
+    laGpxFile = pathLabel(panel, "laGpxFile", 224, 21);
+    laStartTimeLabel = plainLabel(panel, "laStartTimeLabel", 224, 43);
+    laStartTime = plainLabel(panel, "laStartTime", 331, 43);
+    laEndTimeLabel = plainLabel(panel, "laEndTimeLabel", 224, 62);
+    laEndTime = plainLabel(panel, "laEndTime", 331, 62);
+    laTrackPointsLabel = plainLabel(panel, "laTrackPointsLabel", 224, 81);
+    laTrackPoints = plainLabel(panel, "laTrackPoints", 331, 81);
 
-    btnImageFolder = StepButton(panel, "btnImageFolder", "Image folder...", 78, 120);
-    connect(btnImageFolder, &QPushButton::clicked, this, &TfrmMain::btnImageFolderClick);
-    laImageFolder = PathLabel(panel, "laImageFolder", 224, 125);
-    laNumberFilesLabel = PlainLabel(panel, "laNumberFilesLabel", 224, 147);
-    laNumberFiles = PlainLabel(panel, "laNumberFiles", 331, 147);
+    btnImageFolder = stepButton(panel, "btnImageFolder", "Image folder...", 78, 120);
+    connect(btnImageFolder, &QPushButton::clicked, this, &MainWindow::chooseImageFolder);
+    laImageFolder = pathLabel(panel, "laImageFolder", 224, 125);
+    laNumberFilesLabel = plainLabel(panel, "laNumberFilesLabel", 224, 147);
+    laNumberFiles = plainLabel(panel, "laNumberFiles", 331, 147);
 
-    auto *bevel1 = Named(new QFrame(panel), "Bevel1");
+    auto *bevel1 = named(new QFrame(panel), "Bevel1");
     bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     bevel1->setGeometry(78, 174 + 11, 406, 2);
 
-    btnStart = StepButton(panel, "btnStart", "Start", 78, 203);
-    connect(btnStart, &QPushButton::clicked, this, &TfrmMain::btnStartClick);
-    laStart = PlainLabel(panel, "laStart", 224, 208);
+    btnStart = stepButton(panel, "btnStart", "Start", 78, 203);
+    connect(btnStart, &QPushButton::clicked, this, &MainWindow::startGeotagging);
+    laStart = plainLabel(panel, "laStart", 224, 208);
     laStart->resize(260, 16);
-    pbTotal = Named(new QProgressBar(panel), "pbTotal");
+    pbTotal = named(new QProgressBar(panel), "pbTotal");
     pbTotal->setGeometry(224, 240, 241, 17);
     pbTotal->setTextVisible(false);
-    laAd = Named(new QLabel(QString::fromLatin1(AdvertisementText), panel), "laAd");
+    laAd = named(new QLabel(QString::fromLatin1(AdvertisementText), panel), "laAd");
     laAd->setGeometry(224, 232, 260, 58);
     laAd->setWordWrap(true);
     laAd->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    laProcessingFile = PathLabel(panel, "laProcessingFile", 224, 263);
+    laProcessingFile = pathLabel(panel, "laProcessingFile", 224, 263);
 }
 
-void TfrmMain::CreateFooter(QWidget *panel)
+void MainWindow::createFooter(QWidget *panel)
 {
-    laProduct = Named(new ClickLabel(QString::fromLatin1(MakerName), panel), "laProduct");
+    laProduct = named(new ClickLabel(QString::fromLatin1(MakerName), panel), "laProduct");
     QFont productFont(QStringLiteral("Arial"));
     productFont.setPixelSize(16);
     productFont.setBold(true);
@@ -252,17 +252,17 @@ void TfrmMain::CreateFooter(QWidget *panel)
     laProduct->setGeometry(panel->width() - width - 8, 0, width, 34);
     laProduct->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     laProduct->setStyleSheet(QStringLiteral("color: gray;"));
-    connect(laProduct, &ClickLabel::clicked, this, &TfrmMain::OpenWebsite);
+    connect(laProduct, &ClickLabel::clicked, this, &MainWindow::openWebsite);
 }
 
-void TfrmMain::FormCreate()
+void MainWindow::setUp()
 {
     setWindowTitle(QString::fromLatin1(MainWindowCaption));
     m_trackList.clear();
     m_fileList.clear();
     btnStart->setEnabled(false);
     laGpxFile->setText(QStringLiteral("Open .gpx track file"));
-    ClearImageFolder();
+    clearImageFolder();
     laStart->setText(QString::fromLatin1(StatusReady));
     for (QLabel *label : {laStartTimeLabel, laEndTimeLabel, laTrackPointsLabel, laStartTime,
                           laEndTime, laTrackPoints})
@@ -270,58 +270,58 @@ void TfrmMain::FormCreate()
     pbTotal->hide();
     laProcessingFile->clear();
     laAd->hide();
-    m_viewerInstalled = IsViewerInstalled();
+    m_viewerInstalled = isViewerInstalled();
 }
 
-void TfrmMain::SetSettingsDialogs(TdlgSetTimezone *timeZoneDialog, TdlgOptions *optionsDialog)
+void MainWindow::setSettingsDialogs(TimeZoneDialog *timeZoneDialog, RawFilesDialog *optionsDialog)
 {
-    dlgSetTimezone = timeZoneDialog;
-    dlgOptions = optionsDialog;
+    m_timeZoneDialog = timeZoneDialog;
+    m_rawFilesDialog = optionsDialog;
 }
 
-void TfrmMain::btnGpsFileClick()
+void MainWindow::openGpsFileDialog()
 {
-    if (OpenDialog1->exec() != QDialog::Accepted || OpenDialog1->selectedFiles().isEmpty())
+    if (m_openDialog->exec() != QDialog::Accepted || m_openDialog->selectedFiles().isEmpty())
         return;
-    OpenGpsFile(OpenDialog1->selectedFiles().first());
+    openGpsFile(m_openDialog->selectedFiles().first());
 }
 
-void TfrmMain::OpenGpsFile(const QString &path)
+void MainWindow::openGpsFile(const QString &path)
 {
     // A file that cannot be read leaves no document, and the load reports no track points.
-    m_trackLoader.OpenFile(path);
-    LoadTrack();
+    m_trackLoader.openFile(path);
+    loadTrack();
 }
 
-void TfrmMain::LoadTrack()
+void MainWindow::loadTrack()
 {
     laStart->setText(QString::fromLatin1(StatusReady));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_trackLoader.LoadTrack(m_trackList);
+    m_trackLoader.loadTrack(m_trackList);
     QApplication::restoreOverrideCursor();
     if (m_trackList.empty()) {
         laGpxFile->setText(QStringLiteral("Open .gpx track file"));
         for (QLabel *label : {laStartTimeLabel, laEndTimeLabel, laTrackPointsLabel, laStartTime,
                               laEndTime, laTrackPoints})
             label->clear();
-        AskUser(QString::fromLatin1(MsgNoTrackPoints), TMsgDlgType::Information, mbOK, this);
+        MessageBox::ask(QString::fromLatin1(MsgNoTrackPoints), MessageKind::Information, OkButton, this);
         btnStart->setEnabled(false);
         return;
     }
-    laGpxFile->setText(QFileInfo(m_trackLoader.FileName()).fileName());
+    laGpxFile->setText(QFileInfo(m_trackLoader.fileName()).fileName());
     laStartTimeLabel->setText(QStringLiteral("Start time:"));
     laEndTimeLabel->setText(QStringLiteral("End time:"));
     laTrackPointsLabel->setText(QStringLiteral("Track points:"));
-    laStartTime->setText(DateTimeToDisplayText(m_trackList.front().time));
-    laEndTime->setText(DateTimeToDisplayText(m_trackList.back().time));
+    laStartTime->setText(dateTimeToDisplayText(m_trackList.front().time));
+    laEndTime->setText(dateTimeToDisplayText(m_trackList.back().time));
     laTrackPoints->setText(QString::number(m_trackList.size()));
     btnStart->setEnabled(!m_fileList.isEmpty());
 }
 
-void TfrmMain::btnImageFolderClick()
+void MainWindow::chooseImageFolder()
 {
-    const SettingsView store(QString::fromLatin1(ProgramKey));
-    const QString remembered = store.ReadString(QString::fromLatin1(RestoreSection),
+    const SettingsStore store(QString::fromLatin1(ProgramKey));
+    const QString remembered = store.readString(QString::fromLatin1(RestoreSection),
                                                 QString::fromLatin1(ImageFolderValue), QString());
     QFileDialog browser(QApplication::activeWindow() ? QApplication::activeWindow() : this,
                         QStringLiteral("Select the image folder"), remembered);
@@ -331,40 +331,40 @@ void TfrmMain::btnImageFolderClick()
     browser.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::ReadOnly);
     if (browser.exec() != QDialog::Accepted || browser.selectedFiles().isEmpty())
         return;
-    SelectImageFolder(browser.selectedFiles().constFirst());
+    selectImageFolder(browser.selectedFiles().constFirst());
 }
 
-void TfrmMain::SelectImageFolder(const QString &folder)
+void MainWindow::selectImageFolder(const QString &folder)
 {
-    imagefolder = folder;
+    m_imageFolder = folder;
     laStart->setText(QString::fromLatin1(StatusReady));
-    m_fileList = ScanFolder(imagefolder);
+    m_fileList = scanFolder(m_imageFolder);
     if (m_fileList.isEmpty()) {
-        ClearImageFolder();
-        AskUser(QString::fromLatin1(MsgNoImageFiles), TMsgDlgType::Information, mbOK, this);
+        clearImageFolder();
+        MessageBox::ask(QString::fromLatin1(MsgNoImageFiles), MessageKind::Information, OkButton, this);
         btnStart->setEnabled(false);
     } else {
-        laImageFolder->setText(imagefolder);
+        laImageFolder->setText(m_imageFolder);
         laNumberFilesLabel->setText(QStringLiteral("Image files:"));
         laNumberFiles->setText(QString::number(m_fileList.size()));
         btnStart->setEnabled(!m_trackList.empty());
     }
-    SettingsView store(QString::fromLatin1(ProgramKey));
-    store.WriteString(QString::fromLatin1(RestoreSection), QString::fromLatin1(ImageFolderValue),
-                      imagefolder);
+    SettingsStore store(QString::fromLatin1(ProgramKey));
+    store.writeString(QString::fromLatin1(RestoreSection), QString::fromLatin1(ImageFolderValue),
+                      m_imageFolder);
 }
 
-void TfrmMain::ClearImageFolder()
+void MainWindow::clearImageFolder()
 {
     laImageFolder->setText(QStringLiteral("Select the folder which contains the photos"));
     laNumberFilesLabel->clear();
     laNumberFiles->clear();
 }
 
-void TfrmMain::btnStartClick()
+void MainWindow::startGeotagging()
 {
-    if (!GlobalMeta || !GlobalMeta->ExifToolRunning()) {
-        AskUser(QString::fromLatin1(MsgNoExifTool), TMsgDlgType::Warning, mbOK, this);
+    if (!GlobalMeta || !GlobalMeta->exifToolRunning()) {
+        MessageBox::ask(QString::fromLatin1(MsgNoExifTool), MessageKind::Warning, OkButton, this);
         return;
     }
     laStart->setText(QString::fromLatin1(StatusProcessing));
@@ -374,55 +374,55 @@ void TfrmMain::btnStartClick()
     pbTotal->show();
     int skipped;
     {
-        RunView view(this, pbTotal, laProcessingFile);
-        skipped = GeotagFiles(m_fileList, m_trackList, *GlobalMeta, view);
+        WindowFeedback view(this, pbTotal, laProcessingFile);
+        skipped = geotagFiles(m_fileList, m_trackList, *GlobalMeta, view);
     }
-    laStart->setText(FinishedText(skipped));
+    laStart->setText(finishedText(skipped));
     laProcessingFile->clear();
     pbTotal->hide();
     laAd->setVisible(!m_viewerInstalled);
     btnStart->setEnabled(false);
 }
 
-void TfrmMain::TimeZoneSettingsClick()
+void MainWindow::showTimeZoneSettings()
 {
     // Confirmed settings apply to the loaded track at once.
-    if (dlgSetTimezone && dlgSetTimezone->exec() == QDialog::Accepted && !m_trackList.empty())
-        LoadTrack();
+    if (m_timeZoneDialog && m_timeZoneDialog->exec() == QDialog::Accepted && !m_trackList.empty())
+        loadTrack();
 }
 
-void TfrmMain::RawFilesClick()
+void MainWindow::showRawFilesSettings()
 {
-    if (dlgOptions)
-        dlgOptions->exec();
+    if (m_rawFilesDialog)
+        m_rawFilesDialog->exec();
 }
 
-void TfrmMain::ContentsClick()
+void MainWindow::showHelp()
 {
-    ShowHelpPage(QString::fromLatin1(HelpFileName));
+    showHelpPage(QString::fromLatin1(HelpFileName));
 }
 
-void TfrmMain::OpenAddress(const QString &address)
+void MainWindow::openAddress(const QString &address)
 {
-    if (!OpenInBrowser(address))
-        AskUser(QString::fromLatin1(MsgNoBrowser), TMsgDlgType::Warning, mbOK, this);
+    if (!openInBrowser(address))
+        MessageBox::ask(QString::fromLatin1(MsgNoBrowser), MessageKind::Warning, OkButton, this);
 }
 
-void TfrmMain::OpenWebsite()
+void MainWindow::openWebsite()
 {
-    OpenAddress(QString::fromLatin1(WebsiteAddress));
+    openAddress(QString::fromLatin1(WebsiteAddress));
 }
 
-void TfrmMain::FollowUsClick()
+void MainWindow::openSocialMedia()
 {
-    OpenAddress(QString::fromLatin1(SocialMediaAddress));
+    openAddress(QString::fromLatin1(SocialMediaAddress));
 }
 
-void TfrmMain::AboutClick()
+void MainWindow::showAbout()
 {
-    if (!AboutBox) {
-        AboutBox = new TAboutBox(GlobalMeta ? GlobalMeta->Version() : QString(), this);
-        connect(AboutBox, &TAboutBox::websiteClicked, this, &TfrmMain::OpenWebsite);
+    if (!m_aboutDialog) {
+        m_aboutDialog = new AboutDialog(GlobalMeta ? GlobalMeta->version() : QString(), this);
+        connect(m_aboutDialog, &AboutDialog::websiteClicked, this, &MainWindow::openWebsite);
     }
-    AboutBox->exec();
+    m_aboutDialog->exec();
 }

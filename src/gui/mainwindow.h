@@ -13,61 +13,61 @@ class QProgressBar;
 class QPushButton;
 class ClickLabel;
 class ElidedLabel;
-class TAboutBox;
-class TdlgOptions;
-class TdlgSetTimezone;
+class AboutDialog;
+class RawFilesDialog;
+class TimeZoneDialog;
 
 // The main window: three steps (track, image folder, start) and the menu commands.
-class TfrmMain : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TfrmMain(QWidget *parent = nullptr);
-    ~TfrmMain() override;
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     // The settings dialogs live from start-up to exit, beside the window.
-    void SetSettingsDialogs(TdlgSetTimezone *timeZoneDialog, TdlgOptions *optionsDialog);
+    void setSettingsDialogs(TimeZoneDialog *timeZoneDialog, RawFilesDialog *optionsDialog);
 
     // Reads a GPX file and loads its track, as the open dialog does once a file is chosen.
-    void OpenGpsFile(const QString &path);
+    void openGpsFile(const QString &path);
     // Rebuilds the track list from the loaded document and shows it.
-    void LoadTrack();
+    void loadTrack();
     // Lists the supported files of the folder and remembers it, as the folder browser does once
     // a folder is chosen.
-    void SelectImageFolder(const QString &folder);
+    void selectImageFolder(const QString &folder);
 
-    const TTrackList &TrackList() const { return m_trackList; }
-    const QStringList &FileList() const { return m_fileList; }
-    bool ViewerInstalled() const { return m_viewerInstalled; }
+    const Track &track() const { return m_trackList; }
+    const QStringList &files() const { return m_fileList; }
+    bool viewerInstalled() const { return m_viewerInstalled; }
 
 public slots:
-    void btnGpsFileClick();
-    void btnImageFolderClick();
-    void btnStartClick();
-    void TimeZoneSettingsClick();
-    void RawFilesClick();
-    void ContentsClick();
-    void OpenWebsite();
-    void FollowUsClick();
-    void AboutClick();
+    void openGpsFileDialog();
+    void chooseImageFolder();
+    void startGeotagging();
+    void showTimeZoneSettings();
+    void showRawFilesSettings();
+    void showHelp();
+    void openWebsite();
+    void openSocialMedia();
+    void showAbout();
 
 private:
-    void CreateMenu();
-    void CreateSteps(QWidget *panel);
-    void CreateFooter(QWidget *panel);
-    void FormCreate();
-    void OpenAddress(const QString &address);
-    void ClearImageFolder();
+    void createMenu();
+    void createSteps(QWidget *panel);
+    void createFooter(QWidget *panel);
+    void setUp();
+    void openAddress(const QString &address);
+    void clearImageFolder();
 
-    TTrackList m_trackList;
+    Track m_trackList;
     QStringList m_fileList;
-    TrackLoader m_trackLoader;
+    GpxReader m_trackLoader;
     bool m_viewerInstalled = false;
-    QString imagefolder;
+    QString m_imageFolder;
 
-    QFileDialog *OpenDialog1 = nullptr;
-    TAboutBox *AboutBox = nullptr;
-    TdlgSetTimezone *dlgSetTimezone = nullptr;
-    TdlgOptions *dlgOptions = nullptr;
+    QFileDialog *m_openDialog = nullptr;
+    AboutDialog *m_aboutDialog = nullptr;
+    TimeZoneDialog *m_timeZoneDialog = nullptr;
+    RawFilesDialog *m_rawFilesDialog = nullptr;
 
     QPushButton *btnGpsFile;
     ElidedLabel *laGpxFile;

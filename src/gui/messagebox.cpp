@@ -9,9 +9,9 @@
 
 namespace {
 
-AskUserHook &Hook()
+MessageBox::Hook &installedHook()
 {
-    static AskUserHook hook;
+    static MessageBox::Hook hook;
     return hook;
 }
 
@@ -33,47 +33,48 @@ protected:
 };
 
 struct ButtonMap {
-    TMsgDlgBtn button;
+    MessageButton button;
     QMessageBox::StandardButton standard;
-    TModalResult result;
+    Answer result;
 };
 
 const ButtonMap Buttons[] = {
-    {mbYes, QMessageBox::Yes, TModalResult::Yes},
-    {mbNo, QMessageBox::No, TModalResult::No},
-    {mbOK, QMessageBox::Ok, TModalResult::OK},
-    {mbNoToAll, QMessageBox::NoToAll, TModalResult::NoToAll},
-    {mbYesToAll, QMessageBox::YesToAll, TModalResult::YesToAll},
+    {YesButton, QMessageBox::Yes, Answer::Yes},
+    {NoButton, QMessageBox::No, Answer::No},
+    {OkButton, QMessageBox::Ok, Answer::OK},
+    {NoToAllButton, QMessageBox::NoToAll, Answer::NoToAll},
+    {YesToAllButton, QMessageBox::YesToAll, Answer::YesToAll},
 };
 
 }  // namespace
 
-void SetAskUserHook(AskUserHook hook)
+void MessageBox::setHook(Hook hook)
 {
-    Hook() = std::move(hook);
+    installedHook() = std::move(hook);
 }
 
-TModalResult AskUser(const QString &text, TMsgDlgType type, TMsgDlgButtons buttons, QWidget *parent)
+Answer MessageBox::ask(const QString &text, MessageKind kind, MessageButtons buttons,
+                       QWidget *parent)
 {
-    if (Hook())
-        return Hook()(text, type, buttons);
+    if (installedHook())
+        return installedHook()(text, kind, buttons);
 
     ClosableMessageBox box(parent ? parent : QApplication::activeWindow());
     box.setWindowTitle(QString::fromLatin1(ApplicationTitle));
     box.setText(text);
-    box.setIcon(type == TMsgDlgType::Warning ? QMessageBox::Warning : QMessageBox::Information);
+    box.setIcon(kind == MessageKind::Warning ? QMessageBox::Warning : QMessageBox::Information);
     QMessageBox::StandardButtons standard;
     for (const ButtonMap &b : Buttons) {
         if (buttons & b.button)
             standard |= b.standard;
     }
     box.setStandardButtons(standard);
-    box.setDefaultButton((buttons & mbOK) ? QMessageBox::Ok : QMessageBox::Yes);
+    box.setDefaultButton((buttons & OkButton) ? QMessageBox::Ok : QMessageBox::Yes);
     box.exec();
     const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
     for (const ButtonMap &b : Buttons) {
         if (pressed == b.standard && (buttons & b.button))
             return b.result;
     }
-    return TModalResult::None;
+    return Answer::None;
 }

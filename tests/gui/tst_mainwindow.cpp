@@ -38,22 +38,22 @@ namespace {
 
 struct Message {
     QString text;
-    TMsgDlgType type;
-    TMsgDlgButtons buttons;
+    MessageKind type;
+    MessageButtons buttons;
 };
 
-QString LabelText(const QWidget &window, const char *name)
+QString labelText(const QWidget &window, const char *name)
 {
     const auto *label = window.findChild<QLabel *>(QString::fromLatin1(name));
     return label ? label->text() : QStringLiteral("<no label %1>").arg(QLatin1String(name));
 }
 
-bool IsEnabled(const QWidget &window, const char *name)
+bool isEnabled(const QWidget &window, const char *name)
 {
     return window.findChild<QPushButton *>(QString::fromLatin1(name))->isEnabled();
 }
 
-void WriteFile(const QString &path, const QByteArray &text)
+void writeFile(const QString &path, const QByteArray &text)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
@@ -81,22 +81,22 @@ const QByteArray TenMinutes =
     "</gpx>\n";
 
 // A "photo" for the fake ExifTool: the reply it gives when the file is read.
-QByteArray PhotoTaken(const char *date)
+QByteArray photoTaken(const char *date)
 {
     return QByteArray("ExifIFD\tDateTimeOriginal\t") + date + '\n';
 }
 
-QString RememberedFolder()
+QString rememberedFolder()
 {
-    const SettingsView store(QString::fromLatin1(ProgramKey));
-    return store.ReadString(QString::fromLatin1(RestoreSection),
+    const SettingsStore store(QString::fromLatin1(ProgramKey));
+    return store.readString(QString::fromLatin1(RestoreSection),
                             QString::fromLatin1(ImageFolderValue), QStringLiteral("<none>"));
 }
 
 // The fake ExifTool's log split into commands, each its lines without "-execute".
 // The file's mode bits, without the "User" bits that say what the running user (maybe root)
 // may do.
-QFile::Permissions ModeBits(const QString &path)
+QFile::Permissions modeBits(const QString &path)
 {
     return QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
 }
@@ -139,10 +139,10 @@ private:
     QTemporaryDir m_files;
     QList<Message> m_messages;
 
-    QString FilePath(const char *name) const { return m_files.filePath(QString::fromLatin1(name)); }
+    QString filePath(const char *name) const { return m_files.filePath(QString::fromLatin1(name)); }
 
     // Opens the folder browser, records what it shows and lets `handle` end it.
-    BrowserState RunBrowser(TfrmMain &window, const std::function<void(QFileDialog &)> &handle)
+    BrowserState runBrowser(MainWindow &window, const std::function<void(QFileDialog &)> &handle)
     {
         BrowserState state;
         QTimer::singleShot(0, this, [&] {
@@ -165,7 +165,7 @@ private:
             if (dialog->isVisible())
                 dialog->reject();
         });
-        window.btnImageFolderClick();
+        window.chooseImageFolder();
         return state;
     }
 
@@ -174,39 +174,39 @@ private slots:
     {
         // A settings folder of its own for every case: the window reads settings when created.
         m_config = std::make_unique<IsolatedConfig>();
-        TimeZoneInfo = ZoneRuleFor(QTimeZone("Europe/Berlin"), 2021);
-        TimeSettings = TTimeSettings();
+        TimeZoneInfo = zoneRuleFor(QTimeZone("Europe/Berlin"), 2021);
+        GlobalTimeSettings = TimeSettings();
         m_messages.clear();
-        SetAskUserHook([this](const QString &text, TMsgDlgType type, TMsgDlgButtons buttons) {
+        MessageBox::setHook([this](const QString &text, MessageKind type, MessageButtons buttons) {
             m_messages.append({text, type, buttons});
-            return TModalResult::OK;
+            return Answer::OK;
         });
     }
 
     void cleanup()
     {
-        SetAskUserHook(nullptr);
+        MessageBox::setHook(nullptr);
         GlobalMeta = nullptr;
         qunsetenv("WAYFIX_FAKE_LOG");
     }
 
     void startsWithTheThreeStepsAndTheMenus()
     {
-        TfrmMain window;
+        MainWindow window;
         window.show();
         QCOMPARE(window.windowTitle(), QStringLiteral("Quorvel Wayfixer 1.8"));
         QCOMPARE(window.minimumSize(), window.maximumSize());
-        QCOMPARE(LabelText(window, "laGpxFile"), QStringLiteral("Open .gpx track file"));
-        QCOMPARE(LabelText(window, "laImageFolder"),
+        QCOMPARE(labelText(window, "laGpxFile"), QStringLiteral("Open .gpx track file"));
+        QCOMPARE(labelText(window, "laImageFolder"),
                  QStringLiteral("Select the folder which contains the photos"));
-        QCOMPARE(LabelText(window, "laStart"), QStringLiteral("Start auto geotagging"));
+        QCOMPARE(labelText(window, "laStart"), QStringLiteral("Start auto geotagging"));
         for (const char *empty : {"laStartTimeLabel", "laStartTime", "laEndTimeLabel", "laEndTime",
                                   "laTrackPointsLabel", "laTrackPoints", "laNumberFilesLabel",
                                   "laNumberFiles", "laProcessingFile"})
-            QVERIFY2(LabelText(window, empty).isEmpty(), empty);
-        QCOMPARE(LabelText(window, "laProduct"), QStringLiteral("Quorvel Systems"));
-        QVERIFY(!IsEnabled(window, "btnStart"));
-        QVERIFY(IsEnabled(window, "btnGpsFile"));
+            QVERIFY2(labelText(window, empty).isEmpty(), empty);
+        QCOMPARE(labelText(window, "laProduct"), QStringLiteral("Quorvel Systems"));
+        QVERIFY(!isEnabled(window, "btnStart"));
+        QVERIFY(isEnabled(window, "btnGpsFile"));
         QVERIFY(!window.findChild<QProgressBar *>(QStringLiteral("pbTotal"))->isVisible());
         QVERIFY(!window.findChild<QLabel *>(QStringLiteral("laAd"))->isVisible());
 
@@ -247,23 +247,23 @@ private slots:
         const QDir config(m_config->path());
         config.mkpath(QStringLiteral("Quorvel"));
         if (!kestra.isNull())
-            WriteFile(config.filePath(QStringLiteral("Quorvel/Kestra.conf")), kestra);
+            writeFile(config.filePath(QStringLiteral("Quorvel/Kestra.conf")), kestra);
         if (!dunmore.isNull())
-            WriteFile(config.filePath(QStringLiteral("Quorvel/Dunmore.conf")), dunmore);
-        TfrmMain window;
-        QCOMPARE(window.ViewerInstalled(), installed);
+            writeFile(config.filePath(QStringLiteral("Quorvel/Dunmore.conf")), dunmore);
+        MainWindow window;
+        QCOMPARE(window.viewerInstalled(), installed);
     }
 
     void firstStartCreatesTheMakerKey()
     {
-        TfrmMain window;
-        QVERIFY(!window.ViewerInstalled());
+        MainWindow window;
+        QVERIFY(!window.viewerInstalled());
         QVERIFY(QDir(m_config->filePath(QStringLiteral("Quorvel"))).exists());
     }
 
     void aboutBoxIsCreatedOnceAndReused()
     {
-        TfrmMain window;
+        MainWindow window;
         QList<QDialog *> shown;
         for (int i = 0; i < 2; ++i) {
             QTimer::singleShot(0, this, [&] {
@@ -271,8 +271,8 @@ private slots:
                 QVERIFY(box);
                 shown << box;
                 QCOMPARE(box->windowTitle(), QStringLiteral("Info"));
-                QCOMPARE(LabelText(*box, "laVersion"), QStringLiteral("1.80"));
-                QCOMPARE(LabelText(*box, "laTitle"), QStringLiteral("Quorvel Wayfixer"));
+                QCOMPARE(labelText(*box, "laVersion"), QStringLiteral("1.80"));
+                QCOMPARE(labelText(*box, "laTitle"), QStringLiteral("Quorvel Wayfixer"));
                 box->findChild<QPushButton *>(QStringLiteral("OKButton"))->click();
             });
             window.findChild<QAction *>(QStringLiteral("miAbout"))->trigger();
@@ -295,110 +295,110 @@ private slots:
     {
         QFETCH(QString, program);
         QFETCH(QString, text);
-        TMeta meta(std::make_unique<TETThread>(TETThread::DefaultTimeLimit, program));
+        MetadataEngine meta(std::make_unique<ExifToolProcess>(ExifToolProcess::DefaultTimeLimit, program));
         GlobalMeta = &meta;
-        TfrmMain window;
+        MainWindow window;
         QString shown;
         QTimer::singleShot(0, this, [&] {
             auto *box = QApplication::activeModalWidget();
             QVERIFY(box);
-            shown = LabelText(*box, "laExifTool");
+            shown = labelText(*box, "laExifTool");
             box->findChild<QPushButton *>(QStringLiteral("OKButton"))->click();
         });
-        window.AboutClick();
+        window.showAbout();
         QCOMPARE(shown, text);
     }
 
     void startWithoutExifToolSaysWhy()
     {
-        TMeta meta(std::make_unique<TETThread>(TETThread::DefaultTimeLimit,
+        MetadataEngine meta(std::make_unique<ExifToolProcess>(ExifToolProcess::DefaultTimeLimit,
                                                QStringLiteral("/nonexistent/exiftool")));
         GlobalMeta = &meta;
-        TfrmMain window;
-        window.btnStartClick();
+        MainWindow window;
+        window.startGeotagging();
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(m_messages[0].text, QString::fromLatin1(MsgNoExifTool));
         QVERIFY(m_messages[0].text.contains(QLatin1String("\"exiftool\"")));
-        QCOMPARE(m_messages[0].type, TMsgDlgType::Warning);
-        QCOMPARE(m_messages[0].buttons, TMsgDlgButtons(mbOK));
+        QCOMPARE(m_messages[0].type, MessageKind::Warning);
+        QCOMPARE(m_messages[0].buttons, MessageButtons(OkButton));
     }
 
     void startWithExifToolAsksNothingOfIt()
     {
-        TMeta meta(std::make_unique<TETThread>(TETThread::DefaultTimeLimit,
+        MetadataEngine meta(std::make_unique<ExifToolProcess>(ExifToolProcess::DefaultTimeLimit,
                                                QStringLiteral(FAKE_EXIFTOOL)));
         GlobalMeta = &meta;
-        TfrmMain window;
-        window.btnStartClick();
+        MainWindow window;
+        window.startGeotagging();
         QVERIFY(m_messages.isEmpty());
     }
 
     void openingATrackShowsItsTimesAndCount()
     {
-        WriteFile(FilePath("holiday.gpx"), ThreePoints);
-        TfrmMain window;
-        window.OpenGpsFile(FilePath("holiday.gpx"));
+        writeFile(filePath("holiday.gpx"), ThreePoints);
+        MainWindow window;
+        window.openGpsFile(filePath("holiday.gpx"));
         QVERIFY(m_messages.isEmpty());
-        QCOMPARE(LabelText(window, "laGpxFile"), QStringLiteral("holiday.gpx"));
-        QCOMPARE(LabelText(window, "laStartTimeLabel"), QStringLiteral("Start time:"));
-        QCOMPARE(LabelText(window, "laEndTimeLabel"), QStringLiteral("End time:"));
-        QCOMPARE(LabelText(window, "laTrackPointsLabel"), QStringLiteral("Track points:"));
+        QCOMPARE(labelText(window, "laGpxFile"), QStringLiteral("holiday.gpx"));
+        QCOMPARE(labelText(window, "laStartTimeLabel"), QStringLiteral("Start time:"));
+        QCOMPARE(labelText(window, "laEndTimeLabel"), QStringLiteral("End time:"));
+        QCOMPARE(labelText(window, "laTrackPointsLabel"), QStringLiteral("Track points:"));
         // Berlin summer time: two hours after UTC; the points come out sorted.
-        QCOMPARE(LabelText(window, "laStartTime"), QStringLiteral("1 Jun 2021 12:00:00"));
-        QCOMPARE(LabelText(window, "laEndTime"), QStringLiteral("1 Jun 2021 13:15:05"));
-        QCOMPARE(LabelText(window, "laTrackPoints"), QStringLiteral("3"));
-        QCOMPARE(window.TrackList().size(), size_t(3));
+        QCOMPARE(labelText(window, "laStartTime"), QStringLiteral("1 Jun 2021 12:00:00"));
+        QCOMPARE(labelText(window, "laEndTime"), QStringLiteral("1 Jun 2021 13:15:05"));
+        QCOMPARE(labelText(window, "laTrackPoints"), QStringLiteral("3"));
+        QCOMPARE(window.track().size(), size_t(3));
         // No image folder yet: Start stays disabled.
-        QVERIFY(!IsEnabled(window, "btnStart"));
+        QVERIFY(!isEnabled(window, "btnStart"));
     }
 
     void aTrackWithoutPointsSaysSoAndClearsTheLabels()
     {
-        WriteFile(FilePath("holiday.gpx"), ThreePoints);
-        WriteFile(FilePath("waypoints.gpx"), WaypointsOnly);
-        TfrmMain window;
-        window.OpenGpsFile(FilePath("holiday.gpx"));
-        window.OpenGpsFile(FilePath("waypoints.gpx"));
+        writeFile(filePath("holiday.gpx"), ThreePoints);
+        writeFile(filePath("waypoints.gpx"), WaypointsOnly);
+        MainWindow window;
+        window.openGpsFile(filePath("holiday.gpx"));
+        window.openGpsFile(filePath("waypoints.gpx"));
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(m_messages[0].text, QStringLiteral("File doesn't contain any track points!"));
-        QCOMPARE(m_messages[0].type, TMsgDlgType::Information);
-        QCOMPARE(m_messages[0].buttons, TMsgDlgButtons(mbOK));
-        QCOMPARE(LabelText(window, "laGpxFile"), QStringLiteral("Open .gpx track file"));
-        QVERIFY(LabelText(window, "laStartTime").isEmpty());
-        QVERIFY(LabelText(window, "laTrackPointsLabel").isEmpty());
-        QVERIFY(window.TrackList().empty());
-        QVERIFY(!IsEnabled(window, "btnStart"));
+        QCOMPARE(m_messages[0].type, MessageKind::Information);
+        QCOMPARE(m_messages[0].buttons, MessageButtons(OkButton));
+        QCOMPARE(labelText(window, "laGpxFile"), QStringLiteral("Open .gpx track file"));
+        QVERIFY(labelText(window, "laStartTime").isEmpty());
+        QVERIFY(labelText(window, "laTrackPointsLabel").isEmpty());
+        QVERIFY(window.track().empty());
+        QVERIFY(!isEnabled(window, "btnStart"));
     }
 
     void unreadableOrDeletedTrackFileHasNoPoints()
     {
-        TfrmMain window;
-        window.OpenGpsFile(FilePath("missing.gpx"));
+        MainWindow window;
+        window.openGpsFile(filePath("missing.gpx"));
         QCOMPARE(m_messages.size(), 1);
 
-        WriteFile(FilePath("gone.gpx"), ThreePoints);
-        window.OpenGpsFile(FilePath("gone.gpx"));
-        QCOMPARE(window.TrackList().size(), size_t(3));
-        QVERIFY(QFile::remove(FilePath("gone.gpx")));
-        window.LoadTrack();
+        writeFile(filePath("gone.gpx"), ThreePoints);
+        window.openGpsFile(filePath("gone.gpx"));
+        QCOMPARE(window.track().size(), size_t(3));
+        QVERIFY(QFile::remove(filePath("gone.gpx")));
+        window.loadTrack();
         QCOMPARE(m_messages.size(), 2);
         QCOMPARE(m_messages[1].text, QStringLiteral("File doesn't contain any track points!"));
-        QVERIFY(window.TrackList().empty());
+        QVERIFY(window.track().empty());
     }
 
     void reloadingUsesTheCurrentTimeSettings()
     {
-        WriteFile(FilePath("holiday.gpx"), ThreePoints);
-        TfrmMain window;
-        window.OpenGpsFile(FilePath("holiday.gpx"));
-        TimeSettings.UseLocalTime = false;
-        TimeSettings.SelectedZone = QStringLiteral("(UTC+01:00) Amsterdam, Berlin");
-        TimeSettings.UseDst = false;
-        window.LoadTrack();
-        QCOMPARE(LabelText(window, "laStartTime"), QStringLiteral("1 Jun 2021 11:00:00"));
-        TimeSettings.UseDst = true;
-        window.LoadTrack();
-        QCOMPARE(LabelText(window, "laStartTime"), QStringLiteral("1 Jun 2021 12:00:00"));
+        writeFile(filePath("holiday.gpx"), ThreePoints);
+        MainWindow window;
+        window.openGpsFile(filePath("holiday.gpx"));
+        GlobalTimeSettings.useLocalTime = false;
+        GlobalTimeSettings.selectedZone = QStringLiteral("(UTC+01:00) Amsterdam, Berlin");
+        GlobalTimeSettings.useDst = false;
+        window.loadTrack();
+        QCOMPARE(labelText(window, "laStartTime"), QStringLiteral("1 Jun 2021 11:00:00"));
+        GlobalTimeSettings.useDst = true;
+        window.loadTrack();
+        QCOMPARE(labelText(window, "laStartTime"), QStringLiteral("1 Jun 2021 12:00:00"));
     }
 
     void choosingAFolderListsItsPhotos_data()
@@ -416,28 +416,28 @@ private slots:
         QFETCH(bool, trackBefore);
         QFETCH(bool, trackAfter);
         QFETCH(bool, startEnabled);
-        WriteFile(FilePath("holiday.gpx"), ThreePoints);
+        writeFile(filePath("holiday.gpx"), ThreePoints);
         QTemporaryDir folder;
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("sub.jpg")));
         for (const char *name : {"b.JPG", "a.nef", "notes.txt", "sub.jpg/c.jpg"})
-            WriteFile(folder.filePath(QString::fromLatin1(name)), "x");
+            writeFile(folder.filePath(QString::fromLatin1(name)), "x");
 
-        TfrmMain window;
+        MainWindow window;
         if (trackBefore)
-            window.OpenGpsFile(FilePath("holiday.gpx"));
-        window.SelectImageFolder(folder.path());
+            window.openGpsFile(filePath("holiday.gpx"));
+        window.selectImageFolder(folder.path());
         if (trackAfter)
-            window.OpenGpsFile(FilePath("holiday.gpx"));
+            window.openGpsFile(filePath("holiday.gpx"));
 
         QVERIFY(m_messages.isEmpty());
-        QCOMPARE(window.FileList(), QStringList({folder.filePath(QStringLiteral("a.nef")),
+        QCOMPARE(window.files(), QStringList({folder.filePath(QStringLiteral("a.nef")),
                                                  folder.filePath(QStringLiteral("b.JPG"))}));
-        QCOMPARE(LabelText(window, "laImageFolder"), folder.path());
-        QCOMPARE(LabelText(window, "laNumberFilesLabel"), QStringLiteral("Image files:"));
-        QCOMPARE(LabelText(window, "laNumberFiles"), QStringLiteral("2"));
-        QCOMPARE(LabelText(window, "laStart"), QStringLiteral("Start auto geotagging"));
-        QCOMPARE(IsEnabled(window, "btnStart"), startEnabled);
-        QCOMPARE(RememberedFolder(), folder.path());
+        QCOMPARE(labelText(window, "laImageFolder"), folder.path());
+        QCOMPARE(labelText(window, "laNumberFilesLabel"), QStringLiteral("Image files:"));
+        QCOMPARE(labelText(window, "laNumberFiles"), QStringLiteral("2"));
+        QCOMPARE(labelText(window, "laStart"), QStringLiteral("Start auto geotagging"));
+        QCOMPARE(isEnabled(window, "btnStart"), startEnabled);
+        QCOMPARE(rememberedFolder(), folder.path());
     }
 
     void aFolderWithoutPhotosSaysSoAndIsRememberedAnyway_data()
@@ -450,52 +450,52 @@ private slots:
     void aFolderWithoutPhotosSaysSoAndIsRememberedAnyway()
     {
         QFETCH(QString, name);
-        WriteFile(FilePath("holiday.gpx"), ThreePoints);
+        writeFile(filePath("holiday.gpx"), ThreePoints);
         QTemporaryDir root;
         const QString photos = root.filePath(QStringLiteral("photos"));
         const QString chosen = root.filePath(name);
         QVERIFY(QDir().mkpath(photos));
         QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("documents/album.jpg"))));
-        WriteFile(photos + QStringLiteral("/a.jpg"), "x");
-        WriteFile(root.filePath(QStringLiteral("documents/notes.txt")), "x");
-        WriteFile(root.filePath(QStringLiteral("documents/album.jpg/b.jpg")), "x");
+        writeFile(photos + QStringLiteral("/a.jpg"), "x");
+        writeFile(root.filePath(QStringLiteral("documents/notes.txt")), "x");
+        writeFile(root.filePath(QStringLiteral("documents/album.jpg/b.jpg")), "x");
 
-        TfrmMain window;
-        window.OpenGpsFile(FilePath("holiday.gpx"));
-        window.SelectImageFolder(photos);
-        QVERIFY(IsEnabled(window, "btnStart"));
+        MainWindow window;
+        window.openGpsFile(filePath("holiday.gpx"));
+        window.selectImageFolder(photos);
+        QVERIFY(isEnabled(window, "btnStart"));
         QVERIFY(m_messages.isEmpty());
 
-        window.SelectImageFolder(chosen);
+        window.selectImageFolder(chosen);
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(m_messages[0].text,
                  QStringLiteral("Folder doesn't contain any supported image file!"));
-        QCOMPARE(m_messages[0].type, TMsgDlgType::Information);
-        QCOMPARE(m_messages[0].buttons, TMsgDlgButtons(mbOK));
-        QCOMPARE(LabelText(window, "laImageFolder"),
+        QCOMPARE(m_messages[0].type, MessageKind::Information);
+        QCOMPARE(m_messages[0].buttons, MessageButtons(OkButton));
+        QCOMPARE(labelText(window, "laImageFolder"),
                  QStringLiteral("Select the folder which contains the photos"));
-        QCOMPARE(LabelText(window, "laNumberFilesLabel"), QString());
-        QCOMPARE(LabelText(window, "laNumberFiles"), QString());
-        QCOMPARE(window.FileList(), QStringList());
-        QVERIFY(!IsEnabled(window, "btnStart"));
-        QCOMPARE(RememberedFolder(), chosen);
+        QCOMPARE(labelText(window, "laNumberFilesLabel"), QString());
+        QCOMPARE(labelText(window, "laNumberFiles"), QString());
+        QCOMPARE(window.files(), QStringList());
+        QVERIFY(!isEnabled(window, "btnStart"));
+        QCOMPARE(rememberedFolder(), chosen);
     }
 
     void browserOpensAtTheRememberedFolderAndCancelChangesNothing()
     {
         QTemporaryDir first;
         QTemporaryDir second;
-        WriteFile(first.filePath(QStringLiteral("a.jpg")), "x");
-        WriteFile(second.filePath(QStringLiteral("b.jpg")), "x");
-        WriteFile(second.filePath(QStringLiteral("c.jpg")), "x");
+        writeFile(first.filePath(QStringLiteral("a.jpg")), "x");
+        writeFile(second.filePath(QStringLiteral("b.jpg")), "x");
+        writeFile(second.filePath(QStringLiteral("c.jpg")), "x");
         {
             // An earlier session chose the first folder.
-            TfrmMain earlier;
-            earlier.SelectImageFolder(first.path());
+            MainWindow earlier;
+            earlier.selectImageFolder(first.path());
         }
 
-        TfrmMain window;
-        const BrowserState shown = RunBrowser(window, [&](QFileDialog &dialog) {
+        MainWindow window;
+        const BrowserState shown = runBrowser(window, [&](QFileDialog &dialog) {
             dialog.setDirectory(second.path());
             dialog.reject();
         });
@@ -510,45 +510,45 @@ private slots:
         QCOMPARE(shown.parent, &window);
 
         QVERIFY(m_messages.isEmpty());
-        QCOMPARE(window.FileList(), QStringList());
-        QCOMPARE(LabelText(window, "laImageFolder"),
+        QCOMPARE(window.files(), QStringList());
+        QCOMPARE(labelText(window, "laImageFolder"),
                  QStringLiteral("Select the folder which contains the photos"));
-        QCOMPARE(LabelText(window, "laNumberFiles"), QString());
-        QCOMPARE(RememberedFolder(), first.path());
+        QCOMPARE(labelText(window, "laNumberFiles"), QString());
+        QCOMPARE(rememberedFolder(), first.path());
 
         // Cancelling keeps a folder chosen in this session, too.
-        window.SelectImageFolder(first.path());
-        RunBrowser(window, [&](QFileDialog &dialog) {
+        window.selectImageFolder(first.path());
+        runBrowser(window, [&](QFileDialog &dialog) {
             dialog.setDirectory(second.path());
             dialog.reject();
         });
-        QCOMPARE(window.FileList(), QStringList({first.filePath(QStringLiteral("a.jpg"))}));
-        QCOMPARE(LabelText(window, "laImageFolder"), first.path());
-        QCOMPARE(LabelText(window, "laNumberFiles"), QStringLiteral("1"));
-        QCOMPARE(RememberedFolder(), first.path());
+        QCOMPARE(window.files(), QStringList({first.filePath(QStringLiteral("a.jpg"))}));
+        QCOMPARE(labelText(window, "laImageFolder"), first.path());
+        QCOMPARE(labelText(window, "laNumberFiles"), QStringLiteral("1"));
+        QCOMPARE(rememberedFolder(), first.path());
     }
 
     void browserChoiceScansTheFolder()
     {
         QTemporaryDir first;
         QTemporaryDir second;
-        WriteFile(first.filePath(QStringLiteral("a.jpg")), "x");
-        WriteFile(second.filePath(QStringLiteral("b.jpg")), "x");
-        WriteFile(second.filePath(QStringLiteral("c.CR2")), "x");
-        TfrmMain window;
-        window.SelectImageFolder(first.path());
-        const BrowserState shown = RunBrowser(window, [&](QFileDialog &dialog) {
+        writeFile(first.filePath(QStringLiteral("a.jpg")), "x");
+        writeFile(second.filePath(QStringLiteral("b.jpg")), "x");
+        writeFile(second.filePath(QStringLiteral("c.CR2")), "x");
+        MainWindow window;
+        window.selectImageFolder(first.path());
+        const BrowserState shown = runBrowser(window, [&](QFileDialog &dialog) {
             dialog.setDirectory(second.path());
             static_cast<QDialog &>(dialog).accept();
         });
         QVERIFY(shown.found);
         QCOMPARE(shown.directory, first.path());
         QVERIFY(m_messages.isEmpty());
-        QCOMPARE(window.FileList(), QStringList({second.filePath(QStringLiteral("b.jpg")),
+        QCOMPARE(window.files(), QStringList({second.filePath(QStringLiteral("b.jpg")),
                                                  second.filePath(QStringLiteral("c.CR2"))}));
-        QCOMPARE(LabelText(window, "laImageFolder"), second.path());
-        QCOMPARE(LabelText(window, "laNumberFiles"), QStringLiteral("2"));
-        QCOMPARE(RememberedFolder(), second.path());
+        QCOMPARE(labelText(window, "laImageFolder"), second.path());
+        QCOMPARE(labelText(window, "laNumberFiles"), QStringLiteral("2"));
+        QCOMPARE(rememberedFolder(), second.path());
     }
 
     void runThroughTheWindow_data()
@@ -563,38 +563,38 @@ private slots:
         QFETCH(bool, viewerInstalled);
         if (viewerInstalled) {
             QVERIFY(QDir(m_config->path()).mkpath(QStringLiteral("Quorvel")));
-            WriteFile(m_config->filePath(QStringLiteral("Quorvel/Kestra.conf")),
+            writeFile(m_config->filePath(QStringLiteral("Quorvel/Kestra.conf")),
                       "[Restore]\nFolder=/home\n");
         }
         QTemporaryDir work;
         const QString log = work.filePath(QStringLiteral("commands.log"));
         const QString folder = work.filePath(QStringLiteral("photos"));
         QVERIFY(QDir().mkpath(folder));
-        WriteFile(work.filePath(QStringLiteral("track.gpx")), TenMinutes);
+        writeFile(work.filePath(QStringLiteral("track.gpx")), TenMinutes);
         // Camera times; read as UTC, the one outside would fall inside the track and the others
         // outside.
         const QString inTrack = folder + QStringLiteral("/a_intrack.jpg");
         const QString locked = folder + QStringLiteral("/b_locked.jpg");
         const QString outside = folder + QStringLiteral("/c_outside.jpg");
-        WriteFile(inTrack, PhotoTaken("2021:06:01 14:00:30"));
-        WriteFile(locked, PhotoTaken("2021:06:01 14:05:00"));
-        WriteFile(outside, PhotoTaken("2021:06:01 12:05:00"));
+        writeFile(inTrack, photoTaken("2021:06:01 14:00:30"));
+        writeFile(locked, photoTaken("2021:06:01 14:05:00"));
+        writeFile(outside, photoTaken("2021:06:01 12:05:00"));
         const QFile::Permissions lockedPermissions =
-            ModeBits(locked) & ~(QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
+            modeBits(locked) & ~(QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
         QVERIFY(QFile::setPermissions(locked, lockedPermissions));
-        QCOMPARE(ModeBits(locked), lockedPermissions);
+        QCOMPARE(modeBits(locked), lockedPermissions);
 
         qputenv("WAYFIX_FAKE_LOG", QFile::encodeName(log));
-        TMeta meta(std::make_unique<TETThread>(2000, QStringLiteral(FAKE_EXIFTOOL)));
+        MetadataEngine meta(std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)));
         GlobalMeta = &meta;
-        TfrmMain window;
-        QCOMPARE(window.ViewerInstalled(), viewerInstalled);
+        MainWindow window;
+        QCOMPARE(window.viewerInstalled(), viewerInstalled);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.OpenGpsFile(work.filePath(QStringLiteral("track.gpx")));
-        window.SelectImageFolder(folder);
+        window.openGpsFile(work.filePath(QStringLiteral("track.gpx")));
+        window.selectImageFolder(folder);
         QVERIFY(m_messages.isEmpty());
-        const QStringList files = window.FileList();
+        const QStringList files = window.files();
         QCOMPARE(files, QStringList({inTrack, locked, outside}));
 
         auto *progress = window.findChild<QProgressBar *>(QStringLiteral("pbTotal"));
@@ -608,16 +608,16 @@ private slots:
             bool adVisible = true;
             bool busyCursor = true;
         } during;
-        SetAskUserHook([&](const QString &text, TMsgDlgType type, TMsgDlgButtons buttons) {
+        MessageBox::setHook([&](const QString &text, MessageKind type, MessageButtons buttons) {
             m_messages.append({text, type, buttons});
-            during.status = LabelText(window, "laStart");
-            during.file = LabelText(window, "laProcessingFile");
+            during.status = labelText(window, "laStart");
+            during.file = labelText(window, "laProcessingFile");
             during.progressVisible = progress->isVisible();
             during.maximum = progress->maximum();
             during.value = progress->value();
             during.adVisible = ad->isVisible();
             during.busyCursor = QApplication::overrideCursor() != nullptr;
-            return TModalResult::Yes;
+            return Answer::Yes;
         });
         auto *start = window.findChild<QPushButton *>(QStringLiteral("btnStart"));
         QVERIFY(start->isEnabled());
@@ -627,8 +627,8 @@ private slots:
         QCOMPARE(m_messages[0].text,
                  QStringLiteral("The file \"b_locked.jpg\" is write protected. Are you sure you "
                                 "want to save the changes?"));
-        QCOMPARE(m_messages[0].type, TMsgDlgType::Warning);
-        QCOMPARE(m_messages[0].buttons, TMsgDlgButtons(mbYes | mbNo | mbNoToAll | mbYesToAll));
+        QCOMPARE(m_messages[0].type, MessageKind::Warning);
+        QCOMPARE(m_messages[0].buttons, MessageButtons(YesButton | NoButton | NoToAllButton | YesToAllButton));
         QCOMPARE(during.status, QStringLiteral("Processing..."));
         QCOMPARE(during.file, QStringLiteral("b_locked.jpg"));
         QVERIFY(during.progressVisible);
@@ -637,39 +637,39 @@ private slots:
         QVERIFY(!during.adVisible);
         QVERIFY(!during.busyCursor);
 
-        QCOMPARE(LabelText(window, "laStart"), QStringLiteral("Finished (skipped 1 file)."));
-        QCOMPARE(LabelText(window, "laProcessingFile"), QString());
+        QCOMPARE(labelText(window, "laStart"), QStringLiteral("Finished (skipped 1 file)."));
+        QCOMPARE(labelText(window, "laProcessingFile"), QString());
         QVERIFY(!progress->isVisible());
         QCOMPARE(ad->isVisible(), !viewerInstalled);
         QVERIFY(!start->isEnabled());
         QVERIFY(!QApplication::overrideCursor());
-        QCOMPARE(ModeBits(locked), lockedPermissions);
-        QCOMPARE(window.FileList(), files);
+        QCOMPARE(modeBits(locked), lockedPermissions);
+        QCOMPARE(window.files(), files);
 
         QStringList written;
-        for (const QStringList &command : LoggedCommands(log)) {
+        for (const QStringList &command : loggedCommands(log)) {
             if (command.contains(QStringLiteral("-overwrite_original")))
                 written << command.last();
         }
         QCOMPARE(written, QStringList({inTrack, locked}));
 
         // Choosing the folder again makes the run possible once more.
-        window.SelectImageFolder(folder);
-        QCOMPARE(LabelText(window, "laStart"), QStringLiteral("Start auto geotagging"));
+        window.selectImageFolder(folder);
+        QCOMPARE(labelText(window, "laStart"), QStringLiteral("Start auto geotagging"));
         QVERIFY(start->isEnabled());
     }
 
     void browserFailureIsReported()
     {
-        TfrmMain window;
+        MainWindow window;
         // The offscreen platform opens no addresses.
-        window.OpenWebsite();
+        window.openWebsite();
         window.findChild<QAction *>(QStringLiteral("miFollowUs"))->trigger();
         QCOMPARE(m_messages.size(), 2);
         for (const Message &message : m_messages) {
             QCOMPARE(message.text, QStringLiteral("Could not open Browser"));
-            QCOMPARE(message.type, TMsgDlgType::Warning);
-            QCOMPARE(message.buttons, TMsgDlgButtons(mbOK));
+            QCOMPARE(message.type, MessageKind::Warning);
+            QCOMPARE(message.buttons, MessageButtons(OkButton));
         }
     }
 
@@ -678,7 +678,7 @@ private slots:
         QList<QUrl> opened;
         UrlCatcher catcher(opened);
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
-        TfrmMain window;
+        MainWindow window;
         window.findChild<QAction *>(QStringLiteral("miWebsite"))->trigger();
         window.findChild<QAction *>(QStringLiteral("miFollowUs"))->trigger();
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
@@ -692,7 +692,7 @@ private slots:
         QList<QUrl> opened;
         UrlCatcher catcher(opened);
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
-        TfrmMain window;
+        MainWindow window;
         QAction *contents = window.findChild<QAction *>(QStringLiteral("miContents"));
         const QString page = QDir(QCoreApplication::applicationDirPath())
                                  .filePath(QString::fromLatin1(HelpFileName));
@@ -711,7 +711,7 @@ private slots:
 
     void closeEndsTheWindow()
     {
-        TfrmMain window;
+        MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.findChild<QAction *>(QStringLiteral("miClose"))->trigger();

@@ -13,15 +13,15 @@ class TestAskUser : public QObject {
     Q_OBJECT
 
 private:
-    TModalResult AskAndThen(TMsgDlgButtons buttons, std::function<void(QMessageBox *)> act,
-                            TMsgDlgType type = TMsgDlgType::Warning)
+    Answer askAndThen(MessageButtons buttons, std::function<void(QMessageBox *)> act,
+                            MessageKind type = MessageKind::Warning)
     {
         QTimer::singleShot(0, this, [act] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             QVERIFY(box);
             act(box);
         });
-        return AskUser(QStringLiteral("Overwrite?"), type, buttons);
+        return MessageBox::ask(QStringLiteral("Overwrite?"), type, buttons);
     }
 
 private slots:
@@ -29,18 +29,18 @@ private slots:
     {
         QTest::addColumn<int>("standard");
         QTest::addColumn<int>("expected");
-        QTest::newRow("Yes") << int(QMessageBox::Yes) << int(TModalResult::Yes);
-        QTest::newRow("No") << int(QMessageBox::No) << int(TModalResult::No);
-        QTest::newRow("No to All") << int(QMessageBox::NoToAll) << int(TModalResult::NoToAll);
-        QTest::newRow("Yes to All") << int(QMessageBox::YesToAll) << int(TModalResult::YesToAll);
+        QTest::newRow("Yes") << int(QMessageBox::Yes) << int(Answer::Yes);
+        QTest::newRow("No") << int(QMessageBox::No) << int(Answer::No);
+        QTest::newRow("No to All") << int(QMessageBox::NoToAll) << int(Answer::NoToAll);
+        QTest::newRow("Yes to All") << int(QMessageBox::YesToAll) << int(Answer::YesToAll);
     }
 
     void returnsThePressedButton()
     {
         QFETCH(int, standard);
         QFETCH(int, expected);
-        const TModalResult result =
-            AskAndThen(mbYes | mbNo | mbNoToAll | mbYesToAll, [standard](QMessageBox *box) {
+        const Answer result =
+            askAndThen(YesButton | NoButton | NoToAllButton | YesToAllButton, [standard](QMessageBox *box) {
                 QCOMPARE(box->buttons().size(), 4);
                 QCOMPARE(box->icon(), QMessageBox::Warning);
                 QCOMPARE(box->text(), QStringLiteral("Overwrite?"));
@@ -51,45 +51,45 @@ private slots:
 
     void closedWithoutAButtonAnswersNone()
     {
-        const TModalResult result = AskAndThen(mbYes | mbNo | mbNoToAll | mbYesToAll,
+        const Answer result = askAndThen(YesButton | NoButton | NoToAllButton | YesToAllButton,
                                                [](QMessageBox *box) { box->close(); });
-        QCOMPARE(result, TModalResult::None);
+        QCOMPARE(result, Answer::None);
     }
 
     void defaultButtonIsOkWhenPresentElseYes()
     {
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
-        AskAndThen(mbYes | mbNo | mbNoToAll | mbYesToAll, [&](QMessageBox *box) {
+        askAndThen(YesButton | NoButton | NoToAllButton | YesToAllButton, [&](QMessageBox *box) {
             defaultButton = box->standardButton(box->defaultButton());
             box->button(QMessageBox::No)->click();
         });
         QCOMPARE(defaultButton, QMessageBox::Yes);
 
         QMessageBox::Icon icon = QMessageBox::NoIcon;
-        const TModalResult result = AskAndThen(
-            mbOK,
+        const Answer result = askAndThen(
+            OkButton,
             [&](QMessageBox *box) {
                 defaultButton = box->standardButton(box->defaultButton());
                 icon = box->icon();
                 QTest::keyClick(box, Qt::Key_Return);
             },
-            TMsgDlgType::Information);
+            MessageKind::Information);
         QCOMPARE(defaultButton, QMessageBox::Ok);
         QCOMPARE(icon, QMessageBox::Information);
-        QCOMPARE(result, TModalResult::OK);
+        QCOMPARE(result, Answer::OK);
     }
 
     void hookAnswersInsteadOfTheBox()
     {
         QString seen;
-        SetAskUserHook([&](const QString &text, TMsgDlgType, TMsgDlgButtons) {
+        MessageBox::setHook([&](const QString &text, MessageKind, MessageButtons) {
             seen = text;
-            return TModalResult::NoToAll;
+            return Answer::NoToAll;
         });
-        const TModalResult result = AskUser(QStringLiteral("Q"), TMsgDlgType::Warning, mbNo);
-        SetAskUserHook(nullptr);
+        const Answer result = MessageBox::ask(QStringLiteral("Q"), MessageKind::Warning, NoButton);
+        MessageBox::setHook(nullptr);
         QCOMPARE(seen, QStringLiteral("Q"));
-        QCOMPARE(result, TModalResult::NoToAll);
+        QCOMPARE(result, Answer::NoToAll);
     }
 };
 

@@ -32,7 +32,7 @@ const QStringList TestZones = {"(UTC+01:00) A", "(UTC-05:00) W", "(UTC+01:00) B"
                                "(UTC) Z"};
 
 template <typename T>
-T *Child(QWidget &parent, const char *name)
+T *child(QWidget &parent, const char *name)
 {
     T *child = parent.findChild<T *>(QString::fromLatin1(name));
     if (!child)
@@ -40,7 +40,7 @@ T *Child(QWidget &parent, const char *name)
     return child;
 }
 
-QStringList Items(QComboBox *box)
+QStringList itemsOf(QComboBox *box)
 {
     QStringList items;
     for (int i = 0; i < box->count(); ++i)
@@ -57,21 +57,21 @@ private:
     std::unique_ptr<IsolatedConfig> m_config;
     QStringList m_messages;
 
-    QString SettingsFile() const
+    QString settingsFile() const
     {
         return m_config->filePath(QStringLiteral("Quorvel/Wayfixer.conf"));
     }
 
-    QVariant Stored(const char *name) const
+    QVariant stored(const char *name) const
     {
-        QSettings settings(SettingsFile(), QSettings::IniFormat);
+        QSettings settings(settingsFile(), QSettings::IniFormat);
         return settings.value(QStringLiteral("Options/") + QString::fromLatin1(name));
     }
 
-    void Store(const char *name, const QString &value)
+    void store(const char *name, const QString &value)
     {
         QDir(m_config->path()).mkpath(QStringLiteral("Quorvel"));
-        QSettings settings(SettingsFile(), QSettings::IniFormat);
+        QSettings settings(settingsFile(), QSettings::IniFormat);
         settings.setValue(QStringLiteral("Options/") + QString::fromLatin1(name), value);
     }
 
@@ -79,128 +79,128 @@ private slots:
     void init()
     {
         m_config = std::make_unique<IsolatedConfig>();
-        TimeSettings = TTimeSettings();
+        GlobalTimeSettings = TimeSettings();
         ForceSidecar = false;
         m_messages.clear();
-        SetAskUserHook([this](const QString &text, TMsgDlgType, TMsgDlgButtons) {
+        MessageBox::setHook([this](const QString &text, MessageKind, MessageButtons) {
             m_messages << text;
-            return TModalResult::OK;
+            return Answer::OK;
         });
     }
 
-    void cleanup() { SetAskUserHook(nullptr); }
+    void cleanup() { MessageBox::setHook(nullptr); }
 
     void cleanStartShowsTheDefaultsAndCreatesTheKey()
     {
-        TTimeSettings settings;
-        settings.UseLocalTime = false;  // the dialog must replace it with the default
-        TdlgSetTimezone dialog(nullptr, settings, TestZones);
-        TdlgOptions options;
-        QVERIFY(settings.UseLocalTime);
-        QVERIFY(settings.SelectedZone.isEmpty());
-        QVERIFY(!settings.UseDst);
+        TimeSettings settings;
+        settings.useLocalTime = false;  // the dialog must replace it with the default
+        TimeZoneDialog dialog(nullptr, settings, TestZones);
+        RawFilesDialog options;
+        QVERIFY(settings.useLocalTime);
+        QVERIFY(settings.selectedZone.isEmpty());
+        QVERIFY(!settings.useDst);
         QVERIFY(!ForceSidecar);
-        QVERIFY(Child<QRadioButton>(dialog, "rbLocalTime")->isChecked());
-        QVERIFY(!Child<QComboBox>(dialog, "cbTimeZone")->isEnabled());
-        QCOMPARE(Child<QComboBox>(dialog, "cbTimeZone")->currentIndex(), -1);
-        QVERIFY(!Child<QCheckBox>(dialog, "cbDst")->isEnabled());
-        QVERIFY(!Child<QCheckBox>(dialog, "cbDst")->isChecked());
-        QVERIFY(Child<QPushButton>(dialog, "btnOk")->isEnabled());
-        QVERIFY(!Child<QCheckBox>(options, "cbForceSidecar")->isChecked());
-        QVERIFY(QFile::exists(SettingsFile()));
-        QVERIFY(QSettings(SettingsFile(), QSettings::IniFormat).allKeys().isEmpty());
+        QVERIFY(child<QRadioButton>(dialog, "rbLocalTime")->isChecked());
+        QVERIFY(!child<QComboBox>(dialog, "cbTimeZone")->isEnabled());
+        QCOMPARE(child<QComboBox>(dialog, "cbTimeZone")->currentIndex(), -1);
+        QVERIFY(!child<QCheckBox>(dialog, "cbDst")->isEnabled());
+        QVERIFY(!child<QCheckBox>(dialog, "cbDst")->isChecked());
+        QVERIFY(child<QPushButton>(dialog, "btnOk")->isEnabled());
+        QVERIFY(!child<QCheckBox>(options, "cbForceSidecar")->isChecked());
+        QVERIFY(QFile::exists(settingsFile()));
+        QVERIFY(QSettings(settingsFile(), QSettings::IniFormat).allKeys().isEmpty());
     }
 
     void zonesAscendByOffsetLaterInsertionsFirst()
     {
-        TTimeSettings settings;
-        TdlgSetTimezone dialog(nullptr, settings, TestZones);
-        QCOMPARE(Items(Child<QComboBox>(dialog, "cbTimeZone")),
+        TimeSettings settings;
+        TimeZoneDialog dialog(nullptr, settings, TestZones);
+        QCOMPARE(itemsOf(child<QComboBox>(dialog, "cbTimeZone")),
                  QStringList(
                      {"(UTC-05:00) W", "(UTC) Z", "No offset", "(UTC+01:00) B", "(UTC+01:00) A"}));
     }
 
     void enablingRuleFollowsTheRadioButtonsAndTheSelection()
     {
-        TTimeSettings settings;
-        TdlgSetTimezone dialog(nullptr, settings, TestZones);
-        auto *zones = Child<QComboBox>(dialog, "cbTimeZone");
-        auto *ok = Child<QPushButton>(dialog, "btnOk");
-        Child<QRadioButton>(dialog, "rbTimeZone")->click();
+        TimeSettings settings;
+        TimeZoneDialog dialog(nullptr, settings, TestZones);
+        auto *zones = child<QComboBox>(dialog, "cbTimeZone");
+        auto *ok = child<QPushButton>(dialog, "btnOk");
+        child<QRadioButton>(dialog, "rbTimeZone")->click();
         QVERIFY(zones->isEnabled());
-        QVERIFY(Child<QCheckBox>(dialog, "cbDst")->isEnabled());
+        QVERIFY(child<QCheckBox>(dialog, "cbDst")->isEnabled());
         QVERIFY(!ok->isEnabled());
         zones->setCurrentIndex(2);
         QVERIFY(ok->isEnabled());
-        Child<QRadioButton>(dialog, "rbLocalTime")->click();
+        child<QRadioButton>(dialog, "rbLocalTime")->click();
         QVERIFY(!zones->isEnabled());
         QVERIFY(ok->isEnabled());
     }
 
     void storedZoneInOtherLettersIsSelected()
     {
-        Store("LocalTime", QStringLiteral("0"));
-        Store("SelectedZone", QStringLiteral("(utc+01:00) a"));
-        Store("UseDst", QStringLiteral("1"));
-        TTimeSettings settings;
-        TdlgSetTimezone dialog(nullptr, settings, TestZones);
-        QVERIFY(!settings.UseLocalTime);
-        QVERIFY(settings.UseDst);
-        QCOMPARE(settings.SelectedZone, QStringLiteral("(utc+01:00) a"));
-        QVERIFY(Child<QRadioButton>(dialog, "rbTimeZone")->isChecked());
-        QCOMPARE(Child<QComboBox>(dialog, "cbTimeZone")->currentText(),
+        store("LocalTime", QStringLiteral("0"));
+        store("SelectedZone", QStringLiteral("(utc+01:00) a"));
+        store("UseDst", QStringLiteral("1"));
+        TimeSettings settings;
+        TimeZoneDialog dialog(nullptr, settings, TestZones);
+        QVERIFY(!settings.useLocalTime);
+        QVERIFY(settings.useDst);
+        QCOMPARE(settings.selectedZone, QStringLiteral("(utc+01:00) a"));
+        QVERIFY(child<QRadioButton>(dialog, "rbTimeZone")->isChecked());
+        QCOMPARE(child<QComboBox>(dialog, "cbTimeZone")->currentText(),
                  QStringLiteral("(UTC+01:00) A"));
-        QVERIFY(Child<QCheckBox>(dialog, "cbDst")->isChecked());
-        QVERIFY(Child<QPushButton>(dialog, "btnOk")->isEnabled());
+        QVERIFY(child<QCheckBox>(dialog, "cbDst")->isChecked());
+        QVERIFY(child<QPushButton>(dialog, "btnOk")->isEnabled());
     }
 
     void unknownStoredZoneLeavesNoSelectionAndOkDisabled()
     {
-        Store("LocalTime", QStringLiteral("0"));
-        Store("SelectedZone", QStringLiteral("(UTC+09:30) Gone"));
-        TTimeSettings settings;
-        TdlgSetTimezone dialog(nullptr, settings, TestZones);
-        QCOMPARE(settings.SelectedZone, QStringLiteral("(UTC+09:30) Gone"));
-        QCOMPARE(Child<QComboBox>(dialog, "cbTimeZone")->currentIndex(), -1);
-        QVERIFY(!Child<QPushButton>(dialog, "btnOk")->isEnabled());
+        store("LocalTime", QStringLiteral("0"));
+        store("SelectedZone", QStringLiteral("(UTC+09:30) Gone"));
+        TimeSettings settings;
+        TimeZoneDialog dialog(nullptr, settings, TestZones);
+        QCOMPARE(settings.selectedZone, QStringLiteral("(UTC+09:30) Gone"));
+        QCOMPARE(child<QComboBox>(dialog, "cbTimeZone")->currentIndex(), -1);
+        QVERIFY(!child<QPushButton>(dialog, "btnOk")->isEnabled());
     }
 
     void okStoresTheControlsAsStrings()
     {
-        TTimeSettings settings;
-        TdlgSetTimezone dialog(nullptr, settings, TestZones);
-        Child<QRadioButton>(dialog, "rbTimeZone")->click();
-        Child<QComboBox>(dialog, "cbTimeZone")->setCurrentIndex(0);
-        Child<QCheckBox>(dialog, "cbDst")->setChecked(true);
-        Child<QPushButton>(dialog, "btnOk")->click();
+        TimeSettings settings;
+        TimeZoneDialog dialog(nullptr, settings, TestZones);
+        child<QRadioButton>(dialog, "rbTimeZone")->click();
+        child<QComboBox>(dialog, "cbTimeZone")->setCurrentIndex(0);
+        child<QCheckBox>(dialog, "cbDst")->setChecked(true);
+        child<QPushButton>(dialog, "btnOk")->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QVERIFY(!settings.UseLocalTime);
-        QVERIFY(settings.UseDst);
-        QCOMPARE(settings.SelectedZone, QStringLiteral("(UTC-05:00) W"));
-        QCOMPARE(Stored("LocalTime"), QVariant(QStringLiteral("0")));
-        QCOMPARE(Stored("UseDst"), QVariant(QStringLiteral("1")));
-        QCOMPARE(Stored("SelectedZone"), QVariant(QStringLiteral("(UTC-05:00) W")));
+        QVERIFY(!settings.useLocalTime);
+        QVERIFY(settings.useDst);
+        QCOMPARE(settings.selectedZone, QStringLiteral("(UTC-05:00) W"));
+        QCOMPARE(stored("LocalTime"), QVariant(QStringLiteral("0")));
+        QCOMPARE(stored("UseDst"), QVariant(QStringLiteral("1")));
+        QCOMPARE(stored("SelectedZone"), QVariant(QStringLiteral("(UTC-05:00) W")));
     }
 
     void cancelKeepsTheSettingsButNotTheControls()
     {
-        TTimeSettings settings;
-        TdlgSetTimezone dialog(nullptr, settings, TestZones);
-        Child<QRadioButton>(dialog, "rbTimeZone")->click();
-        Child<QComboBox>(dialog, "cbTimeZone")->setCurrentIndex(1);
-        Child<QPushButton>(dialog, "btnCancel")->click();
+        TimeSettings settings;
+        TimeZoneDialog dialog(nullptr, settings, TestZones);
+        child<QRadioButton>(dialog, "rbTimeZone")->click();
+        child<QComboBox>(dialog, "cbTimeZone")->setCurrentIndex(1);
+        child<QPushButton>(dialog, "btnCancel")->click();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QVERIFY(settings.UseLocalTime);
-        QVERIFY(settings.SelectedZone.isEmpty());
-        QVERIFY(!Stored("LocalTime").isValid());
+        QVERIFY(settings.useLocalTime);
+        QVERIFY(settings.selectedZone.isEmpty());
+        QVERIFY(!stored("LocalTime").isValid());
         // Shown again, the dialog still holds the unconfirmed choice.
-        QVERIFY(Child<QRadioButton>(dialog, "rbTimeZone")->isChecked());
-        QCOMPARE(Child<QComboBox>(dialog, "cbTimeZone")->currentIndex(), 1);
+        QVERIFY(child<QRadioButton>(dialog, "rbTimeZone")->isChecked());
+        QCOMPARE(child<QComboBox>(dialog, "cbTimeZone")->currentIndex(), 1);
     }
 
     void systemZoneListReadsBackItsOffsets()
     {
-        const QStringList texts = SystemZoneDisplayTexts();
+        const QStringList texts = systemZoneDisplayTexts();
         QVERIFY(texts.size() > 100);
         QStringList unique = texts;
         QCOMPARE(unique.removeDuplicates(), 0);
@@ -212,35 +212,35 @@ private slots:
                 continue;
             const QTimeZone zone(id.toUtf8());
             QVERIFY2(zone.isValid(), qPrintable(text));
-            QCOMPARE(ZoneOffsetMinutes(text) * 60, zone.standardTimeOffset(now));
+            QCOMPARE(zoneOffsetMinutes(text) * 60, zone.standardTimeOffset(now));
             berlinSeen |= text.startsWith(QLatin1String("(UTC+01:00) Europe/Berlin"));
         }
         QVERIFY(berlinSeen);
 
-        TTimeSettings settings;
-        TdlgSetTimezone dialog(nullptr, settings);
-        const QStringList items = Items(Child<QComboBox>(dialog, "cbTimeZone"));
+        TimeSettings settings;
+        TimeZoneDialog dialog(nullptr, settings);
+        const QStringList items = itemsOf(child<QComboBox>(dialog, "cbTimeZone"));
         QCOMPARE(items.size(), texts.size());
         for (qsizetype i = 1; i < items.size(); ++i)
-            QVERIFY2(ZoneOffsetMinutes(items[i - 1]) <= ZoneOffsetMinutes(items[i]),
+            QVERIFY2(zoneOffsetMinutes(items[i - 1]) <= zoneOffsetMinutes(items[i]),
                      qPrintable(items[i]));
     }
 
     void rawFilesDialogStoresOnlyOnOk()
     {
-        Store("ForceSidecar", QStringLiteral("1"));
-        TdlgOptions options;
-        auto *box = Child<QCheckBox>(options, "cbForceSidecar");
+        store("ForceSidecar", QStringLiteral("1"));
+        RawFilesDialog options;
+        auto *box = child<QCheckBox>(options, "cbForceSidecar");
         QVERIFY(ForceSidecar);
         QVERIFY(box->isChecked());
         box->setChecked(false);
-        Child<QPushButton>(options, "btnCancel")->click();
+        child<QPushButton>(options, "btnCancel")->click();
         QVERIFY(ForceSidecar);
-        QCOMPARE(Stored("ForceSidecar"), QVariant(QStringLiteral("1")));
+        QCOMPARE(stored("ForceSidecar"), QVariant(QStringLiteral("1")));
         QVERIFY(!box->isChecked());
-        Child<QPushButton>(options, "btnOk")->click();
+        child<QPushButton>(options, "btnOk")->click();
         QVERIFY(!ForceSidecar);
-        QCOMPARE(Stored("ForceSidecar"), QVariant(QStringLiteral("0")));
+        QCOMPARE(stored("ForceSidecar"), QVariant(QStringLiteral("0")));
     }
 
     void confirmedZoneMovesTheLoadedTrack()
@@ -254,46 +254,46 @@ private slots:
                    "<trkpt lat=\"1\" lon=\"2\"><time>2021-01-15T10:30:00Z</time></trkpt>"
                    "</trkseg></trk></gpx>");
         file.close();
-        TimeZoneInfo = ZoneRuleFor(QTimeZone("Europe/Berlin"), 2021);
+        TimeZoneInfo = zoneRuleFor(QTimeZone("Europe/Berlin"), 2021);
 
-        TfrmMain window;
-        TdlgSetTimezone dialog(&window, TimeSettings, TestZones);
-        TdlgOptions options(&window);
-        window.SetSettingsDialogs(&dialog, &options);
-        window.OpenGpsFile(gpx);
-        auto *start = Child<QLabel>(window, "laStartTime");
+        MainWindow window;
+        TimeZoneDialog dialog(&window, GlobalTimeSettings, TestZones);
+        RawFilesDialog options(&window);
+        window.setSettingsDialogs(&dialog, &options);
+        window.openGpsFile(gpx);
+        auto *start = child<QLabel>(window, "laStartTime");
         QCOMPARE(start->text(), QStringLiteral("15 Jan 2021 11:00:00"));
 
         QTimer::singleShot(0, this, [&dialog] {
             QCOMPARE(QApplication::activeModalWidget(), &dialog);
-            Child<QRadioButton>(dialog, "rbTimeZone")->click();
-            Child<QComboBox>(dialog, "cbTimeZone")->setCurrentText(QStringLiteral("(UTC+01:00) A"));
-            Child<QCheckBox>(dialog, "cbDst")->setChecked(true);
-            Child<QPushButton>(dialog, "btnOk")->click();
+            child<QRadioButton>(dialog, "rbTimeZone")->click();
+            child<QComboBox>(dialog, "cbTimeZone")->setCurrentText(QStringLiteral("(UTC+01:00) A"));
+            child<QCheckBox>(dialog, "cbDst")->setChecked(true);
+            child<QPushButton>(dialog, "btnOk")->click();
         });
-        Child<QAction>(window, "miTimeZoneSettings")->trigger();
+        child<QAction>(window, "miTimeZoneSettings")->trigger();
         // One hour for the zone and one for daylight saving time, in winter too.
         QCOMPARE(start->text(), QStringLiteral("15 Jan 2021 12:00:00"));
-        QCOMPARE(Child<QLabel>(window, "laEndTime")->text(),
+        QCOMPARE(child<QLabel>(window, "laEndTime")->text(),
                  QStringLiteral("15 Jan 2021 12:30:00"));
 
         QTimer::singleShot(0, this,
-                           [&dialog] { Child<QPushButton>(dialog, "btnCancel")->click(); });
-        Child<QAction>(window, "miTimeZoneSettings")->trigger();
+                           [&dialog] { child<QPushButton>(dialog, "btnCancel")->click(); });
+        child<QAction>(window, "miTimeZoneSettings")->trigger();
         QCOMPARE(start->text(), QStringLiteral("15 Jan 2021 12:00:00"));
         QVERIFY(m_messages.isEmpty());
     }
 
     void confirmingWithoutATrackLoadsNothing()
     {
-        TfrmMain window;
-        TdlgSetTimezone dialog(&window, TimeSettings, TestZones);
-        TdlgOptions options(&window);
-        window.SetSettingsDialogs(&dialog, &options);
-        QTimer::singleShot(0, this, [&dialog] { Child<QPushButton>(dialog, "btnOk")->click(); });
-        Child<QAction>(window, "miTimeZoneSettings")->trigger();
+        MainWindow window;
+        TimeZoneDialog dialog(&window, GlobalTimeSettings, TestZones);
+        RawFilesDialog options(&window);
+        window.setSettingsDialogs(&dialog, &options);
+        QTimer::singleShot(0, this, [&dialog] { child<QPushButton>(dialog, "btnOk")->click(); });
+        child<QAction>(window, "miTimeZoneSettings")->trigger();
         QVERIFY(m_messages.isEmpty());
-        QVERIFY(window.TrackList().empty());
+        QVERIFY(window.track().empty());
     }
 };
 

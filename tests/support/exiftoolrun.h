@@ -9,10 +9,10 @@
 // A one-off ExifTool of its own, the way a user runs it, to make fixtures and read results back
 // independently of the program's bridge. Its standard output; empty when it did not run to a
 // normal end. exitCode, when given, receives its exit status.
-inline QByteArray ExifToolOutput(const QStringList &arguments, int *exitCode = nullptr)
+inline QByteArray exifToolOutput(const QStringList &arguments, int *exitCode = nullptr)
 {
     QProcess exiftool;
-    exiftool.start(FindExifTool(), arguments);
+    exiftool.start(findExifTool(), arguments);
     const bool ended =
         exiftool.waitForFinished(60000) && exiftool.exitStatus() == QProcess::NormalExit;
     if (exitCode)

@@ -29,7 +29,7 @@
 
 namespace {
 
-void Write(int fd, const std::string &bytes)
+void write(int fd, const std::string &bytes)
 {
     size_t done = 0;
     while (done < bytes.size()) {
@@ -40,22 +40,22 @@ void Write(int fd, const std::string &bytes)
     }
 }
 
-void Pause(int milliseconds)
+void pause(int milliseconds)
 {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-int ValueAfter(const std::string &line, const std::string &prefix)
+int valueAfter(const std::string &line, const std::string &prefix)
 {
     return std::atoi(line.c_str() + prefix.size());
 }
 
-bool StartsWith(const std::string &line, const std::string &prefix)
+bool startsWith(const std::string &line, const std::string &prefix)
 {
     return line.compare(0, prefix.size(), prefix) == 0;
 }
 
-void Run(const std::vector<std::string> &block)
+void run(const std::vector<std::string> &block)
 {
     const std::string marker = "{ready}\n";
     std::string answer;
@@ -68,29 +68,29 @@ void Run(const std::vector<std::string> &block)
         } else if (line == "fake:pid") {
             answer += std::to_string(::getpid()) + "\n";
         } else if (line == "fake:parts") {
-            Write(1, "one\n");
-            Pause(100);
-            Write(1, "two\nthree\n{rea");
-            Pause(100);
-            Write(1, "dy}\n");
+            write(1, "one\n");
+            pause(100);
+            write(1, "two\nthree\n{rea");
+            pause(100);
+            write(1, "dy}\n");
             return;
         } else if (line == "fake:crlf") {
-            Write(1, "windows\r\n{ready}\r\n");
+            write(1, "windows\r\n{ready}\r\n");
             return;
         } else if (line == "fake:nomarker") {
-            Write(1, "partial\n");
+            write(1, "partial\n");
             return;
         } else if (line == "fake:short") {
-            Write(1, "abc");
+            write(1, "abc");
             return;
         } else if (line == "fake:after") {
-            Write(1, "answer\n" + marker + "XYZ");
+            write(1, "answer\n" + marker + "XYZ");
             return;
-        } else if (StartsWith(line, "fake:late=")) {
-            Pause(ValueAfter(line, "fake:late="));
+        } else if (startsWith(line, "fake:late=")) {
+            pause(valueAfter(line, "fake:late="));
             answer += "late\n";
-        } else if (StartsWith(line, "fake:stderr=")) {
-            Write(2, std::string(size_t(ValueAfter(line, "fake:stderr=")), 'e'));
+        } else if (startsWith(line, "fake:stderr=")) {
+            write(2, std::string(size_t(valueAfter(line, "fake:stderr=")), 'e'));
             answer += "ok\n";
         } else if (line == "fake:die") {
             std::exit(0);
@@ -98,15 +98,15 @@ void Run(const std::vector<std::string> &block)
             std::ifstream file(line, std::ios::binary);
             std::ostringstream content;
             content << file.rdbuf();
-            if (StartsWith(content.str(), "fake:hang"))
+            if (startsWith(content.str(), "fake:hang"))
                 for (;;)
-                    Pause(1000);
-            if (StartsWith(content.str(), "fake:die"))
+                    pause(1000);
+            if (startsWith(content.str(), "fake:die"))
                 std::exit(0);
             answer += content.str();
         }
     }
-    Write(1, answer + marker);
+    write(1, answer + marker);
 }
 
 }  // namespace
@@ -125,7 +125,7 @@ int main()
                     out << received << '\n';
                 out << "-execute\n";
             }
-            Run(block);
+            run(block);
             block.clear();
         } else {
             block.push_back(line);

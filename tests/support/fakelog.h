@@ -7,7 +7,7 @@
 
 // The log the fake ExifTool keeps under WAYFIX_FAKE_LOG, split into commands: each its argument
 // lines without "-execute".
-inline QList<QStringList> LoggedCommands(const QString &log)
+inline QList<QStringList> loggedCommands(const QString &log)
 {
     QFile file(log);
     if (!file.open(QIODevice::ReadOnly))

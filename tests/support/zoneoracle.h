@@ -13,19 +13,19 @@
 
 namespace ZoneOracle {
 
-inline TDateTime ValueOfUtc(const QDateTime &utc)
+inline SerialDate valueOfUtc(const QDateTime &utc)
 {
     return 25569 + utc.toMSecsSinceEpoch() / 86400000.0;
 }
 
-inline qint64 Milliseconds(TDateTime value)
+inline qint64 milliseconds(SerialDate value)
 {
     return std::llround(value * 86400000.0);
 }
 
 // UTC moments in [from, to): a step that wanders through the hours of the day, and the two hours
 // on either side of each of the zone's transitions, down to the millisecond at the change.
-inline std::vector<QDateTime> Moments(const QTimeZone &zone, const QDateTime &from,
+inline std::vector<QDateTime> moments(const QTimeZone &zone, const QDateTime &from,
                                       const QDateTime &to)
 {
     std::vector<QDateTime> moments;
@@ -40,13 +40,13 @@ inline std::vector<QDateTime> Moments(const QTimeZone &zone, const QDateTime &fr
     return moments;
 }
 
-// Where UtcToLocalTime with the rule and the zone first disagree; empty when they never do.
-inline QString FirstDisagreement(const TTimeZoneInformation &rule, const QTimeZone &zone,
+// Where utcToLocalTime with the rule and the zone first disagree; empty when they never do.
+inline QString firstDisagreement(const ZoneRule &rule, const QTimeZone &zone,
                                  const QDateTime &from, const QDateTime &to)
 {
-    for (const QDateTime &utc : Moments(zone, from, to)) {
-        const TDateTime value = ValueOfUtc(utc);
-        const qint64 ruleOffset = Milliseconds(UtcToLocalTime(value, rule)) - Milliseconds(value);
+    for (const QDateTime &utc : moments(zone, from, to)) {
+        const SerialDate value = valueOfUtc(utc);
+        const qint64 ruleOffset = milliseconds(utcToLocalTime(value, rule)) - milliseconds(value);
         const qint64 zoneOffset = qint64(zone.offsetFromUtc(utc)) * 1000;
         if (ruleOffset != zoneOffset) {
             return QStringLiteral("%1 at %2: rule gives %3 min, zone %4 min")

@@ -10,7 +10,7 @@ namespace {
 constexpr int BarWidth = 20;
 constexpr int DefaultColumns = 80;
 
-QString ProgressText(const QString &fileName, int k, int total)
+QString progressText(const QString &fileName, int k, int total)
 {
     const int filled = total > 0 ? int(qint64(k) * BarWidth / total) : BarWidth;
     return QStringLiteral("[%1%2] %3/%4 %5")
@@ -22,7 +22,7 @@ QString ProgressText(const QString &fileName, int k, int total)
 
 }  // namespace
 
-CliRunView::CliRunView(AnswerPolicy overwrite, AnswerPolicy writeProtected, bool quiet,
+CliFeedback::CliFeedback(AnswerPolicy overwrite, AnswerPolicy writeProtected, bool quiet,
                        std::FILE *in, std::FILE *out, std::FILE *err)
     : m_overwrite(overwrite),
       m_writeProtected(writeProtected),
@@ -30,60 +30,60 @@ CliRunView::CliRunView(AnswerPolicy overwrite, AnswerPolicy writeProtected, bool
       m_in(in),
       m_out(out),
       m_err(err),
-      m_showProgress(!quiet && IsTerminal(err))
+      m_showProgress(!quiet && isTerminal(err))
 {
 }
 
-CliRunView::~CliRunView()
+CliFeedback::~CliFeedback()
 {
-    ClearProgress();
+    clearProgress();
 }
 
-TModalResult CliRunView::Ask(TRunQuestion question, const QString &text)
+Answer CliFeedback::ask(RunQuestion question, const QString &text)
 {
-    switch (question == TRunQuestion::OverwriteGps ? m_overwrite : m_writeProtected) {
+    switch (question == RunQuestion::OverwriteGps ? m_overwrite : m_writeProtected) {
     case AnswerPolicy::Yes:
-        return TModalResult::YesToAll;
+        return Answer::YesToAll;
     case AnswerPolicy::No:
-        return TModalResult::NoToAll;
+        return Answer::NoToAll;
     case AnswerPolicy::Ask:
         break;
     }
-    ClearProgress();
-    return PromptForAnswer(text, m_in, m_err);
+    clearProgress();
+    return promptForAnswer(text, m_in, m_err);
 }
 
-void CliRunView::ShowProgress(const QString &fileName, int k, int total)
+void CliFeedback::showProgress(const QString &fileName, int k, int total)
 {
     if (!m_showProgress)
         return;
-    const int columns = TerminalColumns(m_err);
+    const int columns = terminalColumns(m_err);
     // One column short of the width, so the cursor never wraps to a new line.
     const QString text =
-        ProgressText(fileName, k, total).left((columns > 0 ? columns : DefaultColumns) - 1);
+        progressText(fileName, k, total).left((columns > 0 ? columns : DefaultColumns) - 1);
     std::fputs("\r\033[K", m_err);
-    std::fputs(ForTerminal(text).constData(), m_err);
+    std::fputs(forTerminal(text).constData(), m_err);
     std::fflush(m_err);
     m_progressShown = true;
 }
 
-void CliRunView::FileDone(const TGeotagFileResult &result)
+void CliFeedback::fileDone(const GeotagFileResult &result)
 {
     if (m_quiet)
         return;
     // The next file's progress follows at once; the line goes out on a clean terminal line.
-    ClearProgress();
-    const QByteArray line = ReportLine(result);
+    clearProgress();
+    const QByteArray line = reportLine(result);
     std::fwrite(line.constData(), 1, size_t(line.size()), m_out);
     std::fflush(m_out);
 }
 
-bool CliRunView::StopRequested()
+bool CliFeedback::stopRequested()
 {
-    return InterruptRequested();
+    return interruptRequested();
 }
 
-void CliRunView::ClearProgress()
+void CliFeedback::clearProgress()
 {
     if (!m_progressShown)
         return;
@@ -92,7 +92,7 @@ void CliRunView::ClearProgress()
     m_progressShown = false;
 }
 
-AnswerPolicy EffectivePolicy(const std::optional<AnswerPolicy> &option, bool inputIsTerminal)
+AnswerPolicy effectivePolicy(const std::optional<AnswerPolicy> &option, bool inputIsTerminal)
 {
     if (option)
         return *option;

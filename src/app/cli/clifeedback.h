@@ -7,20 +7,20 @@
 
 // The run at a command line: questions answered by policy or at a prompt, a line per file on
 // the output, a progress bar on the error stream when that is a terminal.
-class CliRunView : public TGeotagRunView {
+class CliFeedback : public GeotagFeedback {
 public:
-    CliRunView(AnswerPolicy overwrite, AnswerPolicy writeProtected, bool quiet,
+    CliFeedback(AnswerPolicy overwrite, AnswerPolicy writeProtected, bool quiet,
                std::FILE *in = stdin, std::FILE *out = stdout, std::FILE *err = stderr);
-    ~CliRunView() override;
+    ~CliFeedback() override;
 
-    TModalResult Ask(TRunQuestion question, const QString &text) override;
-    void ShowProgress(const QString &fileName, int k, int total) override;
-    void SetBusyCursor(bool) override { }
-    void FileDone(const TGeotagFileResult &result) override;
-    bool StopRequested() override;
+    Answer ask(RunQuestion question, const QString &text) override;
+    void showProgress(const QString &fileName, int k, int total) override;
+    void setBusyCursor(bool) override { }
+    void fileDone(const GeotagFileResult &result) override;
+    bool stopRequested() override;
 
     // Takes the progress bar off the terminal line.
-    void ClearProgress();
+    void clearProgress();
 
 private:
     const AnswerPolicy m_overwrite;
@@ -34,4 +34,4 @@ private:
 };
 
 // An option's answer policy; without the option, ask when input comes from a terminal.
-AnswerPolicy EffectivePolicy(const std::optional<AnswerPolicy> &option, bool inputIsTerminal);
+AnswerPolicy effectivePolicy(const std::optional<AnswerPolicy> &option, bool inputIsTerminal);

@@ -9,7 +9,7 @@ namespace {
 
 constexpr char Usage[] = "wayfix-cli [OPTIONS] TRACK.gpx FOLDER";
 
-bool ReadPolicy(const QString &value, std::optional<AnswerPolicy> &policy)
+bool readPolicy(const QString &value, std::optional<AnswerPolicy> &policy)
 {
     if (value == QLatin1String("ask"))
         policy = AnswerPolicy::Ask;
@@ -73,7 +73,7 @@ struct Parser {
 
 }  // namespace
 
-bool ParseCliOptions(const QStringList &arguments, CliOptions &options, QString &error)
+bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString &error)
 {
     Parser p;
     if (!p.parser.parse(arguments)) {
@@ -97,7 +97,7 @@ bool ParseCliOptions(const QStringList &arguments, CliOptions &options, QString 
         options.useLocalTime = true;
     if (p.parser.isSet(p.zone)) {
         options.zone = p.parser.value(p.zone);
-        if (!IsZoneText(options.zone)) {
+        if (!isZoneText(options.zone)) {
             error = QStringLiteral("--zone takes a zone display text or a text that begins with "
                                    "\"(UTC+hh:mm)\" or \"(UTC-hh:mm)\", not \"%1\".")
                         .arg(options.zone);
@@ -117,7 +117,7 @@ bool ParseCliOptions(const QStringList &arguments, CliOptions &options, QString 
     const std::pair<const QCommandLineOption &, std::optional<AnswerPolicy> &> policies[] = {
         {p.overwrite, options.overwrite}, {p.writeProtected, options.writeProtected}};
     for (const auto &[option, policy] : policies) {
-        if (p.parser.isSet(option) && !ReadPolicy(p.parser.value(option), policy)) {
+        if (p.parser.isSet(option) && !readPolicy(p.parser.value(option), policy)) {
             error = QStringLiteral("--%1 takes ask, yes or no, not \"%2\".")
                         .arg(option.names().constLast(), p.parser.value(option));
             return false;
@@ -138,7 +138,7 @@ bool ParseCliOptions(const QStringList &arguments, CliOptions &options, QString 
     return true;
 }
 
-QString CliHelpText()
+QString cliHelpText()
 {
     Parser p;
     QString text = p.parser.helpText();
@@ -147,21 +147,21 @@ QString CliHelpText()
     return QStringLiteral("Usage: ") + QLatin1String(Usage) + text.mid(end);
 }
 
-void ApplyTimeOptions(const CliOptions &options, TTimeSettings &settings)
+void applyTimeOptions(const CliOptions &options, TimeSettings &settings)
 {
     if (!options.useLocalTime)
         return;
-    settings.UseLocalTime = *options.useLocalTime;
-    if (!settings.UseLocalTime) {
-        settings.SelectedZone = options.zone;
-        settings.UseDst = options.dst;
+    settings.useLocalTime = *options.useLocalTime;
+    if (!settings.useLocalTime) {
+        settings.selectedZone = options.zone;
+        settings.useDst = options.dst;
     }
 }
 
-bool IsZoneText(const QString &text)
+bool isZoneText(const QString &text)
 {
     static const QRegularExpression offset(
         QStringLiteral("^\\(UTC[+-](0[0-9]|1[0-4]):[0-5][0-9]\\)"));
     return offset.match(text).hasMatch() ||
-           SystemZoneDisplayTexts().contains(text, Qt::CaseInsensitive);
+           systemZoneDisplayTexts().contains(text, Qt::CaseInsensitive);
 }

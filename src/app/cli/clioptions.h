@@ -31,14 +31,14 @@ struct CliOptions {
 
 // Reads the arguments (the program's name first). False with the reason when they make no
 // sense; help and version need no track and folder.
-bool ParseCliOptions(const QStringList &arguments, CliOptions &options, QString &error);
+bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString &error);
 
 // The text --help prints.
-QString CliHelpText();
+QString cliHelpText();
 
 // The stored settings with the command line's time overrides laid over them.
-void ApplyTimeOptions(const CliOptions &options, TTimeSettings &settings);
+void applyTimeOptions(const CliOptions &options, TimeSettings &settings);
 
 // A zone as --zone takes it: one of the zone list's display texts, or any text that begins with
 // "(UTC+hh:mm)" or "(UTC-hh:mm)".
-bool IsZoneText(const QString &text);
+bool isZoneText(const QString &text);

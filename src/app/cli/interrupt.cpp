@@ -7,24 +7,24 @@ namespace {
 
 volatile std::sig_atomic_t Requested = 0;
 
-void Note(int)
+void note(int)
 {
     Requested = 1;
 }
 
 }  // namespace
 
-void CatchInterrupts()
+void catchInterrupts()
 {
     struct sigaction action { };
-    action.sa_handler = Note;
+    action.sa_handler = note;
     sigemptyset(&action.sa_mask);
     action.sa_flags = 0;  // no SA_RESTART: a waiting read gives up
     for (const int signal : {SIGINT, SIGTERM, SIGHUP})
         sigaction(signal, &action, nullptr);
 }
 
-bool InterruptRequested()
+bool interruptRequested()
 {
     return Requested != 0;
 }

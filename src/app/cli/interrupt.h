@@ -3,7 +3,7 @@
 // Ctrl-C, a hang-up or a termination request no longer ends the program at once: it is noted,
 // and a blocking read of standard input returns, so the program can stop where nothing is left
 // half done.
-void CatchInterrupts();
+void catchInterrupts();
 
-// One of those signals has arrived since CatchInterrupts.
-bool InterruptRequested();
+// One of those signals has arrived since catchInterrupts.
+bool interruptRequested();

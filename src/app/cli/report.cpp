@@ -4,7 +4,7 @@
 
 namespace {
 
-QByteArray Field(const QByteArray &bytes)
+QByteArray field(const QByteArray &bytes)
 {
     QByteArray field;
     field.reserve(bytes.size());
@@ -29,40 +29,40 @@ QByteArray Field(const QByteArray &bytes)
     return field;
 }
 
-QByteArray PathField(const QString &path)
+QByteArray pathField(const QString &path)
 {
-    return Field(QFile::encodeName(path));
+    return field(QFile::encodeName(path));
 }
 
 }  // namespace
 
-QByteArray ReportLine(const TGeotagFileResult &result)
+QByteArray reportLine(const GeotagFileResult &result)
 {
-    QByteArray line = PathField(result.path) + '\t' + OutcomeName(result.outcome);
-    if (result.outcome == TGeotagOutcome::Written || result.outcome == TGeotagOutcome::WouldWrite ||
-        result.outcome == TGeotagOutcome::Failed) {
-        const TTrackPosition &p = result.position;
-        line += '\t' + Field(p.latitude.toUtf8()) + '\t' + Field(p.longitude.toUtf8()) + '\t' +
-                Field(p.altitude.toUtf8()) + '\t' +
-                (result.target.isEmpty() ? QByteArray("photo") : PathField(result.target));
+    QByteArray line = pathField(result.path) + '\t' + outcomeName(result.outcome);
+    if (result.outcome == GeotagOutcome::Written || result.outcome == GeotagOutcome::WouldWrite ||
+        result.outcome == GeotagOutcome::Failed) {
+        const TrackPosition &p = result.position;
+        line += '\t' + field(p.latitude.toUtf8()) + '\t' + field(p.longitude.toUtf8()) + '\t' +
+                field(p.altitude.toUtf8()) + '\t' +
+                (result.target.isEmpty() ? QByteArray("photo") : pathField(result.target));
     }
     return line + '\n';
 }
 
-const char *OutcomeName(TGeotagOutcome outcome)
+const char *outcomeName(GeotagOutcome outcome)
 {
     switch (outcome) {
-    case TGeotagOutcome::Written:
+    case GeotagOutcome::Written:
         return "written";
-    case TGeotagOutcome::Skipped:
+    case GeotagOutcome::Skipped:
         return "skipped";
-    case TGeotagOutcome::Kept:
+    case GeotagOutcome::Kept:
         return "kept";
-    case TGeotagOutcome::Held:
+    case GeotagOutcome::Held:
         return "held";
-    case TGeotagOutcome::WouldWrite:
+    case GeotagOutcome::WouldWrite:
         return "would-write";
-    case TGeotagOutcome::Failed:
+    case GeotagOutcome::Failed:
         return "failed";
     }
     return "";

@@ -9,7 +9,7 @@
 // Paths keep their bytes on disk; a backslash, tab, line feed or carriage return in them is written
 // as
 // \\, \t, \n or \r, so every line stays one record.
-QByteArray ReportLine(const TGeotagFileResult &result);
+QByteArray reportLine(const GeotagFileResult &result);
 
 // "written", "skipped", "kept", "held", "would-write" or "failed".
-const char *OutcomeName(TGeotagOutcome outcome);
+const char *outcomeName(GeotagOutcome outcome);

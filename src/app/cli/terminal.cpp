@@ -3,12 +3,12 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-bool IsTerminal(std::FILE *stream)
+bool isTerminal(std::FILE *stream)
 {
     return ::isatty(::fileno(stream)) == 1;
 }
 
-int TerminalColumns(std::FILE *stream)
+int terminalColumns(std::FILE *stream)
 {
     winsize size {};
     if (::ioctl(::fileno(stream), TIOCGWINSZ, &size) != 0)
@@ -16,7 +16,7 @@ int TerminalColumns(std::FILE *stream)
     return size.ws_col;
 }
 
-QByteArray ForTerminal(const QString &text)
+QByteArray forTerminal(const QString &text)
 {
     QString shown = text;
     for (QChar &c : shown) {

@@ -27,22 +27,22 @@ enum ExitCode { Ran = 0, NothingToDo = 1, BadUsage = 2, NoExifTool = 3, Interrup
 
 constexpr char ProgramName[] = "wayfix-cli";
 
-void Print(std::FILE *stream, const QString &text)
+void print(std::FILE *stream, const QString &text)
 {
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fputc('\n', stream);
 }
 
-int Fail(int code, const QString &text)
+int fail(int code, const QString &text)
 {
-    Print(stderr, text);
+    print(stderr, text);
     return code;
 }
 
-QString ExifToolText(const TMeta &meta)
+QString exifToolText(const MetadataEngine &meta)
 {
-    return meta.Version().isEmpty() ? QString::fromLatin1(ExifToolNotFound)
-                                    : QString::fromLatin1(ExifToolNamed).arg(meta.Version());
+    return meta.version().isEmpty() ? QString::fromLatin1(ExifToolNotFound)
+                                    : QString::fromLatin1(ExifToolNamed).arg(meta.version());
 }
 
 }  // namespace
@@ -53,70 +53,70 @@ int main(int argc, char *argv[])
 
     CliOptions options;
     QString error;
-    if (!ParseCliOptions(QCoreApplication::arguments(), options, error)) {
-        return Fail(
+    if (!parseCliOptions(QCoreApplication::arguments(), options, error)) {
+        return fail(
             BadUsage,
             QStringLiteral("%1: %2\nTry \"%1 --help\".").arg(QLatin1String(ProgramName), error));
     }
     if (options.help) {
-        Print(stdout, CliHelpText());
+        print(stdout, cliHelpText());
         return Ran;
     }
     if (options.version) {
-        Print(stdout, QStringLiteral("%1 %2 (%3)")
+        print(stdout, QStringLiteral("%1 %2 (%3)")
                           .arg(QLatin1String(ProgramName), QLatin1String(VersionText),
                                QLatin1String(ApplicationTitle)));
-        const TMeta meta;
-        Print(stdout, ExifToolText(meta));
+        const MetadataEngine meta;
+        print(stdout, exifToolText(meta));
         return Ran;
     }
 
     // The window's settings, read and never written; the options override them for this run.
-    TimeZoneInfo = ReadSystemZoneRule();
+    TimeZoneInfo = readSystemZoneRule();
     {
-        const SettingsView store(QString::fromLatin1(ProgramKey));
-        LoadTimeSettings(TimeSettings, store);
-        ForceSidecar = ReadForceSidecar(store);
+        const SettingsStore store(QString::fromLatin1(ProgramKey));
+        loadTimeSettings(GlobalTimeSettings, store);
+        ForceSidecar = readForceSidecar(store);
     }
-    ApplyTimeOptions(options, TimeSettings);
+    applyTimeOptions(options, GlobalTimeSettings);
     if (options.forceSidecar)
         ForceSidecar = *options.forceSidecar;
 
-    TrackLoader loader;
-    if (!loader.OpenFile(options.track))
-        return Fail(NothingToDo, QStringLiteral("%1: cannot read \"%2\".")
+    GpxReader loader;
+    if (!loader.openFile(options.track))
+        return fail(NothingToDo, QStringLiteral("%1: cannot read \"%2\".")
                                      .arg(QLatin1String(ProgramName), options.track));
-    TTrackList track;
-    loader.LoadTrack(track);
+    Track track;
+    loader.loadTrack(track);
     if (track.empty())
-        return Fail(NothingToDo, QString::fromLatin1(MsgNoTrackPoints));
+        return fail(NothingToDo, QString::fromLatin1(MsgNoTrackPoints));
 
     if (!QFileInfo(options.folder).isDir())
-        return Fail(NothingToDo, QStringLiteral("%1: \"%2\" is no folder.")
+        return fail(NothingToDo, QStringLiteral("%1: \"%2\" is no folder.")
                                      .arg(QLatin1String(ProgramName), options.folder));
-    const QStringList files = ScanFolder(options.folder);
+    const QStringList files = scanFolder(options.folder);
     if (files.isEmpty())
-        return Fail(NothingToDo, QString::fromLatin1(MsgNoImageFiles));
+        return fail(NothingToDo, QString::fromLatin1(MsgNoImageFiles));
 
-    TMeta meta;
-    if (!meta.ExifToolRunning())
-        return Fail(NoExifTool, QString::fromLatin1(MsgNoExifTool));
+    MetadataEngine meta;
+    if (!meta.exifToolRunning())
+        return fail(NoExifTool, QString::fromLatin1(MsgNoExifTool));
 
     // Ctrl-C ends the run between two files, never while one is half changed (its write
     // protection lifted, say).
-    CatchInterrupts();
-    const bool inputIsTerminal = IsTerminal(stdin);
+    catchInterrupts();
+    const bool inputIsTerminal = isTerminal(stdin);
     int skipped;
     {
-        CliRunView view(EffectivePolicy(options.overwrite, inputIsTerminal),
-                        EffectivePolicy(options.writeProtected, inputIsTerminal), options.quiet);
-        skipped = GeotagFiles(files, track, meta, view,
-                              options.dryRun ? TRunMode::DryRun : TRunMode::Write);
+        CliFeedback view(effectivePolicy(options.overwrite, inputIsTerminal),
+                        effectivePolicy(options.writeProtected, inputIsTerminal), options.quiet);
+        skipped = geotagFiles(files, track, meta, view,
+                              options.dryRun ? RunMode::DryRun : RunMode::Write);
     }
-    if (InterruptRequested())
-        return Fail(Interrupted,
+    if (interruptRequested())
+        return fail(Interrupted,
                     QStringLiteral("%1: interrupted.").arg(QLatin1String(ProgramName)));
     if (!options.quiet)
-        Print(stdout, FinishedText(skipped));
+        print(stdout, finishedText(skipped));
     return Ran;
 }

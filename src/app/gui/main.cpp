@@ -20,14 +20,14 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/wayfix.png")));
 
     // Starts ExifTool and waits for its first answer; freed after the windows, which stops it.
-    const auto globalMeta = std::make_unique<TMeta>();
+    const auto globalMeta = std::make_unique<MetadataEngine>();
     GlobalMeta = globalMeta.get();
-    TimeZoneInfo = ReadSystemZoneRule();
+    TimeZoneInfo = readSystemZoneRule();
 
-    TfrmMain frmMain;
-    TdlgSetTimezone dlgSetTimezone(&frmMain);  // loads the time settings
-    TdlgOptions dlgOptions(&frmMain);          // loads the sidecar option
-    frmMain.SetSettingsDialogs(&dlgSetTimezone, &dlgOptions);
+    MainWindow frmMain;
+    TimeZoneDialog m_timeZoneDialog(&frmMain);  // loads the time settings
+    RawFilesDialog m_rawFilesDialog(&frmMain);          // loads the sidecar option
+    frmMain.setSettingsDialogs(&m_timeZoneDialog, &m_rawFilesDialog);
     frmMain.show();
     return app.exec();
 }

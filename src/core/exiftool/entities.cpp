@@ -1,6 +1,6 @@
 #include "exiftool/entities.h"
 
-QString EscapeEntities(const QString &text)
+QString escapeEntities(const QString &text)
 {
     QString result;
     result.reserve(text.size());
@@ -22,7 +22,7 @@ QString EscapeEntities(const QString &text)
     return result;
 }
 
-bool EscapeLineBreakValues(QStringList &entries)
+bool escapeLineBreakValues(QStringList &entries)
 {
     bool escaped = false;
     for (QString &entry : entries) {
@@ -32,7 +32,7 @@ bool EscapeLineBreakValues(QStringList &entries)
         const QString value = entry.mid(equals + 1);
         if (!value.contains(u'\n') && !value.contains(u'\r'))
             continue;
-        entry = entry.left(equals + 1) + EscapeEntities(value);
+        entry = entry.left(equals + 1) + escapeEntities(value);
         escaped = true;
     }
     return escaped;

@@ -24,7 +24,7 @@ constexpr qsizetype LateTailLength = ReadyMarkerLength + 3;
 // ended by a line feed (here) or carriage return and line feed (ExifTool on Windows).
 // Returns the number of bytes the marker line takes at the end of the answer, 0 when it is not
 // there.
-qsizetype MarkerLineAtEnd(const QByteArray &answer)
+qsizetype markerLineAtEnd(const QByteArray &answer)
 {
     for (const char *lineEnd : {"\n", "\r\n"}) {
         const QByteArray markerLine = QByteArray(ReadyMarker) + lineEnd;
@@ -38,7 +38,7 @@ qsizetype MarkerLineAtEnd(const QByteArray &answer)
 }
 
 // Whether a marker line appears anywhere after a line feed in the bytes.
-bool HoldsMarkerLine(const QByteArray &bytes)
+bool holdsMarkerLine(const QByteArray &bytes)
 {
     const QByteArray marker = QByteArray("\n") + ReadyMarker;
     for (qsizetype at = bytes.indexOf(marker); at >= 0; at = bytes.indexOf(marker, at + 1)) {
@@ -51,43 +51,43 @@ bool HoldsMarkerLine(const QByteArray &bytes)
 
 }  // namespace
 
-TETThread::TETThread(int timeLimit, const QString &program) : FTimeLimit(timeLimit)
+ExifToolProcess::ExifToolProcess(int timeLimit, const QString &program) : m_timeLimit(timeLimit)
 {
-    const QString executable = program.isEmpty() ? FindExifTool() : program;
-    FReady = !executable.isEmpty() && FProcess.Start(executable, CommandLineArguments);
+    const QString executable = program.isEmpty() ? findExifTool() : program;
+    m_ready = !executable.isEmpty() && m_child.start(executable, CommandLineArguments);
 }
 
-TETThread::~TETThread()
+ExifToolProcess::~ExifToolProcess()
 {
-    if (!FReady)
+    if (!m_ready)
         return;
     // Whatever is still to come of an answer is of no use now; ExifTool reads the stop text
     // when it has finished.
-    if (FBusy) {
+    if (m_busy) {
         QByteArray discarded;
-        ReadOutput(discarded);
+        readOutput(discarded);
     }
-    FProcess.WriteAll(QByteArray(StopText));
-    ClosePipes();
+    m_child.writeAll(QByteArray(StopText));
+    closePipes();
 }
 
-bool TETThread::Execute(const QString &filename, const QByteArray &args)
+bool ExifToolProcess::execute(const QString &filename, const QByteArray &args)
 {
     // A command that is not written has an empty answer, never the one before.
-    FAnswerPending = false;
-    FStream.clear();
-    FOut.clear();
-    if (!CheckProcess())
+    m_answerPending = false;
+    m_stream.clear();
+    m_output.clear();
+    if (!isRunning())
         return false;
-    const QByteArray fileLine = FileNameForPipe(filename);
+    const QByteArray fileLine = fileNameForPipe(filename);
     if (!filename.isEmpty() && fileLine.isEmpty())
         return false;
-    if (FBusy && !WaitForPipe()) {
-        FFilename.clear();
+    if (m_busy && !waitForPipe()) {
+        m_fileName.clear();
         return false;
     }
-    FBusy = true;
-    FFilename = filename;
+    m_busy = true;
+    m_fileName = filename;
 
     QByteArray command = args;
     if (!filename.isEmpty())
@@ -96,113 +96,113 @@ bool TETThread::Execute(const QString &filename, const QByteArray &args)
     command += ExecuteLine;
     command += '\n';
 
-    FTimeOut.start();
-    FLateAnswerEnded = false;
-    FLateTail.clear();
-    FProcess.WriteAll(command);  // a failed write shows as the process ending
-    FAnswerPending = true;
+    m_timeOut.start();
+    m_lateAnswerEnded = false;
+    m_lateTail.clear();
+    m_child.writeAll(command);  // a failed write shows as the process ending
+    m_answerPending = true;
     return true;
 }
 
-bool TETThread::CheckPipeStream(QByteArray &stream)
+bool ExifToolProcess::pollAnswer(QByteArray &stream)
 {
-    if (!FAnswerPending)
+    if (!m_answerPending)
         return true;
-    if (!CheckProcess()) {
-        FAnswerPending = false;
+    if (!isRunning()) {
+        m_answerPending = false;
         stream.clear();
         return true;
     }
-    DiscardErrors();
-    const Poll poll = ReadOutput(stream);
+    discardErrors();
+    const Poll poll = readOutput(stream);
     if (poll != Poll::Arrived) {
-        if (const qsizetype markerLine = MarkerLineAtEnd(stream)) {
+        if (const qsizetype markerLine = markerLineAtEnd(stream)) {
             stream.chop(markerLine);
-            FBusy = false;
-            FAnswerPending = false;
+            m_busy = false;
+            m_answerPending = false;
             return true;
         }
         if (poll == Poll::Closed) {
             // ExifTool closed its output without finishing the answer: it is ending.
-            FFilename.clear();
-            ClosePipes();
-            FAnswerPending = false;
+            m_fileName.clear();
+            closePipes();
+            m_answerPending = false;
             stream.clear();
             return true;
         }
-        if (TimeLeft() > 0) {
-            FProcess.WaitForOutput(int(TimeLeft()));
+        if (timeLeft() > 0) {
+            m_child.waitForOutput(int(timeLeft()));
             return false;
         }
     }
-    if (TimeLeft() > 0)
+    if (timeLeft() > 0)
         return false;
     // Out of time: the caller takes what arrived. The rest of this answer is still owed, and the
     // next command waits for it first.
-    FAnswerPending = false;
+    m_answerPending = false;
     const QByteArray seen = '\n' + stream;
-    FLateAnswerEnded = HoldsMarkerLine(seen);
-    FLateTail = seen.right(LateTailLength);
+    m_lateAnswerEnded = holdsMarkerLine(seen);
+    m_lateTail = seen.right(LateTailLength);
     return true;
 }
 
-bool TETThread::CheckPipe()
+bool ExifToolProcess::poll()
 {
-    const bool complete = CheckPipeStream(FStream);
+    const bool complete = pollAnswer(m_stream);
     if (complete)
-        FOut = AnswerLines(FStream);
+        m_output = answerLines(m_stream);
     return complete;
 }
 
-bool TETThread::CheckProcess()
+bool ExifToolProcess::isRunning()
 {
-    if (!FReady)
+    if (!m_ready)
         return false;
-    if (FProcess.IsRunning())
+    if (m_child.isRunning())
         return true;
-    FFilename.clear();
-    ClosePipes();
+    m_fileName.clear();
+    closePipes();
     return false;
 }
 
 // Waits, within the time limit, for the rest of an answer that ran out of time and discards it,
 // so that it is never taken for the next command's answer.
-bool TETThread::WaitForPipe()
+bool ExifToolProcess::waitForPipe()
 {
-    if (!CheckProcess())
+    if (!isRunning())
         return false;
-    FTimeOut.start();
+    m_timeOut.start();
     for (;;) {
-        DiscardErrors();
+        discardErrors();
         QByteArray late;
-        const Poll poll = ReadOutput(late);
+        const Poll poll = readOutput(late);
         if (poll == Poll::Closed) {
-            FFilename.clear();
-            ClosePipes();
+            m_fileName.clear();
+            closePipes();
             return false;
         }
         if (poll == Poll::Arrived) {
-            const QByteArray seen = FLateTail + late;
-            FLateAnswerEnded = FLateAnswerEnded || HoldsMarkerLine(seen);
-            FLateTail = seen.right(LateTailLength);
+            const QByteArray seen = m_lateTail + late;
+            m_lateAnswerEnded = m_lateAnswerEnded || holdsMarkerLine(seen);
+            m_lateTail = seen.right(LateTailLength);
             continue;
         }
-        if (FLateAnswerEnded)
+        if (m_lateAnswerEnded)
             break;
-        if (TimeLeft() <= 0)
+        if (timeLeft() <= 0)
             return false;
-        FProcess.WaitForOutput(int(TimeLeft()));
-        if (!CheckProcess())
+        m_child.waitForOutput(int(timeLeft()));
+        if (!isRunning())
             return false;
     }
-    FBusy = false;
+    m_busy = false;
     return true;
 }
 
-TETThread::Poll TETThread::ReadOutput(QByteArray &into)
+ExifToolProcess::Poll ExifToolProcess::readOutput(QByteArray &into)
 {
     const qsizetype before = into.size();
-    const bool open = FProcess.ReadAvailable(ChildProcess::Channel::Output, into, ReadChunk);
+    const bool open = m_child.readAvailable(ChildProcess::Channel::Output, into, ReadChunk);
     if (into.size() > before)
         return Poll::Arrived;
     return open ? Poll::Nothing : Poll::Closed;
@@ -210,26 +210,26 @@ TETThread::Poll TETThread::ReadOutput(QByteArray &into)
 
 // ExifTool's warnings are of no use here, but a full error pipe would stall ExifTool, so they
 // are read on every poll.
-void TETThread::DiscardErrors()
+void ExifToolProcess::discardErrors()
 {
     QByteArray errors;
-    FProcess.ReadAvailable(ChildProcess::Channel::Errors, errors, ReadChunk);
+    m_child.readAvailable(ChildProcess::Channel::Errors, errors, ReadChunk);
 }
 
-void TETThread::ClosePipes()
+void ExifToolProcess::closePipes()
 {
-    FReady = false;
-    FProcess.Close();
+    m_ready = false;
+    m_child.close();
 }
 
 // Milliseconds until the limit is passed: the limit counts as passed only once more time than
 // it allows has elapsed.
-qint64 TETThread::TimeLeft() const
+qint64 ExifToolProcess::timeLeft() const
 {
-    return FTimeLimit - FTimeOut.elapsed() + 1;
+    return m_timeLimit - m_timeOut.elapsed() + 1;
 }
 
-QString FindExifTool()
+QString findExifTool()
 {
     const QString name = QStringLiteral("exiftool");
     if (QCoreApplication::instance()) {
@@ -240,9 +240,9 @@ QString FindExifTool()
     return QStandardPaths::findExecutable(name);
 }
 
-QByteArray FileNameForPipe(const QString &filename)
+QByteArray fileNameForPipe(const QString &filename)
 {
-    const QByteArray name = ToAnsi(filename);
+    const QByteArray name = encodeForPipe(filename);
     if (!name.contains('\n') && !name.contains('\r'))
         return name;
     // ExifTool keeps a backslash before "$" and "@" in the C-string form, so such a name would
@@ -268,14 +268,14 @@ QByteArray FileNameForPipe(const QString &filename)
     return escaped;
 }
 
-QStringList AnswerLines(const QByteArray &answer)
+QStringList answerLines(const QByteArray &answer)
 {
     QString text;
     if (auto encoding = QStringConverter::encodingForData(answer)) {
         QStringDecoder decoder(*encoding);
         text = decoder.decode(answer);  // drops the byte-order mark
     } else {
-        text = FromAnsi(answer);
+        text = decodeFromPipe(answer);
     }
     QStringList lines;
     qsizetype start = 0;

@@ -15,7 +15,7 @@ struct SingleByteCodePage {
     QHash<char32_t, char> fromUnicode;
 };
 
-std::optional<SingleByteCodePage> &ReplacementCodePage()
+std::optional<SingleByteCodePage> &replacementCodePage()
 {
     static std::optional<SingleByteCodePage> codePage;
     return codePage;
@@ -23,9 +23,9 @@ std::optional<SingleByteCodePage> &ReplacementCodePage()
 
 }  // namespace
 
-QByteArray ToAnsi(QStringView text)
+QByteArray encodeForPipe(QStringView text)
 {
-    const auto &codePage = ReplacementCodePage();
+    const auto &codePage = replacementCodePage();
     if (!codePage) {
         QStringEncoder encoder(QStringConverter::System);
         return encoder.encode(text);
@@ -37,9 +37,9 @@ QByteArray ToAnsi(QStringView text)
     return bytes;
 }
 
-QString FromAnsi(QByteArrayView bytes)
+QString decodeFromPipe(QByteArrayView bytes)
 {
-    const auto &codePage = ReplacementCodePage();
+    const auto &codePage = replacementCodePage();
     if (!codePage) {
         QStringDecoder decoder(QStringConverter::System);
         return decoder.decode(bytes);
@@ -54,15 +54,15 @@ QString FromAnsi(QByteArrayView bytes)
     return text;
 }
 
-bool SetAnsiCodePage(const char *encodingName)
+bool setPipeCodePage(const char *encodingName)
 {
-    auto &codePage = ReplacementCodePage();
+    auto &codePage = replacementCodePage();
     if (!encodingName || !*encodingName) {
         codePage.reset();
         return true;
     }
     SingleByteCodePage table;
-    if (!SingleByteEncodingTable(encodingName, table.toUnicode))
+    if (!singleByteEncodingTable(encodingName, table.toUnicode))
         return false;
     for (int byte = 0; byte < 256; ++byte) {
         if (table.toUnicode[byte] >= 0)

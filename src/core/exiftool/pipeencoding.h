@@ -7,9 +7,9 @@
 
 // The one text encoding of ExifTool's argument lines and replies: the locale's (UTF-8 here).
 // Characters it cannot hold become "?".
-QByteArray ToAnsi(QStringView text);
-QString FromAnsi(QByteArrayView bytes);
+QByteArray encodeForPipe(QStringView text);
+QString decodeFromPipe(QByteArrayView bytes);
 
 // Makes a single-byte encoding such as "windows-1252" stand in for the locale's, so the lossy
 // paths can be exercised; an empty name restores the locale's. False for an unknown encoding.
-bool SetAnsiCodePage(const char *encodingName);
+bool setPipeCodePage(const char *encodingName);

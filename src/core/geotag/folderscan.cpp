@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-QStringList ScanFolder(const QString &folder)
+QStringList scanFolder(const QString &folder)
 {
     if (folder.isEmpty())
         return {};
@@ -17,7 +17,7 @@ QStringList ScanFolder(const QString &folder)
     // Regular files only: a pipe or device named like a photo would leave ExifTool waiting.
     QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     names.removeIf(
-        [](const QString &name) { return !SupportedExtensions.Contains(FileExtension(name)); });
+        [](const QString &name) { return !supportedExtensions.contains(fileExtension(name)); });
     // Linux lists a folder in no particular order; people expect the names' order.
     std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
         const int order = a.compare(b, Qt::CaseInsensitive);

@@ -6,4 +6,4 @@
 // The full paths of the supported image files directly in the folder, hidden ones included,
 // sorted by name without regard to case. Empty for an empty path or a folder that cannot be
 // read.
-QStringList ScanFolder(const QString &folder);
+QStringList scanFolder(const QString &folder);

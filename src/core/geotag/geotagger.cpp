@@ -15,114 +15,114 @@ namespace {
 // closed the box.
 class Question {
 public:
-    Question(TRunQuestion question, const char *text)
+    Question(RunQuestion question, const char *text)
         : m_question(question), m_text(QString::fromLatin1(text))
     {
     }
 
-    bool GoAhead(TGeotagRunView &view, const QString &fileName)
+    bool goAhead(GeotagFeedback &view, const QString &fileName)
     {
         if (!m_ask)
             return m_answer;
-        view.SetBusyCursor(false);
+        view.setBusyCursor(false);
         const QString quoted = u'"' + fileName + u'"';
         const qsizetype at = m_text.indexOf(QStringLiteral("%s"));
-        const TModalResult result =
-            view.Ask(m_question, m_text.left(at) + quoted + m_text.mid(at + 2));
-        m_answer = result == TModalResult::Yes || result == TModalResult::YesToAll;
-        m_ask = result == TModalResult::Yes || result == TModalResult::No;
+        const Answer result =
+            view.ask(m_question, m_text.left(at) + quoted + m_text.mid(at + 2));
+        m_answer = result == Answer::Yes || result == Answer::YesToAll;
+        m_ask = result == Answer::Yes || result == Answer::No;
         return m_answer;
     }
 
 private:
-    const TRunQuestion m_question;
+    const RunQuestion m_question;
     const QString m_text;
     bool m_ask = true;
     bool m_answer = false;
 };
 
-QString Key(const char *keys)
+QString key(const char *keys)
 {
     return QString::fromLatin1(keys);
 }
 
-bool WritePosition(TMeta &meta, const QString &path, const TTrackPosition &position)
+bool writePosition(MetadataEngine &meta, const QString &path, const TrackPosition &position)
 {
-    meta.InitSetTags();
-    meta.RegisterSetTag(Key(LatitudeKeys), position.latitude);
-    meta.RegisterSetTag(Key(LatitudeRefKeys), position.latitudeRef);
-    meta.RegisterSetTag(Key(LongitudeKeys), position.longitude);
-    meta.RegisterSetTag(Key(LongitudeRefKeys), position.longitudeRef);
-    meta.RegisterSetTag(Key(AltitudeKeys), position.altitude);
-    meta.RegisterSetTag(Key(AltitudeRefKeys), position.altitudeRef);
-    meta.WriteStart(path);
-    return meta.WriteEnd();
+    meta.initSetTags();
+    meta.registerSetTag(key(LatitudeKeys), position.latitude);
+    meta.registerSetTag(key(LatitudeRefKeys), position.latitudeRef);
+    meta.registerSetTag(key(LongitudeKeys), position.longitude);
+    meta.registerSetTag(key(LongitudeRefKeys), position.longitudeRef);
+    meta.registerSetTag(key(AltitudeKeys), position.altitude);
+    meta.registerSetTag(key(AltitudeRefKeys), position.altitudeRef);
+    meta.writeStart(path);
+    return meta.writeEnd();
 }
 
 }  // namespace
 
-int GeotagFiles(const QStringList &files, const TTrackList &track, TMeta &meta,
-                TGeotagRunView &view, TRunMode mode)
+int geotagFiles(const QStringList &files, const Track &track, MetadataEngine &meta,
+                GeotagFeedback &view, RunMode mode)
 {
-    const bool dryRun = mode == TRunMode::DryRun;
+    const bool dryRun = mode == RunMode::DryRun;
     int skipped = 0;
-    Question writeProtected(TRunQuestion::WriteProtected, MsgWriteProtected);
-    Question overwrite(TRunQuestion::OverwriteGps, MsgOverwriteGps);
-    for (int k = 0; k < files.size() && !view.StopRequested(); ++k) {
-        TGeotagFileResult result;
+    Question writeProtected(RunQuestion::WriteProtected, MsgWriteProtected);
+    Question overwrite(RunQuestion::OverwriteGps, MsgOverwriteGps);
+    for (int k = 0; k < files.size() && !view.stopRequested(); ++k) {
+        GeotagFileResult result;
         result.path = files.at(k);
         const QString &path = result.path;
         const QString name = QFileInfo(path).fileName();
-        view.ShowProgress(name, k + 1, int(files.size()));
+        view.showProgress(name, k + 1, int(files.size()));
 
-        const bool toSidecar = IsSidecarTarget(path);
+        const bool toSidecar = isSidecarTarget(path);
         bool cleared = false;
         if (!toSidecar) {
-            const WriteProtection protection = ReadWriteProtection(path);
+            const WriteProtection protection = readWriteProtection(path);
             if (protection == WriteProtection::Missing) {  // gone since the folder was scanned
                 ++skipped;
-                view.FileDone(result);
+                view.fileDone(result);
                 continue;
             }
             if (protection == WriteProtection::Protected) {
-                if (!writeProtected.GoAhead(view, name)) {
-                    result.outcome = TGeotagOutcome::Held;  // held back, not skipped
-                    view.FileDone(result);
+                if (!writeProtected.goAhead(view, name)) {
+                    result.outcome = GeotagOutcome::Held;  // held back, not skipped
+                    view.fileDone(result);
                     continue;
                 }
-                cleared = !dryRun && SetWriteProtected(path, false);
+                cleared = !dryRun && setWriteProtected(path, false);
             }
         }
 
-        view.SetBusyCursor(true);
-        meta.InitGetTags();
+        view.setBusyCursor(true);
+        meta.initGetTags();
         for (const char *keys : PhotoReadKeys)
-            meta.RegisterGetTag(Key(keys), true);
-        meta.ReadTags(path);
+            meta.registerGetTag(key(keys), true);
+        meta.readTags(path);
 
-        TTrackPosition &position = result.position;
-        const bool hasGps = !meta.GetGPSLatitude().isEmpty() && !meta.GetGPSLongitude().isEmpty();
-        if (!FindTrackPosition(track, meta.GetDateTaken(), position)) {
+        TrackPosition &position = result.position;
+        const bool hasGps = !meta.gpsLatitude().isEmpty() && !meta.gpsLongitude().isEmpty();
+        if (!positionAt(track, meta.dateTaken(), position)) {
             ++skipped;
-        } else if (hasGps && !overwrite.GoAhead(view, name)) {
+        } else if (hasGps && !overwrite.goAhead(view, name)) {
             ++skipped;
-            result.outcome = TGeotagOutcome::Kept;
+            result.outcome = GeotagOutcome::Kept;
         } else {
             if (toSidecar)
-                result.target = SidecarName(path);
-            result.outcome = dryRun ? TGeotagOutcome::WouldWrite : TGeotagOutcome::Written;
-            if (!dryRun && !WritePosition(meta, path, position))
-                result.outcome = TGeotagOutcome::Failed;
+                result.target = sidecarName(path);
+            result.outcome = dryRun ? GeotagOutcome::WouldWrite : GeotagOutcome::Written;
+            if (!dryRun && !writePosition(meta, path, position))
+                result.outcome = GeotagOutcome::Failed;
         }
         if (cleared)
-            SetWriteProtected(path, true);
-        view.FileDone(result);
+            setWriteProtected(path, true);
+        view.fileDone(result);
     }
-    view.SetBusyCursor(false);
+    view.setBusyCursor(false);
     return skipped;
 }
 
-QString FinishedText(int skipped)
+QString finishedText(int skipped)
 {
     if (skipped == 0)
         return QStringLiteral("Finished.");
@@ -131,7 +131,7 @@ QString FinishedText(int skipped)
         .arg(skipped == 1 ? QStringLiteral("file") : QStringLiteral("files"));
 }
 
-bool IsSidecarTarget(const QString &path)
+bool isSidecarTarget(const QString &path)
 {
-    return SidecarMayBeCreated(path) || QFileInfo::exists(SidecarName(path));
+    return sidecarMayBeCreated(path) || QFileInfo::exists(sidecarName(path));
 }

@@ -3,17 +3,17 @@
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
 
-TMeta *GlobalMeta = nullptr;
+MetadataEngine *GlobalMeta = nullptr;
 bool ForceSidecar = false;
 
-bool ReadForceSidecar(const SettingsView &store)
+bool readForceSidecar(const SettingsStore &store)
 {
-    return store.ReadBool(QString::fromLatin1(OptionsSection),
+    return store.readBool(QString::fromLatin1(OptionsSection),
                           QString::fromLatin1(ForceSidecarValue), false);
 }
 
-void WriteForceSidecar(bool value, SettingsView &store)
+void writeForceSidecar(bool value, SettingsStore &store)
 {
-    store.WriteBool(QString::fromLatin1(OptionsSection), QString::fromLatin1(ForceSidecarValue),
+    store.writeBool(QString::fromLatin1(OptionsSection), QString::fromLatin1(ForceSidecarValue),
                     value);
 }

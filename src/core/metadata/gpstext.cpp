@@ -8,14 +8,14 @@ namespace {
 
 const QChar DegreeSign(0x00B0);
 
-QString LastTwoTrimmed(const QString &text)
+QString lastTwoTrimmed(const QString &text)
 {
-    return TrimBlanksAndControls(text.right(2));
+    return trimBlanksAndControls(text.right(2));
 }
 
 }  // namespace
 
-QString DegToDMS(double degrees)
+QString degToDMS(double degrees)
 {
     if (degrees < 0)
         return {};
@@ -38,61 +38,61 @@ QString DegToDMS(double degrees)
            QStringLiteral("' ") + QString::number(s, 'f', 3) + u'"';
 }
 
-QString LatToDMS(double latitude)
+QString latToDMS(double latitude)
 {
-    return DegToDMS(std::fabs(latitude)) + QLatin1String(latitude >= 0 ? " N" : " S");
+    return degToDMS(std::fabs(latitude)) + QLatin1String(latitude >= 0 ? " N" : " S");
 }
 
-QString LngToDMS(double longitude)
+QString lngToDMS(double longitude)
 {
-    return DegToDMS(std::fabs(longitude)) + QLatin1String(longitude >= 0 ? " E" : " W");
+    return degToDMS(std::fabs(longitude)) + QLatin1String(longitude >= 0 ? " E" : " W");
 }
 
-QString ExtractDatePart(const QString &text)
+QString extractDatePart(const QString &text)
 {
     return text.left(10);
 }
 
-QString ExtractTimePart(const QString &text)
+QString extractTimePart(const QString &text)
 {
     if (text.size() <= 12)
         return {};
     return text.mid(11, 8);
 }
 
-QString StripRefLetter(const QString &text)
+QString stripRefLetter(const QString &text)
 {
-    const QString letter = LastTwoTrimmed(text);
+    const QString letter = lastTwoTrimmed(text);
     if (letter == u"E" || letter == u"N" || letter == u"W" || letter == u"S")
         return text.left(text.size() - 1);
     return text;
 }
 
-QString ExtractLatRef(const QString &text)
+QString extractLatRef(const QString &text)
 {
-    const QString letter = LastTwoTrimmed(text);
+    const QString letter = lastTwoTrimmed(text);
     return letter == u"N" || letter == u"S" ? letter : QString();
 }
 
-QString ExtractLngRef(const QString &text)
+QString extractLngRef(const QString &text)
 {
-    const QString letter = LastTwoTrimmed(text);
+    const QString letter = lastTwoTrimmed(text);
     return letter == u"E" || letter == u"W" ? letter : QString();
 }
 
-QString StripMinus(const QString &text)
+QString stripMinus(const QString &text)
 {
     return text.startsWith(u'-') ? text.mid(1) : text;
 }
 
-QString LatRefFromSign(const QString &text)
+QString latRefFromSign(const QString &text)
 {
     if (text.isEmpty())
         return {};
     return text.startsWith(u'-') ? QStringLiteral("S") : QStringLiteral("N");
 }
 
-QString LngRefFromSign(const QString &text)
+QString lngRefFromSign(const QString &text)
 {
     if (text.isEmpty())
         return {};

@@ -7,17 +7,17 @@
 // user's locale.
 
 // Degrees, minutes and seconds: 52° 22' 12.778"; "0°" for 0, empty for a negative number.
-QString DegToDMS(double degrees);
+QString degToDMS(double degrees);
 // The same with a blank and the hemisphere letter: N or S, E or W.
-QString LatToDMS(double latitude);
-QString LngToDMS(double longitude);
+QString latToDMS(double latitude);
+QString lngToDMS(double longitude);
 
 // Conversions from an XMP value to the value of an equivalent EXIF, GPS or IPTC tag.
-QString ExtractDatePart(const QString &text);  // "2019:07:14 10:22:05" → "2019:07:14"
-QString ExtractTimePart(const QString &text);  // "2019:07:14 10:22:05" → "10:22:05"
-QString StripRefLetter(const QString &text);   // "48.5 N" → "48.5 "
-QString ExtractLatRef(const QString &text);    // "48.5 N" → "N"
-QString ExtractLngRef(const QString &text);    // "12.5 W" → "W"
-QString StripMinus(const QString &text);       // "-12.5" → "12.5"
-QString LatRefFromSign(const QString &text);   // "-12.5" → "S"
-QString LngRefFromSign(const QString &text);   // "-12.5" → "W"
+QString extractDatePart(const QString &text);  // "2019:07:14 10:22:05" → "2019:07:14"
+QString extractTimePart(const QString &text);  // "2019:07:14 10:22:05" → "10:22:05"
+QString stripRefLetter(const QString &text);   // "48.5 N" → "48.5 "
+QString extractLatRef(const QString &text);    // "48.5 N" → "N"
+QString extractLngRef(const QString &text);    // "12.5 W" → "W"
+QString stripMinus(const QString &text);       // "-12.5" → "12.5"
+QString latRefFromSign(const QString &text);   // "-12.5" → "S"
+QString lngRefFromSign(const QString &text);   // "-12.5" → "W"

@@ -9,123 +9,123 @@
 
 #include <QFileInfo>
 
-TMeta::TMeta(std::unique_ptr<TETThread> bridge)
-    : FETThread(bridge ? std::move(bridge) : std::make_unique<TETThread>())
+MetadataEngine::MetadataEngine(std::unique_ptr<ExifToolProcess> bridge)
+    : m_process(bridge ? std::move(bridge) : std::make_unique<ExifToolProcess>())
 {
-    FETThread->Execute(QString(), QByteArrayLiteral("-ver"));
-    while (!FETThread->CheckPipe()) { }
-    if (!FETThread->Output().isEmpty())
-        FVersion = TrimBlanksAndControls(FETThread->Output().constFirst());
+    m_process->execute(QString(), QByteArrayLiteral("-ver"));
+    while (!m_process->poll()) { }
+    if (!m_process->output().isEmpty())
+        m_version = trimBlanksAndControls(m_process->output().constFirst());
 }
 
-TMeta::~TMeta() = default;
+MetadataEngine::~MetadataEngine() = default;
 
-void TMeta::InitGetTags()
+void MetadataEngine::initGetTags()
 {
-    FTagArgs.clear();
-    FFast = true;
+    m_tagArgs.clear();
+    m_fast = true;
 }
 
-void TMeta::RegisterGetTag(const QString &keys, bool fast)
+void MetadataEngine::registerGetTag(const QString &keys, bool fast)
 {
     if (keys.isEmpty())
         return;
-    if (!FTagArgs.isEmpty())
-        FTagArgs += u'\n';
-    FTagArgs += u'-' + QString(keys).replace(u',', QStringLiteral("\n-"));
+    if (!m_tagArgs.isEmpty())
+        m_tagArgs += u'\n';
+    m_tagArgs += u'-' + QString(keys).replace(u',', QStringLiteral("\n-"));
     if (!fast)
-        FFast = false;
+        m_fast = false;
 }
 
-bool TMeta::ReadTags(const QString &filename)
+bool MetadataEngine::readTags(const QString &filename)
 {
-    FArgs = QStringLiteral("-t\n-s\n-G1\n-L");
-    FArgs += FFast ? QStringLiteral("\n-fast2\n-e") : QStringLiteral("\n-fast");
-    FArgs += u'\n' + FTagArgs;
-    FFilename = filename;
-    RunCommand();
-    ParseTextOutput(FOut);
-    ReadSidecar(FFilename);
-    return !FTags.IsEmpty();
+    m_args = QStringLiteral("-t\n-s\n-G1\n-L");
+    m_args += m_fast ? QStringLiteral("\n-fast2\n-e") : QStringLiteral("\n-fast");
+    m_args += u'\n' + m_tagArgs;
+    m_fileName = filename;
+    runCommand();
+    parseTextOutput(m_output);
+    readSidecar(m_fileName);
+    return !m_tags.isEmpty();
 }
 
-QString TMeta::GetTag(const QString &keys) const
+QString MetadataEngine::tag(const QString &keys) const
 {
-    return FTags.Find(keys);
+    return m_tags.find(keys);
 }
 
-TDateTime TMeta::GetDateTaken() const
+SerialDate MetadataEngine::dateTaken() const
 {
-    return DateTaken(FTags);
+    return ::dateTaken(m_tags);
 }
 
-QString TMeta::GetGPSLatitude() const
+QString MetadataEngine::gpsLatitude() const
 {
-    return GpsLatitudeText(FTags);
+    return gpsLatitudeText(m_tags);
 }
 
-QString TMeta::GetGPSLongitude() const
+QString MetadataEngine::gpsLongitude() const
 {
-    return GpsLongitudeText(FTags);
+    return gpsLongitudeText(m_tags);
 }
 
-bool TMeta::HasGPS() const
+bool MetadataEngine::hasGpsTags() const
 {
-    return HasGpsTags(FTags);
+    return ::hasGpsTags(m_tags);
 }
 
-bool TMeta::ExifToolRunning() const
+bool MetadataEngine::exifToolRunning() const
 {
-    return FETThread->CheckProcess();
+    return m_process->isRunning();
 }
 
-void TMeta::ClearResult()
+void MetadataEngine::clearResult()
 {
-    FOut.clear();
-    FTags.Clear();
-    HasXMP = false;
+    m_output.clear();
+    m_tags.clear();
+    m_hasXmp = false;
 }
 
-void TMeta::RunCommand()
+void MetadataEngine::runCommand()
 {
-    ClearResult();
-    ExecuteToOutput();
+    clearResult();
+    executeToOutput();
 }
 
-void TMeta::ExecuteToOutput()
+void MetadataEngine::executeToOutput()
 {
     QByteArray stream;
-    ExecuteToStream(stream);
-    FOut = AnswerLines(stream);
+    executeToStream(stream);
+    m_output = answerLines(stream);
 }
 
-void TMeta::ExecuteToStream(QByteArray &stream)
+void MetadataEngine::executeToStream(QByteArray &stream)
 {
-    FETThread->Execute(FFilename, ToAnsi(FArgs));
-    while (!FETThread->CheckPipeStream(stream)) { }
+    m_process->execute(m_fileName, encodeForPipe(m_args));
+    while (!m_process->pollAnswer(stream)) { }
 }
 
 // The sidecar wins: its tags, also under their EXIF, GPS and IPTC names, replace the photo's.
-void TMeta::ReadSidecar(const QString &filename)
+void MetadataEngine::readSidecar(const QString &filename)
 {
-    const QString sidecar = SidecarName(filename);
+    const QString sidecar = sidecarName(filename);
     if (!QFileInfo::exists(sidecar))
         return;
-    FETThread->Execute(
+    m_process->execute(
         sidecar, QByteArrayLiteral("-X\n-l\n-fast\n--System:all\n--ExifTool:all\n--Adobe:all"));
     QByteArray dump;
-    while (!FETThread->CheckPipeStream(dump)) { }
-    FOut = AnswerLines(dump);
-    if (FOut.size() <= 1)
+    while (!m_process->pollAnswer(dump)) { }
+    m_output = answerLines(dump);
+    if (m_output.size() <= 1)
         return;
-    FMetaFileMode = mfmSidecar;
-    FTags.RemoveNamesStartingWith(u"XMP-");
-    if (ParseXmlDump(dump, FTags))
-        HasXMP = true;
+    m_source = MetadataSource::Sidecar;
+    m_tags.removeNamesStartingWith(u"XMP-");
+    if (parseXmlDump(dump, m_tags))
+        m_hasXmp = true;
 }
 
-void TMeta::ParseTextOutput(const QStringList &lines)
+void MetadataEngine::parseTextOutput(const QStringList &lines)
 {
-    if (!FTags.AppendTextOutput(lines))
-        FMetaFileMode = mfmNone;
+    if (!m_tags.appendTextOutput(lines))
+        m_source = MetadataSource::None;
 }

@@ -11,84 +11,84 @@
 #include <memory>
 
 // The kind of metadata source the last read found.
-enum TMetaFileMode { mfmNone, mfmNormal, mfmSidecar, mfmThm, mfmTxt };
+enum class MetadataSource { None, Normal, Sidecar, Thm, Txt };
 
 // The program's only access to photo metadata: builds ExifTool's argument lines for each
 // command, runs it through the bridge, waits for the reply and keeps its tags for lookups.
 //
-// A read: InitGetTags, RegisterGetTag for each tag key wanted, ReadTags, then any lookups.
-// The registrations stay for further ReadTags calls until the next InitGetTags or InitSetTags.
-class TMeta {
+// A read: initGetTags, registerGetTag for each tag key wanted, readTags, then any lookups.
+// The registrations stay for further readTags calls until the next initGetTags or initSetTags.
+class MetadataEngine {
 public:
     // Starts ExifTool (the installed one unless a bridge is given) and waits for its version.
-    explicit TMeta(std::unique_ptr<TETThread> bridge = {});
-    virtual ~TMeta();
-    TMeta(const TMeta &) = delete;
-    TMeta &operator=(const TMeta &) = delete;
+    explicit MetadataEngine(std::unique_ptr<ExifToolProcess> bridge = {});
+    virtual ~MetadataEngine();
+    MetadataEngine(const MetadataEngine &) = delete;
+    MetadataEngine &operator=(const MetadataEngine &) = delete;
 
-    void InitGetTags();
+    void initGetTags();
     // Adds each alternative of the keys as one argument line; fast = false asks ExifTool to
     // scan the maker notes too.
-    void RegisterGetTag(const QString &keys, bool fast);
+    void registerGetTag(const QString &keys, bool fast);
     // Reads the registered tags of the file; true when any tag was found.
-    bool ReadTags(const QString &filename);
+    bool readTags(const QString &filename);
 
-    QString GetTag(const QString &keys) const;
+    QString tag(const QString &keys) const;
     // The date the photo was taken, 0 when it has none that can be read.
-    TDateTime GetDateTaken() const;
+    SerialDate dateTaken() const;
     // Degree texts such as 48° 8' 13.754" N; empty when the photo has no such coordinate.
-    QString GetGPSLatitude() const;
-    QString GetGPSLongitude() const;
-    bool HasGPS() const;
+    QString gpsLatitude() const;
+    QString gpsLongitude() const;
+    bool hasGpsTags() const;
 
-    // Writing: InitSetTags, RegisterSetTag for each assignment, WriteStart, WriteEnd. The first
+    // Writing: initSetTags, registerSetTag for each assignment, writeStart, writeEnd. The first
     // alternative of each key is always written, the others only where the file has the tag.
-    void InitSetTags();
-    void RegisterSetTag(const QString &keys, const QString &value);
-    void RegisterTagOperation(const QString &keys, const QString &op, const QString &value);
+    void initSetTags();
+    void registerSetTag(const QString &keys, const QString &value);
+    void registerTagOperation(const QString &keys, const QString &op, const QString &value);
     // Names the file to write and reads which of the further alternatives it holds.
-    void WriteStart(const QString &filename, const QString &readKeys = QString());
+    void writeStart(const QString &filename, const QString &readKeys = QString());
     // Writes the registrations; ExifTool's reply is left in Output. True when ExifTool reports
     // the file written (or nothing was registered).
-    bool WriteEnd();
+    bool writeEnd();
 
-    const QString &Version() const { return FVersion; }
-    const QStringList &Output() const { return FOut; }
-    const QString &Filename() const { return FFilename; }
-    TMetaFileMode MetaFileMode() const { return FMetaFileMode; }
+    const QString &version() const { return m_version; }
+    const QStringList &output() const { return m_output; }
+    const QString &filename() const { return m_fileName; }
+    MetadataSource source() const { return m_source; }
     // Without ExifTool every reply is empty: no photo has a date or a position.
-    bool ExifToolRunning() const;
+    bool exifToolRunning() const;
 
     // The last read took data from an XMP sidecar.
-    bool HasXMP = false;
+    bool m_hasXmp = false;
 
 private:
-    void ClearResult();
-    void RunCommand();
-    void ExecuteToOutput();
-    void ExecuteToStream(QByteArray &stream);
-    void ParseTextOutput(const QStringList &lines);
-    void ReadSidecar(const QString &filename);
+    void clearResult();
+    void runCommand();
+    void executeToOutput();
+    void executeToStream(QByteArray &stream);
+    void parseTextOutput(const QStringList &lines);
+    void readSidecar(const QString &filename);
 
-    void ChooseTargetFile();
-    void TranslateToXmp();
-    void RemoveDuplicateTags();
-    void MakeTempCopy();
-    bool RestoreFromTempCopy();
+    void chooseTargetFile();
+    void translateToXmp();
+    void removeDuplicateTags();
+    void makeTempCopy();
+    bool restoreFromTempCopy();
 
-    std::unique_ptr<TETThread> FETThread;
-    QString FFilename;
+    std::unique_ptr<ExifToolProcess> m_process;
+    QString m_fileName;
     // While a copy under a plain name is worked on: the real file it stands for.
-    QString FUnicodeFilename;
-    bool FFast = true;
-    QString FTagArgs;
-    QString FArgs;
-    TTagList FTags;
-    QStringList FMainTags;  // "key=value" of each registration's first alternative
-    QStringList FOptTags;   // the same for the further alternatives
-    bool FWriteInSidecar = false;
-    bool FUntranslatedTags = false;
-    TMetaFileMode FMetaFileMode = mfmNone;
-    QStringList FOut;
-    QString FVersion;
+    QString m_realFileName;
+    bool m_fast = true;
+    QString m_tagArgs;
+    QString m_args;
+    TagList m_tags;
+    QStringList m_mainTags;  // "key=value" of each registration's first alternative
+    QStringList m_optTags;   // the same for the further alternatives
+    bool m_writeInSidecar = false;
+    bool m_untranslatedTags = false;
+    MetadataSource m_source = MetadataSource::None;
+    QStringList m_output;
+    QString m_version;
 };

@@ -18,13 +18,13 @@
 
 namespace {
 
-// A file name as an argument line of its own inside FArgs.
-QString FileArgument(const QString &filename)
+// A file name as an argument line of its own inside m_args.
+QString fileArgument(const QString &filename)
 {
-    return FromAnsi(FileNameForPipe(filename));
+    return decodeFromPipe(fileNameForPipe(filename));
 }
 
-void SplitEntry(const QString &entry, QString &name, QString &value)
+void splitEntry(const QString &entry, QString &name, QString &value)
 {
     const qsizetype equals = entry.indexOf(u'=');
     name = equals < 0 ? entry : entry.left(equals);
@@ -33,16 +33,16 @@ void SplitEntry(const QString &entry, QString &name, QString &value)
 
 // Rewrites the entries to XMP names: by group where one exists (others are dropped), and adds
 // the XMP tags the equivalence table names for them.
-void TranslateList(QStringList &entries)
+void translateList(QStringList &entries)
 {
     QStringList additions;
     for (qsizetype i = 0; i < entries.size();) {
         QString name, value;
-        SplitEntry(entries.at(i), name, value);
-        const QString byTable = XmpNameByTable(name);
+        splitEntry(entries.at(i), name, value);
+        const QString byTable = xmpNameByTable(name);
         if (!byTable.isEmpty())
             additions.append(byTable + u'=' + value);
-        const QString byPrefix = XmpNameByPrefix(name);
+        const QString byPrefix = xmpNameByPrefix(name);
         if (byPrefix.isEmpty()) {
             entries.removeAt(i);
         } else {
@@ -53,7 +53,7 @@ void TranslateList(QStringList &entries)
     entries.append(additions);
 }
 
-void RemoveLaterCopies(QStringList &entries, qsizetype from, const QString &entry)
+void removeLaterCopies(QStringList &entries, qsizetype from, const QString &entry)
 {
     for (qsizetype i = from; i < entries.size();) {
         if (entries.at(i).compare(entry, Qt::CaseInsensitive) == 0)
@@ -65,75 +65,75 @@ void RemoveLaterCopies(QStringList &entries, qsizetype from, const QString &entr
 
 }  // namespace
 
-void TMeta::ChooseTargetFile()
+void MetadataEngine::chooseTargetFile()
 {
-    FUnicodeFilename.clear();
-    QString sidecar = SidecarName(FFilename);
+    m_realFileName.clear();
+    QString sidecar = sidecarName(m_fileName);
     bool created = false;
-    if (SidecarMayBeCreated(FFilename) && !QFileInfo::exists(sidecar)) {
-        if (NeedsTempName(sidecar)) {
-            FUnicodeFilename = sidecar;
-            sidecar = TempFolder() + QStringLiteral("edit~") + QLatin1String(SidecarExtension);
+    if (sidecarMayBeCreated(m_fileName) && !QFileInfo::exists(sidecar)) {
+        if (needsTempName(sidecar)) {
+            m_realFileName = sidecar;
+            sidecar = tempFolder() + QStringLiteral("edit~") + QLatin1String(SidecarExtension);
             QFile::remove(sidecar);  // ExifTool writes no new file over an old one
         }
         const bool plain =
-            FileExtension(QFileInfo(FFilename).fileName()) == QLatin1String(PlainSidecarExtension);
-        const QString sidecarArgument = FileArgument(sidecar);
-        FArgs = QString::fromLatin1(plain ? PlainSidecarArgs : SeededSidecarArgs) + sidecarArgument;
+            fileExtension(QFileInfo(m_fileName).fileName()) == QLatin1String(PlainSidecarExtension);
+        const QString sidecarArgument = fileArgument(sidecar);
+        m_args = QString::fromLatin1(plain ? PlainSidecarArgs : SeededSidecarArgs) + sidecarArgument;
         // Without a name to write to, "-o" would take the next line, the photo's, for one.
         if (!sidecarArgument.isEmpty())
-            RunCommand();
+            runCommand();
         created = true;  // whether or not ExifTool managed, the write goes there
     }
     if (created || QFileInfo::exists(sidecar)) {
-        TranslateToXmp();
-        FWriteInSidecar = true;
-        FFilename = sidecar;
+        translateToXmp();
+        m_writeInSidecar = true;
+        m_fileName = sidecar;
         // A write-protected sidecar is made writable for good.
-        if (ReadWriteProtection(sidecar) == WriteProtection::Protected)
-            SetWriteProtected(sidecar, false);
+        if (readWriteProtection(sidecar) == WriteProtection::Protected)
+            setWriteProtected(sidecar, false);
     } else {
-        FWriteInSidecar = false;
+        m_writeInSidecar = false;
     }
-    if (FUnicodeFilename.isEmpty())
-        MakeTempCopy();
+    if (m_realFileName.isEmpty())
+        makeTempCopy();
 }
 
-void TMeta::TranslateToXmp()
+void MetadataEngine::translateToXmp()
 {
-    TranslateList(FMainTags);
-    TranslateList(FOptTags);
-    RemoveDuplicateTags();
-    FUntranslatedTags = false;
+    translateList(m_mainTags);
+    translateList(m_optTags);
+    removeDuplicateTags();
+    m_untranslatedTags = false;
 }
 
-void TMeta::RemoveDuplicateTags()
+void MetadataEngine::removeDuplicateTags()
 {
-    for (qsizetype i = 0; i < FMainTags.size(); ++i) {
-        const QString entry = FMainTags.at(i);
-        RemoveLaterCopies(FMainTags, i + 1, entry);
-        RemoveLaterCopies(FOptTags, 0, entry);
+    for (qsizetype i = 0; i < m_mainTags.size(); ++i) {
+        const QString entry = m_mainTags.at(i);
+        removeLaterCopies(m_mainTags, i + 1, entry);
+        removeLaterCopies(m_optTags, 0, entry);
     }
-    for (qsizetype i = 0; i < FOptTags.size(); ++i)
-        RemoveLaterCopies(FOptTags, i + 1, FOptTags.at(i));
+    for (qsizetype i = 0; i < m_optTags.size(); ++i)
+        removeLaterCopies(m_optTags, i + 1, m_optTags.at(i));
 }
 
-void TMeta::MakeTempCopy()
+void MetadataEngine::makeTempCopy()
 {
-    if (!NeedsTempName(FFilename))
+    if (!needsTempName(m_fileName))
         return;
-    FUnicodeFilename = FFilename;
-    FFilename = TempFolder() + QStringLiteral("edit~") +
-                FileExtension(QFileInfo(FUnicodeFilename).fileName());
-    QFile::remove(FFilename);
-    QFile::copy(FUnicodeFilename, FFilename);
+    m_realFileName = m_fileName;
+    m_fileName = tempFolder() + QStringLiteral("edit~") +
+                fileExtension(QFileInfo(m_realFileName).fileName());
+    QFile::remove(m_fileName);
+    QFile::copy(m_realFileName, m_fileName);
 }
 
-bool TMeta::RestoreFromTempCopy()
+bool MetadataEngine::restoreFromTempCopy()
 {
-    if (FUnicodeFilename.isEmpty())
+    if (m_realFileName.isEmpty())
         return true;
-    const bool replaced = ReplaceFile(FFilename, FUnicodeFilename);
-    QFile::remove(FFilename);
+    const bool replaced = replaceFile(m_fileName, m_realFileName);
+    QFile::remove(m_fileName);
     return replaced;
 }

@@ -1,4 +1,4 @@
-// The writing side of TMeta: registered assignments go into the target file in one command.
+// The writing side of MetadataEngine: registered assignments go into the target file in one command.
 
 #include "exiftool/entities.h"
 #include "metadata/metadataengine.h"
@@ -8,7 +8,7 @@
 
 namespace {
 
-QString EntryName(const QString &entry)
+QString entryName(const QString &entry)
 {
     const qsizetype equals = entry.indexOf(u'=');
     return equals < 0 ? entry : entry.left(equals);
@@ -16,7 +16,7 @@ QString EntryName(const QString &entry)
 
 // ExifTool's summary of a one-file write: the file updated, or unchanged when it already held
 // every value. Errors go to its error output and leave only "0 image files updated".
-bool ReportsFileWritten(const QStringList &reply)
+bool reportsFileWritten(const QStringList &reply)
 {
     static const QRegularExpression summary(
         QStringLiteral("^\\s*[1-9][0-9]* image files (updated|unchanged)\\s*$"));
@@ -29,65 +29,65 @@ bool ReportsFileWritten(const QStringList &reply)
 
 }  // namespace
 
-void TMeta::InitSetTags()
+void MetadataEngine::initSetTags()
 {
-    FTagArgs.clear();
-    FMainTags.clear();
-    FOptTags.clear();
-    FFast = false;
-    FUntranslatedTags = false;
-    FWriteInSidecar = false;
+    m_tagArgs.clear();
+    m_mainTags.clear();
+    m_optTags.clear();
+    m_fast = false;
+    m_untranslatedTags = false;
+    m_writeInSidecar = false;
 }
 
-void TMeta::RegisterSetTag(const QString &keys, const QString &value)
+void MetadataEngine::registerSetTag(const QString &keys, const QString &value)
 {
-    RegisterTagOperation(keys, QStringLiteral("="), value);
+    registerTagOperation(keys, QStringLiteral("="), value);
 }
 
-void TMeta::RegisterTagOperation(const QString &keys, const QString &op, const QString &value)
+void MetadataEngine::registerTagOperation(const QString &keys, const QString &op, const QString &value)
 {
     // The first alternative is always written, the others only where the target has the tag.
-    SplitTagOperation(keys, op, value, FMainTags, FOptTags);
-    FUntranslatedTags = true;
+    splitTagOperation(keys, op, value, m_mainTags, m_optTags);
+    m_untranslatedTags = true;
 }
 
-void TMeta::WriteStart(const QString &filename, const QString &readKeys)
+void MetadataEngine::writeStart(const QString &filename, const QString &readKeys)
 {
-    FFilename = filename;
-    ChooseTargetFile();
-    if (FOptTags.isEmpty() && readKeys.isEmpty())
+    m_fileName = filename;
+    chooseTargetFile();
+    if (m_optTags.isEmpty() && readKeys.isEmpty())
         return;
-    FArgs = QStringLiteral("-t\n-s\n-G1\n-L\n-a\n-fast2\n-e");
-    for (const QString &entry : std::as_const(FOptTags))
-        FArgs += QStringLiteral("\n-") + EntryName(entry);
+    m_args = QStringLiteral("-t\n-s\n-G1\n-L\n-a\n-fast2\n-e");
+    for (const QString &entry : std::as_const(m_optTags))
+        m_args += QStringLiteral("\n-") + entryName(entry);
     if (!readKeys.isEmpty())
-        FArgs += QStringLiteral("\n-") + QString(readKeys).replace(u',', QStringLiteral("\n-"));
-    RunCommand();
-    ParseTextOutput(FOut);
+        m_args += QStringLiteral("\n-") + QString(readKeys).replace(u',', QStringLiteral("\n-"));
+    runCommand();
+    parseTextOutput(m_output);
 }
 
-bool TMeta::WriteEnd()
+bool MetadataEngine::writeEnd()
 {
-    // Registrations made since WriteStart chose a sidecar need its names too.
-    if (FWriteInSidecar && FUntranslatedTags)
-        TranslateToXmp();
-    if (FMainTags.isEmpty())
+    // Registrations made since writeStart chose a sidecar need its names too.
+    if (m_writeInSidecar && m_untranslatedTags)
+        translateToXmp();
+    if (m_mainTags.isEmpty())
         return true;
     // Both lists are escaped: a line break in any value would split its argument line.
-    const bool mainEscaped = EscapeLineBreakValues(FMainTags);
-    const bool optionalEscaped = EscapeLineBreakValues(FOptTags);
-    FArgs = mainEscaped || optionalEscaped ? QStringLiteral("-E") : QStringLiteral("-L");
-    FArgs += QStringLiteral("\n-m\n-overwrite_original");
-    for (const QString &entry : std::as_const(FMainTags))
-        FArgs += QStringLiteral("\n-") + entry;
-    for (const QString &entry : std::as_const(FOptTags)) {
-        QString name = EntryName(entry);
+    const bool mainEscaped = escapeLineBreakValues(m_mainTags);
+    const bool optionalEscaped = escapeLineBreakValues(m_optTags);
+    m_args = mainEscaped || optionalEscaped ? QStringLiteral("-E") : QStringLiteral("-L");
+    m_args += QStringLiteral("\n-m\n-overwrite_original");
+    for (const QString &entry : std::as_const(m_mainTags))
+        m_args += QStringLiteral("\n-") + entry;
+    for (const QString &entry : std::as_const(m_optTags)) {
+        QString name = entryName(entry);
         if (name.endsWith(u'#') || name.endsWith(u'+') || name.endsWith(u'-'))
             name.chop(1);
-        if (FTags.Contains(name))
-            FArgs += QStringLiteral("\n-") + entry;
+        if (m_tags.contains(name))
+            m_args += QStringLiteral("\n-") + entry;
     }
-    RunCommand();
-    const bool written = ReportsFileWritten(FOut);
-    return RestoreFromTempCopy() && written;
+    runCommand();
+    const bool written = reportsFileWritten(m_output);
+    return restoreFromTempCopy() && written;
 }

@@ -1,33 +1,33 @@
 #include "metadata/photoformats.h"
 
 // Defined in one file, in this order, so each list is built before the lists made from it.
-const TExtensionList JpegTiffExtensions(QStringLiteral(".jpg,.jpeg,.jpe,.tif,.tiff"));
-const TExtensionList RawExtensions(QStringLiteral(
+const ExtensionList JpegTiffExtensions(QStringLiteral(".jpg,.jpeg,.jpe,.tif,.tiff"));
+const ExtensionList RawExtensions(QStringLiteral(
     ".crw,.dng,.nef,.pef,.orf,.cr2,.cr3,.raw,.raf,.mrw,.srw,.arw,.mef,.erf,.sr2,.rw2,.rwl,.nrw,"
     ".heif,.heic"));
-const TExtensionList SidecarOnlyExtensions(QStringLiteral(".bay,.srf,.dcr,.kdc,.3fr,.k25,.x3f"));
-const TExtensionList EmbeddableExtensions(JpegTiffExtensions, RawExtensions,
+const ExtensionList SidecarOnlyExtensions(QStringLiteral(".bay,.srf,.dcr,.kdc,.3fr,.k25,.x3f"));
+const ExtensionList EmbeddableExtensions(JpegTiffExtensions, RawExtensions,
                                           QStringLiteral(".jp2,.psd"));
-const TExtensionList SupportedExtensions(EmbeddableExtensions, SidecarOnlyExtensions);
+const ExtensionList supportedExtensions(EmbeddableExtensions, SidecarOnlyExtensions);
 
-TExtensionList::TExtensionList(const QString &commaText)
+ExtensionList::ExtensionList(const QString &commaText)
     : m_entries(commaText.split(QLatin1Char(','), Qt::SkipEmptyParts))
 {
 }
 
-TExtensionList::TExtensionList(const TExtensionList &first, const TExtensionList &second,
+ExtensionList::ExtensionList(const ExtensionList &first, const ExtensionList &second,
                                const QString &moreCommaText)
     : m_entries(first.m_entries + second.m_entries +
                 moreCommaText.split(QLatin1Char(','), Qt::SkipEmptyParts))
 {
 }
 
-bool TExtensionList::Contains(const QString &extension) const
+bool ExtensionList::contains(const QString &extension) const
 {
     return m_entries.contains(extension, Qt::CaseInsensitive);
 }
 
-QString FileExtension(const QString &fileName)
+QString fileExtension(const QString &fileName)
 {
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
     return dot < 0 ? QString() : fileName.mid(dot).toLower();

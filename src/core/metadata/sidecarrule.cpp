@@ -8,21 +8,21 @@
 
 namespace {
 
-QString Extension(const QString &path)
+QString extensionOf(const QString &path)
 {
-    return FileExtension(QFileInfo(path).fileName());
+    return fileExtension(QFileInfo(path).fileName());
 }
 
 }  // namespace
 
-QString SidecarName(const QString &photo)
+QString sidecarName(const QString &photo)
 {
-    return photo.left(photo.size() - Extension(photo).size()) + QLatin1String(SidecarExtension);
+    return photo.left(photo.size() - extensionOf(photo).size()) + QLatin1String(SidecarExtension);
 }
 
-bool SidecarMayBeCreated(const QString &photo)
+bool sidecarMayBeCreated(const QString &photo)
 {
-    const QString extension = Extension(photo);
-    return (ForceSidecar && RawExtensions.Contains(extension)) ||
-           !EmbeddableExtensions.Contains(extension);
+    const QString extension = extensionOf(photo);
+    return (ForceSidecar && RawExtensions.contains(extension)) ||
+           !EmbeddableExtensions.contains(extension);
 }

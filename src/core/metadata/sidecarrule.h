@@ -4,8 +4,8 @@
 
 // The XMP sidecar of a photo: the photo's path with its extension replaced by ".xmp", or with
 // ".xmp" appended when its name has none.
-QString SidecarName(const QString &photo);
+QString sidecarName(const QString &photo);
 
 // A missing sidecar is made for formats whose metadata is not written into the file itself,
 // and for RAW and HEIF files when the user keeps their GPS data in sidecars.
-bool SidecarMayBeCreated(const QString &photo);
+bool sidecarMayBeCreated(const QString &photo);

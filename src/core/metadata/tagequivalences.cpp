@@ -2,15 +2,15 @@
 
 #include "metadata/gpstext.h"
 
-const std::array<TTagEquivalence, 46> TagEquivalences = {{
+const std::array<TagEquivalence, 46> TagEquivalences = {{
     {"XMP-dc:Description", "IFD0:ImageDescription", nullptr, nullptr},
     {"XMP-dc:Description", "IPTC:Caption-Abstract", nullptr, nullptr},
     {"XMP-photoshop:DateCreated", "ExifIFD:DateTimeOriginal", nullptr, nullptr},
-    {"XMP-photoshop:DateCreated", "IPTC:DateCreated", ExtractDatePart, nullptr},
-    {"XMP-photoshop:DateCreated", "IPTC:TimeCreated", ExtractTimePart, nullptr},
+    {"XMP-photoshop:DateCreated", "IPTC:DateCreated", extractDatePart, nullptr},
+    {"XMP-photoshop:DateCreated", "IPTC:TimeCreated", extractTimePart, nullptr},
     {"XMP-xmp:CreateDate", "ExifIFD:CreateDate", nullptr, nullptr},
-    {"XMP-xmp:CreateDate", "IPTC:DigitalCreationDate", ExtractDatePart, nullptr},
-    {"XMP-xmp:CreateDate", "IPTC:DigitalCreationTime", ExtractTimePart, nullptr},
+    {"XMP-xmp:CreateDate", "IPTC:DigitalCreationDate", extractDatePart, nullptr},
+    {"XMP-xmp:CreateDate", "IPTC:DigitalCreationTime", extractTimePart, nullptr},
     {"XMP-xmp:ModifyDate", "IFD0:ModifyDate", nullptr, nullptr},
     {"XMP-exif:DateTimeOriginal", "ExifIFD:DateTimeOriginal", nullptr, nullptr},
     {"XMP-exif:DateTimeDigitized", "ExifIFD:CreateDate", nullptr, nullptr},
@@ -20,12 +20,12 @@ const std::array<TTagEquivalence, 46> TagEquivalences = {{
     {"XMP-dc:Creator", "IFD0:Artist", nullptr, nullptr},
     {"XMP-dc:Creator", "IPTC:By-line", nullptr, nullptr},
     {"Composite:Flash", "ExifIFD:Flash", nullptr, nullptr},
-    {"XMP-exif:GPSLatitude", "GPS:GPSLatitude", StripRefLetter, StripMinus},
-    {"XMP-exif:GPSLatitude", "GPS:GPSLatitudeRef", ExtractLatRef, LatRefFromSign},
-    {"XMP-exif:GPSLongitude", "GPS:GPSLongitude", StripRefLetter, StripMinus},
-    {"XMP-exif:GPSLongitude", "GPS:GPSLongitudeRef", ExtractLngRef, LngRefFromSign},
-    {"XMP-exif:GPSDateTime", "GPS:GPSDateStamp", ExtractDatePart, nullptr},
-    {"XMP-exif:GPSDateTime", "GPS:GPSTimeStamp", ExtractTimePart, nullptr},
+    {"XMP-exif:GPSLatitude", "GPS:GPSLatitude", stripRefLetter, stripMinus},
+    {"XMP-exif:GPSLatitude", "GPS:GPSLatitudeRef", extractLatRef, latRefFromSign},
+    {"XMP-exif:GPSLongitude", "GPS:GPSLongitude", stripRefLetter, stripMinus},
+    {"XMP-exif:GPSLongitude", "GPS:GPSLongitudeRef", extractLngRef, lngRefFromSign},
+    {"XMP-exif:GPSDateTime", "GPS:GPSDateStamp", extractDatePart, nullptr},
+    {"XMP-exif:GPSDateTime", "GPS:GPSTimeStamp", extractTimePart, nullptr},
     {"XMP-aux:Lens", "ExifIFD:LensModel", nullptr, nullptr},
     {"XMP-xmp:Rating", "IFD0:Rating", nullptr, nullptr},
     {"XMP-xmp:RatingPercent", "IFD0:RatingPercent", nullptr, nullptr},
@@ -53,48 +53,48 @@ const std::array<TTagEquivalence, 46> TagEquivalences = {{
 
 namespace {
 
-bool StartsWith(const QString &text, const char *prefix)
+bool startsWith(const QString &text, const char *prefix)
 {
     return text.startsWith(QLatin1String(prefix), Qt::CaseInsensitive);
 }
 
-bool EndsWith(const QString &text, const char *suffix)
+bool endsWith(const QString &text, const char *suffix)
 {
     return text.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
 }
 
-QString Replaced(QString text, const char *before, const char *after)
+QString replaced(QString text, const char *before, const char *after)
 {
     return text.replace(QLatin1String(before), QLatin1String(after), Qt::CaseInsensitive);
 }
 
 }  // namespace
 
-QString XmpNameByPrefix(const QString &key)
+QString xmpNameByPrefix(const QString &key)
 {
-    if (StartsWith(key, "XMP-"))
+    if (startsWith(key, "XMP-"))
         return key;
-    if (StartsWith(key, "ExifIFD:")) {
+    if (startsWith(key, "ExifIFD:")) {
         if (key.compare(QLatin1String("ExifIFD:LensModel"), Qt::CaseInsensitive) == 0)
             return QStringLiteral("XMP-aux:Lens");
-        if (EndsWith(key, "CreateDate"))
+        if (endsWith(key, "CreateDate"))
             return {};
-        return Replaced(key, "ExifIFD:", "XMP-exif:");
+        return replaced(key, "ExifIFD:", "XMP-exif:");
     }
-    if (StartsWith(key, "IFD0:")) {
-        if (EndsWith(key, "ModifyDate") || StartsWith(key, "IFD0:Rating"))
+    if (startsWith(key, "IFD0:")) {
+        if (endsWith(key, "ModifyDate") || startsWith(key, "IFD0:Rating"))
             return {};
-        return Replaced(key, "IFD0:", "XMP-tiff:");
+        return replaced(key, "IFD0:", "XMP-tiff:");
     }
     // XMP folds the hemisphere into the coordinate, but keeps the altitude's reference: without
     // it an altitude below sea level would read as above.
-    if (StartsWith(key, "GPS:GPS") &&
-        (!EndsWith(key, "Ref#") || StartsWith(key, "GPS:GPSAltitudeRef")))
-        return Replaced(key, "GPS:GPS", "XMP-exif:GPS");
+    if (startsWith(key, "GPS:GPS") &&
+        (!endsWith(key, "Ref#") || startsWith(key, "GPS:GPSAltitudeRef")))
+        return replaced(key, "GPS:GPS", "XMP-exif:GPS");
     return {};
 }
 
-QString XmpNameByTable(const QString &key)
+QString xmpNameByTable(const QString &key)
 {
     QString name = key;
     QString suffix;
@@ -102,12 +102,12 @@ QString XmpNameByTable(const QString &key)
         suffix = name.right(1);
         name.chop(1);
     }
-    if (EndsWith(name, "Ref"))
+    if (endsWith(name, "Ref"))
         return {};
-    for (const TTagEquivalence &row : TagEquivalences) {
-        if (name.compare(QLatin1String(row.NativeTag), Qt::CaseInsensitive) == 0 &&
-            !QLatin1String(row.XmpTag).startsWith(QLatin1String("Composite:")))
-            return QLatin1String(row.XmpTag) + suffix;
+    for (const TagEquivalence &row : TagEquivalences) {
+        if (name.compare(QLatin1String(row.nativeTag), Qt::CaseInsensitive) == 0 &&
+            !QLatin1String(row.xmpTag).startsWith(QLatin1String("Composite:")))
+            return QLatin1String(row.xmpTag) + suffix;
     }
     return {};
 }

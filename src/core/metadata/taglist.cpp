@@ -2,19 +2,19 @@
 
 namespace {
 
-QStringView EntryName(QStringView entry)
+QStringView entryName(QStringView entry)
 {
     const qsizetype equals = entry.indexOf(u'=');
     return equals < 0 ? entry : entry.left(equals);
 }
 
-QStringView EntryValue(QStringView entry)
+QStringView entryValue(QStringView entry)
 {
     const qsizetype equals = entry.indexOf(u'=');
     return equals < 0 ? QStringView() : entry.mid(equals + 1);
 }
 
-QStringView TagPart(QStringView name)
+QStringView tagPart(QStringView name)
 {
     const qsizetype colon = name.indexOf(u':');
     return colon < 0 ? name : name.mid(colon + 1);
@@ -22,7 +22,7 @@ QStringView TagPart(QStringView name)
 
 }  // namespace
 
-bool TTagList::AppendTextOutput(const QStringList &lines)
+bool TagList::appendTextOutput(const QStringList &lines)
 {
     bool knownGroup = false;
     for (const QString &line : lines) {
@@ -39,10 +39,10 @@ bool TTagList::AppendTextOutput(const QStringList &lines)
     return knownGroup;
 }
 
-void TTagList::Store(const QString &name, const QString &value)
+void TagList::store(const QString &name, const QString &value)
 {
     for (qsizetype i = 0; i < m_entries.size(); ++i) {
-        if (EntryName(m_entries.at(i)).compare(name, Qt::CaseInsensitive) != 0)
+        if (entryName(m_entries.at(i)).compare(name, Qt::CaseInsensitive) != 0)
             continue;
         if (value.isEmpty())
             m_entries.removeAt(i);
@@ -54,49 +54,49 @@ void TTagList::Store(const QString &name, const QString &value)
         m_entries.append(name + u'=' + value);
 }
 
-void TTagList::RemoveNamesStartingWith(QStringView prefix)
+void TagList::removeNamesStartingWith(QStringView prefix)
 {
     m_entries.removeIf([prefix](const QString &entry) {
-        return EntryName(entry).startsWith(prefix, Qt::CaseInsensitive);
+        return entryName(entry).startsWith(prefix, Qt::CaseInsensitive);
     });
 }
 
-bool TTagList::Contains(QStringView name) const
+bool TagList::contains(QStringView name) const
 {
     for (const QString &entry : m_entries) {
-        if (EntryName(entry).compare(name, Qt::CaseInsensitive) == 0)
+        if (entryName(entry).compare(name, Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;
 }
 
-QString TTagList::Value(QStringView name) const
+QString TagList::value(QStringView name) const
 {
     for (const QString &entry : m_entries) {
-        if (EntryName(entry).compare(name, Qt::CaseInsensitive) == 0)
-            return EntryValue(entry).toString();
+        if (entryName(entry).compare(name, Qt::CaseInsensitive) == 0)
+            return entryValue(entry).toString();
     }
     return {};
 }
 
-QString TTagList::ValueAnyGroup(QStringView tag) const
+QString TagList::valueAnyGroup(QStringView tag) const
 {
     for (const QString &entry : m_entries) {
-        if (TagPart(EntryName(entry)).compare(tag, Qt::CaseInsensitive) == 0)
-            return EntryValue(entry).toString();
+        if (tagPart(entryName(entry)).compare(tag, Qt::CaseInsensitive) == 0)
+            return entryValue(entry).toString();
     }
     return {};
 }
 
-QString TTagList::Find(QStringView keys) const
+QString TagList::find(QStringView keys) const
 {
-    QString value;
+    QString found;
     for (QStringView alternative : keys.split(u',')) {
         QString name = alternative.toString();
         name.remove(u'#');
-        value = name.contains(u':') ? Value(name) : ValueAnyGroup(name);
-        if (!value.isEmpty())
+        found = name.contains(u':') ? value(name) : valueAnyGroup(name);
+        if (!found.isEmpty())
             break;
     }
-    return value;
+    return found;
 }

@@ -1,6 +1,6 @@
 #include "metadata/tagoperation.h"
 
-void SplitTagOperation(const QString &keys, const QString &op, const QString &value,
+void splitTagOperation(const QString &keys, const QString &op, const QString &value,
                        QStringList &main, QStringList &optional)
 {
     QString key;

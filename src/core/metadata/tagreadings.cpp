@@ -8,52 +8,52 @@
 namespace {
 
 // The value of a tag as a signed number; false when it is missing or not a number.
-bool NumberValue(const TTagList &tags, QStringView name, double &value)
+bool numberValue(const TagList &tags, QStringView name, double &value)
 {
-    const QString text = tags.Value(name);
-    return !text.isEmpty() && DotTextToFloat(text, value);
+    const QString text = tags.value(name);
+    return !text.isEmpty() && parseDecimal(text, value);
 }
 
 }  // namespace
 
-TDateTime DateTaken(const TTagList &tags)
+SerialDate dateTaken(const TagList &tags)
 {
-    return ParseDateTime(tags.Find(QString::fromLatin1(DateTakenKeys)));
+    return parseDateTime(tags.find(QString::fromLatin1(DateTakenKeys)));
 }
 
-QString GpsLatitudeText(const TTagList &tags)
+QString gpsLatitudeText(const TagList &tags)
 {
     double latitude = 0;
-    if (NumberValue(tags, u"GPS:GPSLatitude", latitude)) {
-        if (tags.Value(u"GPS:GPSLatitudeRef") == u"S")
+    if (numberValue(tags, u"GPS:GPSLatitude", latitude)) {
+        if (tags.value(u"GPS:GPSLatitudeRef") == u"S")
             latitude = -latitude;
-    } else if (!NumberValue(tags, u"XMP-exif:GPSLatitude", latitude)) {
+    } else if (!numberValue(tags, u"XMP-exif:GPSLatitude", latitude)) {
         return {};
     }
-    return LatToDMS(latitude);
+    return latToDMS(latitude);
 }
 
-QString GpsLongitudeText(const TTagList &tags)
+QString gpsLongitudeText(const TagList &tags)
 {
     double longitude = 0;
-    if (NumberValue(tags, u"GPS:GPSLongitude", longitude)) {
-        if (tags.Value(u"GPS:GPSLongitudeRef") == u"W")
+    if (numberValue(tags, u"GPS:GPSLongitude", longitude)) {
+        if (tags.value(u"GPS:GPSLongitudeRef") == u"W")
             longitude = -longitude;
-        return LngToDMS(longitude);
+        return lngToDMS(longitude);
     }
     // XMP may carry the hemisphere as a final letter instead of a sign.
-    QString text = tags.Value(u"XMP-exif:GPSLongitude");
+    QString text = tags.value(u"XMP-exif:GPSLongitude");
     bool west = false;
     if (text.endsWith(u'W') || text.endsWith(u'E')) {
         west = text.endsWith(u'W');
         text.chop(1);
     }
-    if (text.isEmpty() || !DotTextToFloat(text, longitude))
+    if (text.isEmpty() || !parseDecimal(text, longitude))
         return {};
-    return LngToDMS(west ? -longitude : longitude);
+    return lngToDMS(west ? -longitude : longitude);
 }
 
-bool HasGpsTags(const TTagList &tags)
+bool hasGpsTags(const TagList &tags)
 {
-    return !tags.Value(u"GPS:GPSLatitude").isEmpty() && !tags.Value(u"GPS:GPSLongitude").isEmpty();
+    return !tags.value(u"GPS:GPSLatitude").isEmpty() && !tags.value(u"GPS:GPSLongitude").isEmpty();
 }

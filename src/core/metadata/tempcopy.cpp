@@ -4,12 +4,12 @@
 
 #include <QTemporaryDir>
 
-bool NeedsTempName(const QString &filename)
+bool needsTempName(const QString &filename)
 {
-    return FromAnsi(ToAnsi(filename)) != filename;
+    return decodeFromPipe(encodeForPipe(filename)) != filename;
 }
 
-QString TempFolder()
+QString tempFolder()
 {
     static QTemporaryDir folder;
     return folder.path() + u'/';

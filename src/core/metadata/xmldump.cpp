@@ -15,17 +15,17 @@ const QStringList RawValueTags = {
     QStringLiteral("GPSLatitude"),    QStringLiteral("GPSLatitudeRef"),
     QStringLiteral("GPSLongitude"),   QStringLiteral("GPSLongitudeRef")};
 
-QString Utf8(std::string_view text)
+QString utf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-bool StartsWith(std::string_view text, std::string_view prefix)
+bool startsWith(std::string_view text, std::string_view prefix)
 {
     return text.substr(0, prefix.size()) == prefix;
 }
 
-QString TagPart(const QString &name)
+QString tagPart(const QString &name)
 {
     const qsizetype colon = name.indexOf(u':');
     return colon < 0 ? name : name.mid(colon + 1);
@@ -33,12 +33,12 @@ QString TagPart(const QString &name)
 
 // List items joined by commas; an item with a quote, comma, blank or control character is
 // quoted, its quotes doubled.
-QString JoinItems(const QStringList &items)
+QString joinItems(const QStringList &items)
 {
     QStringList parts;
     for (const QString &item : items) {
         const bool quote = std::any_of(item.begin(), item.end(), [](QChar c) {
-            return c == u'"' || c == u',' || IsBlankOrControl(c);
+            return c == u'"' || c == u',' || isBlankOrControl(c);
         });
         parts << (quote
                       ? u'"' + QString(item).replace(QStringLiteral("\""), QStringLiteral("\"\"")) +
@@ -50,23 +50,23 @@ QString JoinItems(const QStringList &items)
 
 class DumpParser : public XmlScanHandler {
 public:
-    explicit DumpParser(TTagList &tags) : m_tags(tags) { }
-    bool StoredAny() const { return m_storedAny; }
+    explicit DumpParser(TagList &tags) : m_tags(tags) { }
+    bool storedAny() const { return m_storedAny; }
 
 private:
-    void XmlScannerXmlProlog(std::string_view, std::string_view, std::string_view) override { }
+    void xmlDeclaration(std::string_view, std::string_view, std::string_view) override { }
 
-    void XmlScannerStartTag(std::string_view name,
+    void startTag(std::string_view name,
                             const std::vector<XmlAttribute> &attributes) override
     {
         m_lastTag = name;
         m_attributeCount = attributes.size();
-        if (StartsWith(name, "et:")) {
+        if (startsWith(name, "et:")) {
             m_hasChild = true;
             if (name == "et:val")
                 m_inRaw = true;
-        } else if (!StartsWith(name, "rdf:")) {
-            m_element = Utf8(name);
+        } else if (!startsWith(name, "rdf:")) {
+            m_element = utf8(name);
             m_print.clear();
             m_raw.clear();
             m_items.clear();
@@ -76,12 +76,12 @@ private:
         }
     }
 
-    void XmlScannerContent(std::string_view text) override
+    void content(std::string_view text) override
     {
-        m_text = Utf8(text);
+        m_text = utf8(text);
         if (m_lastTag == "et:prt") {
             // A print value with an attribute (rdf:datatype) is Base64 text.
-            m_print = m_attributeCount == 1 ? TrimBlanksAndControls(QString::fromUtf8(
+            m_print = m_attributeCount == 1 ? trimBlanksAndControls(QString::fromUtf8(
                                                   QByteArray::fromBase64(m_text.toLatin1())))
                                             : m_text;
         } else if (m_lastTag == "et:val") {
@@ -91,53 +91,53 @@ private:
         }
     }
 
-    void XmlScannerEndTag(std::string_view name) override
+    void endTag(std::string_view name) override
     {
         m_lastTag = name;
         m_attributeCount = 0;
         if (name == "et:val")
             m_inRaw = false;
-        else if (!m_element.isEmpty() && Utf8(name) == m_element)
-            Complete();
+        else if (!m_element.isEmpty() && utf8(name) == m_element)
+            complete();
     }
 
-    void Complete()
+    void complete()
     {
         if (!m_hasChild)
             m_print = m_text;
         if (!m_items.isEmpty())
-            m_print = JoinItems(m_items);
+            m_print = joinItems(m_items);
         else if (m_print.startsWith(QLatin1String("(Binary data")))
             return;
-        Store(m_element, m_raw, m_print);
+        store(m_element, m_raw, m_print);
         m_storedAny = true;
 
         // Only the first run of matching rows: a tag matched by its own rows never reaches the
         // general group rows at the end.
         bool matched = false;
-        for (const TTagEquivalence &row : TagEquivalences) {
-            const QLatin1String xmpTag(row.XmpTag);
+        for (const TagEquivalence &row : TagEquivalences) {
+            const QLatin1String xmpTag(row.xmpTag);
             if (!m_element.startsWith(xmpTag, Qt::CaseInsensitive)) {
                 if (matched)
                     break;
                 continue;
             }
             matched = true;
-            const QString name = QString(m_element).replace(xmpTag, QLatin1String(row.NativeTag),
+            const QString name = QString(m_element).replace(xmpTag, QLatin1String(row.nativeTag),
                                                             Qt::CaseInsensitive);
-            Store(name, row.RawConversion ? row.RawConversion(m_raw) : m_raw,
-                  row.PrintedConversion ? row.PrintedConversion(m_print) : m_print);
+            store(name, row.rawConversion ? row.rawConversion(m_raw) : m_raw,
+                  row.printedConversion ? row.printedConversion(m_print) : m_print);
         }
     }
 
-    void Store(const QString &name, const QString &raw, const QString &print)
+    void store(const QString &name, const QString &raw, const QString &print)
     {
         const bool rawWanted =
-            m_hasChild && (name == u"IPTC:ObjectCycle" || RawValueTags.contains(TagPart(name)));
-        m_tags.Store(name, rawWanted ? raw : print);
+            m_hasChild && (name == u"IPTC:ObjectCycle" || RawValueTags.contains(tagPart(name)));
+        m_tags.store(name, rawWanted ? raw : print);
     }
 
-    TTagList &m_tags;
+    TagList &m_tags;
     std::string m_lastTag;
     size_t m_attributeCount = 0;
     QString m_element;
@@ -152,9 +152,9 @@ private:
 
 }  // namespace
 
-bool ParseXmlDump(const QByteArray &dump, TTagList &tags)
+bool parseXmlDump(const QByteArray &dump, TagList &tags)
 {
     DumpParser parser(tags);
-    ScanXml(dump, parser);
-    return parser.StoredAny();
+    scanXml(dump, parser);
+    return parser.storedAny();
 }

@@ -14,21 +14,21 @@
 
 namespace {
 
-void CloseFd(int &fd)
+void closeFd(int &fd)
 {
     if (fd >= 0)
         ::close(fd);
     fd = -1;
 }
 
-bool MakePipe(int (&ends)[2])
+bool makePipe(int (&ends)[2])
 {
     return ::pipe2(ends, O_CLOEXEC) == 0;
 }
 
 // Writing to a child that has ended must not kill the program; the failed write is reported
 // instead.
-void IgnoreBrokenPipes()
+void ignoreBrokenPipes()
 {
     static const bool done = [] {
         std::signal(SIGPIPE, SIG_IGN);
@@ -41,14 +41,14 @@ void IgnoreBrokenPipes()
 
 ChildProcess::~ChildProcess()
 {
-    Close();
-    IsRunning();  // reaps a child that has already ended
+    close();
+    isRunning();  // reaps a child that has already ended
 }
 
-bool ChildProcess::Start(const QString &program, const QStringList &arguments)
+bool ChildProcess::start(const QString &program, const QStringList &arguments)
 {
-    Close();
-    IgnoreBrokenPipes();
+    close();
+    ignoreBrokenPipes();
 
     std::vector<QByteArray> encoded;
     encoded.push_back(QFile::encodeName(program));
@@ -60,18 +60,18 @@ bool ChildProcess::Start(const QString &program, const QStringList &arguments)
     argv.push_back(nullptr);
 
     int input[2], output[2], errors[2], status[2];
-    if (!MakePipe(input))
+    if (!makePipe(input))
         return false;
-    if (!MakePipe(output)) {
+    if (!makePipe(output)) {
         ::close(input[0]), ::close(input[1]);
         return false;
     }
-    if (!MakePipe(errors)) {
+    if (!makePipe(errors)) {
         for (int fd : {input[0], input[1], output[0], output[1]})
             ::close(fd);
         return false;
     }
-    if (!MakePipe(status)) {
+    if (!makePipe(status)) {
         for (int fd : {input[0], input[1], output[0], output[1], errors[0], errors[1]})
             ::close(fd);
         return false;
@@ -125,7 +125,7 @@ bool ChildProcess::Start(const QString &program, const QStringList &arguments)
     return true;
 }
 
-bool ChildProcess::IsRunning()
+bool ChildProcess::isRunning()
 {
     if (m_pid <= 0)
         return false;
@@ -139,7 +139,7 @@ bool ChildProcess::IsRunning()
     return false;
 }
 
-bool ChildProcess::ReadAvailable(Channel channel, QByteArray &into, int chunk)
+bool ChildProcess::readAvailable(Channel channel, QByteArray &into, int chunk)
 {
     const int fd = channel == Channel::Output ? m_output : m_errors;
     if (fd < 0)
@@ -151,7 +151,7 @@ bool ChildProcess::ReadAvailable(Channel channel, QByteArray &into, int chunk)
             into.append(buffer.data(), got);
         } else if (got == 0) {
             // The child closed its end: nothing more can come, and polling it would never block.
-            CloseFd(channel == Channel::Output ? m_output : m_errors);
+            closeFd(channel == Channel::Output ? m_output : m_errors);
             return false;
         } else if (errno != EINTR) {
             return errno == EAGAIN || errno == EWOULDBLOCK;
@@ -159,7 +159,7 @@ bool ChildProcess::ReadAvailable(Channel channel, QByteArray &into, int chunk)
     }
 }
 
-bool ChildProcess::WriteAll(const QByteArray &bytes)
+bool ChildProcess::writeAll(const QByteArray &bytes)
 {
     if (m_input < 0)
         return false;
@@ -178,15 +178,15 @@ bool ChildProcess::WriteAll(const QByteArray &bytes)
     return true;
 }
 
-void ChildProcess::WaitForOutput(int milliseconds)
+void ChildProcess::waitForOutput(int milliseconds)
 {
     pollfd fds[2] = {{m_output, POLLIN, 0}, {m_errors, POLLIN, 0}};
     ::poll(fds, 2, milliseconds < 0 ? 0 : milliseconds);
 }
 
-void ChildProcess::Close()
+void ChildProcess::close()
 {
-    CloseFd(m_input);
-    CloseFd(m_output);
-    CloseFd(m_errors);
+    closeFd(m_input);
+    closeFd(m_output);
+    closeFd(m_errors);
 }

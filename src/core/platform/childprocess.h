@@ -19,19 +19,19 @@ public:
     ChildProcess &operator=(const ChildProcess &) = delete;
 
     // False when the program could not be run; nothing stays open then.
-    bool Start(const QString &program, const QStringList &arguments);
+    bool start(const QString &program, const QStringList &arguments);
     // Reaps the child once it has ended; false from then on, and after Close.
-    bool IsRunning();
+    bool isRunning();
 
     // Appends what the channel holds now, at most chunk bytes per read call. False once the
     // child has closed its end and everything has been read; the end is closed then.
-    bool ReadAvailable(Channel channel, QByteArray &into, int chunk);
-    bool WriteAll(const QByteArray &bytes);
+    bool readAvailable(Channel channel, QByteArray &into, int chunk);
+    bool writeAll(const QByteArray &bytes);
     // Blocks until either output channel has something to read or is closed, or the time is up.
-    void WaitForOutput(int milliseconds);
+    void waitForOutput(int milliseconds);
 
     // Closes every pipe end; the child is neither waited for nor stopped.
-    void Close();
+    void close();
 
 private:
     pid_t m_pid = -1;

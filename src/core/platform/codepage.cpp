@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-bool SingleByteEncodingTable(const char *encodingName, int (&table)[256])
+bool singleByteEncodingTable(const char *encodingName, int (&table)[256])
 {
     iconv_t cd = iconv_open("UTF-32LE", encodingName);
     if (cd == iconv_t(-1))

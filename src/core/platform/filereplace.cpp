@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <sys/stat.h>
 
-bool ReplaceFile(const QString &source, const QString &target)
+bool replaceFile(const QString &source, const QString &target)
 {
     QFile input(source);
     if (!input.open(QIODevice::ReadOnly))

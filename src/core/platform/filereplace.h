@@ -4,4 +4,4 @@
 
 // Puts a copy of source in place of target in one step: the copy is written beside target and
 // renamed over it, so target is never half-written. An existing target's permissions stay.
-bool ReplaceFile(const QString &source, const QString &target);
+bool replaceFile(const QString &source, const QString &target);

@@ -4,7 +4,7 @@
 
 #include <sys/stat.h>
 
-WriteProtection ReadWriteProtection(const QString &path)
+WriteProtection readWriteProtection(const QString &path)
 {
     struct stat status;
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
@@ -12,7 +12,7 @@ WriteProtection ReadWriteProtection(const QString &path)
     return status.st_mode & S_IWUSR ? WriteProtection::Writable : WriteProtection::Protected;
 }
 
-bool SetWriteProtected(const QString &path, bool writeProtected)
+bool setWriteProtected(const QString &path, bool writeProtected)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat status;

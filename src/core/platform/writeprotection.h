@@ -5,6 +5,6 @@
 // A file is write-protected when its owner may not write it.
 enum class WriteProtection { Missing, Writable, Protected };
 
-WriteProtection ReadWriteProtection(const QString &path);
+WriteProtection readWriteProtection(const QString &path);
 // Sets or clears the owner's write permission, and nothing else. False when it failed.
-bool SetWriteProtected(const QString &path, bool writeProtected);
+bool setWriteProtected(const QString &path, bool writeProtected);

@@ -10,7 +10,7 @@
 
 namespace {
 
-QStringList KeyParts(const QString &path)
+QStringList keyParts(const QString &path)
 {
     QStringList parts = path.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
     if (!parts.isEmpty() &&
@@ -20,7 +20,7 @@ QStringList KeyParts(const QString &path)
 }
 
 // Decimal integer with optional blanks before it and an optional sign.
-bool ParseInteger(const QString &text, qlonglong &value)
+bool parseInteger(const QString &text, qlonglong &value)
 {
     bool ok = false;
     value = text.trimmed().toLongLong(&ok, 10);
@@ -29,12 +29,12 @@ bool ParseInteger(const QString &text, qlonglong &value)
 
 }  // namespace
 
-SettingsView::SettingsView(const QString &keyPath) : m_keyPath(keyPath)
+SettingsStore::SettingsStore(const QString &keyPath) : m_keyPath(keyPath)
 {
-    const QStringList parts = KeyParts(keyPath);
+    const QStringList parts = keyParts(keyPath);
     if (parts.isEmpty())
         return;
-    QDir folder(SettingsFolder());
+    QDir folder(settingsFolder());
     folder.mkpath(parts.first());
     if (parts.size() >= 2) {
         QFile file(
@@ -44,28 +44,28 @@ SettingsView::SettingsView(const QString &keyPath) : m_keyPath(keyPath)
     }
 }
 
-SettingsView::~SettingsView() = default;
+SettingsStore::~SettingsStore() = default;
 
-QString SettingsView::SettingsFolder()
+QString SettingsStore::settingsFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
 }
 
-SettingsView::Location SettingsView::Locate(const QString &section) const
+SettingsStore::Location SettingsStore::locate(const QString &section) const
 {
-    const QStringList parts = KeyParts(m_keyPath + QLatin1Char('\\') + section);
+    const QStringList parts = keyParts(m_keyPath + QLatin1Char('\\') + section);
     Location location;
     if (parts.size() < 2)
         return location;
-    location.file = SettingsFolder() + QLatin1Char('/') + parts[0] + QLatin1Char('/') + parts[1] +
+    location.file = settingsFolder() + QLatin1Char('/') + parts[0] + QLatin1Char('/') + parts[1] +
                     QLatin1String(".conf");
     location.group = parts.mid(2).join(QLatin1Char('/'));
     return location;
 }
 
-QVariant SettingsView::Read(const QString &section, const QString &name) const
+QVariant SettingsStore::read(const QString &section, const QString &name) const
 {
-    const Location location = Locate(section);
+    const Location location = locate(section);
     if (location.file.isEmpty() || location.group.isEmpty() || !QFile::exists(location.file))
         return QVariant();
     QSettings settings(location.file, QSettings::IniFormat);
@@ -73,14 +73,14 @@ QVariant SettingsView::Read(const QString &section, const QString &name) const
     return settings.value(name);
 }
 
-bool SettingsView::ReadBool(const QString &section, const QString &name, bool defaultValue) const
+bool SettingsStore::readBool(const QString &section, const QString &name, bool defaultValue) const
 {
-    const QVariant value = Read(section, name);
+    const QVariant value = read(section, name);
     if (!value.isValid())
         return defaultValue;
     qlonglong number = 0;
     if (value.typeId() == QMetaType::QString) {
-        if (!ParseInteger(value.toString(), number))
+        if (!parseInteger(value.toString(), number))
             return defaultValue;
         return number != 0;
     }
@@ -89,10 +89,10 @@ bool SettingsView::ReadBool(const QString &section, const QString &name, bool de
     return ok ? number != 0 : defaultValue;
 }
 
-QString SettingsView::ReadString(const QString &section, const QString &name,
+QString SettingsStore::readString(const QString &section, const QString &name,
                                  const QString &defaultValue) const
 {
-    const QVariant value = Read(section, name);
+    const QVariant value = read(section, name);
     if (!value.isValid())
         return defaultValue;
     // An unquoted value with commas reads back as a list.
@@ -101,14 +101,14 @@ QString SettingsView::ReadString(const QString &section, const QString &name,
     return value.toString();
 }
 
-void SettingsView::WriteBool(const QString &section, const QString &name, bool value)
+void SettingsStore::writeBool(const QString &section, const QString &name, bool value)
 {
-    WriteString(section, name, value ? QStringLiteral("1") : QStringLiteral("0"));
+    writeString(section, name, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void SettingsView::WriteString(const QString &section, const QString &name, const QString &value)
+void SettingsStore::writeString(const QString &section, const QString &name, const QString &value)
 {
-    const Location location = Locate(section);
+    const Location location = locate(section);
     if (location.file.isEmpty() || location.group.isEmpty())
         return;
     QDir().mkpath(QFileInfo(location.file).absolutePath());
@@ -119,9 +119,9 @@ void SettingsView::WriteString(const QString &section, const QString &name, cons
     settings.sync();
 }
 
-bool SettingsView::SectionExists(const QString &section) const
+bool SettingsStore::sectionExists(const QString &section) const
 {
-    const Location location = Locate(section);
+    const Location location = locate(section);
     if (location.file.isEmpty() || location.group.isEmpty() || !QFile::exists(location.file))
         return false;
     QSettings settings(location.file, QSettings::IniFormat);

@@ -10,31 +10,31 @@ class QSettings;
 // A key path maps to a file of the user's configuration folder: "Software\Vendor\Product" with
 // section "Options" becomes [Options] in <config>/Vendor/Product.conf; deeper sections become
 // nested groups. Opening a view creates the key; reading never creates anything.
-class SettingsView {
+class SettingsStore {
 public:
-    explicit SettingsView(const QString &keyPath);
-    ~SettingsView();
-    SettingsView(const SettingsView &) = delete;
-    SettingsView &operator=(const SettingsView &) = delete;
+    explicit SettingsStore(const QString &keyPath);
+    ~SettingsStore();
+    SettingsStore(const SettingsStore &) = delete;
+    SettingsStore &operator=(const SettingsStore &) = delete;
 
-    bool ReadBool(const QString &section, const QString &name, bool defaultValue) const;
-    QString ReadString(const QString &section, const QString &name,
+    bool readBool(const QString &section, const QString &name, bool defaultValue) const;
+    QString readString(const QString &section, const QString &name,
                        const QString &defaultValue) const;
-    void WriteBool(const QString &section, const QString &name, bool value);
-    void WriteString(const QString &section, const QString &name, const QString &value);
+    void writeBool(const QString &section, const QString &name, bool value);
+    void writeString(const QString &section, const QString &name, const QString &value);
     // True when the section holds at least one value.
-    bool SectionExists(const QString &section) const;
+    bool sectionExists(const QString &section) const;
 
     // The folder all settings files live in (the XDG configuration folder).
-    static QString SettingsFolder();
+    static QString settingsFolder();
 
 private:
     struct Location {
         QString file;
         QString group;
     };
-    Location Locate(const QString &section) const;
-    QVariant Read(const QString &section, const QString &name) const;
+    Location locate(const QString &section) const;
+    QVariant read(const QString &section, const QString &name) const;
 
     QString m_keyPath;
 };

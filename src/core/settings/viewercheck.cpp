@@ -3,9 +3,9 @@
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
 
-bool IsViewerInstalled()
+bool isViewerInstalled()
 {
-    const SettingsView maker(QString::fromLatin1(MakerKey));
-    return maker.SectionExists(QString::fromLatin1(KestraRestoreSection)) ||
-           maker.SectionExists(QString::fromLatin1(DunmoreRestoreSection));
+    const SettingsStore maker(QString::fromLatin1(MakerKey));
+    return maker.sectionExists(QString::fromLatin1(KestraRestoreSection)) ||
+           maker.sectionExists(QString::fromLatin1(DunmoreRestoreSection));
 }

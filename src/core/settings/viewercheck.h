@@ -2,4 +2,4 @@
 
 // Whether one of the maker's photo viewers keeps settings for this user; decides whether the
 // advertisement is shown after a run.
-bool IsViewerInstalled();
+bool isViewerInstalled();

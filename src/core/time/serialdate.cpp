@@ -12,7 +12,7 @@ namespace {
 constexpr int64_t EpochOffset = 25569;
 
 // Days since 1 January 1970 of a proleptic Gregorian date (H. Hinnant's civil-date algorithm).
-int64_t DaysFromCivil(int64_t y, int m, int d)
+int64_t daysFromCivil(int64_t y, int m, int d)
 {
     y -= m <= 2;
     const int64_t era = (y >= 0 ? y : y - 399) / 400;
@@ -22,7 +22,7 @@ int64_t DaysFromCivil(int64_t y, int m, int d)
     return era * 146097 + doe - 719468;
 }
 
-void CivilFromDays(int64_t z, int64_t &y, int &m, int &d)
+void civilFromDays(int64_t z, int64_t &y, int &m, int &d)
 {
     z += 719468;
     const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
@@ -37,7 +37,7 @@ void CivilFromDays(int64_t z, int64_t &y, int &m, int &d)
 
 // Decimal digits after optional leading blanks; false for anything else.
 template <typename Char>
-bool ReadDecimal(const Char *text, int length, int &value)
+bool readDecimal(const Char *text, int length, int &value)
 {
     int i = 0;
     while (i < length && text[i] == ' ')
@@ -55,29 +55,29 @@ bool ReadDecimal(const Char *text, int length, int &value)
 }
 
 template <typename Char>
-TDateTime ParseFields(const Char *text)
+SerialDate parseFields(const Char *text)
 {
     int year, month, day, hour, minute, second;
-    if (!ReadDecimal(text, 4, year) || !ReadDecimal(text + 5, 2, month) ||
-        !ReadDecimal(text + 8, 2, day) || !ReadDecimal(text + 11, 2, hour) ||
-        !ReadDecimal(text + 14, 2, minute) || !ReadDecimal(text + 17, 2, second))
+    if (!readDecimal(text, 4, year) || !readDecimal(text + 5, 2, month) ||
+        !readDecimal(text + 8, 2, day) || !readDecimal(text + 11, 2, hour) ||
+        !readDecimal(text + 14, 2, minute) || !readDecimal(text + 17, 2, second))
         return 0;
-    TDateTime date, time;
-    if (!TryEncodeDate(year, month, day, date) || !TryEncodeTime(hour, minute, second, time))
+    SerialDate date, time;
+    if (!tryEncodeDate(year, month, day, date) || !tryEncodeTime(hour, minute, second, time))
         return 0;
     return date + time;
 }
 
 // The day of a value, taken after rounding to the millisecond like its time of day.
-int64_t WholeDays(TDateTime value)
+int64_t wholeDays(SerialDate value)
 {
-    const int64_t ms = DateTimeToMilliseconds(value);
+    const int64_t ms = dateTimeToMilliseconds(value);
     const int64_t perDay = int64_t(MSecsPerDay);
     return ms >= 0 ? ms / perDay : -((-ms + perDay - 1) / perDay);
 }
 
 // The locale's long time format without its zone name: track times belong to no zone.
-QString TimeFormatWithoutZone(const QString &format)
+QString timeFormatWithoutZone(const QString &format)
 {
     QString result;
     bool quoted = false;
@@ -92,29 +92,29 @@ QString TimeFormatWithoutZone(const QString &format)
 
 }  // namespace
 
-bool IsLeapYear(int year)
+bool isLeapYear(int year)
 {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-int DaysInMonth(int year, int month)
+int daysInMonth(int year, int month)
 {
     static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12)
         return 0;
-    return days[month - 1] + (month == 2 && IsLeapYear(year) ? 1 : 0);
+    return days[month - 1] + (month == 2 && isLeapYear(year) ? 1 : 0);
 }
 
-bool TryEncodeDate(int year, int month, int day, TDateTime &date)
+bool tryEncodeDate(int year, int month, int day, SerialDate &date)
 {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
-        day > DaysInMonth(year, month))
+        day > daysInMonth(year, month))
         return false;
-    date = double(DaysFromCivil(year, month, day) + EpochOffset);
+    date = double(daysFromCivil(year, month, day) + EpochOffset);
     return true;
 }
 
-bool TryEncodeTime(int hour, int minute, int second, TDateTime &time)
+bool tryEncodeTime(int hour, int minute, int second, SerialDate &time)
 {
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
         return false;
@@ -122,16 +122,16 @@ bool TryEncodeTime(int hour, int minute, int second, TDateTime &time)
     return true;
 }
 
-void DecodeDate(TDateTime value, int &year, int &month, int &day)
+void decodeDate(SerialDate value, int &year, int &month, int &day)
 {
     int64_t y;
-    CivilFromDays(WholeDays(value) - EpochOffset, y, month, day);
+    civilFromDays(wholeDays(value) - EpochOffset, y, month, day);
     year = int(y);
 }
 
-void DecodeTime(TDateTime value, int &hour, int &minute, int &second, int &msec)
+void decodeTime(SerialDate value, int &hour, int &minute, int &second, int &msec)
 {
-    int64_t ms = DateTimeToMilliseconds(value) % int64_t(MSecsPerDay);
+    int64_t ms = dateTimeToMilliseconds(value) % int64_t(MSecsPerDay);
     if (ms < 0)
         ms += int64_t(MSecsPerDay);
     hour = int(ms / 3600000);
@@ -140,24 +140,24 @@ void DecodeTime(TDateTime value, int &hour, int &minute, int &second, int &msec)
     msec = int(ms % 1000);
 }
 
-int DayOfWeek(TDateTime value)
+int dayOfWeek(SerialDate value)
 {
     // 30 December 1899 was a Saturday.
-    return int(((WholeDays(value) + 6) % 7 + 7) % 7);
+    return int(((wholeDays(value) + 6) % 7 + 7) % 7);
 }
 
-int64_t DateTimeToMilliseconds(TDateTime value)
+int64_t dateTimeToMilliseconds(SerialDate value)
 {
     return std::llround(value * MSecsPerDay);
 }
 
-int CompareDateTime(TDateTime a, TDateTime b)
+int compareDateTime(SerialDate a, SerialDate b)
 {
-    const int64_t ma = DateTimeToMilliseconds(a), mb = DateTimeToMilliseconds(b);
+    const int64_t ma = dateTimeToMilliseconds(a), mb = dateTimeToMilliseconds(b);
     return ma < mb ? -1 : (ma > mb ? 1 : 0);
 }
 
-TDateTime ShiftMinutes(TDateTime value, int minutes)
+SerialDate shiftMinutes(SerialDate value, int minutes)
 {
     if (minutes == 0)
         return value;
@@ -166,33 +166,33 @@ TDateTime ShiftMinutes(TDateTime value, int minutes)
     return value + sign * ((magnitude / 60) / HoursPerDay + (magnitude % 60) / MinutesPerDay);
 }
 
-TDateTime ParseDateTime(QStringView text)
+SerialDate parseDateTime(QStringView text)
 {
     if (text.size() < 19)
         return 0;
-    return ParseFields(text.utf16());
+    return parseFields(text.utf16());
 }
 
-TDateTime ParseDateTime(std::string_view utf8)
+SerialDate parseDateTime(std::string_view utf8)
 {
     if (utf8.size() < 19)
         return 0;
     for (size_t i = 0; i < 19; ++i) {
         // Beyond ASCII, byte positions are not character positions.
         if (static_cast<unsigned char>(utf8[i]) >= 0x80)
-            return ParseDateTime(
+            return parseDateTime(
                 QStringView(QString::fromUtf8(utf8.data(), qsizetype(utf8.size()))));
     }
-    return ParseFields(utf8.data());
+    return parseFields(utf8.data());
 }
 
-QString DateTimeToDisplayText(TDateTime value)
+QString dateTimeToDisplayText(SerialDate value)
 {
     int year, month, day, hour, minute, second, msec;
-    DecodeDate(value, year, month, day);
-    DecodeTime(value, hour, minute, second, msec);
+    decodeDate(value, year, month, day);
+    decodeTime(value, hour, minute, second, msec);
     const QLocale locale = QLocale::system();
-    const QString timeFormat = TimeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat));
+    const QString timeFormat = timeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat));
     return locale.toString(QDate(year, month, day), QLocale::ShortFormat) + QLatin1Char(' ') +
            locale.toString(QTime(hour, minute, second, msec), timeFormat);
 }

@@ -7,37 +7,37 @@
 #include <string_view>
 
 // Days since 30 December 1899, the time of day as the fraction. 0 means "no date".
-using TDateTime = double;
+using SerialDate = double;
 
 constexpr double HoursPerDay = 24;
 constexpr double MinutesPerDay = 24 * 60;
 constexpr double SecondsPerDay = 24 * 60 * 60;
 constexpr double MSecsPerDay = SecondsPerDay * 1000;
 
-bool IsLeapYear(int year);
-int DaysInMonth(int year, int month);
+bool isLeapYear(int year);
+int daysInMonth(int year, int month);
 
 // False for a date outside 1-9999 or a day the month does not have.
-bool TryEncodeDate(int year, int month, int day, TDateTime &date);
-bool TryEncodeTime(int hour, int minute, int second, TDateTime &time);
-void DecodeDate(TDateTime value, int &year, int &month, int &day);
-void DecodeTime(TDateTime value, int &hour, int &minute, int &second, int &msec);
+bool tryEncodeDate(int year, int month, int day, SerialDate &date);
+bool tryEncodeTime(int hour, int minute, int second, SerialDate &time);
+void decodeDate(SerialDate value, int &year, int &month, int &day);
+void decodeTime(SerialDate value, int &hour, int &minute, int &second, int &msec);
 
 // 0 = Sunday ... 6 = Saturday.
-int DayOfWeek(TDateTime value);
+int dayOfWeek(SerialDate value);
 
 // Whole milliseconds since the epoch; two values in the same millisecond give the same number.
-int64_t DateTimeToMilliseconds(TDateTime value);
+int64_t dateTimeToMilliseconds(SerialDate value);
 // -1, 0 or 1; values in the same millisecond are the same.
-int CompareDateTime(TDateTime a, TDateTime b);
+int compareDateTime(SerialDate a, SerialDate b);
 
 // Adds a signed number of minutes as whole hours and remaining minutes.
-TDateTime ShiftMinutes(TDateTime value, int minutes);
+SerialDate shiftMinutes(SerialDate value, int minutes);
 
 // Reads "YYYY?MM?DD?hh?mm?ss" by character positions: the EXIF and the ISO 8601 form alike.
 // Anything after the seconds (fractions, zone designators) is ignored. 0 when unreadable.
-TDateTime ParseDateTime(QStringView text);
-TDateTime ParseDateTime(std::string_view utf8);
+SerialDate parseDateTime(QStringView text);
+SerialDate parseDateTime(std::string_view utf8);
 
 // The user's short date format, a blank, and the user's long time format.
-QString DateTimeToDisplayText(TDateTime value);
+QString dateTimeToDisplayText(SerialDate value);

@@ -20,7 +20,7 @@ struct DaylightPeriod {
 };
 
 // The first change into and the first change out of daylight time in a year.
-std::optional<DaylightPeriod> DaylightIn(const QTimeZone &zone, int year)
+std::optional<DaylightPeriod> daylightIn(const QTimeZone &zone, int year)
 {
     const QDateTime from(QDate(year, 1, 1), QTime(0, 0), Qt::UTC);
     const QDateTime to(QDate(year + 1, 1, 1), QTime(0, 0), Qt::UTC);
@@ -51,47 +51,47 @@ std::optional<DaylightPeriod> DaylightIn(const QTimeZone &zone, int year)
     return DaylightPeriod {*start, *end};
 }
 
-TSystemTime AbsoluteDate(const QDateTime &t)
+ZoneTransition absoluteDate(const QDateTime &t)
 {
-    TSystemTime s;
-    s.wYear = uint16_t(t.date().year());
-    s.wMonth = uint16_t(t.date().month());
-    s.wDayOfWeek = uint16_t(t.date().dayOfWeek() % 7);
-    s.wDay = uint16_t(t.date().day());
-    s.wHour = uint16_t(t.time().hour());
-    s.wMinute = uint16_t(t.time().minute());
+    ZoneTransition s;
+    s.year = uint16_t(t.date().year());
+    s.month = uint16_t(t.date().month());
+    s.dayOfWeek = uint16_t(t.date().dayOfWeek() % 7);
+    s.day = uint16_t(t.date().day());
+    s.hour = uint16_t(t.time().hour());
+    s.minute = uint16_t(t.time().minute());
     return s;
 }
 
-bool SameWallClock(const TSystemTime &rule, int year, const QDateTime &actual)
+bool sameWallClock(const ZoneTransition &rule, int year, const QDateTime &actual)
 {
     int y, m, d, h, mi, s, ms;
-    const TDateTime expected = TransitionInYear(rule, year);
-    DecodeDate(expected, y, m, d);
-    DecodeTime(expected, h, mi, s, ms);
+    const SerialDate expected = transitionInYear(rule, year);
+    decodeDate(expected, y, m, d);
+    decodeTime(expected, h, mi, s, ms);
     return QDateTime(QDate(y, m, d), QTime(h, mi), Qt::UTC) == actual;
 }
 
 // The weekday rule (week 1-4, or 5 for the last) that every year from `year` on follows, if any.
-bool RelativeRules(const QTimeZone &zone, int year, TSystemTime &daylight, TSystemTime &standard)
+bool relativeRules(const QTimeZone &zone, int year, ZoneTransition &daylight, ZoneTransition &standard)
 {
     constexpr int YearsChecked = 7;  // every weekday alignment of a month
     std::vector<DaylightPeriod> periods;
     for (int y = year; y < year + YearsChecked; ++y) {
-        const std::optional<DaylightPeriod> period = DaylightIn(zone, y);
+        const std::optional<DaylightPeriod> period = daylightIn(zone, y);
         if (!period)
             return false;
         periods.push_back(*period);
     }
-    for (TSystemTime *rule : {&daylight, &standard}) {
-        rule->wYear = 0;
+    for (ZoneTransition *rule : {&daylight, &standard}) {
+        rule->year = 0;
         bool found = false;
         for (uint16_t week = 1; week <= 5 && !found; ++week) {
-            rule->wDay = week;
+            rule->day = week;
             found = true;
             for (int i = 0; i < YearsChecked && found; ++i) {
                 const Transition &t = rule == &daylight ? periods[i].start : periods[i].end;
-                found = SameWallClock(*rule, year + i, t.wallClock);
+                found = sameWallClock(*rule, year + i, t.wallClock);
             }
         }
         if (!found)
@@ -102,30 +102,30 @@ bool RelativeRules(const QTimeZone &zone, int year, TSystemTime &daylight, TSyst
 
 }  // namespace
 
-TTimeZoneInformation ZoneRuleFor(const QTimeZone &zone, int year)
+ZoneRule zoneRuleFor(const QTimeZone &zone, int year)
 {
-    TTimeZoneInformation info;
-    const std::optional<DaylightPeriod> period = DaylightIn(zone, year);
+    ZoneRule info;
+    const std::optional<DaylightPeriod> period = daylightIn(zone, year);
     if (!period) {
         const QDateTime midYear(QDate(year, 7, 1), QTime(0, 0), Qt::UTC);
         // A year spent in daylight time throughout has that offset as its only one.
-        info.Bias = -zone.offsetFromUtc(midYear) / 60;
+        info.bias = -zone.offsetFromUtc(midYear) / 60;
         return info;
     }
-    info.Bias = -period->end.standardSeconds / 60;
-    info.StandardBias = 0;
-    info.DaylightBias = -period->start.daylightSeconds / 60;
-    info.DaylightDate = AbsoluteDate(period->start.wallClock);
-    info.StandardDate = AbsoluteDate(period->end.wallClock);
-    TSystemTime daylight = info.DaylightDate, standard = info.StandardDate;
-    if (RelativeRules(zone, year, daylight, standard)) {
-        info.DaylightDate = daylight;
-        info.StandardDate = standard;
+    info.bias = -period->end.standardSeconds / 60;
+    info.standardBias = 0;
+    info.daylightBias = -period->start.daylightSeconds / 60;
+    info.daylightDate = absoluteDate(period->start.wallClock);
+    info.standardDate = absoluteDate(period->end.wallClock);
+    ZoneTransition daylight = info.daylightDate, standard = info.standardDate;
+    if (relativeRules(zone, year, daylight, standard)) {
+        info.daylightDate = daylight;
+        info.standardDate = standard;
     }
     return info;
 }
 
-TTimeZoneInformation ReadSystemZoneRule()
+ZoneRule readSystemZoneRule()
 {
-    return ZoneRuleFor(QTimeZone::systemTimeZone(), QDate::currentDate().year());
+    return zoneRuleFor(QTimeZone::systemTimeZone(), QDate::currentDate().year());
 }

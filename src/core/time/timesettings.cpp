@@ -3,36 +3,36 @@
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
 
-TTimeSettings TimeSettings;
+TimeSettings GlobalTimeSettings;
 
-void LoadTimeSettings(TTimeSettings &settings, const SettingsView &store)
+void loadTimeSettings(TimeSettings &settings, const SettingsStore &store)
 {
-    settings.UseLocalTime = store.ReadBool(OptionsSection, LocalTimeValue, true);
-    settings.SelectedZone = store.ReadString(OptionsSection, SelectedZoneValue, QString());
-    settings.UseDst = store.ReadBool(OptionsSection, UseDstValue, false);
+    settings.useLocalTime = store.readBool(OptionsSection, LocalTimeValue, true);
+    settings.selectedZone = store.readString(OptionsSection, SelectedZoneValue, QString());
+    settings.useDst = store.readBool(OptionsSection, UseDstValue, false);
 }
 
-void StoreTimeSettings(const TTimeSettings &settings, SettingsView &store)
+void storeTimeSettings(const TimeSettings &settings, SettingsStore &store)
 {
-    store.WriteBool(OptionsSection, LocalTimeValue, settings.UseLocalTime);
-    store.WriteString(OptionsSection, SelectedZoneValue, settings.SelectedZone);
-    store.WriteBool(OptionsSection, UseDstValue, settings.UseDst);
+    store.writeBool(OptionsSection, LocalTimeValue, settings.useLocalTime);
+    store.writeString(OptionsSection, SelectedZoneValue, settings.selectedZone);
+    store.writeBool(OptionsSection, UseDstValue, settings.useDst);
 }
 
-int TrackZoneOffset(const TTimeSettings &settings)
+int trackZoneOffset(const TimeSettings &settings)
 {
-    return ZoneOffsetMinutes(settings.SelectedZone) + (settings.UseDst ? 60 : 0);
+    return zoneOffsetMinutes(settings.selectedZone) + (settings.useDst ? 60 : 0);
 }
 
-TDateTime TrackTimeToLocal(std::string_view text, const TTimeSettings &settings, int zoneOffset,
-                           const TTimeZoneInformation &zoneRule)
+SerialDate trackTimeToLocal(std::string_view text, const TimeSettings &settings, int zoneOffset,
+                           const ZoneRule &zoneRule)
 {
-    const TDateTime utc = ParseDateTime(text);
+    const SerialDate utc = parseDateTime(text);
     // An unreadable time stays "no time": shifted, it would become a point on 30 December 1899
     // that encloses every photo taken before the track begins.
     if (utc == 0)
         return 0;
-    if (settings.UseLocalTime)
-        return UtcToLocalTime(utc, zoneRule);
-    return ShiftMinutes(utc, zoneOffset);
+    if (settings.useLocalTime)
+        return utcToLocalTime(utc, zoneRule);
+    return shiftMinutes(utc, zoneOffset);
 }

@@ -7,25 +7,25 @@
 
 #include <string_view>
 
-class SettingsView;
+class SettingsStore;
 
 // How track times (UTC) become camera times.
-struct TTimeSettings {
-    bool UseLocalTime = true;  // the computer's zone rule
-    QString SelectedZone;      // display text of the chosen zone, "(UTC+hh:mm) ..."
-    bool UseDst = false;       // one hour more than the chosen zone's offset
+struct TimeSettings {
+    bool useLocalTime = true;  // the computer's zone rule
+    QString selectedZone;      // display text of the chosen zone, "(UTC+hh:mm) ..."
+    bool useDst = false;       // one hour more than the chosen zone's offset
 };
 
 // The program's time settings, loaded at start-up and changed only by the time zone dialog.
-extern TTimeSettings TimeSettings;
+extern TimeSettings GlobalTimeSettings;
 
-void LoadTimeSettings(TTimeSettings &settings, const SettingsView &store);
-void StoreTimeSettings(const TTimeSettings &settings, SettingsView &store);
+void loadTimeSettings(TimeSettings &settings, const SettingsStore &store);
+void storeTimeSettings(const TimeSettings &settings, SettingsStore &store);
 
 // The fixed offset, in minutes, that a chosen zone gives track times.
-int TrackZoneOffset(const TTimeSettings &settings);
+int trackZoneOffset(const TimeSettings &settings);
 
 // A track point's time text in camera time: by the zone rule in local-time mode, else shifted by
 // the fixed offset. 0 for a text that does not read as a date and time.
-TDateTime TrackTimeToLocal(std::string_view text, const TTimeSettings &settings, int zoneOffset,
-                           const TTimeZoneInformation &zoneRule = TimeZoneInfo);
+SerialDate trackTimeToLocal(std::string_view text, const TimeSettings &settings, int zoneOffset,
+                           const ZoneRule &zoneRule = TimeZoneInfo);

@@ -2,16 +2,16 @@
 
 #include "time/zonerule.h"
 
-void InsertZoneSorted(const QString &displayText, QStringList &items)
+void insertZoneSorted(const QString &displayText, QStringList &items)
 {
-    const int offset = ZoneOffsetMinutes(displayText);
+    const int offset = zoneOffsetMinutes(displayText);
     qsizetype at = 0;
-    while (at < items.size() && ZoneOffsetMinutes(items[at]) < offset)
+    while (at < items.size() && zoneOffsetMinutes(items[at]) < offset)
         ++at;
     items.insert(at, displayText);
 }
 
-QString ZoneOffsetPrefix(int offsetSeconds)
+QString zoneOffsetPrefix(int offsetSeconds)
 {
     const int minutes = (offsetSeconds < 0 ? -offsetSeconds : offsetSeconds) / 60;
     return QStringLiteral("(UTC%1%2:%3) ")

@@ -7,7 +7,7 @@
 #include <QSet>
 #include <QTimeZone>
 
-QStringList SystemZoneDisplayTexts()
+QStringList systemZoneDisplayTexts()
 {
     QStringList texts {QStringLiteral("(UTC) Coordinated Universal Time")};
     QSet<QString> seen(texts.begin(), texts.end());
@@ -21,7 +21,7 @@ QStringList SystemZoneDisplayTexts()
         const QTimeZone zone(id);
         if (!zone.isValid())
             continue;
-        QString text = ZoneOffsetPrefix(zone.standardTimeOffset(now)) + QString::fromUtf8(id);
+        QString text = zoneOffsetPrefix(zone.standardTimeOffset(now)) + QString::fromUtf8(id);
         const QString longName =
             zone.displayName(QTimeZone::StandardTime, QTimeZone::LongName, english);
         if (!longName.isEmpty() && !longName.startsWith(QLatin1String("UTC")) &&

@@ -5,4 +5,4 @@
 // Display texts of the tz database's zones, "(UTC+hh:mm) Area/City (long name)" with the
 // zone's standard offset, in the order of the zone names; "(UTC) Coordinated Universal Time"
 // first. Aliases and identical texts are left out.
-QStringList SystemZoneDisplayTexts();
+QStringList systemZoneDisplayTexts();

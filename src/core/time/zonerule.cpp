@@ -1,89 +1,89 @@
 #include "time/zonerule.h"
 
-TTimeZoneInformation TimeZoneInfo;
+ZoneRule TimeZoneInfo;
 
 namespace {
 
-TDateTime EncodeDateOrZero(int year, int month, int day)
+SerialDate encodeDateOrZero(int year, int month, int day)
 {
-    TDateTime date = 0;
-    TryEncodeDate(year, month, day, date);
+    SerialDate date = 0;
+    tryEncodeDate(year, month, day, date);
     return date;
 }
 
-TDateTime WithHourMinute(TDateTime date, const TSystemTime &t)
+SerialDate withHourMinute(SerialDate date, const ZoneTransition &t)
 {
-    return date + t.wHour / HoursPerDay + t.wMinute / MinutesPerDay;
+    return date + t.hour / HoursPerDay + t.minute / MinutesPerDay;
 }
 
-bool IsAsciiDigit(QChar c)
+bool isAsciiDigit(QChar c)
 {
     return c.unicode() >= '0' && c.unicode() <= '9';
 }
 
 // Two characters as a decimal number, a leading blank allowed; 0 when they are not one.
-int DigitPair(QStringView text, qsizetype at)
+int digitPair(QStringView text, qsizetype at)
 {
     const QChar a = text[at], b = text[at + 1];
-    if (!IsAsciiDigit(b) || !(IsAsciiDigit(a) || a == QLatin1Char(' ')))
+    if (!isAsciiDigit(b) || !(isAsciiDigit(a) || a == QLatin1Char(' ')))
         return 0;
     return (a == QLatin1Char(' ') ? 0 : (a.unicode() - '0') * 10) + (b.unicode() - '0');
 }
 
 }  // namespace
 
-TDateTime TransitionInYear(const TSystemTime &t, int year)
+SerialDate transitionInYear(const ZoneTransition &t, int year)
 {
-    TDateTime day = EncodeDateOrZero(year, t.wMonth, 1);
+    SerialDate day = encodeDateOrZero(year, t.month, 1);
     if (day == 0)
         return 0;
-    if (t.wDay >= 1 && t.wDay <= 4) {
-        while (DayOfWeek(day) != t.wDayOfWeek)
+    if (t.day >= 1 && t.day <= 4) {
+        while (dayOfWeek(day) != t.dayOfWeek)
             day += 1;
-        day += 7 * (t.wDay - 1);
-    } else if (t.wDay == 5) {
-        day += DaysInMonth(year, t.wMonth) - 1;
-        while (DayOfWeek(day) != t.wDayOfWeek)
+        day += 7 * (t.day - 1);
+    } else if (t.day == 5) {
+        day += daysInMonth(year, t.month) - 1;
+        while (dayOfWeek(day) != t.dayOfWeek)
             day -= 1;
     } else {
         return day;
     }
-    return WithHourMinute(day, t);
+    return withHourMinute(day, t);
 }
 
 namespace {
 
 struct DaylightPeriod {
-    TDateTime start;  // UTC
-    TDateTime end;    // UTC
+    SerialDate start;  // UTC
+    SerialDate end;    // UTC
 };
 
-DaylightPeriod DaylightPeriodInYear(const TTimeZoneInformation &zone, int year)
+DaylightPeriod daylightPeriodInYear(const ZoneRule &zone, int year)
 {
     DaylightPeriod period;
-    if (zone.StandardDate.wYear == 0) {
-        period.start = TransitionInYear(zone.DaylightDate, year);
-        period.end = TransitionInYear(zone.StandardDate, year);
+    if (zone.standardDate.year == 0) {
+        period.start = transitionInYear(zone.daylightDate, year);
+        period.end = transitionInYear(zone.standardDate, year);
     } else {
-        const TSystemTime &d = zone.DaylightDate, &s = zone.StandardDate;
-        period.start = WithHourMinute(EncodeDateOrZero(d.wYear, d.wMonth, d.wDay), d);
-        period.end = WithHourMinute(EncodeDateOrZero(s.wYear, s.wMonth, s.wDay), s);
+        const ZoneTransition &d = zone.daylightDate, &s = zone.standardDate;
+        period.start = withHourMinute(encodeDateOrZero(d.year, d.month, d.day), d);
+        period.end = withHourMinute(encodeDateOrZero(s.year, s.month, s.day), s);
     }
     // The transitions are wall-clock times: daylight time begins in standard time and ends in
     // daylight time.
-    period.start = ShiftMinutes(period.start, zone.Bias + zone.StandardBias);
-    period.end = ShiftMinutes(period.end, zone.Bias + zone.DaylightBias);
+    period.start = shiftMinutes(period.start, zone.bias + zone.standardBias);
+    period.end = shiftMinutes(period.end, zone.bias + zone.daylightBias);
     return period;
 }
 
 // The points of a track share a year or two: keep the last year's transitions.
-const DaylightPeriod &CachedDaylightPeriod(const TTimeZoneInformation &zone, int year)
+const DaylightPeriod &cachedDaylightPeriod(const ZoneRule &zone, int year)
 {
-    thread_local TTimeZoneInformation cachedZone;
+    thread_local ZoneRule cachedZone;
     thread_local int cachedYear = 0;
     thread_local DaylightPeriod cached;
     if (cachedYear != year || !(cachedZone == zone)) {
-        cached = DaylightPeriodInYear(zone, year);
+        cached = daylightPeriodInYear(zone, year);
         cachedZone = zone;
         cachedYear = year;
     }
@@ -92,28 +92,28 @@ const DaylightPeriod &CachedDaylightPeriod(const TTimeZoneInformation &zone, int
 
 }  // namespace
 
-bool IsDaylightTime(TDateTime utc, const TTimeZoneInformation &zone)
+bool isDaylightTime(SerialDate utc, const ZoneRule &zone)
 {
-    if (zone.DaylightDate.wMonth == 0)
+    if (zone.daylightDate.month == 0)
         return false;
     int year, month, day;
-    DecodeDate(utc, year, month, day);
-    const DaylightPeriod &period = CachedDaylightPeriod(zone, year);
+    decodeDate(utc, year, month, day);
+    const DaylightPeriod &period = cachedDaylightPeriod(zone, year);
     // Daylight time within the year when it begins first, else across the turn of the year.
     // Comparing the moments rather than the months also holds when both fall in one month.
-    if (CompareDateTime(period.start, period.end) < 0)
-        return CompareDateTime(utc, period.start) >= 0 && CompareDateTime(utc, period.end) < 0;
-    return CompareDateTime(utc, period.end) < 0 || CompareDateTime(utc, period.start) >= 0;
+    if (compareDateTime(period.start, period.end) < 0)
+        return compareDateTime(utc, period.start) >= 0 && compareDateTime(utc, period.end) < 0;
+    return compareDateTime(utc, period.end) < 0 || compareDateTime(utc, period.start) >= 0;
 }
 
-TDateTime UtcToLocalTime(TDateTime utc, const TTimeZoneInformation &zone)
+SerialDate utcToLocalTime(SerialDate utc, const ZoneRule &zone)
 {
     const int total =
-        zone.Bias + (IsDaylightTime(utc, zone) ? zone.DaylightBias : zone.StandardBias);
-    return ShiftMinutes(utc, -total);
+        zone.bias + (isDaylightTime(utc, zone) ? zone.daylightBias : zone.standardBias);
+    return shiftMinutes(utc, -total);
 }
 
-int ZoneOffsetMinutes(QStringView text)
+int zoneOffsetMinutes(QStringView text)
 {
     if (text.size() < 5)
         return 0;
@@ -123,5 +123,5 @@ int ZoneOffsetMinutes(QStringView text)
     const int sign = signChar == QLatin1Char('+') ? 1 : -1;
     if (text.size() < 11)
         return 0;
-    return sign * (DigitPair(text, 5) * 60 + DigitPair(text, 8));
+    return sign * (digitPair(text, 5) * 60 + digitPair(text, 8));
 }

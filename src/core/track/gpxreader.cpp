@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
-TrackLoader::TrackLoader(const TTimeSettings &settings, const TTimeZoneInformation &zoneRule)
+GpxReader::GpxReader(const TimeSettings &settings, const ZoneRule &zoneRule)
     : m_settings(settings), m_zoneRule(zoneRule)
 {
 }
 
-bool TrackLoader::OpenFile(const QString &path)
+bool GpxReader::openFile(const QString &path)
 {
     m_fileName = path;
     m_document.reset();
@@ -21,81 +21,81 @@ bool TrackLoader::OpenFile(const QString &path)
     return true;
 }
 
-void TrackLoader::LoadTrack(TTrackList &trackList)
+void GpxReader::loadTrack(Track &trackList)
 {
     trackList.clear();
     if (!m_document || !QFileInfo::exists(m_fileName))
         return;
-    LoadDocument(*m_document, trackList);
+    loadDocument(*m_document, trackList);
 }
 
-void TrackLoader::LoadDocument(const QByteArray &document, TTrackList &trackList)
+void GpxReader::loadDocument(const QByteArray &document, Track &trackList)
 {
     trackList.clear();
     m_trackList = &trackList;
-    ScanXml(document, *this);
+    scanXml(document, *this);
     m_trackList = nullptr;
-    CurrentPoint.reset();
-    const auto earlier = [](const TTrackPoint &a, const TTrackPoint &b) {
-        return CompareTrackPoints(a, b) < 0;
+    m_currentPoint.reset();
+    const auto earlier = [](const TrackPoint &a, const TrackPoint &b) {
+        return compareTrackPoints(a, b) < 0;
     };
     // Logged tracks are nearly always in order already.
     if (!std::is_sorted(trackList.begin(), trackList.end(), earlier))
         std::sort(trackList.begin(), trackList.end(), earlier);
 }
 
-void TrackLoader::XmlScannerXmlProlog(std::string_view, std::string_view, std::string_view)
+void GpxReader::xmlDeclaration(std::string_view, std::string_view, std::string_view)
 {
-    trkptopen = false;
-    timeopen = false;
-    eleopen = false;
-    if (m_settings.UseLocalTime)
+    m_inTrackPoint = false;
+    m_inTime = false;
+    m_inElevation = false;
+    if (m_settings.useLocalTime)
         return;
-    tzoffset = TrackZoneOffset(m_settings);
+    m_zoneOffset = trackZoneOffset(m_settings);
 }
 
-void TrackLoader::XmlScannerStartTag(std::string_view name,
+void GpxReader::startTag(std::string_view name,
                                      const std::vector<XmlAttribute> &attributes)
 {
     if (name == "trkpt") {
-        trkptopen = true;
-        CurrentPoint.emplace();
+        m_inTrackPoint = true;
+        m_currentPoint.emplace();
         for (const XmlAttribute &attribute : attributes) {
             if (attribute.name == "lat")
-                CurrentPoint->lat = attribute.value;
+                m_currentPoint->lat = attribute.value;
             else if (attribute.name == "lon")
-                CurrentPoint->lng = attribute.value;
+                m_currentPoint->lng = attribute.value;
         }
-    } else if (trkptopen) {
+    } else if (m_inTrackPoint) {
         if (name == "time")
-            timeopen = true;
+            m_inTime = true;
         else if (name == "ele")
-            eleopen = true;
+            m_inElevation = true;
     }
 }
 
-void TrackLoader::XmlScannerContent(std::string_view text)
+void GpxReader::content(std::string_view text)
 {
     // Flags left over from an earlier document may be set before any point was started.
-    if (!CurrentPoint)
+    if (!m_currentPoint)
         return;
-    if (timeopen)
-        CurrentPoint->time = TrackTimeToLocal(text, m_settings, tzoffset, m_zoneRule);
-    else if (eleopen)
-        CurrentPoint->ele = text;
+    if (m_inTime)
+        m_currentPoint->time = trackTimeToLocal(text, m_settings, m_zoneOffset, m_zoneRule);
+    else if (m_inElevation)
+        m_currentPoint->ele = text;
 }
 
-void TrackLoader::XmlScannerEndTag(std::string_view name)
+void GpxReader::endTag(std::string_view name)
 {
     if (name == "trkpt") {
-        trkptopen = false;
+        m_inTrackPoint = false;
         // Each point is handed over once, even when trkpt elements nest.
-        if (CurrentPoint && CurrentPoint->time != 0)
-            m_trackList->push_back(std::move(*CurrentPoint));
-        CurrentPoint.reset();
+        if (m_currentPoint && m_currentPoint->time != 0)
+            m_trackList->push_back(std::move(*m_currentPoint));
+        m_currentPoint.reset();
     } else if (name == "time") {
-        timeopen = false;
+        m_inTime = false;
     } else if (name == "ele") {
-        eleopen = false;
+        m_inElevation = false;
     }
 }

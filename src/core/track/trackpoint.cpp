@@ -1,6 +1,6 @@
 #include "track/trackpoint.h"
 
-int CompareTrackPoints(const TTrackPoint &a, const TTrackPoint &b)
+int compareTrackPoints(const TrackPoint &a, const TrackPoint &b)
 {
-    return CompareDateTime(a.time, b.time);
+    return compareDateTime(a.time, b.time);
 }

@@ -7,16 +7,16 @@
 
 // One track point. The texts are the file's own (UTF-8), read as numbers only when a position
 // is looked up; std::string keeps short texts inline, so a million points stay compact.
-struct TTrackPoint {
+struct TrackPoint {
     std::string lat;
     std::string lng;
     std::string ele;
-    TDateTime time = 0;  // camera time; 0 means none
+    SerialDate time = 0;  // camera time; 0 means none
 };
 
 // The loaded track, ascending by time after a load. A deque grows without moving its points, so
 // a long track never needs room for two copies of itself.
-using TTrackList = std::deque<TTrackPoint>;
+using Track = std::deque<TrackPoint>;
 
 // -1, 0 or 1 as a's time is earlier than, in the same millisecond as, or later than b's.
-int CompareTrackPoints(const TTrackPoint &a, const TTrackPoint &b);
+int compareTrackPoints(const TrackPoint &a, const TrackPoint &b);

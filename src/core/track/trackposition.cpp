@@ -5,16 +5,16 @@
 #include <algorithm>
 #include <cstdint>
 
-bool FindTrackPosition(const TTrackList &track, TDateTime dateTaken, TTrackPosition &position)
+bool positionAt(const Track &track, SerialDate dateTaken, TrackPosition &position)
 {
     if (dateTaken == 0 || track.size() < 2)
         return false;
 
     // Times are compared by the millisecond, as the track was sorted.
-    const int64_t taken = DateTimeToMilliseconds(dateTaken);
+    const int64_t taken = dateTimeToMilliseconds(dateTaken);
     const auto firstNotEarlier =
-        std::partition_point(track.begin(), track.end(), [taken](const TTrackPoint &point) {
-            return DateTimeToMilliseconds(point.time) < taken;
+        std::partition_point(track.begin(), track.end(), [taken](const TrackPoint &point) {
+            return dateTimeToMilliseconds(point.time) < taken;
         });
     const size_t notEarlier = size_t(firstNotEarlier - track.begin());
 
@@ -22,12 +22,12 @@ bool FindTrackPosition(const TTrackList &track, TDateTime dateTaken, TTrackPosit
     // it, then those in its millisecond. The last point has no successor.
     size_t i = notEarlier > 0 ? notEarlier - 1 : 0;
     for (; i + 1 < track.size(); ++i) {
-        const TTrackPoint &point = track[i];
-        if (i >= notEarlier && DateTimeToMilliseconds(point.time) != taken)
+        const TrackPoint &point = track[i];
+        if (i >= notEarlier && dateTimeToMilliseconds(point.time) != taken)
             break;
-        const double latitude = DotTextToFloat(point.lat);
-        const double longitude = DotTextToFloat(point.lng);
-        const double altitude = DotTextToFloat(point.ele);
+        const double latitude = parseDecimal(point.lat);
+        const double longitude = parseDecimal(point.lng);
+        const double altitude = parseDecimal(point.ele);
         if (latitude == 0 && longitude == 0 && altitude == 0)
             continue;
         position.latitude = QString::fromStdString(point.lat);

@@ -6,7 +6,7 @@
 
 // What a photo's GPS tags take from the chosen track point: the file's own texts, handed on
 // unchanged so no digits are lost, and the hemisphere and sea-level references.
-struct TTrackPosition {
+struct TrackPosition {
     QString latitude;
     QString latitudeRef;  // "N" or "S"
     QString longitude;
@@ -20,4 +20,4 @@ struct TTrackPosition {
 // skipped. A date of 0 (none) or a track of fewer than two points finds nothing. The track must
 // be sorted ascending by time: it is searched by halves, so a photo costs log n, not n. False
 // leaves position as it was.
-bool FindTrackPosition(const TTrackList &track, TDateTime dateTaken, TTrackPosition &position);
+bool positionAt(const Track &track, SerialDate dateTaken, TrackPosition &position);

@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cmath>
 
-bool DotTextToFloat(std::string_view text, double &value)
+bool parseDecimal(std::string_view text, double &value)
 {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
     while (!text.empty() && blank(text.front()))
@@ -29,14 +29,14 @@ bool DotTextToFloat(std::string_view text, double &value)
     return true;
 }
 
-bool DotTextToFloat(QStringView text, double &value)
+bool parseDecimal(QStringView text, double &value)
 {
     const QByteArray latin1 = text.toLatin1();
-    return DotTextToFloat(std::string_view(latin1.constData(), size_t(latin1.size())), value);
+    return parseDecimal(std::string_view(latin1.constData(), size_t(latin1.size())), value);
 }
 
-double DotTextToFloat(std::string_view text)
+double parseDecimal(std::string_view text)
 {
     double value = 0;
-    return DotTextToFloat(text, value) ? value : 0;
+    return parseDecimal(text, value) ? value : 0;
 }

@@ -3,18 +3,18 @@
 #include <QString>
 
 // Blanks and control characters: what ExifTool's values are trimmed of.
-inline bool IsBlankOrControl(QChar c)
+inline bool isBlankOrControl(QChar c)
 {
     const char16_t code = c.unicode();
     return code <= 0x20 || (code >= 0x7f && code <= 0x9f);
 }
 
-inline QString TrimBlanksAndControls(const QString &text)
+inline QString trimBlanksAndControls(const QString &text)
 {
     qsizetype start = 0, end = text.size();
-    while (start < end && IsBlankOrControl(text.at(start)))
+    while (start < end && isBlankOrControl(text.at(start)))
         ++start;
-    while (end > start && IsBlankOrControl(text.at(end - 1)))
+    while (end > start && isBlankOrControl(text.at(end - 1)))
         --end;
     return text.mid(start, end - start);
 }

@@ -12,16 +12,16 @@ namespace {
 // Feeding expat in pieces keeps it from copying the whole document into its own buffer.
 constexpr qsizetype ChunkSize = 1 << 18;
 
-bool IsXmlBlank(char c)
+bool isXmlBlank(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-std::string_view Trimmed(std::string_view text)
+std::string_view trimmed(std::string_view text)
 {
-    while (!text.empty() && IsXmlBlank(text.front()))
+    while (!text.empty() && isXmlBlank(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && IsXmlBlank(text.back()))
+    while (!text.empty() && isXmlBlank(text.back()))
         text.remove_suffix(1);
     return text;
 }
@@ -34,13 +34,13 @@ public:
     {
         m_parser = XML_ParserCreate(nullptr);
         XML_SetUserData(m_parser, this);
-        XML_SetXmlDeclHandler(m_parser, &ExpatScan::OnXmlDecl);
-        XML_SetElementHandler(m_parser, &ExpatScan::OnStart, &ExpatScan::OnEnd);
-        XML_SetCharacterDataHandler(m_parser, &ExpatScan::OnText);
-        XML_SetCdataSectionHandler(m_parser, &ExpatScan::OnCdataStart, &ExpatScan::OnCdataEnd);
-        XML_SetCommentHandler(m_parser, &ExpatScan::OnComment);
-        XML_SetProcessingInstructionHandler(m_parser, &ExpatScan::OnProcessingInstruction);
-        XML_SetUnknownEncodingHandler(m_parser, &ExpatScan::OnUnknownEncoding, nullptr);
+        XML_SetXmlDeclHandler(m_parser, &ExpatScan::onXmlDecl);
+        XML_SetElementHandler(m_parser, &ExpatScan::onStart, &ExpatScan::onEnd);
+        XML_SetCharacterDataHandler(m_parser, &ExpatScan::onText);
+        XML_SetCdataSectionHandler(m_parser, &ExpatScan::onCdataStart, &ExpatScan::onCdataEnd);
+        XML_SetCommentHandler(m_parser, &ExpatScan::onComment);
+        XML_SetProcessingInstructionHandler(m_parser, &ExpatScan::onProcessingInstruction);
+        XML_SetUnknownEncodingHandler(m_parser, &ExpatScan::onUnknownEncoding, nullptr);
         // With a default handler expat leaves references to entities of the document type
         // unexpanded: a track has no use for them, and markup they would bring in could not be
         // told from markup of the document itself.
@@ -48,7 +48,7 @@ public:
     }
     ~ExpatScan() { XML_ParserFree(m_parser); }
 
-    bool Run(const QByteArray &document)
+    bool run(const QByteArray &document)
     {
         const char *data = document.constData();
         qsizetype left = document.size();
@@ -70,22 +70,22 @@ public:
             const qsizetype pending = fed - qsizetype(XML_GetCurrentByteIndex(m_parser));
             pieceSize = std::max(ChunkSize, pending);
         } while (left > 0);
-        FlushText();
+        flushText();
         return ok;
     }
 
 private:
-    void FlushText()
+    void flushText()
     {
-        const std::string_view text = Trimmed(m_text);
+        const std::string_view text = trimmed(m_text);
         if (!text.empty())
-            m_handler.XmlScannerContent(text);
+            m_handler.content(text);
         m_text.clear();
     }
 
     // Whether the start tag being reported is written <a/>: its own bytes end with "/>", in a
     // one-byte encoding or in UTF-16 of either byte order.
-    bool IsEmptyElementTag() const
+    bool isEmptyElementTag() const
     {
         int offset = 0, size = 0;
         const char *context = XML_GetInputContext(m_parser, &offset, &size);
@@ -99,70 +99,70 @@ private:
                               (end[-4] == 0 && end[-3] == '/' && end[-2] == 0 && end[-1] == '>'));
     }
 
-    static void OnXmlDecl(void *self, const XML_Char *version, const XML_Char *encoding,
+    static void onXmlDecl(void *self, const XML_Char *version, const XML_Char *encoding,
                           int standalone)
     {
         auto *scan = static_cast<ExpatScan *>(self);
-        scan->FlushText();
+        scan->flushText();
         const char *standaloneText = standalone == 1 ? "yes" : (standalone == 0 ? "no" : "");
-        scan->m_handler.XmlScannerXmlProlog(version ? version : "", encoding ? encoding : "",
+        scan->m_handler.xmlDeclaration(version ? version : "", encoding ? encoding : "",
                                             standaloneText);
     }
 
-    static void OnStart(void *self, const XML_Char *name, const XML_Char **attributes)
+    static void onStart(void *self, const XML_Char *name, const XML_Char **attributes)
     {
         auto *scan = static_cast<ExpatScan *>(self);
-        scan->FlushText();
-        if (scan->IsEmptyElementTag()) {
+        scan->flushText();
+        if (scan->isEmptyElementTag()) {
             scan->m_skipEnd = true;  // expat reports its end right after
             return;
         }
         scan->m_attributes.clear();
         for (const XML_Char **a = attributes; *a; a += 2)
             scan->m_attributes.push_back({a[0], a[1]});
-        scan->m_handler.XmlScannerStartTag(name, scan->m_attributes);
+        scan->m_handler.startTag(name, scan->m_attributes);
     }
 
-    static void OnEnd(void *self, const XML_Char *name)
+    static void onEnd(void *self, const XML_Char *name)
     {
         auto *scan = static_cast<ExpatScan *>(self);
         if (scan->m_skipEnd) {
             scan->m_skipEnd = false;
             return;
         }
-        scan->FlushText();
-        scan->m_handler.XmlScannerEndTag(name);
+        scan->flushText();
+        scan->m_handler.endTag(name);
     }
 
-    static void OnText(void *self, const XML_Char *text, int length)
+    static void onText(void *self, const XML_Char *text, int length)
     {
         auto *scan = static_cast<ExpatScan *>(self);
         if (!scan->m_inCdata)
             scan->m_text.append(text, size_t(length));
     }
 
-    static void OnCdataStart(void *self)
+    static void onCdataStart(void *self)
     {
         auto *scan = static_cast<ExpatScan *>(self);
-        scan->FlushText();
+        scan->flushText();
         scan->m_inCdata = true;
     }
 
-    static void OnCdataEnd(void *self) { static_cast<ExpatScan *>(self)->m_inCdata = false; }
+    static void onCdataEnd(void *self) { static_cast<ExpatScan *>(self)->m_inCdata = false; }
 
-    static void OnComment(void *self, const XML_Char *)
+    static void onComment(void *self, const XML_Char *)
     {
-        static_cast<ExpatScan *>(self)->FlushText();
+        static_cast<ExpatScan *>(self)->flushText();
     }
 
-    static void OnProcessingInstruction(void *self, const XML_Char *, const XML_Char *)
+    static void onProcessingInstruction(void *self, const XML_Char *, const XML_Char *)
     {
-        static_cast<ExpatScan *>(self)->FlushText();
+        static_cast<ExpatScan *>(self)->flushText();
     }
 
-    static int OnUnknownEncoding(void *, const XML_Char *name, XML_Encoding *info)
+    static int onUnknownEncoding(void *, const XML_Char *name, XML_Encoding *info)
     {
-        if (!SingleByteEncodingTable(name, info->map))
+        if (!singleByteEncodingTable(name, info->map))
             return XML_STATUS_ERROR;
         info->data = nullptr;
         info->convert = nullptr;
@@ -180,8 +180,8 @@ private:
 
 }  // namespace
 
-bool ScanXml(const QByteArray &document, XmlScanHandler &handler)
+bool scanXml(const QByteArray &document, XmlScanHandler &handler)
 {
     ExpatScan scan(handler);
-    return scan.Run(document);
+    return scan.run(document);
 }

@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-TAboutBox::TAboutBox(const QString &exifToolVersion, QWidget *parent)
+AboutDialog::AboutDialog(const QString &exifToolVersion, QWidget *parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
 {
@@ -20,55 +20,55 @@ TAboutBox::TAboutBox(const QString &exifToolVersion, QWidget *parent)
     auto *picturePanel = new QFrame(this);
     picturePanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picturePanel->setGeometry(8, 8, 144, 144);
-    Image1 = new QLabel(picturePanel);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(2, 2, 140, 140);
-    Image1->setPixmap(QPixmap(QStringLiteral(":/wayfix.png"))
+    m_image = new QLabel(picturePanel);
+    m_image->setObjectName(QStringLiteral("Image1"));
+    m_image->setGeometry(2, 2, 140, 140);
+    m_image->setPixmap(QPixmap(QStringLiteral(":/wayfix.png"))
                           .scaled(140, 140, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    Image1->setAlignment(Qt::AlignCenter);
+    m_image->setAlignment(Qt::AlignCenter);
 
-    laTitle = new QLabel(QString::fromUtf8(ApplicationTitle), this);
-    laTitle->setObjectName(QStringLiteral("laTitle"));
-    laTitle->move(176, 25);
-    QFont titleFont = laTitle->font();
+    m_laTitle = new QLabel(QString::fromUtf8(ApplicationTitle), this);
+    m_laTitle->setObjectName(QStringLiteral("laTitle"));
+    m_laTitle->move(176, 25);
+    QFont titleFont = m_laTitle->font();
     titleFont.setBold(true);
-    laTitle->setFont(titleFont);
-    auto *shadow = new QGraphicsDropShadowEffect(laTitle);
+    m_laTitle->setFont(titleFont);
+    auto *shadow = new QGraphicsDropShadowEffect(m_laTitle);
     shadow->setColor(Qt::white);
     shadow->setOffset(1, 1);
     shadow->setBlurRadius(0);
-    laTitle->setGraphicsEffect(shadow);
-    laTitle->adjustSize();
+    m_laTitle->setGraphicsEffect(shadow);
+    m_laTitle->adjustSize();
 
-    laVersion = new QLabel(this);
-    laVersion->setObjectName(QStringLiteral("laVersion"));
-    laVersion->move(176, 44);
-    laVersion->setText(QString::fromUtf8(VersionText));
-    laVersion->adjustSize();
+    m_laVersion = new QLabel(this);
+    m_laVersion->setObjectName(QStringLiteral("laVersion"));
+    m_laVersion->move(176, 44);
+    m_laVersion->setText(QString::fromUtf8(VersionText));
+    m_laVersion->adjustSize();
 
-    laExifTool = new QLabel(this);
-    laExifTool->setObjectName(QStringLiteral("laExifTool"));
-    laExifTool->move(176, 63);
-    laExifTool->setText(exifToolVersion.isEmpty()
+    m_laExifTool = new QLabel(this);
+    m_laExifTool->setObjectName(QStringLiteral("laExifTool"));
+    m_laExifTool->move(176, 63);
+    m_laExifTool->setText(exifToolVersion.isEmpty()
                             ? QString::fromLatin1(ExifToolNotFound)
                             : QString::fromLatin1(ExifToolNamed).arg(exifToolVersion));
-    laExifTool->adjustSize();
+    m_laExifTool->adjustSize();
 
-    Label1 = new QLabel(QString::fromUtf8(CopyrightNotice), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->move(11, 167);
-    Label1->adjustSize();
+    m_copyright = new QLabel(QString::fromUtf8(CopyrightNotice), this);
+    m_copyright->setObjectName(QStringLiteral("Label1"));
+    m_copyright->move(11, 167);
+    m_copyright->adjustSize();
 
-    LA_Website2 = new ClickLabel(QString::fromUtf8(WebsiteAddress), this);
-    LA_Website2->setObjectName(QStringLiteral("LA_Website2"));
-    LA_Website2->move(11, 186);
-    LA_Website2->setStyleSheet(QStringLiteral("color: navy;"));
-    LA_Website2->adjustSize();
-    connect(LA_Website2, &ClickLabel::clicked, this, &TAboutBox::websiteClicked);
+    m_website = new ClickLabel(QString::fromUtf8(WebsiteAddress), this);
+    m_website->setObjectName(QStringLiteral("LA_Website2"));
+    m_website->move(11, 186);
+    m_website->setStyleSheet(QStringLiteral("color: navy;"));
+    m_website->adjustSize();
+    connect(m_website, &ClickLabel::clicked, this, &AboutDialog::websiteClicked);
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setGeometry(224, 174, 74, 25);
-    OKButton->setDefault(true);
-    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    m_btnOk = new QPushButton(QStringLiteral("OK"), this);
+    m_btnOk->setObjectName(QStringLiteral("OKButton"));
+    m_btnOk->setGeometry(224, 174, 74, 25);
+    m_btnOk->setDefault(true);
+    connect(m_btnOk, &QPushButton::clicked, this, &QDialog::accept);
 }

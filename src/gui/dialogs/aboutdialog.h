@@ -9,21 +9,21 @@ class ClickLabel;
 // The "Info" box: product picture, name, version, ExifTool's version, copyright and the maker's
 // web address.
 // Created on first use and kept until the program ends.
-class TAboutBox : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
     // An empty ExifTool version says that ExifTool could not be started.
-    explicit TAboutBox(const QString &exifToolVersion, QWidget *parent = nullptr);
+    explicit AboutDialog(const QString &exifToolVersion, QWidget *parent = nullptr);
 
 signals:
     void websiteClicked();
 
 private:
-    QLabel *Image1;
-    QLabel *laTitle;
-    QLabel *laVersion;
-    QLabel *laExifTool;
-    QLabel *Label1;
-    ClickLabel *LA_Website2;
-    QPushButton *OKButton;
+    QLabel *m_image;
+    QLabel *m_laTitle;
+    QLabel *m_laVersion;
+    QLabel *m_laExifTool;
+    QLabel *m_copyright;
+    ClickLabel *m_website;
+    QPushButton *m_btnOk;
 };

@@ -8,36 +8,36 @@
 #include <QLabel>
 #include <QPushButton>
 
-TdlgOptions::TdlgOptions(QWidget *parent)
+RawFilesDialog::RawFilesDialog(QWidget *parent)
     : SettingsDialog(parent, QStringLiteral("dlgOptions"), QStringLiteral("Geotag RAW files"))
 {
-    cbForceSidecar = new QCheckBox(QStringLiteral("Save GPS data in XMP sidecar files only"), this);
-    cbForceSidecar->setObjectName(QStringLiteral("cbForceSidecar"));
-    cbForceSidecar->setGeometry(16, 24, 349, 17);
-    Label13 = new QLabel(QStringLiteral("If sidecar files already exist, these will be used "
+    m_cbForceSidecar = new QCheckBox(QStringLiteral("Save GPS data in XMP sidecar files only"), this);
+    m_cbForceSidecar->setObjectName(QStringLiteral("cbForceSidecar"));
+    m_cbForceSidecar->setGeometry(16, 24, 349, 17);
+    m_explanation = new QLabel(QStringLiteral("If sidecar files already exist, these will be used "
                                         "regardless of this setting. Otherwise metadata will be "
                                         "directly embedded in RAW files."),
                          this);
-    Label13->setObjectName(QStringLiteral("Label13"));
-    Label13->setGeometry(16, 47, 345, 49);
-    Label13->setWordWrap(true);
-    Label13->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_explanation->setObjectName(QStringLiteral("Label13"));
+    m_explanation->setGeometry(16, 47, 345, 49);
+    m_explanation->setWordWrap(true);
+    m_explanation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    connect(btnOk, &QPushButton::clicked, this, &TdlgOptions::btnOkClick);
+    connect(m_btnOk, &QPushButton::clicked, this, &RawFilesDialog::acceptSettings);
 
-    FormCreate();
+    setUp();
 }
 
-void TdlgOptions::FormCreate()
+void RawFilesDialog::setUp()
 {
-    ForceSidecar = ReadForceSidecar(SettingsView(QString::fromLatin1(ProgramKey)));
-    cbForceSidecar->setChecked(ForceSidecar);
+    ForceSidecar = readForceSidecar(SettingsStore(QString::fromLatin1(ProgramKey)));
+    m_cbForceSidecar->setChecked(ForceSidecar);
 }
 
-void TdlgOptions::btnOkClick()
+void RawFilesDialog::acceptSettings()
 {
-    ForceSidecar = cbForceSidecar->isChecked();
-    SettingsView store(QString::fromLatin1(ProgramKey));
-    WriteForceSidecar(ForceSidecar, store);
+    ForceSidecar = m_cbForceSidecar->isChecked();
+    SettingsStore store(QString::fromLatin1(ProgramKey));
+    writeForceSidecar(ForceSidecar, store);
     accept();
 }

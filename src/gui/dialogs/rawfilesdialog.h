@@ -7,17 +7,17 @@ class QLabel;
 
 // "Geotag RAW files": whether RAW and HEIF files get their GPS data in XMP sidecars. Created once
 // at start-up; the check box is set from the stored setting only then.
-class TdlgOptions : public SettingsDialog {
+class RawFilesDialog : public SettingsDialog {
     Q_OBJECT
 public:
-    explicit TdlgOptions(QWidget *parent = nullptr);
+    explicit RawFilesDialog(QWidget *parent = nullptr);
 
 private slots:
-    void btnOkClick();
+    void acceptSettings();
 
 private:
-    void FormCreate();
+    void setUp();
 
-    QCheckBox *cbForceSidecar;
-    QLabel *Label13;
+    QCheckBox *m_cbForceSidecar;
+    QLabel *m_explanation;
 };

@@ -12,6 +12,6 @@ public:
     SettingsDialog(QWidget *parent, const QString &objectName, const QString &title);
 
 protected:
-    QPushButton *btnOk;
-    QPushButton *btnCancel;
+    QPushButton *m_btnOk;
+    QPushButton *m_btnCancel;
 };

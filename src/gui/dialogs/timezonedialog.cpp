@@ -10,88 +10,83 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-TdlgSetTimezone::TdlgSetTimezone(QWidget *parent, TTimeSettings &settings,
+TimeZoneDialog::TimeZoneDialog(QWidget *parent, TimeSettings &settings,
                                  const QStringList &zoneTexts)
     : SettingsDialog(parent, QStringLiteral("dlgSetTimezone"),
                      QStringLiteral("Time zone settings")),
       m_settings(settings)
 {
-    rbLocalTime = new QRadioButton(QStringLiteral("Use local time"), this);
-    rbLocalTime->setObjectName(QStringLiteral("rbLocalTime"));
-    rbLocalTime->setGeometry(24, 24, 241, 17);
-    rbLocalTime->setChecked(true);
-    rbTimeZone = new QRadioButton(QStringLiteral("Set time zone"), this);
-    rbTimeZone->setObjectName(QStringLiteral("rbTimeZone"));
-    rbTimeZone->setGeometry(24, 56, 241, 17);
-    cbTimeZone = new QComboBox(this);
-    cbTimeZone->setObjectName(QStringLiteral("cbTimeZone"));
-    cbTimeZone->setGeometry(42, 88, 319, 21);
-    cbTimeZone->setMaxVisibleItems(16);
-    cbTimeZone->setEnabled(false);
-    cbDst = new QCheckBox(QStringLiteral("Daylight savings time"), this);
-    cbDst->setObjectName(QStringLiteral("cbDst"));
-    cbDst->setGeometry(42, 123, 319, 17);
-    cbDst->setEnabled(false);
+    m_rbLocalTime = new QRadioButton(QStringLiteral("Use local time"), this);
+    m_rbLocalTime->setObjectName(QStringLiteral("rbLocalTime"));
+    m_rbLocalTime->setGeometry(24, 24, 241, 17);
+    m_rbLocalTime->setChecked(true);
+    m_rbTimeZone = new QRadioButton(QStringLiteral("Set time zone"), this);
+    m_rbTimeZone->setObjectName(QStringLiteral("rbTimeZone"));
+    m_rbTimeZone->setGeometry(24, 56, 241, 17);
+    m_cbTimeZone = new QComboBox(this);
+    m_cbTimeZone->setObjectName(QStringLiteral("cbTimeZone"));
+    m_cbTimeZone->setGeometry(42, 88, 319, 21);
+    m_cbTimeZone->setMaxVisibleItems(16);
+    m_cbTimeZone->setEnabled(false);
+    m_cbDst = new QCheckBox(QStringLiteral("Daylight savings time"), this);
+    m_cbDst->setObjectName(QStringLiteral("cbDst"));
+    m_cbDst->setGeometry(42, 123, 319, 17);
+    m_cbDst->setEnabled(false);
 
-    connect(rbLocalTime, &QRadioButton::clicked, this, &TdlgSetTimezone::rbTimeZoneClick);
-    connect(rbTimeZone, &QRadioButton::clicked, this, &TdlgSetTimezone::rbTimeZoneClick);
-    connect(cbTimeZone, &QComboBox::currentIndexChanged, this, &TdlgSetTimezone::cbTimeZoneChange);
-    connect(btnOk, &QPushButton::clicked, this, &TdlgSetTimezone::btnOkClick);
+    connect(m_rbLocalTime, &QRadioButton::clicked, this, &TimeZoneDialog::updateZoneControls);
+    connect(m_rbTimeZone, &QRadioButton::clicked, this, &TimeZoneDialog::updateZoneControls);
+    connect(m_cbTimeZone, &QComboBox::currentIndexChanged, this, &TimeZoneDialog::updateOkButton);
+    connect(m_btnOk, &QPushButton::clicked, this, &TimeZoneDialog::acceptSettings);
 
-    FormCreate(zoneTexts);
+    setUp(zoneTexts);
 }
 
-QStringList TdlgSetTimezone::SystemZones()
+QStringList TimeZoneDialog::systemZones()
 {
-    return SystemZoneDisplayTexts();
+    return systemZoneDisplayTexts();
 }
 
-void TdlgSetTimezone::FormCreate(const QStringList &zoneTexts)
+void TimeZoneDialog::setUp(const QStringList &zoneTexts)
 {
     QStringList items;
     for (const QString &text : zoneTexts)
-        InsertZoneSorted(text, items);
-    cbTimeZone->addItems(items);
-    cbTimeZone->setCurrentIndex(-1);
+        insertZoneSorted(text, items);
+    m_cbTimeZone->addItems(items);
+    m_cbTimeZone->setCurrentIndex(-1);
 
-    LoadTimeSettings(m_settings, SettingsView(QString::fromLatin1(ProgramKey)));
+    loadTimeSettings(m_settings, SettingsStore(QString::fromLatin1(ProgramKey)));
 
-    rbLocalTime->setChecked(m_settings.UseLocalTime);
-    rbTimeZone->setChecked(!m_settings.UseLocalTime);
-    cbDst->setChecked(m_settings.UseDst);
-    for (int i = 0; i < cbTimeZone->count(); ++i) {
-        if (cbTimeZone->itemText(i).compare(m_settings.SelectedZone, Qt::CaseInsensitive) == 0) {
-            cbTimeZone->setCurrentIndex(i);
+    m_rbLocalTime->setChecked(m_settings.useLocalTime);
+    m_rbTimeZone->setChecked(!m_settings.useLocalTime);
+    m_cbDst->setChecked(m_settings.useDst);
+    for (int i = 0; i < m_cbTimeZone->count(); ++i) {
+        if (m_cbTimeZone->itemText(i).compare(m_settings.selectedZone, Qt::CaseInsensitive) == 0) {
+            m_cbTimeZone->setCurrentIndex(i);
             break;
         }
     }
-    rbTimeZoneClick();
+    updateZoneControls();
 }
 
-void TdlgSetTimezone::rbTimeZoneClick()
+void TimeZoneDialog::updateZoneControls()
 {
-    cbTimeZone->setEnabled(rbTimeZone->isChecked());
-    cbDst->setEnabled(rbTimeZone->isChecked());
-    UpdateOkButton();
+    m_cbTimeZone->setEnabled(m_rbTimeZone->isChecked());
+    m_cbDst->setEnabled(m_rbTimeZone->isChecked());
+    updateOkButton();
 }
 
-void TdlgSetTimezone::cbTimeZoneChange()
+void TimeZoneDialog::updateOkButton()
 {
-    UpdateOkButton();
+    m_btnOk->setEnabled(m_rbLocalTime->isChecked() || m_cbTimeZone->currentIndex() >= 0);
 }
 
-void TdlgSetTimezone::UpdateOkButton()
+void TimeZoneDialog::acceptSettings()
 {
-    btnOk->setEnabled(rbLocalTime->isChecked() || cbTimeZone->currentIndex() >= 0);
-}
-
-void TdlgSetTimezone::btnOkClick()
-{
-    m_settings.UseLocalTime = rbLocalTime->isChecked();
-    m_settings.UseDst = cbDst->isChecked();
-    m_settings.SelectedZone =
-        cbTimeZone->currentIndex() >= 0 ? cbTimeZone->currentText() : QString();
-    SettingsView store(QString::fromLatin1(ProgramKey));
-    StoreTimeSettings(m_settings, store);
+    m_settings.useLocalTime = m_rbLocalTime->isChecked();
+    m_settings.useDst = m_cbDst->isChecked();
+    m_settings.selectedZone =
+        m_cbTimeZone->currentIndex() >= 0 ? m_cbTimeZone->currentText() : QString();
+    SettingsStore store(QString::fromLatin1(ProgramKey));
+    storeTimeSettings(m_settings, store);
     accept();
 }

@@ -12,27 +12,26 @@ class QRadioButton;
 // "Time zone settings": the computer's own zone, or a zone from the list with an optional
 // daylight-saving hour. Created once at start-up; its controls are set from the stored settings
 // only then and keep unconfirmed changes between uses.
-class TdlgSetTimezone : public SettingsDialog {
+class TimeZoneDialog : public SettingsDialog {
     Q_OBJECT
 public:
     // zoneTexts: the zones' display texts in the order the system lists them.
-    explicit TdlgSetTimezone(QWidget *parent = nullptr, TTimeSettings &settings = TimeSettings,
-                             const QStringList &zoneTexts = SystemZones());
+    explicit TimeZoneDialog(QWidget *parent = nullptr, TimeSettings &settings = GlobalTimeSettings,
+                             const QStringList &zoneTexts = systemZones());
 
-    static QStringList SystemZones();
+    static QStringList systemZones();
 
 private slots:
-    void rbTimeZoneClick();
-    void cbTimeZoneChange();
-    void btnOkClick();
+    void updateZoneControls();
+    void acceptSettings();
 
 private:
-    void FormCreate(const QStringList &zoneTexts);
-    void UpdateOkButton();
+    void setUp(const QStringList &zoneTexts);
+    void updateOkButton();
 
-    TTimeSettings &m_settings;
-    QRadioButton *rbLocalTime;
-    QRadioButton *rbTimeZone;
-    QComboBox *cbTimeZone;
-    QCheckBox *cbDst;
+    TimeSettings &m_settings;
+    QRadioButton *m_rbLocalTime;
+    QRadioButton *m_rbTimeZone;
+    QComboBox *m_cbTimeZone;
+    QCheckBox *m_cbDst;
 };

@@ -30,7 +30,7 @@
 namespace {
 
 // Each point an hour after the last, in UTC; the camera's clock reads 12:30 for InTrack.
-constexpr char Track[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+constexpr char TrackGpx[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 <gpx version="1.1" creator="test"><trk><trkseg>
 <trkpt lat="1.5" lon="10.5"><ele>100</ele><time>2024-06-01T10:00:00Z</time></trkpt>
 <trkpt lat="2.5" lon="20.5"><ele>200</ele><time>2024-06-01T11:00:00Z</time></trkpt>
@@ -58,7 +58,7 @@ struct CliResult {
     QString out;
     QString err;
 
-    QStringList Lines() const { return out.split(u'\n', Qt::SkipEmptyParts); }
+    QStringList lines() const { return out.split(u'\n', Qt::SkipEmptyParts); }
 };
 
 struct Photo {
@@ -68,28 +68,28 @@ struct Photo {
     bool readOnly = false;
 };
 
-QString RunExifTool(const QStringList &arguments)
+QString runExifTool(const QStringList &arguments)
 {
-    return QString::fromUtf8(ExifToolOutput(arguments));
+    return QString::fromUtf8(exifToolOutput(arguments));
 }
 
 // Latitude, longitude and altitude as "exiftool -n" prints them.
-QStringList GpsOf(const QString &path, const QString &group = QStringLiteral("GPS"))
+QStringList gpsOf(const QString &path, const QString &group = QStringLiteral("GPS"))
 {
-    return RunExifTool({"-n", "-T", "-" + group + ":GPSLatitude", "-" + group + ":GPSLongitude",
+    return runExifTool({"-n", "-T", "-" + group + ":GPSLatitude", "-" + group + ":GPSLongitude",
                         "-" + group + ":GPSAltitude", path})
         .trimmed()
         .split(u'\t');
 }
 
-void WriteFile(const QString &path, const QByteArray &content)
+void writeFile(const QString &path, const QByteArray &content)
 {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(content), content.size());
 }
 
-QByteArray ContentOf(const QString &path)
+QByteArray contentOf(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
@@ -104,14 +104,14 @@ QMap<QString, QByteArray> Snapshot(const QString &folder)
          dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
         const QString path = dir.filePath(name);
         snapshot.insert(name,
-                        QCryptographicHash::hash(ContentOf(path), QCryptographicHash::Sha256) +
+                        QCryptographicHash::hash(contentOf(path), QCryptographicHash::Sha256) +
                             QByteArray::number(int(QFile::permissions(path))));
     }
     return snapshot;
 }
 
 // The line a written photo gets, for the track point at index 2 (12:00 UTC) unless named.
-QString WrittenLine(const QString &path, const QString &target = QStringLiteral("photo"),
+QString writtenLine(const QString &path, const QString &target = QStringLiteral("photo"),
                     const char *outcome = "written")
 {
     return QStringList {path, QString::fromLatin1(outcome), "3.5", "30.5", "300", target}.join(
@@ -127,7 +127,7 @@ class TestWayfixCli : public QObject {
     QString m_track;
     QMap<QString, QString> m_templates;  // made photos by format, date and GPS
 
-    CliResult Run(const QStringList &arguments, const QByteArray &input = {},
+    CliResult run(const QStringList &arguments, const QByteArray &input = {},
                   const QStringList &environment = {})
     {
         QProcess cli;
@@ -149,7 +149,7 @@ class TestWayfixCli : public QObject {
     }
 
     // A JPEG (a TIFF for .dng) with the date and GPS data asked for; copies of one made file.
-    QString TemplateFor(const QString &extension, const char *date, bool hasGps)
+    QString templateFor(const QString &extension, const char *date, bool hasGps)
     {
         const QString key = extension + u'|' + QString::fromLatin1(date ? date : "-") + u'|' +
                             QString::number(hasGps);
@@ -169,13 +169,13 @@ class TestWayfixCli : public QObject {
                  << "-GPSLatitudeRef=N"
                  << "-GPSLongitude=20"
                  << "-GPSLongitudeRef=E";
-        RunExifTool(tags << path);
+        runExifTool(tags << path);
         m_templates.insert(key, path);
         return path;
     }
 
     // The photos in a new folder; returns the folder.
-    QString MakeFolder(const QString &name, const QList<Photo> &photos)
+    QString makeFolder(const QString &name, const QList<Photo> &photos)
     {
         const QString folder = m_work.filePath(name);
         QDir(folder).removeRecursively();
@@ -183,16 +183,16 @@ class TestWayfixCli : public QObject {
         for (const Photo &photo : photos) {
             const QString path = folder + u'/' + photo.name;
             const QString extension = photo.name.mid(photo.name.lastIndexOf(u'.'));
-            QFile::copy(TemplateFor(extension, photo.date, photo.hasGps), path);
+            QFile::copy(templateFor(extension, photo.date, photo.hasGps), path);
             QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                             QFile::ReadOther);
             if (photo.readOnly)
-                SetWriteProtected(path, true);
+                setWriteProtected(path, true);
         }
         return folder;
     }
 
-    QString ConfigFile(const IsolatedConfig &config) const
+    QString configFile(const IsolatedConfig &config) const
     {
         return config.filePath(QStringLiteral("Quorvel/Wayfixer.conf"));
     }
@@ -200,10 +200,10 @@ class TestWayfixCli : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY2(!FindExifTool().isEmpty(), "exiftool is not installed");
+        QVERIFY2(!findExifTool().isEmpty(), "exiftool is not installed");
         QVERIFY(m_work.isValid());
         m_track = m_work.filePath(QStringLiteral("track.gpx"));
-        WriteFile(m_track, Track);
+        writeFile(m_track, TrackGpx);
     }
 
     // Every outcome's line, in the folder's order, then the window's final text. Without
@@ -211,7 +211,7 @@ private slots:
     void linesOfARun()
     {
         IsolatedConfig config;
-        const QString folder = MakeFolder(QStringLiteral("run"), {{"a.jpg"},
+        const QString folder = makeFolder(QStringLiteral("run"), {{"a.jpg"},
                                                                   {"b.jpg", OutsideTrack},
                                                                   {"c.jpg", InTrack, true},
                                                                   {"d.jpg", InTrack, false, true},
@@ -219,37 +219,37 @@ private slots:
                                                                   {"f.jpg"},
                                                                   {"g\tname.jpg"}});
         // ExifTool refuses to write over its own leftover temporary file.
-        WriteFile(folder + QStringLiteral("/e.jpg_exiftool_tmp"), "left over");
-        WriteFile(folder + QStringLiteral("/f.xmp"), EmptyXmp);
+        writeFile(folder + QStringLiteral("/e.jpg_exiftool_tmp"), "left over");
+        writeFile(folder + QStringLiteral("/f.xmp"), EmptyXmp);
         const QMap<QString, QByteArray> before = Snapshot(folder);
 
-        const CliResult result = Run({"--zone", "(UTC+00:00)", m_track, folder});
+        const CliResult result = run({"--zone", "(UTC+00:00)", m_track, folder});
         QCOMPARE(result.code, 0);
         const QString p = folder + u'/';
-        QCOMPARE(result.Lines(),
-                 (QStringList {WrittenLine(p + "a.jpg"), p + "b.jpg\tskipped", p + "c.jpg\tkept",
-                               p + "d.jpg\theld", WrittenLine(p + "e.jpg", "photo", "failed"),
-                               WrittenLine(p + "f.jpg", p + "f.xmp"),
-                               WrittenLine(p + "g\\tname.jpg"), "Finished (skipped 2 files)."}));
+        QCOMPARE(result.lines(),
+                 (QStringList {writtenLine(p + "a.jpg"), p + "b.jpg\tskipped", p + "c.jpg\tkept",
+                               p + "d.jpg\theld", writtenLine(p + "e.jpg", "photo", "failed"),
+                               writtenLine(p + "f.jpg", p + "f.xmp"),
+                               writtenLine(p + "g\\tname.jpg"), "Finished (skipped 2 files)."}));
         QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
 
-        QCOMPARE(GpsOf(p + "a.jpg"), (QStringList {"3.5", "30.5", "300"}));
-        QCOMPARE(GpsOf(p + "g\tname.jpg"), (QStringList {"3.5", "30.5", "300"}));
-        QCOMPARE(GpsOf(p + "f.xmp", "XMP"), (QStringList {"3.5", "30.5", "300"}));
-        QCOMPARE(GpsOf(p + "c.jpg"), (QStringList {"10", "20", "-"}));
+        QCOMPARE(gpsOf(p + "a.jpg"), (QStringList {"3.5", "30.5", "300"}));
+        QCOMPARE(gpsOf(p + "g\tname.jpg"), (QStringList {"3.5", "30.5", "300"}));
+        QCOMPARE(gpsOf(p + "f.xmp", "XMP"), (QStringList {"3.5", "30.5", "300"}));
+        QCOMPARE(gpsOf(p + "c.jpg"), (QStringList {"10", "20", "-"}));
         const QMap<QString, QByteArray> after = Snapshot(folder);
         for (const char *untouched : {"b.jpg", "c.jpg", "d.jpg", "e.jpg", "f.jpg"})
             QCOMPARE(after.value(untouched), before.value(untouched));
 
         // Told to, it overwrites the GPS data and changes the protected file, which stays
         // protected.
-        const CliResult told = Run({"--zone", "(UTC+00:00)", "--overwrite", "yes",
+        const CliResult told = run({"--zone", "(UTC+00:00)", "--overwrite", "yes",
                                     "--write-protected", "yes", "--quiet", m_track, folder});
         QCOMPARE(told.code, 0);
         QCOMPARE(told.out, QString());
-        QCOMPARE(GpsOf(p + "c.jpg"), (QStringList {"3.5", "30.5", "300"}));
-        QCOMPARE(GpsOf(p + "d.jpg"), (QStringList {"3.5", "30.5", "300"}));
-        QCOMPARE(ReadWriteProtection(p + "d.jpg"), WriteProtection::Protected);
+        QCOMPARE(gpsOf(p + "c.jpg"), (QStringList {"3.5", "30.5", "300"}));
+        QCOMPARE(gpsOf(p + "d.jpg"), (QStringList {"3.5", "30.5", "300"}));
+        QCOMPARE(readWriteProtection(p + "d.jpg"), WriteProtection::Protected);
     }
 
     // A dry run reads and decides like a run but leaves every byte and permission as it was,
@@ -259,11 +259,11 @@ private slots:
     {
         IsolatedConfig config;
         {
-            SettingsView store(QString::fromLatin1(ProgramKey));
-            WriteForceSidecar(true, store);
+            SettingsStore store(QString::fromLatin1(ProgramKey));
+            writeForceSidecar(true, store);
         }
-        const QByteArray settings = ContentOf(ConfigFile(config));
-        const QString folder = MakeFolder(QStringLiteral("dry"), {{"a.jpg"},
+        const QByteArray settings = contentOf(configFile(config));
+        const QString folder = makeFolder(QStringLiteral("dry"), {{"a.jpg"},
                                                                   {"b.jpg", OutsideTrack},
                                                                   {"c.jpg", InTrack, true},
                                                                   {"d.jpg", InTrack, false, true},
@@ -272,25 +272,25 @@ private slots:
         const QString p = folder + u'/';
 
         const CliResult dry =
-            Run({"--dry-run", "-z", "(UTC+00:00)", "-o", "yes", "-w", "yes", m_track, folder});
+            run({"--dry-run", "-z", "(UTC+00:00)", "-o", "yes", "-w", "yes", m_track, folder});
         QCOMPARE(dry.code, 0);
-        QCOMPARE(dry.Lines(), (QStringList {WrittenLine(p + "a.jpg", "photo", "would-write"),
+        QCOMPARE(dry.lines(), (QStringList {writtenLine(p + "a.jpg", "photo", "would-write"),
                                             p + "b.jpg\tskipped",
-                                            WrittenLine(p + "c.jpg", "photo", "would-write"),
-                                            WrittenLine(p + "d.jpg", "photo", "would-write"),
-                                            WrittenLine(p + "h.dng", p + "h.xmp", "would-write"),
+                                            writtenLine(p + "c.jpg", "photo", "would-write"),
+                                            writtenLine(p + "d.jpg", "photo", "would-write"),
+                                            writtenLine(p + "h.dng", p + "h.xmp", "would-write"),
                                             "Finished (skipped 1 file)."}));
         QCOMPARE(Snapshot(folder), before);
 
         const CliResult inPlace =
-            Run({"-n", "--no-force-sidecar", "-z", "(UTC+00:00)", m_track, folder});
+            run({"-n", "--no-force-sidecar", "-z", "(UTC+00:00)", m_track, folder});
         QCOMPARE(inPlace.code, 0);
-        QVERIFY2(inPlace.Lines().contains(WrittenLine(p + "h.dng", "photo", "would-write")),
+        QVERIFY2(inPlace.lines().contains(writtenLine(p + "h.dng", "photo", "would-write")),
                  qPrintable(inPlace.out));
-        QVERIFY2(inPlace.Lines().contains(p + "c.jpg\tkept"), qPrintable(inPlace.out));
-        QVERIFY2(inPlace.Lines().contains(p + "d.jpg\theld"), qPrintable(inPlace.out));
+        QVERIFY2(inPlace.lines().contains(p + "c.jpg\tkept"), qPrintable(inPlace.out));
+        QVERIFY2(inPlace.lines().contains(p + "d.jpg\theld"), qPrintable(inPlace.out));
         QCOMPARE(Snapshot(folder), before);
-        QCOMPARE(ContentOf(ConfigFile(config)), settings);
+        QCOMPARE(contentOf(configFile(config)), settings);
     }
 
     // Track times in UTC become camera times by the stored settings or by the options, which
@@ -336,26 +336,26 @@ private slots:
         QFETCH(QString, latitude);
         IsolatedConfig config;
         if (stored) {
-            TTimeSettings settings;
-            settings.UseLocalTime = false;
-            settings.SelectedZone = QStringLiteral("(UTC-01:00) Atlantic/Azores");
-            settings.UseDst = storedDst;
-            SettingsView store(QString::fromLatin1(ProgramKey));
-            StoreTimeSettings(settings, store);
+            TimeSettings settings;
+            settings.useLocalTime = false;
+            settings.selectedZone = QStringLiteral("(UTC-01:00) Atlantic/Azores");
+            settings.useDst = storedDst;
+            SettingsStore store(QString::fromLatin1(ProgramKey));
+            storeTimeSettings(settings, store);
         }
-        const QByteArray settings = stored ? ContentOf(ConfigFile(config)) : QByteArray();
-        const QString folder = MakeFolder(QStringLiteral("time"), {{"a.jpg"}});
+        const QByteArray settings = stored ? contentOf(configFile(config)) : QByteArray();
+        const QString folder = makeFolder(QStringLiteral("time"), {{"a.jpg"}});
 
         const CliResult result =
-            Run(QStringList {"--dry-run"} + options + QStringList {m_track, folder});
+            run(QStringList {"--dry-run"} + options + QStringList {m_track, folder});
         QCOMPARE(result.code, 0);
-        QVERIFY2(!result.Lines().isEmpty(), qPrintable(result.err));
-        const QStringList fields = result.Lines().constFirst().split(u'\t');
+        QVERIFY2(!result.lines().isEmpty(), qPrintable(result.err));
+        const QStringList fields = result.lines().constFirst().split(u'\t');
         QCOMPARE(fields.value(1), QStringLiteral("would-write"));
         QCOMPARE(fields.value(2), latitude);
         // Reading may leave an empty settings file behind, as the window does; never a value.
-        if (QFile::exists(ConfigFile(config)))
-            QCOMPARE(ContentOf(ConfigFile(config)), settings);
+        if (QFile::exists(configFile(config)))
+            QCOMPARE(contentOf(configFile(config)), settings);
     }
 
     void exitCodes_data()
@@ -404,11 +404,11 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, message);
         IsolatedConfig config;
-        const QString folder = MakeFolder(QStringLiteral("codes"), {{"a.jpg"}});
-        const QString noPhotos = MakeFolder(QStringLiteral("nophotos"), {});
-        WriteFile(noPhotos + QStringLiteral("/notes.txt"), "not a photo");
+        const QString folder = makeFolder(QStringLiteral("codes"), {{"a.jpg"}});
+        const QString noPhotos = makeFolder(QStringLiteral("nophotos"), {});
+        writeFile(noPhotos + QStringLiteral("/notes.txt"), "not a photo");
         const QString empty = m_work.filePath(QStringLiteral("empty.gpx"));
-        WriteFile(empty, NoPoints);
+        writeFile(empty, NoPoints);
         const QMap<QString, QString> places = {
             {"TRACK", m_track},
             {"EMPTY", empty},
@@ -420,15 +420,15 @@ private slots:
             argument = places.value(argument, argument);
         for (QString &entry : environment)
             entry = entry.section(u'=', 0, 0) + u'=' + places.value(entry.section(u'=', 1));
-        const QByteArray photo = ContentOf(folder + QStringLiteral("/a.jpg"));
+        const QByteArray photo = contentOf(folder + QStringLiteral("/a.jpg"));
 
-        const CliResult result = Run(arguments, {}, environment);
+        const CliResult result = run(arguments, {}, environment);
         QCOMPARE(result.code, code);
         const QString &shown = code == 0 ? result.out : result.err;
         QVERIFY2(QRegularExpression(message).match(shown).hasMatch(), qPrintable(shown));
         if (code != 0)
             QCOMPARE(result.out, QString());
-        QCOMPARE(ContentOf(folder + QStringLiteral("/a.jpg")), photo);
+        QCOMPARE(contentOf(folder + QStringLiteral("/a.jpg")), photo);
     }
 
     // Answers piped in: shown after the prompt as if typed; a line that is no answer asks
@@ -467,17 +467,17 @@ private slots:
         QFETCH(QStringList, asked);
         IsolatedConfig config;
         const QString folder =
-            MakeFolder(QStringLiteral("prompt"), {{"c1.jpg", InTrack, true},
+            makeFolder(QStringLiteral("prompt"), {{"c1.jpg", InTrack, true},
                                                   {"c2.jpg", InTrack, true},
                                                   {"c3.jpg", InTrack, true},
                                                   {"d.jpg", InTrack, false, true}});
 
-        const CliResult result = Run({"--overwrite", "ask", "--write-protected", "ask", "-z",
+        const CliResult result = run({"--overwrite", "ask", "--write-protected", "ask", "-z",
                                       "(UTC+00:00)", m_track, folder},
                                      input);
         QCOMPARE(result.code, 0);
         QStringList seen;
-        for (const QString &line : result.Lines().mid(0, 4))
+        for (const QString &line : result.lines().mid(0, 4))
             seen << line.section(u'\t', 1, 1);
         QCOMPARE(seen, outcomes);
         QCOMPARE(result.err, asked.join(u'\n') + u'\n');
@@ -489,7 +489,7 @@ private slots:
     {
         IsolatedConfig config;
         const QString folder =
-            MakeFolder(QStringLiteral("interrupt"), {{"a.jpg", InTrack, true, true}, {"b.jpg"}});
+            makeFolder(QStringLiteral("interrupt"), {{"a.jpg", InTrack, true, true}, {"b.jpg"}});
         const QMap<QString, QByteArray> before = Snapshot(folder);
 
         QProcess cli;
@@ -513,7 +513,7 @@ private slots:
     void promptOnTerminal()
     {
         IsolatedConfig config;
-        const QString folder = MakeFolder(QStringLiteral("terminal"), {{"c.jpg", InTrack, true}});
+        const QString folder = makeFolder(QStringLiteral("terminal"), {{"c.jpg", InTrack, true}});
         int master = -1, slave = -1;
         QVERIFY(::openpty(&master, &slave, nullptr, nullptr, nullptr) == 0);
         QVERIFY(::write(master, "y\n", 2) == 2);  // typed ahead; the terminal keeps it
@@ -538,11 +538,11 @@ private slots:
 
         const QString p = folder + u'/';
         QCOMPARE(QString::fromUtf8(cli.readAllStandardOutput()),
-                 WrittenLine(p + "c.jpg") + "\nFinished.\n");
+                 writtenLine(p + "c.jpg") + "\nFinished.\n");
         QVERIFY2(shown.contains("[####################] 1/1 c.jpg"), shown.constData());
         QVERIFY2(shown.contains("Overwrite existing GPS data in \"c.jpg\"?"), shown.constData());
         QVERIFY2(shown.contains(Choices), shown.constData());
-        QCOMPARE(GpsOf(p + "c.jpg"), (QStringList {"3.5", "30.5", "300"}));
+        QCOMPARE(gpsOf(p + "c.jpg"), (QStringList {"3.5", "30.5", "300"}));
     }
 };
 

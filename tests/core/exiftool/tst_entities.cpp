@@ -7,7 +7,7 @@
 
 namespace {
 
-QString Code(char16_t code)
+QString code(char16_t code)
 {
     return QString(QChar(code));
 }
@@ -35,19 +35,19 @@ private slots:
         QTest::newRow("angle brackets") << QStringLiteral("<b>") << QStringLiteral("&lt;b&gt;");
         QTest::newRow("an entity is escaped again")
             << QStringLiteral("&#10;") << QStringLiteral("&amp;#10;");
-        QTest::newRow("e acute") << QStringLiteral("caf") + Code(233)
+        QTest::newRow("e acute") << QStringLiteral("caf") + code(233)
                                  << QStringLiteral("caf&#233;");
-        QTest::newRow("160, first of the range") << Code(160) << QStringLiteral("&#160;");
-        QTest::newRow("255, last of the range") << Code(255) << QStringLiteral("&#255;");
-        QTest::newRow("159 stays") << Code(159) << Code(159);
-        QTest::newRow("128 stays") << Code(128) << Code(128);
-        QTest::newRow("256 stays") << Code(256) << Code(256);
+        QTest::newRow("160, first of the range") << code(160) << QStringLiteral("&#160;");
+        QTest::newRow("255, last of the range") << code(255) << QStringLiteral("&#255;");
+        QTest::newRow("159 stays") << code(159) << code(159);
+        QTest::newRow("128 stays") << code(128) << code(128);
+        QTest::newRow("256 stays") << code(256) << code(256);
         QTest::newRow("euro sign stays") << QStringLiteral("5 €") << QStringLiteral("5 €");
         QTest::newRow("tab and apostrophe stay")
             << QStringLiteral("a\t'b'") << QStringLiteral("a\t'b'");
         QTest::newRow("surrogate pair stays")
             << QStringLiteral("\U0001F600") << QStringLiteral("\U0001F600");
-        QTest::newRow("mixed") << QStringLiteral("M") + Code(252) + QStringLiteral("nster\n<\\>&")
+        QTest::newRow("mixed") << QStringLiteral("M") + code(252) + QStringLiteral("nster\n<\\>&")
                                << QStringLiteral("M&#252;nster&#10;&lt;&#92;&gt;&amp;");
     }
 
@@ -55,7 +55,7 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        QCOMPARE(EscapeEntities(text), expected);
+        QCOMPARE(::escapeEntities(text), expected);
     }
 
     void escapeLineBreakValues_data()
@@ -83,7 +83,7 @@ private slots:
             << QStringList({"Key=&quot;a&quot;=b&#10;c", "K==&#10;", "A=1&#10;2=3"}) << true;
         QTest::newRow("empty value") << QStringList({"Key="}) << QStringList({"Key="}) << false;
         QTest::newRow("every value with a line break")
-            << QStringList({"A=\n", "B=plain", "C=\r\n" + Code(233)})
+            << QStringList({"A=\n", "B=plain", "C=\r\n" + code(233)})
             << QStringList({"A=&#10;", "B=plain", "C=&#13;&#10;&#233;"}) << true;
     }
 
@@ -92,7 +92,7 @@ private slots:
         QFETCH(QStringList, entries);
         QFETCH(QStringList, expected);
         QFETCH(bool, escaped);
-        QCOMPARE(EscapeLineBreakValues(entries), escaped);
+        QCOMPARE(::escapeLineBreakValues(entries), escaped);
         QCOMPARE(entries, expected);
     }
 };

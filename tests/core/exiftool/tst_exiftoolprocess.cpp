@@ -14,25 +14,25 @@ namespace {
 constexpr int TimeLimit = 300;
 
 // Polls until the bridge reports the answer complete, as every caller does.
-QStringList Answer(TETThread &bridge)
+QStringList answerOf(ExifToolProcess &bridge)
 {
-    while (!bridge.CheckPipe()) { }
-    return bridge.Output();
+    while (!bridge.poll()) { }
+    return bridge.output();
 }
 
-QStringList Run(TETThread &bridge, const QByteArray &args, const QString &filename = {})
+QStringList run(ExifToolProcess &bridge, const QByteArray &args, const QString &filename = {})
 {
-    bridge.Execute(filename, args);
-    return Answer(bridge);
+    bridge.execute(filename, args);
+    return answerOf(bridge);
 }
 
-pid_t FakePid(TETThread &bridge)
+pid_t fakePid(ExifToolProcess &bridge)
 {
-    return pid_t(Run(bridge, "fake:pid").value(0).toInt());
+    return pid_t(run(bridge, "fake:pid").value(0).toInt());
 }
 
 // True when the child ends within two seconds; reaps it.
-bool Ends(pid_t pid)
+bool ends(pid_t pid)
 {
     QElapsedTimer timer;
     timer.start();
@@ -53,38 +53,38 @@ class TestEtThread : public QObject {
 private slots:
     void startsAndAnswers()
     {
-        TETThread bridge(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
-        QVERIFY(bridge.Ready());
-        QVERIFY(bridge.Execute(QString(), "-ver"));
-        QVERIFY(bridge.Busy());
-        QCOMPARE(Answer(bridge), QStringList {QStringLiteral("  99.01 ")});
-        QVERIFY(!bridge.Busy());
+        ExifToolProcess bridge(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
+        QVERIFY(bridge.isReady());
+        QVERIFY(bridge.execute(QString(), "-ver"));
+        QVERIFY(bridge.isBusy());
+        QCOMPARE(answerOf(bridge), QStringList {QStringLiteral("  99.01 ")});
+        QVERIFY(!bridge.isBusy());
     }
 
     void emptyAnswerIsComplete()
     {
-        TETThread bridge(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
+        ExifToolProcess bridge(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
         QByteArray stream;
-        bridge.Execute(QString(), "-q");
-        while (!bridge.CheckPipeStream(stream)) { }
+        bridge.execute(QString(), "-q");
+        while (!bridge.pollAnswer(stream)) { }
         QVERIFY(stream.isEmpty());
-        QVERIFY(!bridge.Busy());  // ended by its marker, not by the time limit
+        QVERIFY(!bridge.isBusy());  // ended by its marker, not by the time limit
     }
 
     void answerInParts()
     {
-        TETThread bridge(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
+        ExifToolProcess bridge(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
         const QStringList expected = {QStringLiteral("one"), QStringLiteral("two"),
                                       QStringLiteral("three")};
-        QCOMPARE(Run(bridge, "fake:parts"), expected);
-        QVERIFY(!bridge.Busy());
+        QCOMPARE(run(bridge, "fake:parts"), expected);
+        QVERIFY(!bridge.isBusy());
     }
 
     void markerWithWindowsLineEnd()
     {
-        TETThread bridge(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
-        QCOMPARE(Run(bridge, "fake:crlf"), QStringList {QStringLiteral("windows")});
-        QVERIFY(!bridge.Busy());
+        ExifToolProcess bridge(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
+        QCOMPARE(run(bridge, "fake:crlf"), QStringList {QStringLiteral("windows")});
+        QVERIFY(!bridge.isBusy());
     }
 
     void withoutMarkerTheTimeLimitEnds_data()
@@ -108,87 +108,87 @@ private slots:
         QFETCH(QByteArray, command);
         QFETCH(QStringList, lines);
         QFETCH(bool, answerEnded);
-        TETThread bridge(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
+        ExifToolProcess bridge(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
         QElapsedTimer timer;
         timer.start();
-        QCOMPARE(Run(bridge, command), lines);
+        QCOMPARE(run(bridge, command), lines);
         QVERIFY(timer.elapsed() >= TimeLimit);
-        QVERIFY(bridge.Busy());
+        QVERIFY(bridge.isBusy());
         // The next command gets its own answer once the timed-out one has shown its marker;
         // until then it is refused and its answer is empty, never the old one's rest.
-        QCOMPARE(bridge.Execute(QString(), "fake:echo"), answerEnded);
+        QCOMPARE(bridge.execute(QString(), "fake:echo"), answerEnded);
         const QStringList next =
             answerEnded ? QStringList {QStringLiteral("fake:echo")} : QStringList();
-        QCOMPARE(Answer(bridge), next);
-        QCOMPARE(bridge.Busy(), !answerEnded);
+        QCOMPARE(answerOf(bridge), next);
+        QCOMPARE(bridge.isBusy(), !answerEnded);
     }
 
     void lateAnswerIsNotTakenForTheNext()
     {
-        TETThread bridge(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
-        QCOMPARE(Run(bridge, "fake:late=500"), QStringList());
-        QVERIFY(bridge.Busy());
+        ExifToolProcess bridge(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
+        QCOMPARE(run(bridge, "fake:late=500"), QStringList());
+        QVERIFY(bridge.isBusy());
         // The late answer arrives while this command waits for it; it is discarded.
-        QCOMPARE(Run(bridge, "fake:echo"), QStringList {QStringLiteral("fake:echo")});
+        QCOMPARE(run(bridge, "fake:echo"), QStringList {QStringLiteral("fake:echo")});
     }
 
     void commandRefusedWhileTheLateAnswerIsStillOwed()
     {
-        TETThread bridge(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
-        Run(bridge, "fake:late=1200");
-        QVERIFY(!bridge.Execute(QStringLiteral("/photo.jpg"), "fake:echo"));
-        QVERIFY(bridge.Filename().isEmpty());
-        QVERIFY(bridge.Ready());
-        QVERIFY(bridge.CheckPipe());  // nothing was written, so there is nothing to wait for
-        QVERIFY(bridge.Output().isEmpty());
+        ExifToolProcess bridge(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
+        run(bridge, "fake:late=1200");
+        QVERIFY(!bridge.execute(QStringLiteral("/photo.jpg"), "fake:echo"));
+        QVERIFY(bridge.filename().isEmpty());
+        QVERIFY(bridge.isReady());
+        QVERIFY(bridge.poll());  // nothing was written, so there is nothing to wait for
+        QVERIFY(bridge.output().isEmpty());
         QTest::qWait(1000);
-        QCOMPARE(Run(bridge, "fake:echo"), QStringList {QStringLiteral("fake:echo")});
+        QCOMPARE(run(bridge, "fake:echo"), QStringList {QStringLiteral("fake:echo")});
     }
 
     void errorOutputDoesNotStallTheAnswer()
     {
         // Far more than a pipe holds: the answer only comes once all of it has been read.
-        TETThread bridge(2000, QStringLiteral(FAKE_EXIFTOOL));
-        QCOMPARE(Run(bridge, "fake:stderr=1000000"), QStringList {QStringLiteral("ok")});
-        QVERIFY(!bridge.Busy());
+        ExifToolProcess bridge(2000, QStringLiteral(FAKE_EXIFTOOL));
+        QCOMPARE(run(bridge, "fake:stderr=1000000"), QStringList {QStringLiteral("ok")});
+        QVERIFY(!bridge.isBusy());
     }
 
     void processKilledBetweenCommands()
     {
-        TETThread bridge(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
-        const pid_t pid = FakePid(bridge);
+        ExifToolProcess bridge(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
+        const pid_t pid = fakePid(bridge);
         QVERIFY(pid > 0);
         QCOMPARE(::kill(pid, SIGKILL), 0);
         QTest::qWait(100);
-        QVERIFY(!bridge.Execute(QStringLiteral("/photo.jpg"), "fake:echo"));
-        QVERIFY(!bridge.Ready());
-        QVERIFY(bridge.Filename().isEmpty());
+        QVERIFY(!bridge.execute(QStringLiteral("/photo.jpg"), "fake:echo"));
+        QVERIFY(!bridge.isReady());
+        QVERIFY(bridge.filename().isEmpty());
         QElapsedTimer timer;
         timer.start();
-        QCOMPARE(Answer(bridge), QStringList());
+        QCOMPARE(answerOf(bridge), QStringList());
         QVERIFY(timer.elapsed() < TimeLimit);
     }
 
     void processEndsDuringAnAnswer()
     {
-        TETThread bridge(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
+        ExifToolProcess bridge(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
         QElapsedTimer timer;
         timer.start();
-        QCOMPARE(Run(bridge, "fake:die"), QStringList());
+        QCOMPARE(run(bridge, "fake:die"), QStringList());
         QVERIFY(timer.elapsed() < TimeLimit);
-        QVERIFY(!bridge.Ready());
-        QVERIFY(!bridge.Execute(QString(), "-ver"));
+        QVERIFY(!bridge.isReady());
+        QVERIFY(!bridge.execute(QString(), "-ver"));
     }
 
     void missingProgram()
     {
-        TETThread bridge(TimeLimit, QStringLiteral("/nonexistent/exiftool"));
-        QVERIFY(!bridge.Ready());
-        QVERIFY(!bridge.Execute(QStringLiteral("/photo.jpg"), "-ver"));
-        QVERIFY(bridge.CheckPipe());
-        QVERIFY(bridge.Output().isEmpty());
+        ExifToolProcess bridge(TimeLimit, QStringLiteral("/nonexistent/exiftool"));
+        QVERIFY(!bridge.isReady());
+        QVERIFY(!bridge.execute(QStringLiteral("/photo.jpg"), "-ver"));
+        QVERIFY(bridge.poll());
+        QVERIFY(bridge.output().isEmpty());
         QByteArray stream;
-        QVERIFY(bridge.CheckPipeStream(stream));
+        QVERIFY(bridge.pollAnswer(stream));
         QVERIFY(stream.isEmpty());
     }
 
@@ -211,20 +211,20 @@ private slots:
     {
         QFETCH(QString, filename);
         QFETCH(QStringList, received);
-        TETThread bridge(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
-        QVERIFY(bridge.Execute(filename, "fake:echo"));
-        QCOMPARE(bridge.Filename(), filename);
-        QCOMPARE(Answer(bridge), received);
+        ExifToolProcess bridge(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
+        QVERIFY(bridge.execute(filename, "fake:echo"));
+        QCOMPARE(bridge.filename(), filename);
+        QCOMPARE(answerOf(bridge), received);
     }
 
     void nameNoLineCanCarryIsRefused()
     {
-        TETThread bridge(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
-        QVERIFY(!bridge.Execute(QStringLiteral("/photos/a\n$b.jpg"), "fake:echo"));
-        QVERIFY(bridge.CheckPipe());
-        QVERIFY(bridge.Output().isEmpty());
+        ExifToolProcess bridge(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
+        QVERIFY(!bridge.execute(QStringLiteral("/photos/a\n$b.jpg"), "fake:echo"));
+        QVERIFY(bridge.poll());
+        QVERIFY(bridge.output().isEmpty());
         // Nothing of it reached ExifTool: the next command's answer is its own.
-        QCOMPARE(Run(bridge, "fake:echo"), QStringList {QStringLiteral("fake:echo")});
+        QCOMPARE(run(bridge, "fake:echo"), QStringList {QStringLiteral("fake:echo")});
     }
 
     void stopsExifToolWhenDestroyed_data()
@@ -239,12 +239,12 @@ private slots:
         QFETCH(QByteArray, pending);
         pid_t pid;
         {
-            TETThread bridge(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
-            pid = FakePid(bridge);
+            ExifToolProcess bridge(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
+            pid = fakePid(bridge);
             if (!pending.isEmpty())
-                bridge.Execute(QString(), pending);
+                bridge.execute(QString(), pending);
         }
-        QVERIFY(Ends(pid));
+        QVERIFY(ends(pid));
     }
 };
 

@@ -9,7 +9,7 @@ class TestPipeText : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { SetAnsiCodePage(nullptr); }
+    void cleanup() { setPipeCodePage(nullptr); }
 
     void fileNameLine_data()
     {
@@ -50,8 +50,8 @@ private slots:
         QFETCH(QByteArray, codePage);
         QFETCH(QString, name);
         QFETCH(QByteArray, line);
-        QVERIFY(SetAnsiCodePage(codePage.constData()));
-        QCOMPARE(FileNameForPipe(name), line);
+        QVERIFY(setPipeCodePage(codePage.constData()));
+        QCOMPARE(fileNameForPipe(name), line);
     }
 
     void answerLines_data()
@@ -89,18 +89,18 @@ private slots:
         QFETCH(QByteArray, codePage);
         QFETCH(QByteArray, answer);
         QFETCH(QStringList, lines);
-        QVERIFY(SetAnsiCodePage(codePage.constData()));
-        QCOMPARE(AnswerLines(answer), lines);
+        QVERIFY(setPipeCodePage(codePage.constData()));
+        QCOMPARE(::answerLines(answer), lines);
     }
 
     void codePageRoundTrip()
     {
-        QVERIFY(SetAnsiCodePage("windows-1252"));
-        QCOMPARE(ToAnsi(u"€ café Ω"), QByteArray("\x80 caf\xe9 ?"));
-        QCOMPARE(FromAnsi("\x80 caf\xe9"), QStringLiteral("€ café"));
-        QVERIFY(!SetAnsiCodePage("no-such-encoding"));
-        QVERIFY(SetAnsiCodePage(nullptr));
-        QCOMPARE(ToAnsi(u"café"), QByteArray("caf\xc3\xa9"));
+        QVERIFY(setPipeCodePage("windows-1252"));
+        QCOMPARE(encodeForPipe(u"€ café Ω"), QByteArray("\x80 caf\xe9 ?"));
+        QCOMPARE(decodeFromPipe("\x80 caf\xe9"), QStringLiteral("€ café"));
+        QVERIFY(!setPipeCodePage("no-such-encoding"));
+        QVERIFY(setPipeCodePage(nullptr));
+        QCOMPARE(encodeForPipe(u"café"), QByteArray("caf\xc3\xa9"));
     }
 };
 

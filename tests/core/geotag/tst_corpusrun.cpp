@@ -82,10 +82,10 @@ using Snapshot = QMap<QString, QJsonObject>;  // file name → tags of the main 
 
 // One ExifTool call over the whole folder. Tags of embedded documents (groups "Doc1:" and so on)
 // are left out: the checks are about the file's own.
-Snapshot TakeSnapshot(const QString &folder)
+Snapshot takeSnapshot(const QString &folder)
 {
     QProcess exiftool;
-    exiftool.start(FindExifTool(), SnapshotArguments + QStringList {folder});
+    exiftool.start(findExifTool(), SnapshotArguments + QStringList {folder});
     exiftool.waitForFinished(60000);
     Snapshot snapshot;
     const QJsonArray files = QJsonDocument::fromJson(exiftool.readAllStandardOutput()).array();
@@ -102,14 +102,14 @@ Snapshot TakeSnapshot(const QString &folder)
     return snapshot;
 }
 
-QString Text(const QJsonValue &value)
+QString text(const QJsonValue &value)
 {
     return value.isDouble() ? QString::number(value.toDouble(), 'g', 17) : value.toString();
 }
 
 // The first 19 characters of the date the run reads: ExifIFD:DateTimeOriginal, else any
 // DateTimeOriginal, DateTimeDigitized, CreateDate, ModifyDate, XMP-tiff:DateTime.
-QString DateTaken(const QJsonObject &tags)
+QString dateTaken(const QJsonObject &tags)
 {
     static const char *const order[] = {"ExifIFD:DateTimeOriginal",
                                         "DateTimeOriginal",
@@ -123,7 +123,7 @@ QString DateTaken(const QJsonObject &tags)
             const bool matches =
                 name.contains(u':') ? it.key() == name : it.key().endsWith(u':' + name);
             if (matches)
-                return Text(it.value()).left(19);
+                return text(it.value()).left(19);
         }
     }
     return {};
@@ -136,20 +136,20 @@ struct Point {
 };
 
 // A position of its own for each date; southern and northern, all western.
-Point PointFor(int index)
+Point pointFor(int index)
 {
     const double latitude = 10 + 1.25 * index;
     return {index % 2 ? -latitude : latitude, -(20 + 2.5 * index), 100.0 + index};
 }
 
 // Two points a minute either side of each date, at the same position.
-QByteArray Gpx(const QStringList &dates)
+QByteArray gpxFor(const QStringList &dates)
 {
     QByteArray gpx = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                      "<gpx version=\"1.1\" creator=\"test\"><trk><trkseg>\n";
     for (int i = 0; i < dates.size(); ++i) {
         const QDateTime taken = QDateTime::fromString(dates.at(i), "yyyy:MM:dd HH:mm:ss");
-        const Point point = PointFor(i);
+        const Point point = pointFor(i);
         for (int shift : {-60, 60}) {
             gpx += QStringLiteral("<trkpt lat=\"%1\" lon=\"%2\"><ele>%3</ele><time>%4Z</time>"
                                   "</trkpt>\n")
@@ -163,13 +163,13 @@ QByteArray Gpx(const QStringList &dates)
     return gpx + "</trkseg></trk></gpx>\n";
 }
 
-QByteArray ReadAll(const QString &path)
+QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QList<qint64> Numbers(const QJsonValue &value)
+QList<qint64> numbers(const QJsonValue &value)
 {
     QList<qint64> numbers;
     if (value.isDouble()) {
@@ -182,7 +182,7 @@ QList<qint64> Numbers(const QJsonValue &value)
 }
 
 // The bytes of every strip and tile the file's directories point to.
-QByteArray StripData(const QByteArray &file, const QJsonObject &tags)
+QByteArray stripData(const QByteArray &file, const QJsonObject &tags)
 {
     QByteArray data;
     for (auto it = tags.begin(); it != tags.end(); ++it) {
@@ -190,8 +190,8 @@ QByteArray StripData(const QByteArray &file, const QJsonObject &tags)
             continue;
         QString countsName = it.key();
         countsName.replace(QLatin1String("Offsets"), QLatin1String("ByteCounts"));
-        const QList<qint64> offsets = Numbers(it.value());
-        const QList<qint64> counts = Numbers(tags.value(countsName));
+        const QList<qint64> offsets = numbers(it.value());
+        const QList<qint64> counts = numbers(tags.value(countsName));
         data += it.key().toLatin1();
         for (qsizetype i = 0; i < offsets.size() && i < counts.size(); ++i)
             data += file.mid(offsets.at(i), counts.at(i));
@@ -200,7 +200,7 @@ QByteArray StripData(const QByteArray &file, const QJsonObject &tags)
 }
 
 // Empty when the image data of the file is the same before and after; otherwise what changed.
-QString ImageDataChanges(const QString &name, const QByteArray &fileBefore,
+QString imageDataChanges(const QString &name, const QByteArray &fileBefore,
                          const QJsonObject &before, const QByteArray &fileAfter,
                          const QJsonObject &after)
 {
@@ -230,12 +230,12 @@ QString ImageDataChanges(const QString &name, const QByteArray &fileBefore,
         if (embedded.isNull() || QImage::fromData(bytes(valueAfter)) != embedded)
             changes << key;
     }
-    if (StripData(fileBefore, before) != StripData(fileAfter, after))
+    if (stripData(fileBefore, before) != stripData(fileAfter, after))
         changes << QStringLiteral("strips or tiles");
     return changes.isEmpty() ? QString() : name + QStringLiteral(": ") + changes.join(u", ");
 }
 
-QString PositionDifferences(const QString &name, const QJsonObject &tags, const Point &point,
+QString positionDifferences(const QString &name, const QJsonObject &tags, const Point &point,
                             bool inSidecar)
 {
     QList<std::pair<QString, QString>> expected;
@@ -255,30 +255,30 @@ QString PositionDifferences(const QString &name, const QJsonObject &tags, const 
     for (const auto &[tag, value] : expected) {
         const QJsonValue actual = tags.value(tag);
         const bool same = actual.isDouble() ? qAbs(actual.toDouble() - value.toDouble()) < 1e-6
-                                            : Text(actual) == value;
+                                            : text(actual) == value;
         if (!same)
             differences << QStringLiteral("%1 is %2, expected %3")
-                               .arg(tag, actual.isUndefined() ? "missing" : Text(actual), value);
+                               .arg(tag, actual.isUndefined() ? "missing" : text(actual), value);
     }
     return differences.isEmpty() ? QString()
                                  : name + QStringLiteral(": ") + differences.join(u"; ");
 }
 
-QString SidecarName(const QString &photo)
+QString sidecarName(const QString &photo)
 {
     return QFileInfo(photo).completeBaseName() + QStringLiteral(".xmp");
 }
 
-class YesView : public TGeotagRunView {
+class YesView : public GeotagFeedback {
 public:
     QStringList asked;
-    TModalResult Ask(TRunQuestion, const QString &text) override
+    Answer ask(RunQuestion, const QString &text) override
     {
         asked << text;
-        return TModalResult::Yes;
+        return Answer::Yes;
     }
-    void ShowProgress(const QString &, int, int) override { }
-    void SetBusyCursor(bool) override { }
+    void showProgress(const QString &, int, int) override { }
+    void setBusyCursor(bool) override { }
 };
 
 }  // namespace
@@ -291,17 +291,17 @@ private slots:
     {
         if (!QFileInfo(CorpusImages).isDir())
             QSKIP("the image corpus is not there");
-        QVERIFY2(!FindExifTool().isEmpty(), "exiftool is not installed");
+        QVERIFY2(!findExifTool().isEmpty(), "exiftool is not installed");
         QVERIFY(m_dir.isValid());
 
-        m_original = TakeSnapshot(CorpusImages);
+        m_original = takeSnapshot(CorpusImages);
         QVERIFY(!m_original.isEmpty());
         for (const QString &name : QDir(CorpusImages).entryList(QDir::Files))
             QVERIFY2(Expectations.contains(name), qPrintable(name + " has no expectation here"));
 
         // Photos without a date have no track point.
         for (auto it = m_original.begin(); it != m_original.end(); ++it) {
-            const QString date = DateTaken(it.value());
+            const QString date = dateTaken(it.value());
             if (!date.isEmpty() && !it.key().endsWith(QLatin1String(".xmp")) &&
                 !m_dates.contains(date))
                 m_dates << date;
@@ -310,14 +310,14 @@ private slots:
         const QString gpx = m_dir.filePath(QStringLiteral("track.gpx"));
         QFile file(gpx);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(Gpx(m_dates));
+        file.write(gpxFor(m_dates));
         file.close();
-        TTimeSettings settings;
-        settings.UseLocalTime = false;
-        settings.SelectedZone = QStringLiteral("(UTC+00:00) Camera clock on UTC");
-        TrackLoader loader(settings);
-        QVERIFY(loader.OpenFile(gpx));
-        loader.LoadTrack(m_track);
+        TimeSettings settings;
+        settings.useLocalTime = false;
+        settings.selectedZone = QStringLiteral("(UTC+00:00) Camera clock on UTC");
+        GpxReader loader(settings);
+        QVERIFY(loader.openFile(gpx));
+        loader.loadTrack(m_track);
         QCOMPARE(m_track.size(), size_t(2 * m_dates.size()));
     }
 
@@ -338,18 +338,18 @@ private slots:
         for (const QString &name : QDir(CorpusImages).entryList(QDir::Files)) {
             const QString copy = folder + u'/' + name;
             QVERIFY(QFile::copy(CorpusImages + u'/' + name, copy));
-            QVERIFY(SetWriteProtected(copy, false));
+            QVERIFY(setWriteProtected(copy, false));
         }
-        const QStringList files = ScanFolder(folder);
+        const QStringList files = scanFolder(folder);
         QVERIFY(!files.isEmpty());
 
         ForceSidecar = force;
         YesView view;
         {
-            TMeta meta;
-            GeotagFiles(files, m_track, meta, view);
+            MetadataEngine meta;
+            geotagFiles(files, m_track, meta, view);
         }
-        const Snapshot after = TakeSnapshot(folder);
+        const Snapshot after = takeSnapshot(folder);
 
         // Only Google.jpg comes with GPS data. With sidecars, photos sharing a base name with one
         // handled before them find that one's position in the shared sidecar.
@@ -367,8 +367,8 @@ private slots:
             const QString &name = it.key();
             const Outcome outcome = force ? it->withForce : it->withoutForce;
             const QString path = folder + u'/' + name;
-            const QByteArray original = ReadAll(CorpusImages + u'/' + name);
-            const QByteArray now = ReadAll(path);
+            const QByteArray original = readAll(CorpusImages + u'/' + name);
+            const QByteArray now = readAll(path);
             expectedFiles << name;
             const QJsonObject &tagsBefore = m_original.value(name);
             const QJsonObject tagsAfter = after.value(name);
@@ -379,12 +379,12 @@ private slots:
             }
             if (tagsAfter.contains(QStringLiteral("ExifTool:Error")) &&
                 !tagsBefore.contains(QStringLiteral("ExifTool:Error")))
-                problems << name + QStringLiteral(": ") + Text(tagsAfter["ExifTool:Error"]);
-            const QString changes = ImageDataChanges(name, original, tagsBefore, now, tagsAfter);
+                problems << name + QStringLiteral(": ") + text(tagsAfter["ExifTool:Error"]);
+            const QString changes = imageDataChanges(name, original, tagsBefore, now, tagsAfter);
             if (!changes.isEmpty())
                 problems << changes;
 
-            const QString sidecar = SidecarName(name);
+            const QString sidecar = sidecarName(name);
             switch (outcome) {
             case Untouched:
                 if (now != original)
@@ -393,9 +393,9 @@ private slots:
                     problems << name + QStringLiteral(": a sidecar was made");
                 break;
             case InFile: {
-                const QString date = DateTaken(tagsBefore);
-                const QString differences = PositionDifferences(
-                    name, tagsAfter, PointFor(int(m_dates.indexOf(date))), false);
+                const QString date = dateTaken(tagsBefore);
+                const QString differences = positionDifferences(
+                    name, tagsAfter, pointFor(int(m_dates.indexOf(date))), false);
                 if (!differences.isEmpty())
                     problems << differences;
                 break;
@@ -409,21 +409,21 @@ private slots:
                 // its date, read from the sidecar, then stands for the others too.
                 QString maker;
                 for (const QString &file : files) {
-                    if (SidecarName(QFileInfo(file).fileName()) == sidecar) {
+                    if (sidecarName(QFileInfo(file).fileName()) == sidecar) {
                         maker = QFileInfo(file).fileName();
                         break;
                     }
                 }
-                const QString date = DateTaken(m_original.value(maker));
+                const QString date = dateTaken(m_original.value(maker));
                 const QJsonObject sidecarTags = after.value(sidecar);
-                const QString differences = PositionDifferences(
-                    sidecar, sidecarTags, PointFor(int(m_dates.indexOf(date))), true);
+                const QString differences = positionDifferences(
+                    sidecar, sidecarTags, pointFor(int(m_dates.indexOf(date))), true);
                 if (!differences.isEmpty())
                     problems << differences;
                 // Seeded with the photo's date, except for the format whose sidecar only
                 // receives the tags written.
                 const bool plain = name.endsWith(QLatin1String(".x3f"));
-                const QString created = Text(sidecarTags.value("XMP-photoshop:DateCreated"));
+                const QString created = text(sidecarTags.value("XMP-photoshop:DateCreated"));
                 const bool seededWithExif =
                     tagsBefore.contains(QStringLiteral("ExifIFD:DateTimeOriginal"));
                 if (plain && !created.isEmpty())
@@ -446,7 +446,7 @@ private:
     QTemporaryDir m_dir;
     Snapshot m_original;
     QStringList m_dates;
-    TTrackList m_track;
+    Track m_track;
 };
 
 QTEST_GUILESS_MAIN(TestCorpusRun)

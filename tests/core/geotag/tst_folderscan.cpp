@@ -13,7 +13,7 @@
 
 namespace {
 
-void Touch(const QString &path)
+void touch(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -28,13 +28,13 @@ class TestFolderScan : public QObject {
     QTemporaryDir m_dir;
     QString m_folder;
 
-    QString PathOf(const QString &name) const { return m_folder + u'/' + name; }
+    QString pathOf(const QString &name) const { return m_folder + u'/' + name; }
 
-    QStringList PathsOf(const QStringList &names) const
+    QStringList pathsOf(const QStringList &names) const
     {
         QStringList paths;
         for (const QString &name : names)
-            paths << PathOf(name);
+            paths << pathOf(name);
         return paths;
     }
 
@@ -47,9 +47,9 @@ private slots:
         for (const char *name :
              {"IMG_0001.JPG", "img_0002.Jpeg", "photo.jpg.bak", ".jpg", ".hidden.nef", "a.CR2",
               "b.x3f", "notes.txt", "README", "Tie.jpg", "tie.jpg", "holiday.jpg/inside.jpg"})
-            Touch(PathOf(QString::fromLatin1(name)));
+            touch(pathOf(QString::fromLatin1(name)));
         QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("empty"))));
-        Touch(m_dir.filePath(QStringLiteral("empty/notes.txt")));
+        touch(m_dir.filePath(QStringLiteral("empty/notes.txt")));
     }
 
     void listsSupportedFilesSortedWithoutRegardToCase()
@@ -57,15 +57,15 @@ private slots:
         // Full stops sort before letters; "Tie" and "tie" differ in case only and keep the
         // case-sensitive order.
         const QStringList expected =
-            PathsOf({".hidden.nef", ".jpg", "a.CR2", "b.x3f", "IMG_0001.JPG", "img_0002.Jpeg",
+            pathsOf({".hidden.nef", ".jpg", "a.CR2", "b.x3f", "IMG_0001.JPG", "img_0002.Jpeg",
                      "Tie.jpg", "tie.jpg"});
-        QCOMPARE(ScanFolder(m_folder), expected);
+        QCOMPARE(scanFolder(m_folder), expected);
     }
 
     void trailingDelimiterGivesTheSamePaths()
     {
-        const QStringList paths = ScanFolder(m_folder + u'/');
-        QCOMPARE(paths, ScanFolder(m_folder));
+        const QStringList paths = scanFolder(m_folder + u'/');
+        QCOMPARE(paths, scanFolder(m_folder));
         for (const QString &path : paths)
             QVERIFY2(!path.contains(QLatin1String("//")), qPrintable(path));
     }
@@ -81,7 +81,7 @@ private slots:
     void nothingToList()
     {
         QFETCH(QString, folder);
-        QCOMPARE(ScanFolder(m_dir.filePath(folder)), QStringList());
+        QCOMPARE(scanFolder(m_dir.filePath(folder)), QStringList());
     }
 
     void emptyPathIsNotTheWorkingFolder()
@@ -89,7 +89,7 @@ private slots:
         // An empty path must not fall back to the working folder, which holds photos here.
         const QString before = QDir::currentPath();
         QVERIFY(QDir::setCurrent(m_folder));
-        const QStringList paths = ScanFolder(QString());
+        const QStringList paths = scanFolder(QString());
         QDir::setCurrent(before);
         QCOMPARE(paths, QStringList());
     }
@@ -100,13 +100,13 @@ private slots:
         QVERIFY(dir.isValid());
         const QString folder = dir.path();
         QVERIFY(QDir(folder).mkdir(QStringLiteral("album")));
-        Touch(folder + QStringLiteral("/target.txt"));
+        touch(folder + QStringLiteral("/target.txt"));
         QVERIFY(QFile::link(folder + QStringLiteral("/target.txt"),
                             folder + QStringLiteral("/linked.jpg")));
         QVERIFY(
             QFile::link(folder + QStringLiteral("/album"), folder + QStringLiteral("/album.jpg")));
         // The link's own name counts, not its target's.
-        QCOMPARE(ScanFolder(folder), QStringList({folder + QStringLiteral("/linked.jpg")}));
+        QCOMPARE(scanFolder(folder), QStringList({folder + QStringLiteral("/linked.jpg")}));
     }
 
     void onlyRegularFiles()
@@ -114,19 +114,19 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString folder = dir.path();
-        Touch(folder + QStringLiteral("/photo.jpg"));
+        touch(folder + QStringLiteral("/photo.jpg"));
         // A pipe would leave ExifTool waiting for data; a dangling link names no photo.
         QCOMPARE(
             ::mkfifo(QFile::encodeName(folder + QStringLiteral("/pipe.jpg")).constData(), 0644), 0);
         QVERIFY(QFile::link(folder + QStringLiteral("/gone.txt"),
                             folder + QStringLiteral("/dangling.jpg")));
-        QCOMPARE(ScanFolder(folder), QStringList({folder + QStringLiteral("/photo.jpg")}));
+        QCOMPARE(scanFolder(folder), QStringList({folder + QStringLiteral("/photo.jpg")}));
     }
 
     void rootPathsHaveASingleDelimiter()
     {
         // The root's content is the machine's; only the shape of the paths can be checked.
-        for (const QString &path : ScanFolder(QStringLiteral("/"))) {
+        for (const QString &path : scanFolder(QStringLiteral("/"))) {
             QVERIFY2(path.startsWith(u'/') && !path.startsWith(QLatin1String("//")),
                      qPrintable(path));
             QCOMPARE(path.count(u'/'), 1);

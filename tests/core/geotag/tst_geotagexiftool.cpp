@@ -20,7 +20,7 @@
 namespace {
 
 // Camera time is track time (UTC) plus two hours.
-constexpr char Track[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+constexpr char TrackGpx[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 <gpx version="1.1" creator="test"><trk><trkseg>
 <trkpt lat="47.1" lon="11.2"><ele>500</ele><time>2024-06-01T10:00:00Z</time></trkpt>
 <trkpt lat="47.11" lon="11.21"><ele>510</ele><time>2024-06-01T10:01:00Z</time></trkpt>
@@ -59,34 +59,34 @@ const QList<Photo> Photos = {
     {"i.jpg", "2024:06:01 13:00:00", false, false, NoGps},
 };
 
-class ScriptedView : public TGeotagRunView {
+class ScriptedView : public GeotagFeedback {
 public:
-    QList<TModalResult> answers;
+    QList<Answer> answers;
     QStringList asked;
 
-    TModalResult Ask(TRunQuestion, const QString &text) override
+    Answer ask(RunQuestion, const QString &text) override
     {
         asked << text;
-        return answers.isEmpty() ? TModalResult::None : answers.takeFirst();
+        return answers.isEmpty() ? Answer::None : answers.takeFirst();
     }
-    void ShowProgress(const QString &, int, int) override { }
-    void SetBusyCursor(bool) override { }
+    void showProgress(const QString &, int, int) override { }
+    void setBusyCursor(bool) override { }
 };
 
-QString RunExifTool(const QStringList &arguments)
+QString runExifTool(const QStringList &arguments)
 {
-    return QString::fromUtf8(ExifToolOutput(arguments));
+    return QString::fromUtf8(exifToolOutput(arguments));
 }
 
-GpsTags ReadBack(const QString &path)
+GpsTags readBack(const QString &path)
 {
-    return RunExifTool({"-n", "-T", "-GPS:GPSLatitude", "-GPS:GPSLatitudeRef", "-GPS:GPSLongitude",
+    return runExifTool({"-n", "-T", "-GPS:GPSLatitude", "-GPS:GPSLatitudeRef", "-GPS:GPSLongitude",
                         "-GPS:GPSLongitudeRef", "-GPS:GPSAltitude", "-GPS:GPSAltitudeRef", path})
         .trimmed()
         .split(u'\t');
 }
 
-QByteArray Checksum(const QString &path)
+QByteArray checksum(const QString &path)
 {
     QFile file(path);
     file.open(QIODevice::ReadOnly);
@@ -101,7 +101,7 @@ class TestGeotagExifTool : public QObject {
 private slots:
     void wholeRun()
     {
-        QVERIFY2(!FindExifTool().isEmpty(), "exiftool is not installed");
+        QVERIFY2(!findExifTool().isEmpty(), "exiftool is not installed");
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
 
@@ -123,34 +123,34 @@ private slots:
                      << "-GPSLatitudeRef=N"
                      << "-GPSLongitude=20"
                      << "-GPSLongitudeRef=E";
-            RunExifTool(tags << path);
+            runExifTool(tags << path);
             if (photo.readOnly)
-                QVERIFY(SetWriteProtected(path, true));
+                QVERIFY(setWriteProtected(path, true));
             images.insert(path, QImage(path));
             QVERIFY(!images.value(path).isNull());
-            checksums.insert(path, Checksum(path));
+            checksums.insert(path, checksum(path));
             files << path;
         }
         QFile gpx(dir.filePath(QStringLiteral("track.gpx")));
         QVERIFY(gpx.open(QIODevice::WriteOnly));
-        gpx.write(Track);
+        gpx.write(TrackGpx);
         gpx.close();
 
-        TTimeSettings settings;
-        settings.UseLocalTime = false;
-        settings.SelectedZone = QStringLiteral("(UTC+02:00) Two hours east");
-        TrackLoader loader(settings);
-        QVERIFY(loader.OpenFile(gpx.fileName()));
-        TTrackList track;
-        loader.LoadTrack(track);
+        TimeSettings settings;
+        settings.useLocalTime = false;
+        settings.selectedZone = QStringLiteral("(UTC+02:00) Two hours east");
+        GpxReader loader(settings);
+        QVERIFY(loader.openFile(gpx.fileName()));
+        Track track;
+        loader.loadTrack(track);
         QCOMPARE(track.size(), size_t(6));
 
         ScriptedView view;
-        view.answers = {TModalResult::Yes, TModalResult::No, TModalResult::YesToAll};
+        view.answers = {Answer::Yes, Answer::No, Answer::YesToAll};
         int skipped;
         {
-            TMeta meta;
-            skipped = GeotagFiles(files, track, meta, view);
+            MetadataEngine meta;
+            skipped = geotagFiles(files, track, meta, view);
         }
         QCOMPARE(skipped, 2);
         QCOMPARE(view.asked,
@@ -163,7 +163,7 @@ private slots:
         for (int i = 0; i < Photos.size(); ++i) {
             const Photo &photo = Photos[i];
             const QString &path = files[i];
-            const GpsTags tags = ReadBack(path);
+            const GpsTags tags = readBack(path);
             QCOMPARE(tags.size(), 6);
             for (int t = 0; t < 6; ++t) {
                 const QString &expected = photo.expected[t];
@@ -176,10 +176,10 @@ private slots:
                 else
                     QCOMPARE(tags[t], expected);
             }
-            QCOMPARE(ReadWriteProtection(path) == WriteProtection::Protected, photo.readOnly);
+            QCOMPARE(readWriteProtection(path) == WriteProtection::Protected, photo.readOnly);
             QCOMPARE(QImage(path), images.value(path));  // the picture itself is untouched
             if (photo.expected == NoGps)
-                QCOMPARE(Checksum(path), checksums.value(path));
+                QCOMPARE(checksum(path), checksums.value(path));
         }
     }
 };

@@ -29,66 +29,66 @@ struct Photo {
 };
 
 // Scripted answers; records what it was asked and shown.
-class ScriptedView : public TGeotagRunView {
+class ScriptedView : public GeotagFeedback {
 public:
-    QList<TModalResult> answers;
+    QList<Answer> answers;
     QStringList asked;
-    QList<TRunQuestion> kindsAsked;
+    QList<RunQuestion> kindsAsked;
     QStringList progress;
     QStringList done;    // "name outcome latitude sidecar"
     int stopAfter = -1;  // files begun before the view asks the run to stop
     bool busy = false;
     bool busyWhileAsking = false;
 
-    TModalResult Ask(TRunQuestion question, const QString &text) override
+    Answer ask(RunQuestion question, const QString &text) override
     {
         asked << text;
         kindsAsked << question;
         busyWhileAsking = busyWhileAsking || busy;
-        return answers.isEmpty() ? TModalResult::None : answers.takeFirst();
+        return answers.isEmpty() ? Answer::None : answers.takeFirst();
     }
-    void ShowProgress(const QString &fileName, int k, int total) override
+    void showProgress(const QString &fileName, int k, int total) override
     {
         progress << QStringLiteral("%1 %2/%3").arg(fileName).arg(k).arg(total);
     }
-    void SetBusyCursor(bool on) override { busy = on; }
-    void FileDone(const TGeotagFileResult &result) override
+    void setBusyCursor(bool on) override { busy = on; }
+    void fileDone(const GeotagFileResult &result) override
     {
-        static const QMap<TGeotagOutcome, QString> names = {
-            {TGeotagOutcome::Written, "written"},
-            {TGeotagOutcome::Skipped, "skipped"},
-            {TGeotagOutcome::Kept, "kept"},
-            {TGeotagOutcome::Held, "held"},
-            {TGeotagOutcome::WouldWrite, "would-write"},
-            {TGeotagOutcome::Failed, "failed"}};
+        static const QMap<GeotagOutcome, QString> names = {
+            {GeotagOutcome::Written, "written"},
+            {GeotagOutcome::Skipped, "skipped"},
+            {GeotagOutcome::Kept, "kept"},
+            {GeotagOutcome::Held, "held"},
+            {GeotagOutcome::WouldWrite, "would-write"},
+            {GeotagOutcome::Failed, "failed"}};
         done << QStringList {QFileInfo(result.path).fileName(), names.value(result.outcome),
                              result.position.latitude, QFileInfo(result.target).fileName()}
                     .join(u' ')
                     .trimmed();
     }
-    bool StopRequested() override { return stopAfter >= 0 && progress.size() >= stopAfter; }
+    bool stopRequested() override { return stopAfter >= 0 && progress.size() >= stopAfter; }
 };
 
-TTrackList Track()
+Track track()
 {
-    TTrackList track;
+    Track track;
     for (int minute = 0; minute <= 2; ++minute) {
-        TDateTime date = 0, time = 0;
-        TryEncodeDate(2024, 6, 1, date);
-        TryEncodeTime(12, minute, 0, time);
+        SerialDate date = 0, time = 0;
+        tryEncodeDate(2024, 6, 1, date);
+        tryEncodeTime(12, minute, 0, time);
         track.push_back({"47.1", "-122.3", "-3.2", date + time});
     }
     return track;
 }
 
-QString WriteProtectionQuestion(const QString &name)
+QString writeProtectionQuestion(const QString &name)
 {
     return QStringLiteral("The file \"%1\" is write protected. Are you sure you want to save the "
                           "changes?")
         .arg(name);
 }
 
-QString OverwriteQuestion(const QString &name)
+QString overwriteQuestion(const QString &name)
 {
     return QStringLiteral("Overwrite existing GPS data in \"%1\"?").arg(name);
 }
@@ -96,7 +96,7 @@ QString OverwriteQuestion(const QString &name)
 }  // namespace
 
 Q_DECLARE_METATYPE(Photo)
-Q_DECLARE_METATYPE(TRunMode)
+Q_DECLARE_METATYPE(RunMode)
 
 class TestGeotagRun : public QObject {
     Q_OBJECT
@@ -104,9 +104,9 @@ class TestGeotagRun : public QObject {
     QTemporaryDir m_dir;
     QString m_log;
 
-    QString PathOf(const QString &name) const { return m_dir.filePath(name); }
+    QString pathOf(const QString &name) const { return m_dir.filePath(name); }
 
-    QStringList Make(const QList<Photo> &photos)
+    QStringList make(const QList<Photo> &photos)
     {
         QStringList files;
         for (const Photo &photo : photos) {
@@ -118,35 +118,35 @@ class TestGeotagRun : public QObject {
                          "GPS\tGPSLongitude\t20\nGPS\tGPSLongitudeRef\tE\n";
             if (!photo.writeFails)
                 reply += "    1 image files updated\n";
-            QFile file(PathOf(photo.name));
+            QFile file(pathOf(photo.name));
             if (!file.open(QIODevice::WriteOnly))
                 qFatal("cannot write %s", qPrintable(file.fileName()));
             file.write(reply);
             file.close();
             if (photo.readOnly)
-                SetWriteProtected(file.fileName(), true);
+                setWriteProtected(file.fileName(), true);
             files << file.fileName();
         }
         return files;
     }
 
     // The fake's log split into commands, each its lines without "-execute".
-    QList<QStringList> Commands() const { return LoggedCommands(m_log); }
+    QList<QStringList> commands() const { return loggedCommands(m_log); }
 
-    QStringList WrittenNames() const
+    QStringList writtenNames() const
     {
         QStringList names;
-        for (const QStringList &command : Commands()) {
+        for (const QStringList &command : commands()) {
             if (command.contains(QStringLiteral("-overwrite_original")))
                 names << command.last().section(u'/', -1);
         }
         return names;
     }
 
-    int Run(const QStringList &files, ScriptedView &view, TRunMode mode = TRunMode::Write)
+    int run(const QStringList &files, ScriptedView &view, RunMode mode = RunMode::Write)
     {
-        TMeta meta(std::make_unique<TETThread>(2000, QStringLiteral(FAKE_EXIFTOOL)));
-        return GeotagFiles(files, Track(), meta, view, mode);
+        MetadataEngine meta(std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)));
+        return geotagFiles(files, track(), meta, view, mode);
     }
 
 private slots:
@@ -163,22 +163,22 @@ private slots:
         ForceSidecar = false;
         // Files of the last case go, read-only or not.
         for (const QString &name : QDir(m_dir.path()).entryList(QDir::Files)) {
-            SetWriteProtected(PathOf(name), false);
-            QFile::remove(PathOf(name));
+            setWriteProtected(pathOf(name), false);
+            QFile::remove(pathOf(name));
         }
     }
 
     void finishedTexts()
     {
-        QCOMPARE(FinishedText(0), QStringLiteral("Finished."));
-        QCOMPARE(FinishedText(1), QStringLiteral("Finished (skipped 1 file)."));
-        QCOMPARE(FinishedText(2), QStringLiteral("Finished (skipped 2 files)."));
-        QCOMPARE(FinishedText(12), QStringLiteral("Finished (skipped 12 files)."));
+        QCOMPARE(finishedText(0), QStringLiteral("Finished."));
+        QCOMPARE(finishedText(1), QStringLiteral("Finished (skipped 1 file)."));
+        QCOMPARE(finishedText(2), QStringLiteral("Finished (skipped 2 files)."));
+        QCOMPARE(finishedText(12), QStringLiteral("Finished (skipped 12 files)."));
     }
 
     void commandsOfOnePhoto()
     {
-        const QStringList files = Make({{"a.jpg"}});
+        const QStringList files = make({{"a.jpg"}});
         // The photo holds XMP latitude and altitude, so those alternatives are written too.
         QFile file(files[0]);
         QVERIFY(file.open(QIODevice::Append));
@@ -186,7 +186,7 @@ private slots:
         file.close();
 
         ScriptedView view;
-        QCOMPARE(Run(files, view), 0);
+        QCOMPARE(run(files, view), 0);
         const QString path = files[0];
         const QList<QStringList> expected = {
             {"-ver"},
@@ -220,55 +220,55 @@ private slots:
              "-GPS:GPSLongitude#=-122.3", "-GPS:GPSLongitudeRef#=W", "-GPS:GPSAltitude#=-3.2",
              "-GPS:GPSAltitudeRef#=1", "-XMP-exif:GPSLatitude#=47.1", "-XMP-exif:GPSAltitude#=-3.2",
              path}};
-        QTRY_COMPARE(Commands(), expected);
+        QTRY_COMPARE(commands(), expected);
     }
 
     void questions_data()
     {
         QTest::addColumn<QList<Photo>>("photos");
-        QTest::addColumn<QList<TModalResult>>("answers");
+        QTest::addColumn<QList<Answer>>("answers");
         QTest::addColumn<QStringList>("asked");
         QTest::addColumn<QStringList>("written");
         QTest::addColumn<int>("skipped");
 
-        using R = TModalResult;
+        using R = Answer;
         QTest::newRow("read-only, Yes: written")
             << QList<Photo> {{"a.jpg", InTrack, true}} << QList<R> {R::Yes}
-            << QStringList {WriteProtectionQuestion("a.jpg")} << QStringList {"a.jpg"} << 0;
+            << QStringList {writeProtectionQuestion("a.jpg")} << QStringList {"a.jpg"} << 0;
         QTest::newRow("read-only, Yes, GPS kept: skipped")
             << QList<Photo> {{"a.jpg", InTrack, true, true}} << QList<R> {R::Yes, R::No}
-            << QStringList {WriteProtectionQuestion("a.jpg"), OverwriteQuestion("a.jpg")}
+            << QStringList {writeProtectionQuestion("a.jpg"), overwriteQuestion("a.jpg")}
             << QStringList() << 1;
         QTest::newRow("No asks again for the next")
             << QList<Photo> {{"a.jpg", InTrack, true}, {"b.jpg", InTrack, true}}
             << QList<R> {R::No, R::Yes}
-            << QStringList {WriteProtectionQuestion("a.jpg"), WriteProtectionQuestion("b.jpg")}
+            << QStringList {writeProtectionQuestion("a.jpg"), writeProtectionQuestion("b.jpg")}
             << QStringList {"b.jpg"} << 0;
         QTest::newRow("No to All: held back, not skipped")
             << QList<Photo> {{"a.jpg", InTrack, true},
                              {"b.jpg", InTrack, true},
                              {"c.jpg", InTrack, true}}
-            << QList<R> {R::NoToAll} << QStringList {WriteProtectionQuestion("a.jpg")}
+            << QList<R> {R::NoToAll} << QStringList {writeProtectionQuestion("a.jpg")}
             << QStringList() << 0;
         QTest::newRow("write-protection box closed: held back for all")
             << QList<Photo> {{"a.jpg", InTrack, true}, {"b.jpg"}, {"c.jpg", InTrack, true}}
-            << QList<R> {R::None} << QStringList {WriteProtectionQuestion("a.jpg")}
+            << QList<R> {R::None} << QStringList {writeProtectionQuestion("a.jpg")}
             << QStringList {"b.jpg"} << 0;
         QTest::newRow("Yes to All overwrites the rest unasked")
             << QList<Photo> {{"a.jpg", InTrack, false, true},
                              {"b.jpg", InTrack, false, true},
                              {"c.jpg", InTrack, false, true}}
-            << QList<R> {R::YesToAll} << QStringList {OverwriteQuestion("a.jpg")}
+            << QList<R> {R::YesToAll} << QStringList {overwriteQuestion("a.jpg")}
             << QStringList {"a.jpg", "b.jpg", "c.jpg"} << 0;
         QTest::newRow("overwrite box closed: kept for all, skipped")
             << QList<Photo> {{"a.jpg", InTrack, false, true},
                              {"b.jpg"},
                              {"c.jpg", InTrack, false, true}}
-            << QList<R> {R::None} << QStringList {OverwriteQuestion("a.jpg")}
+            << QList<R> {R::None} << QStringList {overwriteQuestion("a.jpg")}
             << QStringList {"b.jpg"} << 2;
         QTest::newRow("outside the track: skipped, not asked about its GPS")
             << QList<Photo> {{"a.jpg", OutsideTrack, true, true}} << QList<R> {R::Yes}
-            << QStringList {WriteProtectionQuestion("a.jpg")} << QStringList() << 1;
+            << QStringList {writeProtectionQuestion("a.jpg")} << QStringList() << 1;
         QTest::newRow("no date: skipped")
             << QList<Photo> {{"a.jpg", nullptr}, {"b.jpg"}} << QList<R>() << QStringList()
             << QStringList {"b.jpg"} << 1;
@@ -280,45 +280,45 @@ private slots:
     void questions()
     {
         QFETCH(QList<Photo>, photos);
-        QFETCH(QList<TModalResult>, answers);
+        QFETCH(QList<Answer>, answers);
         QFETCH(QStringList, asked);
         QFETCH(QStringList, written);
         QFETCH(int, skipped);
-        QStringList files = Make(photos);
+        QStringList files = make(photos);
         files.removeIf([](const QString &path) { return path.endsWith(QLatin1String(".xmp")); });
 
         ScriptedView view;
         view.answers = answers;
-        QCOMPARE(Run(files, view), skipped);
+        QCOMPARE(run(files, view), skipped);
         QCOMPARE(view.asked, asked);
         for (qsizetype i = 0; i < asked.size(); ++i) {
             const bool aboutProtection = asked[i].contains(QLatin1String("write protected"));
-            QCOMPARE(view.kindsAsked[i] == TRunQuestion::WriteProtected, aboutProtection);
+            QCOMPARE(view.kindsAsked[i] == RunQuestion::WriteProtected, aboutProtection);
         }
         QVERIFY(!view.busyWhileAsking);
         QVERIFY(!view.busy);
-        QTRY_COMPARE(WrittenNames(), written);
+        QTRY_COMPARE(writtenNames(), written);
         // Write protection is as it was, whatever happened to the file.
         for (const Photo &photo : photos) {
-            QCOMPARE(ReadWriteProtection(PathOf(photo.name)) == WriteProtection::Protected,
+            QCOMPARE(readWriteProtection(pathOf(photo.name)) == WriteProtection::Protected,
                      photo.readOnly);
         }
     }
 
     void outcomes_data()
     {
-        QTest::addColumn<TRunMode>("mode");
-        QTest::addColumn<QList<TModalResult>>("answers");
+        QTest::addColumn<RunMode>("mode");
+        QTest::addColumn<QList<Answer>>("answers");
         QTest::addColumn<QStringList>("done");
 
-        using R = TModalResult;
-        QTest::newRow("written") << TRunMode::Write << QList<R> {R::No, R::No}
+        using R = Answer;
+        QTest::newRow("written") << RunMode::Write << QList<R> {R::No, R::No}
                                  << QStringList {
                                         "a.jpg written 47.1",     "b.jpg skipped",
                                         "c.jpg kept 47.1",        "d.jpg held",
                                         "e.jpg failed 47.1",      "f.jpg written 47.1 f.xmp",
                                         "g.x3f failed 47.1 g.xmp"};
-        QTest::newRow("dry run") << TRunMode::DryRun << QList<R> {R::No, R::No}
+        QTest::newRow("dry run") << RunMode::DryRun << QList<R> {R::No, R::No}
                                  << QStringList {"a.jpg would-write 47.1",
                                                  "b.jpg skipped",
                                                  "c.jpg kept 47.1",
@@ -327,7 +327,7 @@ private slots:
                                                  "f.jpg would-write 47.1 f.xmp",
                                                  "g.x3f would-write 47.1 g.xmp"};
         QTest::newRow("dry run, both questions answered Yes")
-            << TRunMode::DryRun << QList<R> {R::Yes, R::Yes}
+            << RunMode::DryRun << QList<R> {R::Yes, R::Yes}
             << QStringList {"a.jpg would-write 47.1",      "b.jpg skipped",
                             "c.jpg would-write 47.1",      "d.jpg would-write 47.1",
                             "e.jpg would-write 47.1",      "f.jpg would-write 47.1 f.xmp",
@@ -338,11 +338,11 @@ private slots:
     // leaves write protection alone.
     void outcomes()
     {
-        QFETCH(TRunMode, mode);
-        QFETCH(QList<TModalResult>, answers);
+        QFETCH(RunMode, mode);
+        QFETCH(QList<Answer>, answers);
         QFETCH(QStringList, done);
         // g.x3f gets a new sidecar, which the fake cannot make: its write names no file.
-        QStringList files = Make({{"a.jpg"},
+        QStringList files = make({{"a.jpg"},
                                   {"b.jpg", OutsideTrack},
                                   {"c.jpg", InTrack, false, true},
                                   {"d.jpg", InTrack, true},
@@ -350,50 +350,50 @@ private slots:
                                   {"f.jpg"},
                                   {"f.xmp"},
                                   {"g.x3f"}});
-        files.removeAll(PathOf(QStringLiteral("f.xmp")));
+        files.removeAll(pathOf(QStringLiteral("f.xmp")));
         const QDateTime protectedSince =
-            QFileInfo(PathOf(QStringLiteral("d.jpg"))).metadataChangeTime();
+            QFileInfo(pathOf(QStringLiteral("d.jpg"))).metadataChangeTime();
 
         ScriptedView view;
         view.answers = answers;
-        Run(files, view, mode);
+        run(files, view, mode);
         QCOMPARE(view.done, done);
 
-        if (mode == TRunMode::DryRun) {
-            QVERIFY(WrittenNames().isEmpty());
-            for (const QStringList &command : Commands())
+        if (mode == RunMode::DryRun) {
+            QVERIFY(writtenNames().isEmpty());
+            for (const QStringList &command : commands())
                 QVERIFY2(!command.contains(QStringLiteral("-o")), qPrintable(command.join(u' ')));
-            QCOMPARE(ReadWriteProtection(PathOf(QStringLiteral("d.jpg"))),
+            QCOMPARE(readWriteProtection(pathOf(QStringLiteral("d.jpg"))),
                      WriteProtection::Protected);
-            QCOMPARE(QFileInfo(PathOf(QStringLiteral("d.jpg"))).metadataChangeTime(),
+            QCOMPARE(QFileInfo(pathOf(QStringLiteral("d.jpg"))).metadataChangeTime(),
                      protectedSince);
         } else {
-            QTRY_COMPARE(WrittenNames(), (QStringList {"a.jpg", "e.jpg", "f.xmp", "g.xmp"}));
+            QTRY_COMPARE(writtenNames(), (QStringList {"a.jpg", "e.jpg", "f.xmp", "g.xmp"}));
         }
     }
 
     void rawFilesFollowTheSidecarOption()
     {
-        const QStringList files = Make({{"a.nef", InTrack, true}});
+        const QStringList files = make({{"a.nef", InTrack, true}});
         ScriptedView view;
-        view.answers = {TModalResult::No};
-        Run(files, view);
-        QCOMPARE(view.asked, QStringList {WriteProtectionQuestion("a.nef")});
+        view.answers = {Answer::No};
+        run(files, view);
+        QCOMPARE(view.asked, QStringList {writeProtectionQuestion("a.nef")});
 
         ForceSidecar = true;
         ScriptedView sidecarView;
-        Run(files, sidecarView);
+        run(files, sidecarView);
         QVERIFY(sidecarView.asked.isEmpty());
     }
 
     void vanishedFileIsSkipped()
     {
-        QStringList files = Make({{"a.jpg"}, {"b.jpg"}});
-        files.insert(1, PathOf(QStringLiteral("gone.jpg")));
+        QStringList files = make({{"a.jpg"}, {"b.jpg"}});
+        files.insert(1, pathOf(QStringLiteral("gone.jpg")));
         ScriptedView view;
-        QCOMPARE(Run(files, view), 1);
+        QCOMPARE(run(files, view), 1);
         QVERIFY(view.asked.isEmpty());
-        QTRY_COMPARE(WrittenNames(), (QStringList {"a.jpg", "b.jpg"}));
+        QTRY_COMPARE(writtenNames(), (QStringList {"a.jpg", "b.jpg"}));
         QCOMPARE(view.progress, (QStringList {"a.jpg 1/3", "gone.jpg 2/3", "b.jpg 3/3"}));
     }
 
@@ -401,26 +401,26 @@ private slots:
     // protection restored, and no further file is touched.
     void stopsBetweenFiles()
     {
-        const QStringList files = Make({{"a.jpg", InTrack, true}, {"b.jpg"}, {"c.jpg"}});
+        const QStringList files = make({{"a.jpg", InTrack, true}, {"b.jpg"}, {"c.jpg"}});
         ScriptedView view;
-        view.answers = {TModalResult::Yes};
+        view.answers = {Answer::Yes};
         view.stopAfter = 1;
-        Run(files, view);
+        run(files, view);
         QCOMPARE(view.progress, QStringList {"a.jpg 1/3"});
         QCOMPARE(view.done, QStringList {"a.jpg written 47.1"});
-        QTRY_COMPARE(WrittenNames(), QStringList {"a.jpg"});
-        QCOMPARE(ReadWriteProtection(files[0]), WriteProtection::Protected);
+        QTRY_COMPARE(writtenNames(), QStringList {"a.jpg"});
+        QCOMPARE(readWriteProtection(files[0]), WriteProtection::Protected);
         QVERIFY(!view.busy);
     }
 
     void onlyTheOwnerWriteBitChanges()
     {
-        const QStringList files = Make({{"a.jpg"}});
+        const QStringList files = make({{"a.jpg"}});
         QVERIFY(QFile::setPermissions(files[0], QFile::ReadOwner | QFile::ReadGroup |
                                                     QFile::WriteGroup | QFile::ReadOther));
         ScriptedView view;
-        view.answers = {TModalResult::Yes};
-        Run(files, view);
+        view.answers = {Answer::Yes};
+        run(files, view);
         QCOMPARE(view.asked.size(), 1);
         // The User flags say what this process may do, not what the file's mode says.
         const QFile::Permissions user = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;

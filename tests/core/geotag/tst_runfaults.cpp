@@ -73,41 +73,41 @@ constexpr int SpotCount = int(std::size(Spots));
 constexpr int OutsideTrack = -1;
 constexpr int NoDate = -2;
 
-TDateTime CameraTime(int minute)
+SerialDate cameraTime(int minute)
 {
-    TDateTime date = 0, time = 0;
-    TryEncodeDate(2024, 6, 1, date);
-    TryEncodeTime(12, minute, 0, time);
+    SerialDate date = 0, time = 0;
+    tryEncodeDate(2024, 6, 1, date);
+    tryEncodeTime(12, minute, 0, time);
     return date + time;
 }
 
-TTrackList Track()
+Track twoPointTrack()
 {
-    TTrackList track;
+    Track track;
     for (int minute = 0; minute < SpotCount; ++minute) {
         const Spot &spot = Spots[minute];
-        track.push_back({spot.lat, spot.lon, spot.ele, CameraTime(minute)});
+        track.push_back({spot.lat, spot.lon, spot.ele, cameraTime(minute)});
     }
     // Closes the last spot's minute.
-    track.push_back({Spots[0].lat, Spots[0].lon, Spots[0].ele, CameraTime(SpotCount)});
+    track.push_back({Spots[0].lat, Spots[0].lon, Spots[0].ele, cameraTime(SpotCount)});
     return track;
 }
 
-QByteArray PhotoDate(int spot)
+QByteArray photoDate(int spot)
 {
     if (spot == OutsideTrack)
         return "2024:06:01 13:30:00";
     return QStringLiteral("2024:06:01 12:%1:30").arg(spot, 2, 10, QLatin1Char('0')).toLatin1();
 }
 
-QString TempDirTemplate()
+QString tempDirTemplate()
 {
     return SharedTemp + QStringLiteral("/wayfix-runfaults-XXXXXX");
 }
 
-QByteArray RunExifTool(const QStringList &arguments)
+QByteArray runExifTool(const QStringList &arguments)
 {
-    return ExifToolOutput(arguments);
+    return exifToolOutput(arguments);
 }
 
 struct PhotoSpec {
@@ -118,7 +118,7 @@ struct PhotoSpec {
 
 // Small JPEGs with their camera dates, tagged through one ExifTool call under plain names and
 // then renamed. Each picture differs, so a mix-up between files shows.
-bool MakeJpegs(const QString &folder, const QList<PhotoSpec> &photos)
+bool makeJpegs(const QString &folder, const QList<PhotoSpec> &photos)
 {
     QTemporaryFile argFile(SharedTemp + QStringLiteral("/wayfix-runfaults-args-XXXXXX"));
     if (!argFile.open())
@@ -135,7 +135,7 @@ bool MakeJpegs(const QString &folder, const QList<PhotoSpec> &photos)
             return false;
         args += "-overwrite_original\n";
         if (photo.spot != NoDate)
-            args += "-DateTimeOriginal=" + PhotoDate(photo.spot) + '\n';
+            args += "-DateTimeOriginal=" + photoDate(photo.spot) + '\n';
         if (photo.hasGps)
             args += "-GPSLatitude=10\n-GPSLatitudeRef=N\n-GPSLongitude=20\n-GPSLongitudeRef=E\n";
         args += QFile::encodeName(path) + "\n-execute\n";
@@ -143,7 +143,7 @@ bool MakeJpegs(const QString &folder, const QList<PhotoSpec> &photos)
     }
     argFile.write(args);
     argFile.close();
-    RunExifTool({QStringLiteral("-q"), QStringLiteral("-@"), argFile.fileName()});
+    runExifTool({QStringLiteral("-q"), QStringLiteral("-@"), argFile.fileName()});
     for (int i = 0; i < photos.size(); ++i) {
         if (!QFile::rename(plainNames[i], QDir(folder).filePath(photos[i].name)))
             return false;
@@ -152,13 +152,13 @@ bool MakeJpegs(const QString &folder, const QList<PhotoSpec> &photos)
 }
 
 // The sidecar another program might have left: ExifTool's copy of the photo's metadata.
-bool MakeSidecar(const QString &photo, const QString &sidecar)
+bool makeSidecar(const QString &photo, const QString &sidecar)
 {
-    RunExifTool({QStringLiteral("-q"), QStringLiteral("-o"), sidecar, photo});
+    runExifTool({QStringLiteral("-q"), QStringLiteral("-o"), sidecar, photo});
     return QFile::exists(sidecar);
 }
 
-QByteArray ReadRaw(const QByteArray &path)
+QByteArray readRaw(const QByteArray &path)
 {
     QByteArray bytes;
     const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
@@ -177,7 +177,7 @@ QByteArray ReadRaw(const QByteArray &path)
 }
 
 // Names as bytes, since one of them may not be valid UTF-8; for messages only.
-QString Printable(const QByteArray &raw)
+QString printable(const QByteArray &raw)
 {
     QString text;
     for (const char c : raw) {
@@ -194,11 +194,11 @@ QString Printable(const QByteArray &raw)
     return text;
 }
 
-QString Printable(const QByteArrayList &raws)
+QString printable(const QByteArrayList &raws)
 {
     QStringList texts;
     for (const QByteArray &raw : raws)
-        texts << Printable(raw);
+        texts << printable(raw);
     return u'[' + texts.join(QStringLiteral(", ")) + u']';
 }
 
@@ -213,7 +213,7 @@ struct Entry {
 };
 using Snapshot = QMap<QByteArray, Entry>;  // path below the root, as bytes
 
-void AddEntries(const QByteArray &root, const QByteArray &relative, Snapshot &snapshot)
+void addEntries(const QByteArray &root, const QByteArray &relative, Snapshot &snapshot)
 {
     DIR *dir = ::opendir((relative.isEmpty() ? root : root + '/' + relative).constData());
     if (!dir)
@@ -230,27 +230,27 @@ void AddEntries(const QByteArray &root, const QByteArray &relative, Snapshot &sn
         if (S_ISDIR(status.st_mode)) {
             item.folder = true;
             snapshot.insert(path, item);
-            AddEntries(root, path, snapshot);
+            addEntries(root, path, snapshot);
             continue;
         }
         item.size = status.st_size;
         item.mtime = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
         item.checksum =
-            QCryptographicHash::hash(ReadRaw(root + '/' + path), QCryptographicHash::Sha256);
+            QCryptographicHash::hash(readRaw(root + '/' + path), QCryptographicHash::Sha256);
         snapshot.insert(path, item);
     }
     ::closedir(dir);
 }
 
-Snapshot TakeSnapshot(const QString &root)
+Snapshot takeSnapshot(const QString &root)
 {
     Snapshot snapshot;
-    AddEntries(QFile::encodeName(root), QByteArray(), snapshot);
+    addEntries(QFile::encodeName(root), QByteArray(), snapshot);
     return snapshot;
 }
 
 // Paths that appeared, went or changed.
-QByteArrayList Differences(const Snapshot &before, const Snapshot &after)
+QByteArrayList differences(const Snapshot &before, const Snapshot &after)
 {
     QByteArrayList paths;
     for (auto it = before.begin(); it != before.end(); ++it) {
@@ -265,19 +265,19 @@ QByteArrayList Differences(const Snapshot &before, const Snapshot &after)
     return paths;
 }
 
-bool Nameable(const QByteArray &raw)
+bool nameable(const QByteArray &raw)
 {
     return QFile::encodeName(QFile::decodeName(raw)) == raw;
 }
 
 // Every tag ExifTool reads of each file, numbers unformatted; files whose names Qt cannot hold
 // are left out.
-QMap<QByteArray, QJsonObject> ReadAllTags(const QString &folder, const QByteArrayList &names)
+QMap<QByteArray, QJsonObject> readAllTags(const QString &folder, const QByteArrayList &names)
 {
     QStringList arguments = {"-j", "-G1", "-a", "-n", "-e", "--System:all", "--ExifTool:all"};
     QMap<QString, QByteArray> nameOf;
     for (const QByteArray &name : names) {
-        if (!Nameable(name))
+        if (!nameable(name))
             continue;
         const QString path = folder + u'/' + QFile::decodeName(name);
         arguments << path;
@@ -286,7 +286,7 @@ QMap<QByteArray, QJsonObject> ReadAllTags(const QString &folder, const QByteArra
     QMap<QByteArray, QJsonObject> tags;
     if (nameOf.isEmpty())
         return tags;
-    const QJsonArray files = QJsonDocument::fromJson(RunExifTool(arguments)).array();
+    const QJsonArray files = QJsonDocument::fromJson(runExifTool(arguments)).array();
     for (const QJsonValue &file : files) {
         QJsonObject object = file.toObject();
         const QString path = object.take(QStringLiteral("SourceFile")).toString();
@@ -303,43 +303,43 @@ struct FolderState {
     QMap<QByteArray, QJsonObject> tags;
 };
 
-FolderState Capture(const QString &folder)
+FolderState capture(const QString &folder)
 {
     FolderState state;
-    state.files = TakeSnapshot(folder);
+    state.files = takeSnapshot(folder);
     QByteArrayList names;
     for (auto it = state.files.begin(); it != state.files.end(); ++it) {
         if (it->folder)
             continue;
         names << it.key();
         const QImage picture =
-            QImage::fromData(ReadRaw(QFile::encodeName(folder) + '/' + it.key()));
+            QImage::fromData(readRaw(QFile::encodeName(folder) + '/' + it.key()));
         if (!picture.isNull())
             state.pictures.insert(it.key(), picture);
     }
-    state.tags = ReadAllTags(folder, names);
+    state.tags = readAllTags(folder, names);
     return state;
 }
 
-QString Text(const QJsonValue &value)
+QString text(const QJsonValue &value)
 {
     return value.isDouble() ? QString::number(value.toDouble(), 'g', 17) : value.toString();
 }
 
-bool IsGpsTag(const QString &key)
+bool isGpsTag(const QString &key)
 {
     return key.startsWith(QLatin1String("GPS:")) || key.startsWith(QLatin1String("XMP-exif:GPS"));
 }
 
-QStringList ChangedOtherTags(const QJsonObject &before, const QJsonObject &after)
+QStringList changedOtherTags(const QJsonObject &before, const QJsonObject &after)
 {
     QStringList changed;
     QStringList keys = before.keys() + after.keys();
     keys.removeDuplicates();
     for (const QString &key : std::as_const(keys)) {
-        if (!IsGpsTag(key) && before.value(key) != after.value(key))
+        if (!isGpsTag(key) && before.value(key) != after.value(key))
             changed << QStringLiteral("%1: %2 -> %3")
-                           .arg(key, Text(before.value(key)), Text(after.value(key)));
+                           .arg(key, text(before.value(key)), text(after.value(key)));
     }
     return changed;
 }
@@ -347,16 +347,16 @@ QStringList ChangedOtherTags(const QJsonObject &before, const QJsonObject &after
 // Empty when the tags hold the spot's position: in the GPS group of a photo (unsigned numbers
 // and references), in the XMP of a sidecar (signed coordinates); the altitude's sign is its
 // reference in both.
-QString GpsProblem(const QJsonObject &tags, const Spot &spot, bool sidecar)
+QString gpsProblem(const QJsonObject &tags, const Spot &spot, bool sidecar)
 {
     QStringList problems;
     const auto expect = [&](const char *key, double wanted) {
         const QJsonValue value = tags.value(QLatin1String(key));
         if (!value.isDouble() || qAbs(value.toDouble() - wanted) > 1e-6)
-            problems << QStringLiteral("%1 is \"%2\", not %3").arg(key, Text(value)).arg(wanted);
+            problems << QStringLiteral("%1 is \"%2\", not %3").arg(key, text(value)).arg(wanted);
     };
     const auto expectText = [&](const char *key, const QString &wanted) {
-        const QString value = Text(tags.value(QLatin1String(key)));
+        const QString value = text(tags.value(QLatin1String(key)));
         if (value != wanted)
             problems << QStringLiteral("%1 is \"%2\", not %3").arg(key, value, wanted);
     };
@@ -389,59 +389,59 @@ struct Written {
 // files differ, each holding its spot's position and otherwise the tags it had (a new sidecar
 // only needs the position); no picture changed; every other file is as it was, and no file
 // appeared or went.
-QStringList Problems(const QString &folder, const FolderState &before,
+QStringList folderProblems(const QString &folder, const FolderState &before,
                      const QList<Written> &written)
 {
     QStringList problems;
-    const FolderState after = Capture(folder);
+    const FolderState after = capture(folder);
     QByteArrayList expected;
     for (const Written &file : written)
         expected << QFile::encodeName(file.name);
     std::sort(expected.begin(), expected.end());
-    const QByteArrayList changed = Differences(before.files, after.files);
+    const QByteArrayList changed = differences(before.files, after.files);
     if (changed != expected)
         problems << QStringLiteral("changed %1, expected %2")
-                        .arg(Printable(changed), Printable(expected));
+                        .arg(printable(changed), printable(expected));
     for (const Written &file : written) {
         const QByteArray name = QFile::encodeName(file.name);
         const QJsonObject tags = after.tags.value(name);
         const QString gps =
-            GpsProblem(tags, Spots[file.spot], file.name.endsWith(QLatin1String(".xmp")));
+            gpsProblem(tags, Spots[file.spot], file.name.endsWith(QLatin1String(".xmp")));
         if (!gps.isEmpty())
-            problems << Printable(name) + QStringLiteral(": ") + gps;
+            problems << printable(name) + QStringLiteral(": ") + gps;
         if (before.tags.contains(name)) {
-            const QStringList other = ChangedOtherTags(before.tags.value(name), tags);
+            const QStringList other = changedOtherTags(before.tags.value(name), tags);
             if (!other.isEmpty())
-                problems << Printable(name) + QStringLiteral(": ") + other.join(u',');
+                problems << printable(name) + QStringLiteral(": ") + other.join(u',');
         }
     }
     for (auto it = before.pictures.begin(); it != before.pictures.end(); ++it) {
         if (after.files.contains(it.key()) && after.pictures.value(it.key()) != it.value())
-            problems << Printable(it.key()) + QStringLiteral(": the picture changed");
+            problems << printable(it.key()) + QStringLiteral(": the picture changed");
     }
     return problems;
 }
 
-class View : public TGeotagRunView {
+class View : public GeotagFeedback {
 public:
     std::function<void(int k)> onProgress;
     std::function<void(const QString &text)> onAsk;
-    TModalResult answer = TModalResult::Yes;
+    Answer answer = Answer::Yes;
     QStringList asked;
 
-    TModalResult Ask(TRunQuestion, const QString &text) override
+    Answer ask(RunQuestion, const QString &text) override
     {
         asked << text;
         if (onAsk)
             onAsk(text);
         return answer;
     }
-    void ShowProgress(const QString &, int k, int) override
+    void showProgress(const QString &, int k, int) override
     {
         if (onProgress)
             onProgress(k);
     }
-    void SetBusyCursor(bool) override { }
+    void setBusyCursor(bool) override { }
 };
 
 // A run that does not return ends the test with a message instead of leaving it hanging.
@@ -472,19 +472,19 @@ private:
     std::thread m_thread;
 };
 
-int Run(const QStringList &files, TMeta &meta, View &view)
+int run(const QStringList &files, MetadataEngine &meta, View &view)
 {
     Watchdog watchdog(60);
     QElapsedTimer timer;
     timer.start();
-    const int skipped = GeotagFiles(files, Track(), meta, view);
+    const int skipped = geotagFiles(files, twoPointTrack(), meta, view);
     qInfo("run over %lld files: %lld ms", qint64(files.size()), timer.elapsed());
     return skipped;
 }
 
 // Living child processes of this test with one of the names (a Perl script shows the script's
 // name or perl's).
-QList<pid_t> Children(const QByteArrayList &names)
+QList<pid_t> childProcesses(const QByteArrayList &names)
 {
     QList<pid_t> pids;
     DIR *proc = ::opendir("/proc");
@@ -496,7 +496,7 @@ QList<pid_t> Children(const QByteArrayList &names)
         if (!numeric)
             continue;
         // "pid (name) state ppid ...": the name may itself hold blanks and parentheses.
-        const QByteArray stat = ReadRaw("/proc/" + QByteArray::number(pid) + "/stat");
+        const QByteArray stat = readRaw("/proc/" + QByteArray::number(pid) + "/stat");
         const qsizetype open = stat.indexOf('(');
         const qsizetype close = stat.lastIndexOf(')');
         if (open < 0 || close < open)
@@ -512,9 +512,9 @@ QList<pid_t> Children(const QByteArrayList &names)
     return pids;
 }
 
-QList<pid_t> NewChildren(const QByteArrayList &names, const QList<pid_t> &earlier)
+QList<pid_t> newChildren(const QByteArrayList &names, const QList<pid_t> &earlier)
 {
-    QList<pid_t> pids = Children(names);
+    QList<pid_t> pids = childProcesses(names);
     pids.removeIf([&](pid_t pid) { return earlier.contains(pid); });
     return pids;
 }
@@ -574,7 +574,7 @@ public:
         }
         ::close(fd);
     }
-    bool Refusing() const { return m_refusing; }
+    bool refusing() const { return m_refusing; }
 
 private:
     const QByteArray m_path;
@@ -586,7 +586,7 @@ private:
 // A valid track of five points, one a minute from 10:00 UTC, for cutting short.
 const QByteArrayList TrackLats = {"47.1", "-33.85", "40.7", "-22.9", "51.5"};
 
-QByteArray FiveTrackPoints()
+QByteArray fiveTrackPoints()
 {
     QByteArray gpx = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                      "<gpx version=\"1.1\" creator=\"test\"><trk><trkseg>\n";
@@ -598,18 +598,18 @@ QByteArray FiveTrackPoints()
     return gpx + "</trkseg></trk></gpx>\n";
 }
 
-QByteArray OnePoint(const QByteArray &lat)
+QByteArray onePoint(const QByteArray &lat)
 {
     return "<trkpt lat=\"" + lat + "\" lon=\"2.5\"><time>2024-06-01T10:00:00Z</time></trkpt>";
 }
 
 // Track times are camera times.
-const TTimeSettings &UtcSettings()
+const TimeSettings &utcSettings()
 {
-    static const TTimeSettings settings = [] {
-        TTimeSettings utc;
-        utc.UseLocalTime = false;
-        utc.SelectedZone = QStringLiteral("(UTC+00:00) Camera clock on UTC");
+    static const TimeSettings settings = [] {
+        TimeSettings utc;
+        utc.useLocalTime = false;
+        utc.selectedZone = QStringLiteral("(UTC+00:00) Camera clock on UTC");
         return utc;
     }();
     return settings;
@@ -626,7 +626,7 @@ enum Hostile {
 };
 
 // Writes the hostile document in pieces, so that no copy of a large one is held here.
-bool WriteHostile(Hostile kind, const QByteArray &cutAfter, const QString &path, int megabytes = 8)
+bool writeHostile(Hostile kind, const QByteArray &cutAfter, const QString &path, int megabytes = 8)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -652,7 +652,7 @@ bool WriteHostile(Hostile kind, const QByteArray &cutAfter, const QString &path,
         break;
     }
     case CutShort: {
-        const QByteArray gpx = FiveTrackPoints();
+        const QByteArray gpx = fiveTrackPoints();
         const qsizetype at = gpx.indexOf(cutAfter);
         if (at < 0)
             return false;
@@ -663,7 +663,7 @@ bool WriteHostile(Hostile kind, const QByteArray &cutAfter, const QString &path,
         file.write(head);
         for (int i = 0; i < Nesting; ++i)
             file.write("<a>");
-        file.write(OnePoint("1.5"));
+        file.write(onePoint("1.5"));
         for (int i = 0; i < Nesting; ++i)
             file.write("</a>");
         file.write(tail);
@@ -677,11 +677,11 @@ bool WriteHostile(Hostile kind, const QByteArray &cutAfter, const QString &path,
         file.write(tail);
         break;
     case HugeAttribute: {
-        file.write(head + OnePoint("1.5") + "<trkpt lat=\"");
+        file.write(head + onePoint("1.5") + "<trkpt lat=\"");
         const QByteArray digits(1 << 20, '7');
         for (int i = 0; i < megabytes; ++i)
             file.write(digits);
-        file.write("\" lon=\"2.5\"><time>2024-06-01T10:01:00Z</time></trkpt>" + OnePoint("3.5") +
+        file.write("\" lon=\"2.5\"><time>2024-06-01T10:01:00Z</time></trkpt>" + onePoint("3.5") +
                    tail);
         break;
     }
@@ -694,7 +694,7 @@ bool WriteHostile(Hostile kind, const QByteArray &cutAfter, const QString &path,
                 doctype += "&e" + QByteArray::number(i - 1) + ';';
             doctype += "\">\n";
         }
-        file.write(doctype + "]>\n<gpx version=\"1.1\"><trk><trkseg>" + OnePoint("&e9;") + tail);
+        file.write(doctype + "]>\n<gpx version=\"1.1\"><trk><trkseg>" + onePoint("&e9;") + tail);
         break;
     }
     }
@@ -709,7 +709,7 @@ class TestRunFaults : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY2(!FindExifTool().isEmpty(), "exiftool is not installed");
+        QVERIFY2(!findExifTool().isEmpty(), "exiftool is not installed");
         QVERIFY(QDir(SharedTemp) != QDir(QDir::tempPath()));
     }
 
@@ -717,7 +717,7 @@ private slots:
     // private folder.
     void cleanupTestCase()
     {
-        const QString privateName = QDir(TempFolder()).dirName();
+        const QString privateName = QDir(tempFolder()).dirName();
         const QStringList left =
             QDir(QDir::tempPath())
                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -726,19 +726,19 @@ private slots:
 
     void exifToolKilled()
     {
-        QTemporaryDir dir(TempDirTemplate());
+        QTemporaryDir dir(tempDirTemplate());
         QList<PhotoSpec> specs;
         for (int i = 0; i < 10; ++i)
             specs << PhotoSpec {QStringLiteral("p%1.jpg").arg(i + 1, 2, 10, QLatin1Char('0')), i};
-        QVERIFY(MakeJpegs(dir.path(), specs));
-        const FolderState before = Capture(dir.path());
-        const QStringList files = ScanFolder(dir.path());
+        QVERIFY(makeJpegs(dir.path(), specs));
+        const FolderState before = capture(dir.path());
+        const QStringList files = scanFolder(dir.path());
         QCOMPARE(files.size(), 10);
 
-        const QList<pid_t> earlier = Children(ExifToolNames);
-        TMeta meta(std::make_unique<TETThread>());
-        QVERIFY(!meta.Version().isEmpty());
-        const QList<pid_t> exiftool = NewChildren(ExifToolNames, earlier);
+        const QList<pid_t> earlier = childProcesses(ExifToolNames);
+        MetadataEngine meta(std::make_unique<ExifToolProcess>());
+        QVERIFY(!meta.version().isEmpty());
+        const QList<pid_t> exiftool = newChildren(ExifToolNames, earlier);
         QCOMPARE(exiftool.size(), 1);
 
         View view;
@@ -749,16 +749,16 @@ private slots:
                 sinceKill.start();
             }
         };
-        const int skipped = Run(files, meta, view);
+        const int skipped = run(files, meta, view);
         const qint64 elapsed = sinceKill.elapsed();
         qInfo("run after ExifTool was killed: %lld ms", elapsed);
 
         QCOMPARE(skipped, 6);
-        QCOMPARE(FinishedText(skipped), QStringLiteral("Finished (skipped 6 files)."));
+        QCOMPARE(finishedText(skipped), QStringLiteral("Finished (skipped 6 files)."));
         // A dead ExifTool must not cost a time limit per file.
         QVERIFY2(elapsed < 3000, qPrintable(QString::number(elapsed)));
-        QVERIFY(!meta.ExifToolRunning());
-        const QStringList problems = Problems(
+        QVERIFY(!meta.exifToolRunning());
+        const QStringList problems = folderProblems(
             dir.path(), before, {{"p01.jpg", 0}, {"p02.jpg", 1}, {"p03.jpg", 2}, {"p04.jpg", 3}});
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
@@ -778,8 +778,8 @@ private slots:
     {
         QFETCH(QByteArray, reply);
         QFETCH(int, maxMilliseconds);
-        QTemporaryDir dir(TempDirTemplate());
-        QTemporaryDir logDir(TempDirTemplate());
+        QTemporaryDir dir(tempDirTemplate());
+        QTemporaryDir logDir(tempDirTemplate());
         const QString log = logDir.filePath(QStringLiteral("commands.log"));
         qputenv("WAYFIX_FAKE_LOG", QFile::encodeName(log));
 
@@ -788,38 +788,38 @@ private slots:
         for (int i = 0; i < 8; ++i) {
             QFile file(dir.filePath(QStringLiteral("f%1.jpg").arg(i + 1)));
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(i == 3 ? reply : "ExifIFD\tDateTimeOriginal\t" + PhotoDate(i) + '\n');
+            file.write(i == 3 ? reply : "ExifIFD\tDateTimeOriginal\t" + photoDate(i) + '\n');
             files << file.fileName();
         }
-        const Snapshot before = TakeSnapshot(dir.path());
+        const Snapshot before = takeSnapshot(dir.path());
 
-        const QList<pid_t> earlier = Children({"fakeexiftool"});
+        const QList<pid_t> earlier = childProcesses({"fakeexiftool"});
         int skipped = 0;
         qint64 elapsed = 0;
         {
-            TMeta meta(std::make_unique<TETThread>(300, QStringLiteral(FAKE_EXIFTOOL)));
-            QVERIFY(!meta.Version().isEmpty());
+            MetadataEngine meta(std::make_unique<ExifToolProcess>(300, QStringLiteral(FAKE_EXIFTOOL)));
+            QVERIFY(!meta.version().isEmpty());
             View view;
             QElapsedTimer sinceFault;
             view.onProgress = [&](int k) {
                 if (k == 4)
                     sinceFault.start();
             };
-            skipped = Run(files, meta, view);
+            skipped = run(files, meta, view);
             elapsed = sinceFault.elapsed();
         }
         qunsetenv("WAYFIX_FAKE_LOG");
         // A fake that hangs for good is of this test's making; it goes now.
-        for (pid_t pid : NewChildren({"fakeexiftool"}, earlier)) {
+        for (pid_t pid : newChildren({"fakeexiftool"}, earlier)) {
             ::kill(pid, SIGKILL);
             ::waitpid(pid, nullptr, 0);
         }
         qInfo("faulty file and the four after it: %lld ms", elapsed);
 
         QCOMPARE(skipped, 5);
-        QCOMPARE(FinishedText(skipped), QStringLiteral("Finished (skipped 5 files)."));
+        QCOMPARE(finishedText(skipped), QStringLiteral("Finished (skipped 5 files)."));
         QVERIFY2(elapsed <= maxMilliseconds, qPrintable(QString::number(elapsed)));
-        const QList<QStringList> commands = LoggedCommands(log);
+        const QList<QStringList> commands = loggedCommands(log);
         QStringList written;
         for (const QStringList &command : commands) {
             if (command.contains(QStringLiteral("-overwrite_original")))
@@ -829,32 +829,32 @@ private slots:
         // Nothing is sent after the command that went unanswered.
         QVERIFY(!commands.isEmpty());
         QCOMPARE(commands.last().last(), files[3]);
-        QCOMPARE(Differences(before, TakeSnapshot(dir.path())), QByteArrayList());
+        QCOMPARE(differences(before, takeSnapshot(dir.path())), QByteArrayList());
     }
 
     void exifToolMissing()
     {
-        QTemporaryDir dir(TempDirTemplate());
+        QTemporaryDir dir(tempDirTemplate());
         QVERIFY(
-            MakeJpegs(dir.path(), {{"a.jpg", 0}, {"b.jpg", 1, true}, {"c.dcr", 2}, {"d.jpg", 3}}));
-        const Snapshot before = TakeSnapshot(dir.path());
-        const QStringList files = ScanFolder(dir.path());
+            makeJpegs(dir.path(), {{"a.jpg", 0}, {"b.jpg", 1, true}, {"c.dcr", 2}, {"d.jpg", 3}}));
+        const Snapshot before = takeSnapshot(dir.path());
+        const QStringList files = scanFolder(dir.path());
         QCOMPARE(files.size(), 4);
 
         QElapsedTimer timer;
         timer.start();
-        TMeta meta(std::make_unique<TETThread>(5000, QStringLiteral("/nonexistent/exiftool")));
+        MetadataEngine meta(std::make_unique<ExifToolProcess>(5000, QStringLiteral("/nonexistent/exiftool")));
         View view;
-        const int skipped = Run(files, meta, view);
+        const int skipped = run(files, meta, view);
         const qint64 elapsed = timer.elapsed();
         qInfo("run without ExifTool: %lld ms", elapsed);
 
         QCOMPARE(skipped, 4);
-        QCOMPARE(FinishedText(skipped), QStringLiteral("Finished (skipped 4 files)."));
-        QVERIFY(meta.Version().isEmpty());
+        QCOMPARE(finishedText(skipped), QStringLiteral("Finished (skipped 4 files)."));
+        QVERIFY(meta.version().isEmpty());
         QVERIFY(view.asked.isEmpty());
         QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
-        QCOMPARE(Differences(before, TakeSnapshot(dir.path())), QByteArrayList());
+        QCOMPARE(differences(before, takeSnapshot(dir.path())), QByteArrayList());
     }
 
     void photoFails_data()
@@ -876,16 +876,16 @@ private slots:
         QFETCH(int, skipped);
         if (fault == Unreadable && ::geteuid() == 0)
             QSKIP("permissions do not stop root from reading");
-        QTemporaryDir dir(TempDirTemplate());
+        QTemporaryDir dir(tempDirTemplate());
         QList<PhotoSpec> specs;
         for (int i = 0; i < 5; ++i) {
             // A position of its own makes the run ask before overwriting it.
             const bool hasGps = fault == DeletedWhileAsked && i == 2;
             specs << PhotoSpec {QStringLiteral("g%1.jpg").arg(i + 1), i, hasGps};
         }
-        QVERIFY(MakeJpegs(dir.path(), specs));
-        FolderState before = Capture(dir.path());
-        const QStringList files = ScanFolder(dir.path());
+        QVERIFY(makeJpegs(dir.path(), specs));
+        FolderState before = capture(dir.path());
+        const QStringList files = scanFolder(dir.path());
         const QString third = files[2];
 
         View view;
@@ -899,8 +899,8 @@ private slots:
         } else {
             QVERIFY(QFile::setPermissions(third, {}));
         }
-        TMeta meta;
-        QCOMPARE(Run(files, meta, view), skipped);
+        MetadataEngine meta;
+        QCOMPARE(run(files, meta, view), skipped);
         QCOMPARE(view.asked.size(), fault == DeletedBeforeTurn ? 0 : 1);
         if (fault != DeletedBeforeTurn)
             QVERIFY(view.asked[0].contains(QLatin1String("\"g3.jpg\"")));
@@ -916,7 +916,7 @@ private slots:
             QVERIFY(!QFile::exists(third));
             before.files.remove("g3.jpg");
         }
-        const QStringList problems = Problems(dir.path(), before, written);
+        const QStringList problems = folderProblems(dir.path(), before, written);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 
@@ -924,28 +924,28 @@ private slots:
     // fails; unchecked, none counts as skipped, and nothing may change.
     void folderRefusesWrites()
     {
-        QTemporaryDir dir(TempDirTemplate());
-        QVERIFY(MakeJpegs(dir.path(), {{"a.jpg", 0}, {"b.jpg", 1}, {"c.dcr", 2}, {"d.jpg", 3}}));
-        QVERIFY(MakeSidecar(dir.filePath(QStringLiteral("b.jpg")),
+        QTemporaryDir dir(tempDirTemplate());
+        QVERIFY(makeJpegs(dir.path(), {{"a.jpg", 0}, {"b.jpg", 1}, {"c.dcr", 2}, {"d.jpg", 3}}));
+        QVERIFY(makeSidecar(dir.filePath(QStringLiteral("b.jpg")),
                             dir.filePath(QStringLiteral("b.xmp"))));
-        const Snapshot before = TakeSnapshot(dir.path());
-        const QStringList files = ScanFolder(dir.path());
+        const Snapshot before = takeSnapshot(dir.path());
+        const QStringList files = scanFolder(dir.path());
         QCOMPARE(files.size(), 4);
         int skipped = -1;
         Snapshot after;
         {
             WriteRefusingFolder refusing(dir.path());
-            if (!refusing.Refusing())
+            if (!refusing.refusing())
                 QSKIP("cannot make a folder refuse writes here");
-            TMeta meta;
+            MetadataEngine meta;
             View view;
-            skipped = Run(files, meta, view);
+            skipped = run(files, meta, view);
             QVERIFY(view.asked.isEmpty());
-            after = TakeSnapshot(dir.path());
+            after = takeSnapshot(dir.path());
         }
         QCOMPARE(skipped, 0);
-        QCOMPARE(FinishedText(skipped), QStringLiteral("Finished."));
-        QCOMPARE(Differences(before, after), QByteArrayList());
+        QCOMPARE(finishedText(skipped), QStringLiteral("Finished."));
+        QCOMPARE(differences(before, after), QByteArrayList());
     }
 
     void hostileTrack_data()
@@ -979,29 +979,29 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QByteArray, cutAfter);
         QFETCH(int, points);
-        QTemporaryDir dir(TempDirTemplate());
+        QTemporaryDir dir(tempDirTemplate());
         const QString path = dir.filePath(QStringLiteral("hostile.gpx"));
         QElapsedTimer timer;
         timer.start();
-        QVERIFY(WriteHostile(Hostile(kind), cutAfter, path));
+        QVERIFY(writeHostile(Hostile(kind), cutAfter, path));
         const qint64 writing = timer.restart();
 
-        TTrackList track;
+        Track track;
         {
-            TrackLoader loader(UtcSettings());
-            QVERIFY(loader.OpenFile(path));
-            loader.LoadTrack(track);
+            GpxReader loader(utcSettings());
+            QVERIFY(loader.openFile(path));
+            loader.loadTrack(track);
         }
         const qint64 loading = timer.elapsed();
         QFile::remove(path);
         qInfo("written in %lld ms, loaded in %lld ms, %zu points", writing, loading, track.size());
 
-        const auto earlier = [](const TTrackPoint &a, const TTrackPoint &b) {
-            return CompareTrackPoints(a, b) < 0;
+        const auto earlier = [](const TrackPoint &a, const TrackPoint &b) {
+            return compareTrackPoints(a, b) < 0;
         };
         QVERIFY(std::is_sorted(track.begin(), track.end(), earlier));
         QVERIFY(std::all_of(track.begin(), track.end(),
-                            [](const TTrackPoint &point) { return point.time != 0; }));
+                            [](const TrackPoint &point) { return point.time != 0; }));
         if (points >= 0)
             QCOMPARE(int(track.size()), points);
         if (kind == CutShort) {
@@ -1017,19 +1017,19 @@ private slots:
     // time, not sixty-four times.
     void longTokenScannedOnce()
     {
-        QTemporaryDir dir(TempDirTemplate());
+        QTemporaryDir dir(tempDirTemplate());
         const auto load = [&](int megabytes, int times) {
             const QString path = dir.filePath(QStringLiteral("long%1.gpx").arg(megabytes));
             qint64 best = std::numeric_limits<qint64>::max();
-            if (!WriteHostile(HugeAttribute, QByteArray(), path, megabytes))
+            if (!writeHostile(HugeAttribute, QByteArray(), path, megabytes))
                 return best;
             for (int i = 0; i < times; ++i) {
                 QElapsedTimer timer;
                 timer.start();
-                TrackLoader loader(UtcSettings());
-                TTrackList track;
-                if (loader.OpenFile(path))
-                    loader.LoadTrack(track);
+                GpxReader loader(utcSettings());
+                Track track;
+                if (loader.openFile(path))
+                    loader.loadTrack(track);
                 best = std::min(best, timer.elapsed());
             }
             QFile::remove(path);
@@ -1064,7 +1064,7 @@ private slots:
                                    "trailing space .jpg",
                                    "tab\tname.jpg",
                                    "Zürich 東京.jpg"};
-        QTemporaryDir dir(TempDirTemplate());
+        QTemporaryDir dir(tempDirTemplate());
         QList<PhotoSpec> specs;
         QList<Written> written;
         for (int i = 0; i < names.size(); ++i) {
@@ -1072,25 +1072,25 @@ private slots:
             written << Written {names[i], i % SpotCount};
         }
         specs << PhotoSpec {"latin1.jpg", 5};
-        QVERIFY(MakeJpegs(dir.path(), specs));
+        QVERIFY(makeJpegs(dir.path(), specs));
         const RawFile latin1(QFile::encodeName(dir.path()) + "/caf\xe9.jpg");
         QVERIFY(::rename(QFile::encodeName(dir.filePath("latin1.jpg")).constData(),
                          latin1.path.constData()) == 0);
-        const FolderState before = Capture(dir.path());
+        const FolderState before = capture(dir.path());
         // Qt lists such a name with a replacement character, or (6.4) not at all; the run can
         // only be handed the name Qt makes of it.
-        QStringList files = ScanFolder(dir.path());
+        QStringList files = scanFolder(dir.path());
         files.removeAll(latin1.qtPath);
         QCOMPARE(files.size(), names.size());
         files.insert(files.size() / 2, latin1.qtPath);
 
-        TMeta meta;
+        MetadataEngine meta;
         View view;
-        const int skipped = Run(files, meta, view);
+        const int skipped = run(files, meta, view);
         QCOMPARE(skipped, 1);
-        QCOMPARE(FinishedText(skipped), QStringLiteral("Finished (skipped 1 file)."));
+        QCOMPARE(finishedText(skipped), QStringLiteral("Finished (skipped 1 file)."));
         QVERIFY(view.asked.isEmpty());
-        const QStringList problems = Problems(dir.path(), before, written);
+        const QStringList problems = folderProblems(dir.path(), before, written);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 
@@ -1109,14 +1109,14 @@ private slots:
         QFETCH(QString, character);
         const QString photo = QStringLiteral("to\n") + character + QStringLiteral("x.jpg");
         const QString lookAlike = QStringLiteral("to\n\\") + character + QStringLiteral("x.jpg");
-        QTemporaryDir dir(TempDirTemplate());
-        QVERIFY(MakeJpegs(dir.path(), {{photo, 1}, {lookAlike, 2}}));
-        const FolderState before = Capture(dir.path());
+        QTemporaryDir dir(tempDirTemplate());
+        QVERIFY(makeJpegs(dir.path(), {{photo, 1}, {lookAlike, 2}}));
+        const FolderState before = capture(dir.path());
 
-        TMeta meta;
+        MetadataEngine meta;
         View view;
-        QCOMPARE(Run({dir.filePath(photo)}, meta, view), 1);
-        const QStringList problems = Problems(dir.path(), before, {});
+        QCOMPARE(run({dir.filePath(photo)}, meta, view), 1);
+        const QStringList problems = folderProblems(dir.path(), before, {});
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 
@@ -1125,48 +1125,48 @@ private slots:
     // may appear or change.
     void writesStayInPlace()
     {
-        QTemporaryDir base(TempDirTemplate());
+        QTemporaryDir base(tempDirTemplate());
         QVERIFY(QDir(base.path()).mkdir(QStringLiteral("photos")));
         const QString folder = base.filePath(QStringLiteral("photos"));
         // A photo, one with a sidecar, a sidecar-only format and a RAW file (both JPEGs under
         // another name, so ExifTool seeds their new sidecars), one outside the track and one
         // without a date.
-        QVERIFY(MakeJpegs(folder, {{"a.jpg", 0},
+        QVERIFY(makeJpegs(folder, {{"a.jpg", 0},
                                    {"b.jpg", 1},
                                    {"c.dcr", 2},
                                    {"d.nef", 3},
                                    {"e.jpg", OutsideTrack},
                                    {"f.jpg", NoDate}}));
-        QVERIFY(MakeSidecar(folder + QStringLiteral("/b.jpg"), folder + QStringLiteral("/b.xmp")));
-        const FolderState before = Capture(folder);
-        const Snapshot parentBefore = TakeSnapshot(base.path());
-        const Snapshot tempBefore = TakeSnapshot(QDir::tempPath());
-        const QStringList files = ScanFolder(folder);
+        QVERIFY(makeSidecar(folder + QStringLiteral("/b.jpg"), folder + QStringLiteral("/b.xmp")));
+        const FolderState before = capture(folder);
+        const Snapshot parentBefore = takeSnapshot(base.path());
+        const Snapshot tempBefore = takeSnapshot(QDir::tempPath());
+        const QStringList files = scanFolder(folder);
         QCOMPARE(files.size(), 6);
 
         ForceSidecarOn forceSidecar;
         int skipped = -1;
         {
-            TMeta meta;
+            MetadataEngine meta;
             View view;
-            skipped = Run(files, meta, view);
+            skipped = run(files, meta, view);
             QVERIFY(view.asked.isEmpty());
         }
         QCOMPARE(skipped, 2);
-        const Snapshot parentAfter = TakeSnapshot(base.path());
-        const Snapshot tempAfter = TakeSnapshot(QDir::tempPath());
+        const Snapshot parentAfter = takeSnapshot(base.path());
+        const Snapshot tempAfter = takeSnapshot(QDir::tempPath());
 
         const QList<Written> written = {{"a.jpg", 0}, {"b.xmp", 1}, {"c.xmp", 2}, {"d.xmp", 3}};
-        const QStringList problems = Problems(folder, before, written);
+        const QStringList problems = folderProblems(folder, before, written);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
         QByteArrayList inParent;
         for (const Written &file : written)
             inParent << "photos/" + QFile::encodeName(file.name);
-        QCOMPARE(Differences(parentBefore, parentAfter), inParent);
-        const QByteArray privateFolder = QFile::encodeName(QDir(TempFolder()).dirName());
-        for (const QByteArray &path : Differences(tempBefore, tempAfter)) {
+        QCOMPARE(differences(parentBefore, parentAfter), inParent);
+        const QByteArray privateFolder = QFile::encodeName(QDir(tempFolder()).dirName());
+        for (const QByteArray &path : differences(tempBefore, tempAfter)) {
             QVERIFY2(path == privateFolder || path.startsWith(privateFolder + '/'),
-                     qPrintable(Printable(path)));
+                     qPrintable(printable(path)));
         }
     }
 };

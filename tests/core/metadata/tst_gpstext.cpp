@@ -8,7 +8,7 @@
 namespace {
 
 // Assembles the expected text from its parts, so each row states the parts, not a format.
-QString Dms(int degrees, int minutes, const char *seconds)
+QString dms(int degrees, int minutes, const char *seconds)
 {
     return QString::number(degrees) + QChar(0x00B0) + u' ' + QString::number(minutes) +
            QStringLiteral("' ") + QLatin1String(seconds) + u'"';
@@ -27,13 +27,13 @@ private slots:
     {
         QTest::addColumn<double>("degrees");
         QTest::addColumn<QString>("text");
-        QTest::newRow("half a degree") << 0.5 << Dms(0, 30, "0.000");
-        QTest::newRow("13.4052") << 13.4052 << Dms(13, 24, "18.720");
-        QTest::newRow("carried into the degrees") << 179.99999999 << Dms(180, 0, "0.000");
-        QTest::newRow("carried into the minutes") << 4.1 << Dms(4, 6, "0.000");
-        QTest::newRow("tiny, not zero") << 0.0000001 << Dms(0, 0, "0.000");
+        QTest::newRow("half a degree") << 0.5 << dms(0, 30, "0.000");
+        QTest::newRow("13.4052") << 13.4052 << dms(13, 24, "18.720");
+        QTest::newRow("carried into the degrees") << 179.99999999 << dms(180, 0, "0.000");
+        QTest::newRow("carried into the minutes") << 4.1 << dms(4, 6, "0.000");
+        QTest::newRow("tiny, not zero") << 0.0000001 << dms(0, 0, "0.000");
         QTest::newRow("seconds rounded")
-            << 10.0 + 1.0 / 60 + 59.9994 / 3600 << Dms(10, 1, "59.999");
+            << 10.0 + 1.0 / 60 + 59.9994 / 3600 << dms(10, 1, "59.999");
         // A photo may hold any number; far beyond an integer it still prints whole degrees.
         QTest::newRow("huge") << 1e20
                               << QString(QStringLiteral("100000000000000000000") + QChar(0x00B0) +
@@ -46,18 +46,18 @@ private slots:
     {
         QFETCH(double, degrees);
         QFETCH(QString, text);
-        QCOMPARE(DegToDMS(degrees), text);
+        QCOMPARE(degToDMS(degrees), text);
     }
 
     void hemispheres()
     {
-        QCOMPARE(LatToDMS(52.370216), Dms(52, 22, "12.778") + QStringLiteral(" N"));
-        QCOMPARE(LatToDMS(-0.5), Dms(0, 30, "0.000") + QStringLiteral(" S"));
-        QCOMPARE(LngToDMS(-33.5), Dms(33, 30, "0.000") + QStringLiteral(" W"));
-        QCOMPARE(LngToDMS(13.4052), Dms(13, 24, "18.720") + QStringLiteral(" E"));
+        QCOMPARE(latToDMS(52.370216), dms(52, 22, "12.778") + QStringLiteral(" N"));
+        QCOMPARE(latToDMS(-0.5), dms(0, 30, "0.000") + QStringLiteral(" S"));
+        QCOMPARE(lngToDMS(-33.5), dms(33, 30, "0.000") + QStringLiteral(" W"));
+        QCOMPARE(lngToDMS(13.4052), dms(13, 24, "18.720") + QStringLiteral(" E"));
         const QString zero = QStringLiteral("0") + QChar(0x00B0);
-        QCOMPARE(LatToDMS(0), zero + QStringLiteral(" N"));
-        QCOMPARE(LngToDMS(0), zero + QStringLiteral(" E"));
+        QCOMPARE(latToDMS(0), zero + QStringLiteral(" N"));
+        QCOMPARE(lngToDMS(0), zero + QStringLiteral(" E"));
     }
 
     void conversions_data()
@@ -157,9 +157,9 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, result);
         const QHash<QString, QString (*)(const QString &)> conversions = {
-            {"date", ExtractDatePart},   {"time", ExtractTimePart},  {"strip", StripRefLetter},
-            {"latref", ExtractLatRef},   {"lngref", ExtractLngRef},  {"minus", StripMinus},
-            {"latsign", LatRefFromSign}, {"lngsign", LngRefFromSign}};
+            {"date", extractDatePart},   {"time", extractTimePart},  {"strip", stripRefLetter},
+            {"latref", extractLatRef},   {"lngref", extractLngRef},  {"minus", stripMinus},
+            {"latsign", latRefFromSign}, {"lngsign", lngRefFromSign}};
         QCOMPARE(conversions.value(conversion)(text), result);
     }
 };

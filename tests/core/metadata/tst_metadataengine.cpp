@@ -1,4 +1,4 @@
-// TMeta's readings from canned ExifTool replies: the fake ExifTool answers a read with the
+// MetadataEngine's readings from canned ExifTool replies: the fake ExifTool answers a read with the
 // content of the file it is given.
 
 #include "metadata/gpstext.h"
@@ -10,16 +10,16 @@
 
 namespace {
 
-std::unique_ptr<TETThread> FakeBridge(const QString &program = QStringLiteral(FAKE_EXIFTOOL))
+std::unique_ptr<ExifToolProcess> fakeBridge(const QString &program = QStringLiteral(FAKE_EXIFTOOL))
 {
-    return std::make_unique<TETThread>(1000, program);
+    return std::make_unique<ExifToolProcess>(1000, program);
 }
 
-TDateTime Date(int year, int month, int day, int hour, int minute, int second)
+SerialDate date(int year, int month, int day, int hour, int minute, int second)
 {
-    TDateTime date = 0, time = 0;
-    TryEncodeDate(year, month, day, date);
-    TryEncodeTime(hour, minute, second, time);
+    SerialDate date = 0, time = 0;
+    tryEncodeDate(year, month, day, date);
+    tryEncodeTime(hour, minute, second, time);
     return date + time;
 }
 
@@ -31,16 +31,16 @@ class TestMeta : public QObject {
 private slots:
     void versionTrimmed()
     {
-        TMeta meta(FakeBridge());
-        QCOMPARE(meta.Version(), QStringLiteral("99.01"));
-        QVERIFY(meta.ExifToolRunning());
+        MetadataEngine meta(fakeBridge());
+        QCOMPARE(meta.version(), QStringLiteral("99.01"));
+        QVERIFY(meta.exifToolRunning());
     }
 
     void readings_data()
     {
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<bool>("found");
-        QTest::addColumn<TDateTime>("date");
+        QTest::addColumn<SerialDate>("date");
         QTest::addColumn<QString>("latitude");
         QTest::addColumn<QString>("longitude");
         QTest::addColumn<bool>("hasGps");
@@ -49,36 +49,36 @@ private slots:
             << QByteArray("ExifIFD\tDateTimeOriginal\t2019:07:14 10:22:05\n"
                           "GPS\tGPSLatitude\t48.5\nGPS\tGPSLatitudeRef\tS\n"
                           "GPS\tGPSLongitude\t11.25\nGPS\tGPSLongitudeRef\tE\n")
-            << true << Date(2019, 7, 14, 10, 22, 5) << LatToDMS(-48.5) << LngToDMS(11.25) << true;
+            << true << date(2019, 7, 14, 10, 22, 5) << latToDMS(-48.5) << lngToDMS(11.25) << true;
         QTest::newRow("references are upper case")
             << QByteArray("GPS\tGPSLatitude\t48.5\nGPS\tGPSLatitudeRef\ts\n"
                           "GPS\tGPSLongitude\t11.25\nGPS\tGPSLongitudeRef\tw\n")
-            << true << TDateTime(0) << LatToDMS(48.5) << LngToDMS(11.25) << true;
+            << true << SerialDate(0) << latToDMS(48.5) << lngToDMS(11.25) << true;
         QTest::newRow("west") << QByteArray("GPS\tGPSLongitude\t11.25\nGPS\tGPSLongitudeRef\tW\n")
-                              << true << TDateTime(0) << QString() << LngToDMS(-11.25) << false;
+                              << true << SerialDate(0) << QString() << lngToDMS(-11.25) << false;
         QTest::newRow("empty EXIF date, digitized beats modified")
             << QByteArray("ExifIFD\tDateTimeOriginal\t\nIFD0\tModifyDate\t2020:01:02 03:04:05\n"
                           "XMP-exif\tDateTimeDigitized\t2021:02:03 04:05:06\n")
-            << true << Date(2021, 2, 3, 4, 5, 6) << QString() << QString() << false;
+            << true << date(2021, 2, 3, 4, 5, 6) << QString() << QString() << false;
         QTest::newRow("XMP-tiff date last")
             << QByteArray("XMP-tiff\tDateTime\t2018:03:04 05:06:07\n") << true
-            << Date(2018, 3, 4, 5, 6, 7) << QString() << QString() << false;
+            << date(2018, 3, 4, 5, 6, 7) << QString() << QString() << false;
         QTest::newRow("GPS not a number, XMP signed")
             << QByteArray("GPS\tGPSLatitude\tabc\nXMP-exif\tGPSLatitude\t-33.25\n"
                           "XMP-exif\tGPSLongitude\t12.5W\n")
-            << true << TDateTime(0) << LatToDMS(-33.25) << LngToDMS(-12.5) << false;
+            << true << SerialDate(0) << latToDMS(-33.25) << lngToDMS(-12.5) << false;
         QTest::newRow("XMP longitude east letter")
-            << QByteArray("XMP-exif\tGPSLongitude\t12.5E\n") << true << TDateTime(0) << QString()
-            << LngToDMS(12.5) << false;
+            << QByteArray("XMP-exif\tGPSLongitude\t12.5E\n") << true << SerialDate(0) << QString()
+            << lngToDMS(12.5) << false;
         QTest::newRow("XMP longitude lower-case letter")
-            << QByteArray("XMP-exif\tGPSLongitude\t12.5w\n") << true << TDateTime(0) << QString()
+            << QByteArray("XMP-exif\tGPSLongitude\t12.5w\n") << true << SerialDate(0) << QString()
             << QString() << false;
         QTest::newRow("XMP latitude takes no letter")
-            << QByteArray("XMP-exif\tGPSLatitude\t48.5N\n") << true << TDateTime(0) << QString()
+            << QByteArray("XMP-exif\tGPSLatitude\t48.5N\n") << true << SerialDate(0) << QString()
             << QString() << false;
         QTest::newRow("unreadable date") << QByteArray("ExifIFD\tDateTimeOriginal\tunknown\n")
-                                         << true << TDateTime(0) << QString() << QString() << false;
-        QTest::newRow("no tags") << QByteArray() << false << TDateTime(0) << QString() << QString()
+                                         << true << SerialDate(0) << QString() << QString() << false;
+        QTest::newRow("no tags") << QByteArray() << false << SerialDate(0) << QString() << QString()
                                  << false;
     }
 
@@ -86,7 +86,7 @@ private slots:
     {
         QFETCH(QByteArray, reply);
         QFETCH(bool, found);
-        QFETCH(TDateTime, date);
+        QFETCH(SerialDate, date);
         QFETCH(QString, latitude);
         QFETCH(QString, longitude);
         QFETCH(bool, hasGps);
@@ -97,17 +97,17 @@ private slots:
         file.write(reply);
         file.close();
 
-        TMeta meta(FakeBridge());
-        meta.InitGetTags();
+        MetadataEngine meta(fakeBridge());
+        meta.initGetTags();
         for (const char *keys : PhotoReadKeys)
-            meta.RegisterGetTag(QString::fromLatin1(keys), true);
-        QCOMPARE(meta.ReadTags(replyFile), found);
-        QCOMPARE(meta.Filename(), replyFile);
-        QCOMPARE(DateTimeToMilliseconds(meta.GetDateTaken()), DateTimeToMilliseconds(date));
-        QCOMPARE(meta.GetGPSLatitude(), latitude);
-        QCOMPARE(meta.GetGPSLongitude(), longitude);
-        QCOMPARE(meta.HasGPS(), hasGps);
-        QCOMPARE(meta.MetaFileMode(), mfmNone);
+            meta.registerGetTag(QString::fromLatin1(keys), true);
+        QCOMPARE(meta.readTags(replyFile), found);
+        QCOMPARE(meta.filename(), replyFile);
+        QCOMPARE(dateTimeToMilliseconds(meta.dateTaken()), dateTimeToMilliseconds(date));
+        QCOMPARE(meta.gpsLatitude(), latitude);
+        QCOMPARE(meta.gpsLongitude(), longitude);
+        QCOMPARE(meta.hasGpsTags(), hasGps);
+        QCOMPARE(meta.source(), MetadataSource::None);
     }
 
     void nextReadReplacesTheTags()
@@ -119,25 +119,25 @@ private slots:
         file.write("ExifIFD\tDateTimeOriginal\t2019:07:14 10:22:05\n");
         file.close();
 
-        TMeta meta(FakeBridge());
-        meta.InitGetTags();
-        meta.RegisterGetTag(QString::fromLatin1(DateTakenKeys), true);
-        QVERIFY(meta.ReadTags(withDate));
-        QVERIFY(meta.GetDateTaken() != 0);
-        QVERIFY(!meta.ReadTags(dir.filePath(QStringLiteral("missing.txt"))));
-        QCOMPARE(meta.GetDateTaken(), TDateTime(0));
+        MetadataEngine meta(fakeBridge());
+        meta.initGetTags();
+        meta.registerGetTag(QString::fromLatin1(DateTakenKeys), true);
+        QVERIFY(meta.readTags(withDate));
+        QVERIFY(meta.dateTaken() != 0);
+        QVERIFY(!meta.readTags(dir.filePath(QStringLiteral("missing.txt"))));
+        QCOMPARE(meta.dateTaken(), SerialDate(0));
     }
 
     void withoutExifToolEveryReadIsEmpty()
     {
-        TMeta meta(FakeBridge(QStringLiteral("/nonexistent/exiftool")));
-        QVERIFY(meta.Version().isEmpty());
-        QVERIFY(!meta.ExifToolRunning());
-        meta.InitGetTags();
-        meta.RegisterGetTag(QString::fromLatin1(DateTakenKeys), true);
-        QVERIFY(!meta.ReadTags(QStringLiteral("/photo.jpg")));
-        QVERIFY(meta.Output().isEmpty());
-        QCOMPARE(meta.GetDateTaken(), TDateTime(0));
+        MetadataEngine meta(fakeBridge(QStringLiteral("/nonexistent/exiftool")));
+        QVERIFY(meta.version().isEmpty());
+        QVERIFY(!meta.exifToolRunning());
+        meta.initGetTags();
+        meta.registerGetTag(QString::fromLatin1(DateTakenKeys), true);
+        QVERIFY(!meta.readTags(QStringLiteral("/photo.jpg")));
+        QVERIFY(meta.output().isEmpty());
+        QCOMPARE(meta.dateTaken(), SerialDate(0));
     }
 };
 

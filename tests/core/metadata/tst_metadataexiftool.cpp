@@ -1,4 +1,4 @@
-// TMeta against the real ExifTool: the argument lines it sends, and what it reads back from a
+// MetadataEngine against the real ExifTool: the argument lines it sends, and what it reads back from a
 // photo the test makes and tags itself.
 
 #include "exiftool/exiftoolprocess.h"
@@ -17,14 +17,14 @@ namespace {
 
 constexpr char PhotoDate[] = "2023:05:06 07:08:09";
 
-QString RunExifTool(const QStringList &arguments)
+QString runExifTool(const QStringList &arguments)
 {
     int exitCode = -1;
-    const QByteArray output = ExifToolOutput(arguments, &exitCode);
+    const QByteArray output = exifToolOutput(arguments, &exitCode);
     return exitCode == 0 ? QString::fromUtf8(output) : QString();
 }
 
-QByteArray ReadAll(const QString &path)
+QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -38,7 +38,7 @@ class TestMetaExifTool : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY2(!FindExifTool().isEmpty(), "exiftool is not installed");
+        QVERIFY2(!findExifTool().isEmpty(), "exiftool is not installed");
         QVERIFY(m_dir.isValid());
 
         m_photo = m_dir.filePath(QStringLiteral("photo.jpg"));
@@ -46,7 +46,7 @@ private slots:
         image.fill(Qt::darkCyan);
         QVERIFY(image.save(m_photo, "JPEG"));
         QVERIFY(
-            !RunExifTool({"-overwrite_original", "-DateTimeOriginal=" + QString(PhotoDate),
+            !runExifTool({"-overwrite_original", "-DateTimeOriginal=" + QString(PhotoDate),
                           "-GPSLatitude=48.137154", "-GPSLatitudeRef=N", "-GPSLongitude=11.575382",
                           "-GPSLongitudeRef=W", "-GPSAltitude=519", m_photo})
                  .isEmpty());
@@ -57,7 +57,7 @@ private slots:
         QFile script(m_teeExifTool);
         QVERIFY(script.open(QIODevice::WriteOnly));
         script.write("#!/bin/sh\ntee '" + QFile::encodeName(m_log) + "' | '" +
-                     QFile::encodeName(FindExifTool()) + "' \"$@\"\n");
+                     QFile::encodeName(findExifTool()) + "' \"$@\"\n");
         script.close();
         QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
@@ -102,19 +102,19 @@ private slots:
         QFETCH(QByteArray, lines);
         QFile::remove(m_log);
         {
-            TMeta meta(std::make_unique<TETThread>(TETThread::DefaultTimeLimit, m_teeExifTool));
-            QVERIFY(!meta.Version().isEmpty());
+            MetadataEngine meta(std::make_unique<ExifToolProcess>(ExifToolProcess::DefaultTimeLimit, m_teeExifTool));
+            QVERIFY(!meta.version().isEmpty());
             // Registrations of an earlier read do not carry over.
-            meta.RegisterGetTag(QStringLiteral("Earlier"), false);
-            meta.InitGetTags();
+            meta.registerGetTag(QStringLiteral("Earlier"), false);
+            meta.initGetTags();
             for (int i = 0; i < keys.size(); ++i)
-                meta.RegisterGetTag(keys.at(i), fast.at(i));
-            meta.ReadTags(m_photo);
+                meta.registerGetTag(keys.at(i), fast.at(i));
+            meta.readTags(m_photo);
         }
         const QByteArray expected = "-ver\n-execute\n" + lines + QFile::encodeName(m_photo) +
                                     "\n-execute\n-stay_open\nfalse\n";
         // The stop text reaches the log a moment after the bridge has gone.
-        QTRY_COMPARE(ReadAll(m_log), expected);
+        QTRY_COMPARE(readAll(m_log), expected);
     }
 
     void readsTheTaggedPhoto_data()
@@ -134,19 +134,19 @@ private slots:
         QFile::remove(path);
         QVERIFY(QFile::copy(m_photo, path));
 
-        TMeta meta;
-        QCOMPARE(meta.Version(), RunExifTool({"-ver"}).trimmed());
-        meta.InitGetTags();
+        MetadataEngine meta;
+        QCOMPARE(meta.version(), runExifTool({"-ver"}).trimmed());
+        meta.initGetTags();
         for (const char *keys : PhotoReadKeys)
-            meta.RegisterGetTag(QString::fromLatin1(keys), true);
-        QVERIFY(meta.ReadTags(path));
-        TDateTime date = 0, time = 0;
-        QVERIFY(TryEncodeDate(2023, 5, 6, date) && TryEncodeTime(7, 8, 9, time));
-        QCOMPARE(DateTimeToMilliseconds(meta.GetDateTaken()), DateTimeToMilliseconds(date + time));
-        QCOMPARE(meta.GetGPSLatitude(), QStringLiteral("48° 8' 13.754\" N"));
-        QCOMPARE(meta.GetGPSLongitude(), QStringLiteral("11° 34' 31.375\" W"));
-        QVERIFY(meta.HasGPS());
-        QCOMPARE(meta.GetTag(QString::fromLatin1(AltitudeKeys)).toDouble(), 519.0);
+            meta.registerGetTag(QString::fromLatin1(keys), true);
+        QVERIFY(meta.readTags(path));
+        SerialDate date = 0, time = 0;
+        QVERIFY(tryEncodeDate(2023, 5, 6, date) && tryEncodeTime(7, 8, 9, time));
+        QCOMPARE(dateTimeToMilliseconds(meta.dateTaken()), dateTimeToMilliseconds(date + time));
+        QCOMPARE(meta.gpsLatitude(), QStringLiteral("48° 8' 13.754\" N"));
+        QCOMPARE(meta.gpsLongitude(), QStringLiteral("11° 34' 31.375\" W"));
+        QVERIFY(meta.hasGpsTags());
+        QCOMPARE(meta.tag(QString::fromLatin1(AltitudeKeys)).toDouble(), 519.0);
     }
 
     void photoWithoutTags()
@@ -156,14 +156,14 @@ private slots:
         image.fill(Qt::white);
         QVERIFY(image.save(path, "JPEG"));
 
-        TMeta meta;
-        meta.InitGetTags();
+        MetadataEngine meta;
+        meta.initGetTags();
         for (const char *keys : PhotoReadKeys)
-            meta.RegisterGetTag(QString::fromLatin1(keys), true);
-        QVERIFY(!meta.ReadTags(path));
-        QCOMPARE(meta.GetDateTaken(), TDateTime(0));
-        QVERIFY(meta.GetGPSLatitude().isEmpty());
-        QVERIFY(!meta.HasGPS());
+            meta.registerGetTag(QString::fromLatin1(keys), true);
+        QVERIFY(!meta.readTags(path));
+        QCOMPARE(meta.dateTaken(), SerialDate(0));
+        QVERIFY(meta.gpsLatitude().isEmpty());
+        QVERIFY(!meta.hasGpsTags());
     }
 
 private:

@@ -8,15 +8,15 @@ class TestExtensions : public QObject {
 private slots:
     void combinedListsKeepTheirOrder()
     {
-        QCOMPARE(JpegTiffExtensions.Entries().size(), 5);
-        QCOMPARE(RawExtensions.Entries().size(), 20);
-        QCOMPARE(SidecarOnlyExtensions.Entries().size(), 7);
-        QCOMPARE(EmbeddableExtensions.Entries(), JpegTiffExtensions.Entries() +
-                                                     RawExtensions.Entries() +
+        QCOMPARE(JpegTiffExtensions.entries().size(), 5);
+        QCOMPARE(RawExtensions.entries().size(), 20);
+        QCOMPARE(SidecarOnlyExtensions.entries().size(), 7);
+        QCOMPARE(EmbeddableExtensions.entries(), JpegTiffExtensions.entries() +
+                                                     RawExtensions.entries() +
                                                      QStringList({".jp2", ".psd"}));
-        QCOMPARE(SupportedExtensions.Entries(),
-                 EmbeddableExtensions.Entries() + SidecarOnlyExtensions.Entries());
-        for (const QString &entry : SupportedExtensions.Entries()) {
+        QCOMPARE(supportedExtensions.entries(),
+                 EmbeddableExtensions.entries() + SidecarOnlyExtensions.entries());
+        for (const QString &entry : supportedExtensions.entries()) {
             QVERIFY2(entry.startsWith(QLatin1Char('.')), qPrintable(entry));
             QCOMPARE(entry, entry.toLower());
         }
@@ -56,11 +56,11 @@ private slots:
         QFETCH(bool, supported);
         QFETCH(bool, embeddable);
         QFETCH(bool, raw);
-        QCOMPARE(FileExtension(fileName), extension);
-        QCOMPARE(SupportedExtensions.Contains(extension), supported);
-        QCOMPARE(EmbeddableExtensions.Contains(extension), embeddable);
-        QCOMPARE(RawExtensions.Contains(extension), raw);
-        QCOMPARE(SupportedExtensions.Contains(extension.toUpper()), supported);
+        QCOMPARE(fileExtension(fileName), extension);
+        QCOMPARE(supportedExtensions.contains(extension), supported);
+        QCOMPARE(EmbeddableExtensions.contains(extension), embeddable);
+        QCOMPARE(RawExtensions.contains(extension), raw);
+        QCOMPARE(supportedExtensions.contains(extension.toUpper()), supported);
     }
 };
 

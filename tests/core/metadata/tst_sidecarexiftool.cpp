@@ -102,9 +102,9 @@ const QFile::Permissions ModeBits = QFile::ReadOwner | QFile::WriteOwner | QFile
 // cost a Perl start.
 class ExifToolSession {
 public:
-    bool Start()
+    bool start()
     {
-        m_process.start(FindExifTool(), {"-stay_open", "true", "-@", "-"});
+        m_process.start(findExifTool(), {"-stay_open", "true", "-@", "-"});
         return m_process.waitForStarted(10000);
     }
 
@@ -117,7 +117,7 @@ public:
     }
 
     // Standard output of one command; one argument per line, so none may hold a line break.
-    QString Run(const QStringList &arguments)
+    QString run(const QStringList &arguments)
     {
         QByteArray command;
         for (const QString &argument : arguments)
@@ -137,17 +137,17 @@ private:
 
 ExifToolSession *Session = nullptr;
 
-QString RunExifTool(const QStringList &arguments)
+QString runExifTool(const QStringList &arguments)
 {
-    return Session->Run(arguments);
+    return Session->run(arguments);
 }
 
 // "group:name" → value of each tag ExifTool prints for the file; the first of repeated names.
-TagMap ReadBack(const QString &path)
+TagMap readBack(const QString &path)
 {
     TagMap tags;
     const QString out =
-        RunExifTool(QStringList {"-n", "-a", "-e", "-G1", "-s"} + TagsRead + QStringList {path});
+        runExifTool(QStringList {"-n", "-a", "-e", "-G1", "-s"} + TagsRead + QStringList {path});
     for (const QString &line : out.split(u'\n', Qt::SkipEmptyParts)) {
         // [XMP-exif]      GPSLatitude                     : 47.5
         const qsizetype close = line.indexOf(u']');
@@ -163,9 +163,9 @@ TagMap ReadBack(const QString &path)
 }
 
 // Empty when the file's tags are as expected; otherwise every difference.
-QString Differences(const QString &path, const Expected &expected)
+QString tagDifferences(const QString &path, const Expected &expected)
 {
-    const TagMap tags = ReadBack(path);
+    const TagMap tags = readBack(path);
     QStringList differences;
     for (const auto &[name, value] : expected) {
         const QString actual = tags.value(name, QStringLiteral("-"));
@@ -182,7 +182,7 @@ QString Differences(const QString &path, const Expected &expected)
                : QFileInfo(path).fileName() + QStringLiteral(": ") + differences.join(u"; ");
 }
 
-QByteArray Checksum(const QString &path)
+QByteArray checksum(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -190,7 +190,7 @@ QByteArray Checksum(const QString &path)
     return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
 }
 
-bool WriteFile(const QString &path, const QByteArray &bytes)
+bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
@@ -198,7 +198,7 @@ bool WriteFile(const QString &path, const QByteArray &bytes)
 
 // A small JPEG under any name. ExifTool tags it while it still has a JPEG name: it will not
 // write a JPEG named like a RAW file, though it reads one.
-bool MakePhoto(const QString &path, const QStringList &assignments)
+bool makePhoto(const QString &path, const QStringList &assignments)
 {
     const QString seed = QFileInfo(path).absolutePath() + QStringLiteral("/in-making.jpg");
     QImage image(24, 16, QImage::Format_RGB32);
@@ -207,64 +207,64 @@ bool MakePhoto(const QString &path, const QStringList &assignments)
     if (!image.save(seed, "JPEG"))
         return false;
     if (!assignments.isEmpty() &&
-        !RunExifTool(QStringList {"-overwrite_original"} + assignments + QStringList {seed})
+        !runExifTool(QStringList {"-overwrite_original"} + assignments + QStringList {seed})
              .contains(QLatin1String("1 image files updated")))
         return false;
     return QFile::rename(seed, path);
 }
 
 // A sidecar ExifTool makes from nothing: writing to a missing .xmp creates it.
-bool MakeSidecar(const QString &path, const QStringList &assignments)
+bool makeSidecar(const QString &path, const QStringList &assignments)
 {
-    return RunExifTool(assignments + QStringList {path})
+    return runExifTool(assignments + QStringList {path})
         .contains(QLatin1String("1 image files created"));
 }
 
 // What the run does for a photo with a track position.
-void WritePosition(TMeta &meta, const QString &path, const Position &position = {})
+void writePosition(MetadataEngine &meta, const QString &path, const Position &position = {})
 {
-    meta.InitSetTags();
-    meta.RegisterSetTag(QString::fromLatin1(LatitudeKeys), position.latitude);
-    meta.RegisterSetTag(QString::fromLatin1(LatitudeRefKeys), position.latitudeRef);
-    meta.RegisterSetTag(QString::fromLatin1(LongitudeKeys), position.longitude);
-    meta.RegisterSetTag(QString::fromLatin1(LongitudeRefKeys), position.longitudeRef);
-    meta.RegisterSetTag(QString::fromLatin1(AltitudeKeys), position.altitude);
-    meta.RegisterSetTag(QString::fromLatin1(AltitudeRefKeys), position.altitudeRef);
-    meta.WriteStart(path);
-    meta.WriteEnd();
+    meta.initSetTags();
+    meta.registerSetTag(QString::fromLatin1(LatitudeKeys), position.latitude);
+    meta.registerSetTag(QString::fromLatin1(LatitudeRefKeys), position.latitudeRef);
+    meta.registerSetTag(QString::fromLatin1(LongitudeKeys), position.longitude);
+    meta.registerSetTag(QString::fromLatin1(LongitudeRefKeys), position.longitudeRef);
+    meta.registerSetTag(QString::fromLatin1(AltitudeKeys), position.altitude);
+    meta.registerSetTag(QString::fromLatin1(AltitudeRefKeys), position.altitudeRef);
+    meta.writeStart(path);
+    meta.writeEnd();
 }
 
-QStringList FilesIn(const QString &folder, const QStringList &filter = {})
+QStringList filesIn(const QString &folder, const QStringList &filter = {})
 {
     return QDir(folder).entryList(filter, QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-QStringList Sorted(QStringList names)
+QStringList sorted(QStringList names)
 {
     names.sort();
     return names;
 }
 
-TDateTime DateOf(const QString &exifDate)
+SerialDate dateOf(const QString &exifDate)
 {
     const QDateTime parsed = QDateTime::fromString(exifDate, QStringLiteral("yyyy:MM:dd HH:mm:ss"));
-    TDateTime date = 0, time = 0;
-    if (!TryEncodeDate(parsed.date().year(), parsed.date().month(), parsed.date().day(), date) ||
-        !TryEncodeTime(parsed.time().hour(), parsed.time().minute(), parsed.time().second(), time))
+    SerialDate date = 0, time = 0;
+    if (!tryEncodeDate(parsed.date().year(), parsed.date().month(), parsed.date().day(), date) ||
+        !tryEncodeTime(parsed.time().hour(), parsed.time().minute(), parsed.time().second(), time))
         return 0;
     return date + time;
 }
 
-class SilentView : public TGeotagRunView {
+class SilentView : public GeotagFeedback {
 public:
     QStringList asked;
-    TModalResult Ask(TRunQuestion, const QString &text) override
+    Answer ask(RunQuestion, const QString &text) override
     {
         asked << text;
-        return TModalResult::None;
+        return Answer::None;
     }
-    void ShowProgress(const QString &, int, int) override { }
-    void SetBusyCursor(bool) override { }
+    void showProgress(const QString &, int, int) override { }
+    void setBusyCursor(bool) override { }
 };
 
 }  // namespace
@@ -275,12 +275,12 @@ class TestSidecarExifTool : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY2(!FindExifTool().isEmpty(), "exiftool is not installed");
+        QVERIFY2(!findExifTool().isEmpty(), "exiftool is not installed");
         m_session = std::make_unique<ExifToolSession>();
-        QVERIFY(m_session->Start());
+        QVERIFY(m_session->start());
         Session = m_session.get();
-        m_meta = std::make_unique<TMeta>();
-        QVERIFY(!m_meta->Version().isEmpty());
+        m_meta = std::make_unique<MetadataEngine>();
+        QVERIFY(!m_meta->version().isEmpty());
     }
 
     void cleanupTestCase()
@@ -293,7 +293,7 @@ private slots:
     void cleanup()
     {
         ForceSidecar = false;
-        SetAnsiCodePage(nullptr);
+        setPipeCodePage(nullptr);
     }
 
     void writeTarget_data()
@@ -370,51 +370,51 @@ private slots:
         const QString photo = dir.filePath(photoName);
         const QString sidecar = dir.filePath(sidecarName);
         if (readable)
-            QVERIFY(MakePhoto(photo, {"-DateTimeOriginal=" + QString::fromLatin1(PhotoDate)}));
+            QVERIFY(makePhoto(photo, {"-DateTimeOriginal=" + QString::fromLatin1(PhotoDate)}));
         else
-            QVERIFY(WriteFile(photo, "no image in here\n"));
+            QVERIFY(writeFile(photo, "no image in here\n"));
         QVERIFY(QFile::setPermissions(photo, PhotoPermissions));
         if (hasSidecar)
-            QVERIFY(WriteFile(sidecar, TitleOnlyXmp));
-        const QByteArray before = Checksum(photo);
+            QVERIFY(writeFile(sidecar, TitleOnlyXmp));
+        const QByteArray before = checksum(photo);
 
         ForceSidecar = force;
         if (!codePage.isEmpty())
-            QVERIFY(SetAnsiCodePage(codePage.constData()));
-        WritePosition(*m_meta, photo);
-        SetAnsiCodePage(nullptr);
+            QVERIFY(setPipeCodePage(codePage.constData()));
+        writePosition(*m_meta, photo);
+        setPipeCodePage(nullptr);
 
         // The photo and its sidecar, under their own names, and no copy left anywhere.
         QStringList expectedFiles {photoName};
         if (target != InPhoto)
             expectedFiles << sidecarName;
-        QCOMPARE(FilesIn(dir.path()), Sorted(expectedFiles));
-        QCOMPARE(FilesIn(TempFolder(), {"edit~*"}), QStringList());
+        QCOMPARE(filesIn(dir.path()), sorted(expectedFiles));
+        QCOMPARE(filesIn(tempFolder(), {"edit~*"}), QStringList());
         QCOMPARE(QFile::permissions(photo) & ModeBits, PhotoPermissions);
 
         if (target == InPhoto) {
-            const QString differences = Differences(photo, PositionInPhoto);
+            const QString differences = tagDifferences(photo, PositionInPhoto);
             QVERIFY2(differences.isEmpty(), qPrintable(differences));
             return;
         }
-        QCOMPARE(Checksum(photo), before);
-        QString differences = Differences(sidecar, PositionInSidecar);
+        QCOMPARE(checksum(photo), before);
+        QString differences = tagDifferences(sidecar, PositionInSidecar);
         QVERIFY2(differences.isEmpty(), qPrintable(differences));
         // What else the sidecar holds shows how it came about.
         const QString date = QString::fromLatin1(PhotoDate);
         switch (target) {
         case ExistingSidecar:
-            differences = Differences(sidecar, {{"XMP-dc:Title", "x"},
+            differences = tagDifferences(sidecar, {{"XMP-dc:Title", "x"},
                                                 {"XMP-photoshop:DateCreated", "-"},
                                                 {"XMP-exif:DateTimeOriginal", "-"}});
             break;
         case SeededSidecar:
-            differences = Differences(sidecar, {{"XMP-photoshop:DateCreated", date},
+            differences = tagDifferences(sidecar, {{"XMP-photoshop:DateCreated", date},
                                                 {"XMP-exif:DateTimeOriginal", date}});
             break;
         case PlainSidecar:
             // Only the seeding lines copy the date to photoshop:DateCreated.
-            differences = Differences(sidecar, {{"XMP-photoshop:DateCreated", "-"}});
+            differences = tagDifferences(sidecar, {{"XMP-photoshop:DateCreated", "-"}});
             break;
         }
         QVERIFY2(differences.isEmpty(), qPrintable(differences));
@@ -444,15 +444,15 @@ private slots:
 
         QTemporaryDir dir;
         const QString photo = dir.filePath(photoName);
-        QVERIFY(MakePhoto(photo, {"-DateTimeOriginal=" + QString::fromLatin1(PhotoDate)}));
+        QVERIFY(makePhoto(photo, {"-DateTimeOriginal=" + QString::fromLatin1(PhotoDate)}));
         if (!sidecarTags.isEmpty())
-            QVERIFY(MakeSidecar(dir.filePath(QStringLiteral("photo.xmp")), sidecarTags));
+            QVERIFY(makeSidecar(dir.filePath(QStringLiteral("photo.xmp")), sidecarTags));
         Position position;
         position.altitude = QStringLiteral("-3.2");
         position.altitudeRef = QStringLiteral("1");
-        WritePosition(*m_meta, photo, position);
+        writePosition(*m_meta, photo, position);
 
-        const TagMap tags = ReadBack(dir.filePath(target));
+        const TagMap tags = readBack(dir.filePath(target));
         const QString group = target.endsWith(QLatin1String(".xmp")) ? QStringLiteral("XMP-exif:")
                                                                      : QStringLiteral("GPS:");
         const double altitude = tags.value(group + QStringLiteral("GPSAltitude")).toDouble();
@@ -476,18 +476,18 @@ private slots:
         QTemporaryDir dir;
         const QString photo = dir.filePath(photoName);
         const QString sidecar = dir.filePath(QStringLiteral("photo.xmp"));
-        QVERIFY(MakePhoto(photo, {"-DateTimeOriginal=" + QString::fromLatin1(PhotoDate)}));
-        QVERIFY(WriteFile(sidecar, TitleOnlyXmp));
+        QVERIFY(makePhoto(photo, {"-DateTimeOriginal=" + QString::fromLatin1(PhotoDate)}));
+        QVERIFY(writeFile(sidecar, TitleOnlyXmp));
         QVERIFY(
             QFile::setPermissions(sidecar, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-        QCOMPARE(ReadWriteProtection(sidecar), WriteProtection::Protected);
-        const QByteArray before = Checksum(photo);
+        QCOMPARE(readWriteProtection(sidecar), WriteProtection::Protected);
+        const QByteArray before = checksum(photo);
 
-        WritePosition(*m_meta, photo);
+        writePosition(*m_meta, photo);
 
-        const QString differences = Differences(sidecar, PositionInSidecar);
+        const QString differences = tagDifferences(sidecar, PositionInSidecar);
         QVERIFY2(differences.isEmpty(), qPrintable(differences));
-        QCOMPARE(Checksum(photo), before);
+        QCOMPARE(checksum(photo), before);
         // Cleared for good: only the owner's write permission was added.
         QCOMPARE(QFile::permissions(sidecar) & ModeBits,
                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
@@ -538,20 +538,20 @@ private slots:
 
         QTemporaryDir dir;
         const QString photo = dir.filePath(QStringLiteral("photo.jpg"));
-        QVERIFY(MakePhoto(photo, photoTags));
-        QVERIFY(MakeSidecar(dir.filePath(QStringLiteral("photo.xmp")), sidecarTags));
+        QVERIFY(makePhoto(photo, photoTags));
+        QVERIFY(makeSidecar(dir.filePath(QStringLiteral("photo.xmp")), sidecarTags));
 
-        m_meta->InitGetTags();
+        m_meta->initGetTags();
         for (const char *keys : PhotoReadKeys)
-            m_meta->RegisterGetTag(QString::fromLatin1(keys), true);
-        QVERIFY(m_meta->ReadTags(photo));
-        QCOMPARE(m_meta->MetaFileMode(), mfmSidecar);
-        QCOMPARE(m_meta->GetGPSLatitude(), LatToDMS(latitude));
-        QCOMPARE(m_meta->GetGPSLongitude(), LngToDMS(longitude));
-        QVERIFY(m_meta->HasGPS());
-        QVERIFY(DateOf(date) != 0);
-        QCOMPARE(DateTimeToMilliseconds(m_meta->GetDateTaken()),
-                 DateTimeToMilliseconds(DateOf(date)));
+            m_meta->registerGetTag(QString::fromLatin1(keys), true);
+        QVERIFY(m_meta->readTags(photo));
+        QCOMPARE(m_meta->source(), MetadataSource::Sidecar);
+        QCOMPARE(m_meta->gpsLatitude(), latToDMS(latitude));
+        QCOMPARE(m_meta->gpsLongitude(), lngToDMS(longitude));
+        QVERIFY(m_meta->hasGpsTags());
+        QVERIFY(dateOf(date) != 0);
+        QCOMPARE(dateTimeToMilliseconds(m_meta->dateTaken()),
+                 dateTimeToMilliseconds(dateOf(date)));
     }
 
     // Real RAW files: written in place unless ForceSidecar keeps their GPS data in a sidecar.
@@ -577,26 +577,26 @@ private slots:
         const QString photo = dir.filePath(photoName);
         const QString sidecar = dir.filePath(QFileInfo(photoName).completeBaseName() + ".xmp");
         QVERIFY(QFile::copy(original, photo));
-        QVERIFY(SetWriteProtected(photo, false));
-        const QString date = ReadBack(photo).value(QStringLiteral("ExifIFD:DateTimeOriginal"));
+        QVERIFY(setWriteProtected(photo, false));
+        const QString date = readBack(photo).value(QStringLiteral("ExifIFD:DateTimeOriginal"));
         QVERIFY(!date.isEmpty());
-        const QByteArray before = Checksum(photo);
+        const QByteArray before = checksum(photo);
 
         ForceSidecar = force;
-        WritePosition(*m_meta, photo);
+        writePosition(*m_meta, photo);
 
-        QVERIFY(ReadBack(photo).value(QStringLiteral("ExifTool:Error")).isEmpty());
+        QVERIFY(readBack(photo).value(QStringLiteral("ExifTool:Error")).isEmpty());
         if (!force) {
             QVERIFY(!QFileInfo::exists(sidecar));
-            const QString differences = Differences(photo, PositionInPhoto);
+            const QString differences = tagDifferences(photo, PositionInPhoto);
             QVERIFY2(differences.isEmpty(), qPrintable(differences));
             return;
         }
-        QCOMPARE(Checksum(photo), before);
-        const QString differences = Differences(sidecar, PositionInSidecar);
+        QCOMPARE(checksum(photo), before);
+        const QString differences = tagDifferences(sidecar, PositionInSidecar);
         QVERIFY2(differences.isEmpty(), qPrintable(differences));
         // Seeded from the RAW file's own EXIF.
-        QCOMPARE(ReadBack(sidecar).value(QStringLiteral("XMP-photoshop:DateCreated")).left(19),
+        QCOMPARE(readBack(sidecar).value(QStringLiteral("XMP-photoshop:DateCreated")).left(19),
                  date);
     }
 
@@ -640,18 +640,18 @@ private slots:
         QMap<QString, QByteArray> checksums;
         for (const File &file : files) {
             const QString path = dir.filePath(file.name);
-            QVERIFY(MakePhoto(path, {"-DateTimeOriginal=" + QString::fromLatin1(file.date)}));
+            QVERIFY(makePhoto(path, {"-DateTimeOriginal=" + QString::fromLatin1(file.date)}));
             if (file.sidecar)
-                QVERIFY(WriteFile(dir.filePath(QFileInfo(path).completeBaseName() + ".xmp"),
+                QVERIFY(writeFile(dir.filePath(QFileInfo(path).completeBaseName() + ".xmp"),
                                   TitleOnlyXmp));
             if (file.readOnly)
-                QVERIFY(SetWriteProtected(path, true));
-            checksums.insert(path, Checksum(path));
+                QVERIFY(setWriteProtected(path, true));
+            checksums.insert(path, checksum(path));
             paths << path;
         }
 
         const QString gpx = dir.filePath(QStringLiteral("track.gpx"));
-        QVERIFY(WriteFile(gpx, R"(<?xml version="1.0" encoding="UTF-8"?>
+        QVERIFY(writeFile(gpx, R"(<?xml version="1.0" encoding="UTF-8"?>
 <gpx version="1.1" creator="test"><trk><trkseg>
 <trkpt lat="47.5" lon="-122.25"><ele>512.3</ele><time>2024-06-01T10:00:00Z</time></trkpt>
 <trkpt lat="-33.85" lon="151.2"><ele>20</ele><time>2024-06-01T10:01:00Z</time></trkpt>
@@ -661,36 +661,36 @@ private slots:
 <trkpt lat="1.75" lon="2.75"><ele>3</ele><time>2024-06-01T10:05:00Z</time></trkpt>
 </trkseg></trk></gpx>
 )"));
-        TTimeSettings settings;
-        settings.UseLocalTime = false;
-        settings.SelectedZone = QStringLiteral("(UTC+00:00) Track time is camera time");
-        TrackLoader loader(settings);
-        QVERIFY(loader.OpenFile(gpx));
-        TTrackList track;
-        loader.LoadTrack(track);
+        TimeSettings settings;
+        settings.useLocalTime = false;
+        settings.selectedZone = QStringLiteral("(UTC+00:00) Track time is camera time");
+        GpxReader loader(settings);
+        QVERIFY(loader.openFile(gpx));
+        Track track;
+        loader.loadTrack(track);
         QCOMPARE(track.size(), size_t(6));
 
         SilentView view;
-        QCOMPARE(GeotagFiles(paths, track, *m_meta, view), 0);
+        QCOMPARE(geotagFiles(paths, track, *m_meta, view), 0);
         QCOMPARE(view.asked, QStringList {"The file \"e.jpg\" is write protected. Are you sure "
                                           "you want to save the changes?"});
 
         for (int i = 0; i < files.size(); ++i) {
             const File &file = files.at(i);
             const QString &path = paths.at(i);
-            QCOMPARE(ReadWriteProtection(path) == WriteProtection::Protected, file.readOnly);
+            QCOMPARE(readWriteProtection(path) == WriteProtection::Protected, file.readOnly);
             if (file.target != file.name)
-                QCOMPARE(Checksum(path), checksums.value(path));
-            const QString differences = Differences(
+                QCOMPARE(checksum(path), checksums.value(path));
+            const QString differences = tagDifferences(
                 file.target.isEmpty() ? path : dir.filePath(file.target), file.position);
             QVERIFY2(differences.isEmpty(), qPrintable(differences));
         }
-        QCOMPARE(FilesIn(dir.path(), {"*.xmp"}), (QStringList {"a.xmp", "c.xmp", "d.xmp"}));
+        QCOMPARE(filesIn(dir.path(), {"*.xmp"}), (QStringList {"a.xmp", "c.xmp", "d.xmp"}));
     }
 
 private:
     std::unique_ptr<ExifToolSession> m_session;
-    std::unique_ptr<TMeta> m_meta;
+    std::unique_ptr<MetadataEngine> m_meta;
 };
 
 QTEST_GUILESS_MAIN(TestSidecarExifTool)

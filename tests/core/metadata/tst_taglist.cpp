@@ -6,10 +6,10 @@
 
 namespace {
 
-TTagList Tags(const QStringList &lines)
+TagList tagsOf(const QStringList &lines)
 {
-    TTagList tags;
-    tags.AppendTextOutput(lines);
+    TagList tags;
+    tags.appendTextOutput(lines);
     return tags;
 }
 
@@ -43,14 +43,14 @@ private slots:
     {
         QFETCH(QString, line);
         QFETCH(QString, entry);
-        QCOMPARE(Tags({line}).Entries(), QStringList {entry});
+        QCOMPARE(tagsOf({line}).entries(), QStringList {entry});
     }
 
     void duplicatesKeptInOrder()
     {
-        const TTagList tags = Tags({"IFD0\tModel\tA", "IFD0\tModel\tB"});
-        QCOMPARE(tags.Entries(), (QStringList {"IFD0:Model=A", "IFD0:Model=B"}));
-        QCOMPARE(tags.Value(u"IFD0:Model"), QStringLiteral("A"));
+        const TagList tags = tagsOf({"IFD0\tModel\tA", "IFD0\tModel\tB"});
+        QCOMPARE(tags.entries(), (QStringList {"IFD0:Model=A", "IFD0:Model=B"}));
+        QCOMPARE(tags.value(u"IFD0:Model"), QStringLiteral("A"));
     }
 
     void knownGroups_data()
@@ -72,8 +72,8 @@ private slots:
     {
         QFETCH(QStringList, lines);
         QFETCH(bool, known);
-        TTagList tags;
-        QCOMPARE(tags.AppendTextOutput(lines), known);
+        TagList tags;
+        QCOMPARE(tags.appendTextOutput(lines), known);
     }
 
     void find_data()
@@ -110,7 +110,7 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(QString, keys);
         QFETCH(QString, value);
-        QCOMPARE(Tags(lines).Find(keys), value);
+        QCOMPARE(tagsOf(lines).find(keys), value);
     }
 };
 

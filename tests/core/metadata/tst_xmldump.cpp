@@ -1,5 +1,5 @@
 // Reading a sidecar: ExifTool's RDF/XML dump of sidecars made here with the real ExifTool,
-// hand-made dumps for the exact rules and for broken XML, and the sidecar read inside TMeta,
+// hand-made dumps for the exact rules and for broken XML, and the sidecar read inside MetadataEngine,
 // both against a fake ExifTool answering with canned dumps and against the real one.
 
 #include "exiftool/exiftoolprocess.h"
@@ -21,16 +21,16 @@
 
 namespace {
 
-// The options ReadSidecar hands to ExifTool.
+// The options readSidecar hands to ExifTool.
 const QStringList DumpOptions =
     QStringLiteral("-X -l -fast --System:all --ExifTool:all --Adobe:all").split(u' ');
 
-QByteArray RunExifTool(const QStringList &arguments)
+QByteArray runExifTool(const QStringList &arguments)
 {
-    return ExifToolOutput(arguments);
+    return exifToolOutput(arguments);
 }
 
-bool WriteFile(const QString &path, const QByteArray &content)
+bool writeFile(const QString &path, const QByteArray &content)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -39,7 +39,7 @@ bool WriteFile(const QString &path, const QByteArray &content)
 }
 
 // The body wrapped in the frame ExifTool writes around its tag elements.
-QByteArray Dump(const QByteArray &body)
+QByteArray dump(const QByteArray &body)
 {
     return "<?xml version='1.0' encoding='UTF-8'?>\n"
            "<rdf:RDF xmlns:rdf='http://www.w3.org/1999/02/22-rdf-syntax-ns#'>\n\n"
@@ -49,7 +49,7 @@ QByteArray Dump(const QByteArray &body)
 }
 
 // One tag element as ExifTool writes it with -l; a null value leaves that child out.
-QByteArray Tag(const QByteArray &name, const QByteArray &print, const QByteArray &raw = {})
+QByteArray tag(const QByteArray &name, const QByteArray &print, const QByteArray &raw = {})
 {
     QByteArray tag = " <" + name + " rdf:parseType='Resource'>\n   <et:desc>Some Tag</et:desc>\n";
     if (!print.isNull())
@@ -59,7 +59,7 @@ QByteArray Tag(const QByteArray &name, const QByteArray &print, const QByteArray
     return tag + " </" + name + ">\n";
 }
 
-QByteArray Bag(const QList<QByteArray> &items)
+QByteArray bag(const QList<QByteArray> &items)
 {
     QByteArray bag = "\n    <rdf:Bag>\n";
     for (const QByteArray &item : items)
@@ -68,7 +68,7 @@ QByteArray Bag(const QList<QByteArray> &items)
 }
 
 // A print value ExifTool could not give as plain XML text.
-QByteArray Base64Tag(const QByteArray &name, const QByteArray &attributes,
+QByteArray base64Tag(const QByteArray &name, const QByteArray &attributes,
                      const QByteArray &content)
 {
     return " <" + name + " rdf:parseType='Resource'>\n   <et:prt" + attributes + ">\n" + content +
@@ -77,15 +77,15 @@ QByteArray Base64Tag(const QByteArray &name, const QByteArray &attributes,
 
 const QByteArray Base64Type = " rdf:datatype='http://www.w3.org/2001/XMLSchema#base64Binary'";
 
-TTagList ListOf(const QStringList &entries)
+TagList listOf(const QStringList &entries)
 {
-    TTagList tags;
+    TagList tags;
     for (const QString &entry : entries)
-        tags.Store(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+        tags.store(entry.section(u'=', 0, 0), entry.section(u'=', 1));
     return tags;
 }
 
-QStringList LinesOf(const QByteArray &reply)
+QStringList linesOf(const QByteArray &reply)
 {
     QStringList lines = QString::fromUtf8(reply).split(u'\n');
     if (!lines.isEmpty() && lines.constLast().isEmpty())
@@ -93,16 +93,16 @@ QStringList LinesOf(const QByteArray &reply)
     return lines;
 }
 
-std::unique_ptr<TETThread> FakeBridge()
+std::unique_ptr<ExifToolProcess> fakeBridge()
 {
-    return std::make_unique<TETThread>(2000, QStringLiteral(FAKE_EXIFTOOL));
+    return std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL));
 }
 
-void RegisterPhotoKeys(TMeta &meta)
+void registerPhotoKeys(MetadataEngine &meta)
 {
-    meta.InitGetTags();
+    meta.initGetTags();
     for (const char *keys : PhotoReadKeys)
-        meta.RegisterGetTag(QString::fromLatin1(keys), true);
+        meta.registerGetTag(QString::fromLatin1(keys), true);
 }
 
 // What the fake answers for the photo: EXIF date and position, and XMP the sidecar lacks.
@@ -112,35 +112,35 @@ constexpr char PhotoReply[] = "ExifIFD\tDateTimeOriginal\t2020:01:01 10:00:00\n"
 
 }  // namespace
 
-Q_DECLARE_METATYPE(TMetaFileMode)
+Q_DECLARE_METATYPE(MetadataSource)
 
 class TestXmlDump : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
     QString m_log;
-    TTagList m_madeByExifTool;  // sidecar written by ExifTool itself
-    TTagList m_madeByHand;      // sidecar written here, with control characters
+    TagList m_madeByExifTool;  // sidecar written by ExifTool itself
+    TagList m_madeByHand;      // sidecar written here, with control characters
     bool m_madeByExifToolFound = false;
     bool m_madeByHandFound = false;
 
-    QString PathOf(const QString &name) const { return m_dir.filePath(name); }
+    QString pathOf(const QString &name) const { return m_dir.filePath(name); }
 
     // The fake's log split into commands, each its lines without "-execute".
-    QList<QStringList> Commands() const { return LoggedCommands(m_log); }
+    QList<QStringList> commands() const { return loggedCommands(m_log); }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY2(!FindExifTool().isEmpty(), "exiftool is not installed");
+        QVERIFY2(!findExifTool().isEmpty(), "exiftool is not installed");
         QVERIFY(m_dir.isValid());
-        m_log = PathOf(QStringLiteral("commands.log"));
+        m_log = pathOf(QStringLiteral("commands.log"));
         qputenv("WAYFIX_FAKE_LOG", QFile::encodeName(m_log));
 
-        const QString thumbnail = PathOf(QStringLiteral("thumb.gif"));
-        QVERIFY(WriteFile(thumbnail, "GIF89a"));
-        const QString made = PathOf(QStringLiteral("made.xmp"));
-        RunExifTool(
+        const QString thumbnail = pathOf(QStringLiteral("thumb.gif"));
+        QVERIFY(writeFile(thumbnail, "GIF89a"));
+        const QString made = pathOf(QStringLiteral("made.xmp"));
+        runExifTool(
             {"-o",
              made,
              "-XMP-dc:Subject=a",
@@ -166,8 +166,8 @@ private slots:
         QVERIFY(QFile::exists(made));
 
         // Control characters make ExifTool give the print value as Base64.
-        const QString byHand = PathOf(QStringLiteral("byhand.xmp"));
-        QVERIFY(WriteFile(
+        const QString byHand = pathOf(QStringLiteral("byhand.xmp"));
+        QVERIFY(writeFile(
             byHand,
             "<?xml version='1.0' encoding='UTF-8'?>\n"
             "<x:xmpmeta xmlns:x='adobe:ns:meta/'>\n"
@@ -193,12 +193,12 @@ private slots:
             "</rdf:RDF>\n"
             "</x:xmpmeta>\n"));
 
-        const QByteArray madeDump = RunExifTool(DumpOptions + QStringList {made});
-        const QByteArray byHandDump = RunExifTool(DumpOptions + QStringList {byHand});
+        const QByteArray madeDump = runExifTool(DumpOptions + QStringList {made});
+        const QByteArray byHandDump = runExifTool(DumpOptions + QStringList {byHand});
         QVERIFY(madeDump.startsWith("<?xml"));
         QVERIFY(byHandDump.contains("base64Binary"));
-        m_madeByExifToolFound = ParseXmlDump(madeDump, m_madeByExifTool);
-        m_madeByHandFound = ParseXmlDump(byHandDump, m_madeByHand);
+        m_madeByExifToolFound = parseXmlDump(madeDump, m_madeByExifTool);
+        m_madeByHandFound = parseXmlDump(byHandDump, m_madeByHand);
     }
 
     void realDump_data()
@@ -271,17 +271,17 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, value);
         QVERIFY(byHand ? m_madeByHandFound : m_madeByExifToolFound);
-        const TTagList &tags = byHand ? m_madeByHand : m_madeByExifTool;
-        QCOMPARE(tags.Contains(name), !value.isEmpty());
-        QCOMPARE(tags.Value(name), value);
+        const TagList &tags = byHand ? m_madeByHand : m_madeByExifTool;
+        QCOMPARE(tags.contains(name), !value.isEmpty());
+        QCOMPARE(tags.value(name), value);
     }
 
     void realDumpHoldsOnlyTags()
     {
-        for (const TTagList *tags : {&m_madeByExifTool, &m_madeByHand}) {
-            QVERIFY(!tags->IsEmpty());
+        for (const TagList *tags : {&m_madeByExifTool, &m_madeByHand}) {
+            QVERIFY(!tags->isEmpty());
             QSet<QString> names;
-            for (const QString &entry : tags->Entries()) {
+            for (const QString &entry : tags->entries()) {
                 const QString name = entry.section(u'=', 0, 0);
                 QVERIFY2(name.contains(u':'), qPrintable(entry));
                 QVERIFY2(!name.startsWith(u"et:") && !name.startsWith(u"rdf:"), qPrintable(entry));
@@ -316,7 +316,7 @@ private slots:
             << QStringList {"X:Plain=def"} << true;
         QTest::newRow("no own text: the text before does not count, the entry goes")
             << QStringList {"B:Second=old", "C:Third=kept"}
-            << QByteArray(Tag("A:First", "one") + " <B:Second>\n </B:Second>\n")
+            << QByteArray(tag("A:First", "one") + " <B:Second>\n </B:Second>\n")
             << QStringList {"C:Third=kept", "A:First=one"} << true;
         QTest::newRow("CDATA is no text")
             << QStringList() << QByteArray("<X:Plain>shown<![CDATA[hidden]]></X:Plain>\n")
@@ -327,106 +327,106 @@ private slots:
         QTest::newRow("name without colon") << QStringList() << QByteArray("<Plain>abc</Plain>\n")
                                             << QStringList {"Plain=abc"} << true;
         QTest::newRow("name without colon is its own tag name")
-            << QStringList() << Tag("GPSLatitude", "1 deg 30' 0.00&quot; N", "1.5")
+            << QStringList() << tag("GPSLatitude", "1 deg 30' 0.00&quot; N", "1.5")
             << QStringList {"GPSLatitude=1.5"} << true;
-        QTest::newRow("print value") << QStringList() << Tag("X:Lens", "Zoom 24-70", "24-70")
+        QTest::newRow("print value") << QStringList() << tag("X:Lens", "Zoom 24-70", "24-70")
                                      << QStringList {"X:Lens=Zoom 24-70"} << true;
         QTest::newRow("description is no value")
-            << QStringList {"X:Lens=old"} << Tag("X:Lens", nullptr) << QStringList() << true;
+            << QStringList {"X:Lens=old"} << tag("X:Lens", nullptr) << QStringList() << true;
         QTest::newRow("raw-value tag without raw value removes it and its equivalent")
             << QStringList {"XMP-tiff:Orientation=3", "IFD0:Make=Acme", "IFD0:Orientation=3"}
-            << Tag("XMP-tiff:Orientation", "Rotate 90 CW") << QStringList {"IFD0:Make=Acme"}
+            << tag("XMP-tiff:Orientation", "Rotate 90 CW") << QStringList {"IFD0:Make=Acme"}
             << true;
         QTest::newRow("raw-value tag replaced in place by its raw value")
             << QStringList {"XMP-tiff:Orientation=3", "IFD0:Make=Acme", "IFD0:Orientation=3"}
-            << Tag("XMP-tiff:Orientation", "Rotate 90 CW", "6")
+            << tag("XMP-tiff:Orientation", "Rotate 90 CW", "6")
             << QStringList {"XMP-tiff:Orientation=6", "IFD0:Make=Acme", "IFD0:Orientation=6"}
             << true;
         QTest::newRow("raw-value tag names keep their letter case")
-            << QStringList() << Tag("XMP-tiff:orientation", "Rotate 90 CW", "6")
+            << QStringList() << tag("XMP-tiff:orientation", "Rotate 90 CW", "6")
             << QStringList {"XMP-tiff:orientation=Rotate 90 CW", "IFD0:orientation=Rotate 90 CW"}
             << true;
         QTest::newRow("raw-value tag as plain text")
             << QStringList() << QByteArray("<X:Flash>16</X:Flash>\n") << QStringList {"X:Flash=16"}
             << true;
         QTest::newRow("object cycle raw")
-            << QStringList() << Tag("IPTC:ObjectCycle", "Morning", "a")
+            << QStringList() << tag("IPTC:ObjectCycle", "Morning", "a")
             << QStringList {"IPTC:ObjectCycle=a"} << true;
         QTest::newRow("object cycle of another group printed")
-            << QStringList() << Tag("XMP-x:ObjectCycle", "Morning", "a")
+            << QStringList() << tag("XMP-x:ObjectCycle", "Morning", "a")
             << QStringList {"XMP-x:ObjectCycle=Morning"} << true;
         QTest::newRow("focal lengths raw")
             << QStringList()
-            << Tag("X:FocalLength", "50.0 mm", "50") + Tag("X:MinFocalLength", "24.0 mm", "24") +
-                   Tag("X:MaxFocalLength", "70.0 mm", "70") +
-                   Tag("X:FocalLengthIn35mmFormat", "75 mm", "75") +
-                   Tag("X:GPSLongitudeRef", "West", "W") + Tag("X:Flash", "Fired", "1")
+            << tag("X:FocalLength", "50.0 mm", "50") + tag("X:MinFocalLength", "24.0 mm", "24") +
+                   tag("X:MaxFocalLength", "70.0 mm", "70") +
+                   tag("X:FocalLengthIn35mmFormat", "75 mm", "75") +
+                   tag("X:GPSLongitudeRef", "West", "W") + tag("X:Flash", "Fired", "1")
             << QStringList {"X:FocalLength=50",    "X:MinFocalLength=24",
                             "X:MaxFocalLength=70", "X:FocalLengthIn35mmFormat=75",
                             "X:GPSLongitudeRef=W", "X:Flash=1"}
             << true;
 
         QTest::newRow("list in the print value")
-            << QStringList() << Tag("X:List", Bag({"Y", "Cb"}), Bag({"1", "2"}))
+            << QStringList() << tag("X:List", bag({"Y", "Cb"}), bag({"1", "2"}))
             << QStringList {"X:List=Y,Cb"} << true;
         QTest::newRow("list in the raw value only")
-            << QStringList() << Tag("X:List", "shown", Bag({"1", "2"}))
+            << QStringList() << tag("X:List", "shown", bag({"1", "2"}))
             << QStringList {"X:List=shown"} << true;
         QTest::newRow("list quoting")
             << QStringList()
-            << Tag("X:List", Bag({"a", "b c", "say &quot;hi&quot;", "x,y", "tab&#9;in", "\"",
+            << tag("X:List", bag({"a", "b c", "say &quot;hi&quot;", "x,y", "tab&#9;in", "\"",
                                   "(Binary data 1 bytes)"}))
             << QStringList {"X:List=a,\"b c\",\"say \"\"hi\"\"\",\"x,y\",\"tab\tin\",\"\"\"\","
                             "\"(Binary data 1 bytes)\""}
             << true;
         QTest::newRow("list item with a delete character is quoted")
             << QStringList()
-            << Tag("X:List", Bag({"a\x7f"
+            << tag("X:List", bag({"a\x7f"
                                   "b",
                                   "c"}))
             << QStringList {"X:List=\"a\x7f"
                             "b\",c"}
             << true;
         QTest::newRow("list of plain text element")
-            << QStringList() << QByteArray("<X:List>" + Bag({"1", "2 3"}) + "</X:List>\n")
+            << QStringList() << QByteArray("<X:List>" + bag({"1", "2 3"}) + "</X:List>\n")
             << QStringList {"X:List=1,\"2 3\""} << true;
         QTest::newRow("items do not carry over to the next tag")
-            << QStringList() << Tag("X:List", Bag({"a", "b"})) + Tag("X:Next", "n")
+            << QStringList() << tag("X:List", bag({"a", "b"})) + tag("X:Next", "n")
             << QStringList {"X:List=a,b", "X:Next=n"} << true;
 
         QTest::newRow("binary data dropped, old entry kept")
             << QStringList {"X:Thumb=old"}
-            << Tag("X:Thumb", "(Binary data 6 bytes, use -b option to extract)")
+            << tag("X:Thumb", "(Binary data 6 bytes, use -b option to extract)")
             << QStringList {"X:Thumb=old"} << false;
         QTest::newRow("binary data as plain text dropped")
             << QStringList() << QByteArray("<X:Thumb>(Binary data 3 bytes)</X:Thumb>\n")
             << QStringList() << false;
         QTest::newRow("binary data, letter case matters")
-            << QStringList() << Tag("X:Thumb", "(binary data 6 bytes)")
+            << QStringList() << tag("X:Thumb", "(binary data 6 bytes)")
             << QStringList {"X:Thumb=(binary data 6 bytes)"} << true;
 
         QTest::newRow("Base64 print value")
-            << QStringList() << Base64Tag("X:Text", Base64Type, "aGVsbG8=")
+            << QStringList() << base64Tag("X:Text", Base64Type, "aGVsbG8=")
             << QStringList {"X:Text=hello"} << true;
         QTest::newRow("Base64 whatever the attribute's name")
-            << QStringList() << Base64Tag("X:Text", " any='thing'", "aGVsbG8=")
+            << QStringList() << base64Tag("X:Text", " any='thing'", "aGVsbG8=")
             << QStringList {"X:Text=hello"} << true;
         QTest::newRow("two attributes: not Base64")
-            << QStringList() << Base64Tag("X:Text", Base64Type + " xml:lang='en'", "aGVsbG8=")
+            << QStringList() << base64Tag("X:Text", Base64Type + " xml:lang='en'", "aGVsbG8=")
             << QStringList {"X:Text=aGVsbG8="} << true;
         QTest::newRow("Base64, characters outside the alphabet skipped")
-            << QStringList() << Base64Tag("X:Text", Base64Type, "aGV*sb\n G8=")
+            << QStringList() << base64Tag("X:Text", Base64Type, "aGV*sb\n G8=")
             << QStringList {"X:Text=hello"} << true;
         QTest::newRow("Base64 read as UTF-8")
-            << QStringList() << Base64Tag("X:Text", Base64Type, "w6kg4oKs")
+            << QStringList() << base64Tag("X:Text", Base64Type, "w6kg4oKs")
             << QStringList {QStringLiteral("X:Text=é €")} << true;
         // " \t\x01hello\x1f\r\n"
         QTest::newRow("Base64, blanks and control characters trimmed")
-            << QStringList() << Base64Tag("X:Text", Base64Type, "IAkBaGVsbG8fDQo=")
+            << QStringList() << base64Tag("X:Text", Base64Type, "IAkBaGVsbG8fDQo=")
             << QStringList {"X:Text=hello"} << true;
         // "\x7fhello\x7f"
         QTest::newRow("Base64, delete characters trimmed")
-            << QStringList() << Base64Tag("X:Text", Base64Type, "f2hlbGxvfw==")
+            << QStringList() << base64Tag("X:Text", Base64Type, "f2hlbGxvfw==")
             << QStringList {"X:Text=hello"} << true;
         QTest::newRow("Base64 raw value is plain text")
             << QStringList()
@@ -439,8 +439,8 @@ private slots:
 
         QTest::newRow("GPS position from raw values")
             << QStringList {"GPS:GPSLatitude=1", "gps:gpslatituderef=N", "GPS:GPSLongitude=2"}
-            << Tag("XMP-exif:GPSLatitude", "54 deg 59&#39; 22.80&quot; S", "-54.9896666666667") +
-                   Tag("XMP-exif:GPSLongitude", "12 deg 30&#39; 0.00&quot; E", "12.5")
+            << tag("XMP-exif:GPSLatitude", "54 deg 59&#39; 22.80&quot; S", "-54.9896666666667") +
+                   tag("XMP-exif:GPSLongitude", "12 deg 30&#39; 0.00&quot; E", "12.5")
             << QStringList {"GPS:GPSLatitude=54.9896666666667",
                             "GPS:GPSLatitudeRef=S",
                             "GPS:GPSLongitude=12.5",
@@ -450,7 +450,7 @@ private slots:
             << true;
         QTest::newRow("GPS position without raw value removes the GPS entries")
             << QStringList {"GPS:GPSLatitude=1", "GPS:GPSLatitudeRef=N", "IFD0:Make=Acme"}
-            << Tag("XMP-exif:GPSLatitude", "54 deg 59&#39; 22.80&quot; S")
+            << tag("XMP-exif:GPSLatitude", "54 deg 59&#39; 22.80&quot; S")
             << QStringList {"IFD0:Make=Acme"} << true;
         QTest::newRow("GPS position from plain text")
             << QStringList() << QByteArray("<XMP-exif:GPSLatitude>54.5 S</XMP-exif:GPSLatitude>\n")
@@ -459,7 +459,7 @@ private slots:
             << true;
         QTest::newRow("date created split for IPTC")
             << QStringList {"ExifIFD:DateTimeOriginal=2000:01:01 00:00:00"}
-            << Tag("XMP-photoshop:DateCreated", "2022:01:02 03:04:05")
+            << tag("XMP-photoshop:DateCreated", "2022:01:02 03:04:05")
             << QStringList {"ExifIFD:DateTimeOriginal=2022:01:02 03:04:05",
                             "XMP-photoshop:DateCreated=2022:01:02 03:04:05",
                             "IPTC:DateCreated=2022:01:02", "IPTC:TimeCreated=03:04:05"}
@@ -471,62 +471,62 @@ private slots:
                             "ExifIFD:DateTimeOriginal=2022:01:02", "IPTC:DateCreated=2022:01:02"}
             << true;
         QTest::newRow("date taken by its own row")
-            << QStringList() << Tag("XMP-exif:DateTimeOriginal", "2023:05:06 07:08:09")
+            << QStringList() << tag("XMP-exif:DateTimeOriginal", "2023:05:06 07:08:09")
             << QStringList {"XMP-exif:DateTimeOriginal=2023:05:06 07:08:09",
                             "ExifIFD:DateTimeOriginal=2023:05:06 07:08:09"}
             << true;
         QTest::newRow("digitized: its own row only")
-            << QStringList() << Tag("XMP-exif:DateTimeDigitized", "2023:05:06 07:08:10")
+            << QStringList() << tag("XMP-exif:DateTimeDigitized", "2023:05:06 07:08:10")
             << QStringList {"XMP-exif:DateTimeDigitized=2023:05:06 07:08:10",
                             "ExifIFD:CreateDate=2023:05:06 07:08:10"}
             << true;
         QTest::newRow("tiff date: its own row only")
-            << QStringList() << Tag("XMP-tiff:DateTime", "2023:05:06 07:08:11")
+            << QStringList() << tag("XMP-tiff:DateTime", "2023:05:06 07:08:11")
             << QStringList {"XMP-tiff:DateTime=2023:05:06 07:08:11",
                             "IFD0:ModifyDate=2023:05:06 07:08:11"}
             << true;
         QTest::newRow("create date: three rows")
-            << QStringList() << Tag("XMP-xmp:CreateDate", "2023:05:06 07:08:12")
+            << QStringList() << tag("XMP-xmp:CreateDate", "2023:05:06 07:08:12")
             << QStringList {"XMP-xmp:CreateDate=2023:05:06 07:08:12",
                             "ExifIFD:CreateDate=2023:05:06 07:08:12",
                             "IPTC:DigitalCreationDate=2023:05:06",
                             "IPTC:DigitalCreationTime=07:08:12"}
             << true;
         QTest::newRow("GPS time split")
-            << QStringList() << Tag("XMP-exif:GPSDateTime", "2023:05:06 05:08:12Z")
+            << QStringList() << tag("XMP-exif:GPSDateTime", "2023:05:06 05:08:12Z")
             << QStringList {"XMP-exif:GPSDateTime=2023:05:06 05:08:12Z",
                             "GPS:GPSDateStamp=2023:05:06", "GPS:GPSTimeStamp=05:08:12"}
             << true;
         QTest::newRow("exposure by the exif prefix row")
-            << QStringList() << Tag("XMP-exif:ExposureTime", "1/250", "0.004")
+            << QStringList() << tag("XMP-exif:ExposureTime", "1/250", "0.004")
             << QStringList {"XMP-exif:ExposureTime=1/250", "ExifIFD:ExposureTime=1/250"} << true;
         QTest::newRow("altitude by the GPS prefix row only")
-            << QStringList() << Tag("XMP-exif:GPSAltitude", "519 m", "519")
+            << QStringList() << tag("XMP-exif:GPSAltitude", "519 m", "519")
             << QStringList {"XMP-exif:GPSAltitude=519 m", "GPS:GPSAltitude=519 m"} << true;
         QTest::newRow("tiff prefix row")
-            << QStringList() << Tag("XMP-tiff:Make", "Acme")
+            << QStringList() << tag("XMP-tiff:Make", "Acme")
             << QStringList {"XMP-tiff:Make=Acme", "IFD0:Make=Acme"} << true;
         QTest::newRow("group prefix in any letter case")
-            << QStringList() << Tag("xmp-EXIF:ExposureTime", "1/250", "0.004")
+            << QStringList() << tag("xmp-EXIF:ExposureTime", "1/250", "0.004")
             << QStringList {"xmp-EXIF:ExposureTime=1/250", "ExifIFD:ExposureTime=1/250"} << true;
         QTest::newRow("description twice")
-            << QStringList() << Tag("XMP-dc:Description", "A lake")
+            << QStringList() << tag("XMP-dc:Description", "A lake")
             << QStringList {"XMP-dc:Description=A lake", "IFD0:ImageDescription=A lake",
                             "IPTC:Caption-Abstract=A lake"}
             << true;
         QTest::newRow("creator list twice")
-            << QStringList() << Tag("XMP-dc:Creator", Bag({"Ann", "Bob Smith"}))
+            << QStringList() << tag("XMP-dc:Creator", bag({"Ann", "Bob Smith"}))
             << QStringList {"XMP-dc:Creator=Ann,\"Bob Smith\"", "IFD0:Artist=Ann,\"Bob Smith\"",
                             "IPTC:By-line=Ann,\"Bob Smith\""}
             << true;
         QTest::newRow("composite flash raw as EXIF")
-            << QStringList() << Tag("Composite:Flash", "On, Fired", "9")
+            << QStringList() << tag("Composite:Flash", "On, Fired", "9")
             << QStringList {"Composite:Flash=9", "ExifIFD:Flash=9"} << true;
-        QTest::newRow("lens") << QStringList() << Tag("XMP-aux:Lens", "Zoom")
+        QTest::newRow("lens") << QStringList() << tag("XMP-aux:Lens", "Zoom")
                               << QStringList {"XMP-aux:Lens=Zoom", "ExifIFD:LensModel=Zoom"}
                               << true;
         QTest::newRow("group without equivalent")
-            << QStringList() << Tag("XMP-mwg-rs:RegionName", Bag({"Ann", "Bob"}))
+            << QStringList() << tag("XMP-mwg-rs:RegionName", bag({"Ann", "Bob"}))
             << QStringList {"XMP-mwg-rs:RegionName=Ann,Bob"} << true;
         QTest::newRow("structure, nested the way -struct writes it")
             << QStringList()
@@ -556,9 +556,9 @@ private slots:
         QFETCH(QByteArray, body);
         QFETCH(QStringList, after);
         QFETCH(bool, stored);
-        TTagList tags = ListOf(before);
-        QCOMPARE(ParseXmlDump(Dump(body), tags), stored);
-        QCOMPARE(tags.Entries(), after);
+        TagList tags = listOf(before);
+        QCOMPARE(parseXmlDump(dump(body), tags), stored);
+        QCOMPARE(tags.entries(), after);
     }
 
     void malformed_data()
@@ -566,44 +566,44 @@ private slots:
         QTest::addColumn<QByteArray>("dump");
         QTest::addColumn<QStringList>("after");
 
-        const QByteArray head = Dump({}).left(Dump({}).indexOf("</rdf:Description>"));
-        const QByteArray one = Tag("A:One", "1");
+        const QByteArray head = dump({}).left(dump({}).indexOf("</rdf:Description>"));
+        const QByteArray one = tag("A:One", "1");
         QTest::newRow("cut inside a tag element")
-            << head + one + Tag("A:Two", "2").chopped(20) << QStringList {"A:One=1"};
+            << head + one + tag("A:Two", "2").chopped(20) << QStringList {"A:One=1"};
         QTest::newRow("cut inside a name") << head + one + " <A:Tw" << QStringList {"A:One=1"};
         QTest::newRow("cut after plain text")
             << head + one + " <A:Two>2" << QStringList {"A:One=1"};
         QTest::newRow("cut after a complete element")
-            << head + one + Tag("A:Two", "2") << QStringList {"A:One=1", "A:Two=2"};
+            << head + one + tag("A:Two", "2") << QStringList {"A:One=1", "A:Two=2"};
         QTest::newRow("control character")
-            << head + one + " <A:Two>\x01</A:Two>\n" + Tag("A:Three", "3")
+            << head + one + " <A:Two>\x01</A:Two>\n" + tag("A:Three", "3")
             << QStringList {"A:One=1"};
         QTest::newRow("bad byte in UTF-8")
-            << head + one + Tag("A:Two", "caf\xe9") + Tag("A:Three", "3")
+            << head + one + tag("A:Two", "caf\xe9") + tag("A:Three", "3")
             << QStringList {"A:One=1"};
         QTest::newRow("undefined entity")
-            << head + one + Tag("A:Two", "a&nbsp;b") + Tag("A:Three", "3")
+            << head + one + tag("A:Two", "a&nbsp;b") + tag("A:Three", "3")
             << QStringList {"A:One=1"};
         QTest::newRow("end tag of another element")
-            << head + one + " <A:Two>\n  <et:prt>2</A:Two>\n" + Tag("A:Three", "3")
+            << head + one + " <A:Two>\n  <et:prt>2</A:Two>\n" + tag("A:Three", "3")
             << QStringList {"A:One=1"};
         QTest::newRow("unclosed list")
             << head + one + " <A:Two>\n  <et:prt>\n   <rdf:Bag>\n    <rdf:li>x</rdf:li>\n"
             << QStringList {"A:One=1"};
         QTest::newRow("stray text after the document")
-            << Dump(one + Tag("A:Two", "2")) + "{ready}\n"
+            << dump(one + tag("A:Two", "2")) + "{ready}\n"
             << QStringList {"A:One=1", "A:Two=2"};
         QTest::newRow("second root element")
-            << Dump(one) + Dump(Tag("A:Two", "2")) << QStringList {"A:One=1"};
+            << dump(one) + dump(tag("A:Two", "2")) << QStringList {"A:One=1"};
     }
 
     void malformed()
     {
         QFETCH(QByteArray, dump);
         QFETCH(QStringList, after);
-        TTagList tags = ListOf({"IFD0:Make=Acme"});
-        QVERIFY(ParseXmlDump(dump, tags));
-        QCOMPARE(tags.Entries(), QStringList {"IFD0:Make=Acme"} + after);
+        TagList tags = listOf({"IFD0:Make=Acme"});
+        QVERIFY(parseXmlDump(dump, tags));
+        QCOMPARE(tags.entries(), QStringList {"IFD0:Make=Acme"} + after);
     }
 
     void garbage_data()
@@ -625,10 +625,10 @@ private slots:
     void garbage()
     {
         QFETCH(QByteArray, dump);
-        TTagList tags = ListOf({"IFD0:Make=Acme", "XMP-dc:Title=kept"});
-        const QStringList before = tags.Entries();
-        QVERIFY(!ParseXmlDump(dump, tags));
-        QCOMPARE(tags.Entries(), before);
+        TagList tags = listOf({"IFD0:Make=Acme", "XMP-dc:Title=kept"});
+        const QStringList before = tags.entries();
+        QVERIFY(!parseXmlDump(dump, tags));
+        QCOMPARE(tags.entries(), before);
     }
 
     void sidecarReadByTMeta_data()
@@ -636,13 +636,13 @@ private slots:
         QTest::addColumn<QString>("photo");
         QTest::addColumn<QString>("sidecar");  // empty: none
         QTest::addColumn<QByteArray>("dump");
-        QTest::addColumn<TMetaFileMode>("mode");
+        QTest::addColumn<MetadataSource>("mode");
         QTest::addColumn<bool>("hasXmp");
         QTest::addColumn<QStringList>("tags");  // key=value, an empty value for a missing tag
 
         const QByteArray sidecarDump =
-            Dump(Tag("XMP-exif:GPSLatitude", "33 deg 30&#39; 0.00&quot; S", "-33.5") +
-                 Tag("XMP-dc:Title", "sidecar title"));
+            dump(tag("XMP-exif:GPSLatitude", "33 deg 30&#39; 0.00&quot; S", "-33.5") +
+                 tag("XMP-dc:Title", "sidecar title"));
         const QStringList photoTags = {"XMP-exif:GPSAltitude=7", "XMP-dc:Title=photo title",
                                        "GPS:GPSLatitude=10", "GPS:GPSLatitudeRef=N",
                                        "ExifIFD:DateTimeOriginal=2020:01:01 10:00:00"};
@@ -652,28 +652,28 @@ private slots:
             "XMP-exif:GPSLatitude=-33.5", "ExifIFD:DateTimeOriginal=2020:01:01 10:00:00"};
 
         QTest::newRow("no sidecar") << QStringLiteral("a.jpg") << QString() << QByteArray()
-                                    << mfmNone << false << photoTags;
+                                    << MetadataSource::None << false << photoTags;
         QTest::newRow("sidecar wins") << QStringLiteral("a.jpg") << QStringLiteral("a.xmp")
-                                      << sidecarDump << mfmSidecar << true << sidecarTags;
+                                      << sidecarDump << MetadataSource::Sidecar << true << sidecarTags;
         QTest::newRow("extension in capitals") << QStringLiteral("a.JPG") << QStringLiteral("a.xmp")
-                                               << sidecarDump << mfmSidecar << true << sidecarTags;
+                                               << sidecarDump << MetadataSource::Sidecar << true << sidecarTags;
         QTest::newRow("two dots") << QStringLiteral("a.b.jpg") << QStringLiteral("a.b.xmp")
-                                  << sidecarDump << mfmSidecar << true << sidecarTags;
+                                  << sidecarDump << MetadataSource::Sidecar << true << sidecarTags;
         QTest::newRow("no extension") << QStringLiteral("photo") << QStringLiteral("photo.xmp")
-                                      << sidecarDump << mfmSidecar << true << sidecarTags;
+                                      << sidecarDump << MetadataSource::Sidecar << true << sidecarTags;
         QTest::newRow("one-line reply changes nothing")
             << QStringLiteral("a.jpg") << QStringLiteral("a.xmp") << QByteArray("<X:T>abc</X:T>\n")
-            << mfmNone << false << photoTags + QStringList {"X:T="};
+            << MetadataSource::None << false << photoTags + QStringList {"X:T="};
         QTest::newRow("empty reply changes nothing")
-            << QStringLiteral("a.jpg") << QStringLiteral("a.xmp") << QByteArray() << mfmNone
+            << QStringLiteral("a.jpg") << QStringLiteral("a.xmp") << QByteArray() << MetadataSource::None
             << false << photoTags;
         QTest::newRow("dump without tags still drops the photo's XMP")
-            << QStringLiteral("a.jpg") << QStringLiteral("a.xmp") << Dump({}) << mfmSidecar << false
+            << QStringLiteral("a.jpg") << QStringLiteral("a.xmp") << dump({}) << MetadataSource::Sidecar << false
             << QStringList {"XMP-exif:GPSAltitude=", "XMP-dc:Title=", "GPS:GPSLatitude=10",
                             "ExifIFD:DateTimeOriginal=2020:01:01 10:00:00"};
         QTest::newRow("broken dump still drops the photo's XMP")
             << QStringLiteral("a.jpg") << QStringLiteral("a.xmp") << QByteArray("not\nxml\n")
-            << mfmSidecar << false
+            << MetadataSource::Sidecar << false
             << QStringList {"XMP-exif:GPSAltitude=", "XMP-dc:Title=", "GPS:GPSLatitude=10"};
     }
 
@@ -682,30 +682,30 @@ private slots:
         QFETCH(QString, photo);
         QFETCH(QString, sidecar);
         QFETCH(QByteArray, dump);
-        QFETCH(TMetaFileMode, mode);
+        QFETCH(MetadataSource, mode);
         QFETCH(bool, hasXmp);
         QFETCH(QStringList, tags);
 
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString photoPath = dir.filePath(photo);
-        QVERIFY(WriteFile(photoPath, PhotoReply));
+        QVERIFY(writeFile(photoPath, PhotoReply));
         const QString sidecarPath = sidecar.isEmpty() ? QString() : dir.filePath(sidecar);
         if (!sidecar.isEmpty())
-            QVERIFY(WriteFile(sidecarPath, dump));
+            QVERIFY(writeFile(sidecarPath, dump));
         QFile::remove(m_log);
 
-        TMeta meta(FakeBridge());
-        RegisterPhotoKeys(meta);
-        QVERIFY(meta.ReadTags(photoPath));
-        QCOMPARE(meta.MetaFileMode(), mode);
-        QCOMPARE(meta.HasXMP, hasXmp);
+        MetadataEngine meta(fakeBridge());
+        registerPhotoKeys(meta);
+        QVERIFY(meta.readTags(photoPath));
+        QCOMPARE(meta.source(), mode);
+        QCOMPARE(meta.m_hasXmp, hasXmp);
         for (const QString &tag : tags)
-            QCOMPARE(meta.GetTag(tag.section(u'=', 0, 0)), tag.section(u'=', 1));
+            QCOMPARE(meta.tag(tag.section(u'=', 0, 0)), tag.section(u'=', 1));
         // After a sidecar read the output is the dump, whatever came of it.
-        QCOMPARE(meta.Output(), LinesOf(sidecar.isEmpty() ? QByteArray(PhotoReply) : dump));
+        QCOMPARE(meta.output(), linesOf(sidecar.isEmpty() ? QByteArray(PhotoReply) : dump));
 
-        const QList<QStringList> commands = Commands();
+        const QList<QStringList> commands = this->commands();
         QCOMPARE(commands.size(), sidecar.isEmpty() ? 2 : 3);
         QCOMPARE(commands.at(1).constLast(), photoPath);
         if (!sidecar.isEmpty())
@@ -720,14 +720,14 @@ private slots:
         QImage image(32, 24, QImage::Format_RGB32);
         image.fill(Qt::darkCyan);
         QVERIFY(image.save(bare, "JPEG"));
-        RunExifTool({"-overwrite_original", "-ExifIFD:DateTimeOriginal=2023:05:06 07:08:09",
+        runExifTool({"-overwrite_original", "-ExifIFD:DateTimeOriginal=2023:05:06 07:08:09",
                      "-GPS:GPSLatitude=48.137154", "-GPS:GPSLatitudeRef=N",
                      "-GPS:GPSLongitude=11.575382", "-GPS:GPSLongitudeRef=W",
                      "-XMP-exif:GPSLatitude=48.137154", "-XMP-exif:GPSAltitude=100", bare});
         const QString photo = dir.filePath(QStringLiteral("photo.jpg"));
         QVERIFY(QFile::copy(bare, photo));
         const QString sidecar = dir.filePath(QStringLiteral("photo.xmp"));
-        RunExifTool({"-o", sidecar, "-XMP-exif:GPSLatitude=-33.5", "-XMP-exif:GPSLongitude=151.25",
+        runExifTool({"-o", sidecar, "-XMP-exif:GPSLatitude=-33.5", "-XMP-exif:GPSLongitude=151.25",
                      "-XMP-exif:DateTimeOriginal=2024:02:03 04:05:06"});
         QVERIFY(QFile::exists(sidecar));
 
@@ -736,38 +736,38 @@ private slots:
             for (const QString &key : QString::fromLatin1(keys).split(u','))
                 readArguments << u'-' + key;
         }
-        const QStringList reply = LinesOf(RunExifTool(readArguments + QStringList {bare}));
+        const QStringList reply = linesOf(runExifTool(readArguments + QStringList {bare}));
         QVERIFY(reply.contains(QStringLiteral("XMP-exif\tGPSAltitude\t100")));
 
-        TMeta meta;
-        RegisterPhotoKeys(meta);
+        MetadataEngine meta;
+        registerPhotoKeys(meta);
 
         // Without a sidecar the photo's own reply is all there is.
-        QVERIFY(meta.ReadTags(bare));
-        QCOMPARE(meta.Output(), reply);
+        QVERIFY(meta.readTags(bare));
+        QCOMPARE(meta.output(), reply);
         for (const QString &line : reply) {
             const QStringList fields = line.split(u'\t');
-            QCOMPARE(meta.GetTag(fields.value(0) + u':' + fields.value(1)), fields.value(2));
+            QCOMPARE(meta.tag(fields.value(0) + u':' + fields.value(1)), fields.value(2));
         }
-        QCOMPARE(meta.MetaFileMode(), mfmNone);
-        QVERIFY(!meta.HasXMP);
-        QCOMPARE(meta.GetGPSLatitude(), LatToDMS(48.137154));
-        QCOMPARE(meta.GetGPSLongitude(), LngToDMS(-11.575382));
+        QCOMPARE(meta.source(), MetadataSource::None);
+        QVERIFY(!meta.m_hasXmp);
+        QCOMPARE(meta.gpsLatitude(), latToDMS(48.137154));
+        QCOMPARE(meta.gpsLongitude(), lngToDMS(-11.575382));
 
         // The sidecar's position and date win; the photo's XMP is gone even where the sidecar
         // has nothing to put in its place.
-        QVERIFY(meta.ReadTags(photo));
-        QCOMPARE(meta.MetaFileMode(), mfmSidecar);
-        QVERIFY(meta.HasXMP);
-        QCOMPARE(meta.GetGPSLatitude(), LatToDMS(-33.5));
-        QCOMPARE(meta.GetGPSLongitude(), LngToDMS(151.25));
-        QCOMPARE(meta.GetTag(QStringLiteral("GPS:GPSLatitudeRef")), QStringLiteral("S"));
-        QCOMPARE(meta.GetTag(QStringLiteral("XMP-exif:GPSLatitude")), QStringLiteral("-33.5"));
-        QCOMPARE(meta.GetTag(QStringLiteral("XMP-exif:GPSAltitude")), QString());
-        QCOMPARE(meta.GetTag(QStringLiteral("ExifIFD:DateTimeOriginal")),
+        QVERIFY(meta.readTags(photo));
+        QCOMPARE(meta.source(), MetadataSource::Sidecar);
+        QVERIFY(meta.m_hasXmp);
+        QCOMPARE(meta.gpsLatitude(), latToDMS(-33.5));
+        QCOMPARE(meta.gpsLongitude(), lngToDMS(151.25));
+        QCOMPARE(meta.tag(QStringLiteral("GPS:GPSLatitudeRef")), QStringLiteral("S"));
+        QCOMPARE(meta.tag(QStringLiteral("XMP-exif:GPSLatitude")), QStringLiteral("-33.5"));
+        QCOMPARE(meta.tag(QStringLiteral("XMP-exif:GPSAltitude")), QString());
+        QCOMPARE(meta.tag(QStringLiteral("ExifIFD:DateTimeOriginal")),
                  QStringLiteral("2024:02:03 04:05:06"));
-        QVERIFY(!meta.Output().isEmpty());
-        QVERIFY(meta.Output().constFirst().startsWith(QLatin1String("<?xml")));
+        QVERIFY(!meta.output().isEmpty());
+        QVERIFY(meta.output().constFirst().startsWith(QLatin1String("<?xml")));
     }
 };
 

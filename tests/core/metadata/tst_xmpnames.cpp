@@ -14,11 +14,11 @@
 
 namespace {
 
-// "keys=value" as RegisterSetTag takes them; the keys hold no "=".
-void Register(TMeta &meta, const QStringList &registrations)
+// "keys=value" as registerSetTag takes them; the keys hold no "=".
+void registerTags(MetadataEngine &meta, const QStringList &registrations)
 {
     for (const QString &registration : registrations)
-        meta.RegisterSetTag(registration.section(u'=', 0, 0), registration.section(u'=', 1));
+        meta.registerSetTag(registration.section(u'=', 0, 0), registration.section(u'=', 1));
 }
 
 // The run's six registrations for one position.
@@ -42,9 +42,9 @@ class TestXmpNames : public QObject {
     QString m_sidecar;
 
     // The fake's log split into commands, each its lines without "-execute".
-    QList<QStringList> Commands() const { return LoggedCommands(m_log); }
+    QList<QStringList> commands() const { return loggedCommands(m_log); }
 
-    // The commands TMeta sends after starting: a read of the optional names when there are
+    // The commands MetadataEngine sends after starting: a read of the optional names when there are
     // any, and the write when any entry is left. Empty lists leave the command out.
     QList<QStringList> Expected(const QString &target, const QStringList &readNames,
                                 const QStringList &writeLines) const
@@ -61,7 +61,7 @@ class TestXmpNames : public QObject {
         return commands;
     }
 
-    bool WriteFile(const QString &path, const QByteArray &content) const
+    bool writeFile(const QString &path, const QByteArray &content) const
     {
         QFile file(path);
         return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
@@ -83,7 +83,7 @@ private slots:
         ForceSidecar = false;
         QFile::remove(m_log);
         QFile::remove(m_sidecar);
-        QVERIFY(WriteFile(m_photo, "GPS\tGPSLatitude\t10\nGPS\tGPSLatitudeRef\tN\n"));
+        QVERIFY(writeFile(m_photo, "GPS\tGPSLatitude\t10\nGPS\tGPSLatitudeRef\tN\n"));
     }
 
     void byPrefix_data()
@@ -156,7 +156,7 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(QString, name);
-        QCOMPARE(XmpNameByPrefix(key), name);
+        QCOMPARE(xmpNameByPrefix(key), name);
     }
 
     void byTable_data()
@@ -228,7 +228,7 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(QString, name);
-        QCOMPARE(XmpNameByTable(key), name);
+        QCOMPARE(xmpNameByTable(key), name);
     }
 
     void sidecarWrite_data()
@@ -318,15 +318,15 @@ private slots:
         QFETCH(QByteArray, sidecar);
         QFETCH(QStringList, readNames);
         QFETCH(QStringList, writeLines);
-        QVERIFY(WriteFile(m_sidecar, sidecar));
+        QVERIFY(writeFile(m_sidecar, sidecar));
 
-        TMeta meta(std::make_unique<TETThread>(2000, QStringLiteral(FAKE_EXIFTOOL)));
-        meta.InitSetTags();
-        Register(meta, registrations);
-        meta.WriteStart(m_photo);
-        QCOMPARE(meta.Filename(), m_sidecar);
-        meta.WriteEnd();
-        QCOMPARE(Commands(), Expected(m_sidecar, readNames, writeLines));
+        MetadataEngine meta(std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)));
+        meta.initSetTags();
+        registerTags(meta, registrations);
+        meta.writeStart(m_photo);
+        QCOMPARE(meta.filename(), m_sidecar);
+        meta.writeEnd();
+        QCOMPARE(commands(), Expected(m_sidecar, readNames, writeLines));
     }
 
     void lateRegistrations_data()
@@ -363,25 +363,25 @@ private slots:
         QFETCH(QStringList, after);
         QFETCH(QStringList, writeLines);
         if (sidecarExists)
-            QVERIFY(WriteFile(m_sidecar, QByteArray()));
+            QVERIFY(writeFile(m_sidecar, QByteArray()));
 
-        TMeta meta(std::make_unique<TETThread>(2000, QStringLiteral(FAKE_EXIFTOOL)));
-        meta.InitSetTags();
-        Register(meta, before);
-        meta.WriteStart(m_photo);
-        Register(meta, after);
-        meta.WriteEnd();
-        QCOMPARE(Commands(), Expected(sidecarExists ? m_sidecar : m_photo, {}, writeLines));
+        MetadataEngine meta(std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)));
+        meta.initSetTags();
+        registerTags(meta, before);
+        meta.writeStart(m_photo);
+        registerTags(meta, after);
+        meta.writeEnd();
+        QCOMPARE(commands(), Expected(sidecarExists ? m_sidecar : m_photo, {}, writeLines));
     }
 
     void photoWithoutSidecarKeepsItsNames()
     {
-        TMeta meta(std::make_unique<TETThread>(2000, QStringLiteral(FAKE_EXIFTOOL)));
-        meta.InitSetTags();
-        Register(meta, {"IPTC:Keywords=lake", "GPS:GPSLatitudeRef#=N"});
-        meta.WriteStart(m_photo);
-        meta.WriteEnd();
-        QCOMPARE(Commands(),
+        MetadataEngine meta(std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)));
+        meta.initSetTags();
+        registerTags(meta, {"IPTC:Keywords=lake", "GPS:GPSLatitudeRef#=N"});
+        meta.writeStart(m_photo);
+        meta.writeEnd();
+        QCOMPARE(commands(),
                  Expected(m_photo, {}, {"-IPTC:Keywords=lake", "-GPS:GPSLatitudeRef#=N"}));
         QVERIFY(!QFile::exists(m_sidecar));
     }

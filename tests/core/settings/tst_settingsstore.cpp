@@ -45,10 +45,10 @@ private slots:
     void writeKeepsOtherValues();
 
 private:
-    QString ConfigPath(const QString &relative) const;
-    void WriteFile(const QString &relative, const QByteArray &text);
-    QByteArray ReadFile(const QString &relative) const;
-    QStringList AllEntries() const;
+    QString configPath(const QString &relative) const;
+    void writeFile(const QString &relative, const QByteArray &text);
+    QByteArray readFile(const QString &relative) const;
+    QStringList allEntries() const;
 
     std::unique_ptr<IsolatedConfig> m_config;
 };
@@ -57,7 +57,7 @@ void TestSettingsView::init()
 {
     m_config = std::make_unique<IsolatedConfig>();
     QVERIFY(m_config->isValid());
-    QCOMPARE(SettingsView::SettingsFolder(), m_config->path());
+    QCOMPARE(SettingsStore::settingsFolder(), m_config->path());
 }
 
 void TestSettingsView::cleanup()
@@ -65,28 +65,28 @@ void TestSettingsView::cleanup()
     m_config.reset();
 }
 
-QString TestSettingsView::ConfigPath(const QString &relative) const
+QString TestSettingsView::configPath(const QString &relative) const
 {
     return m_config->filePath(relative);
 }
 
-void TestSettingsView::WriteFile(const QString &relative, const QByteArray &text)
+void TestSettingsView::writeFile(const QString &relative, const QByteArray &text)
 {
-    const QString path = ConfigPath(relative);
+    const QString path = configPath(relative);
     QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(text), text.size());
 }
 
-QByteArray TestSettingsView::ReadFile(const QString &relative) const
+QByteArray TestSettingsView::readFile(const QString &relative) const
 {
-    QFile file(ConfigPath(relative));
+    QFile file(configPath(relative));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // Every file and folder below the configuration folder, relative to it.
-QStringList TestSettingsView::AllEntries() const
+QStringList TestSettingsView::allEntries() const
 {
     QStringList entries;
     QDir root(m_config->path());
@@ -109,29 +109,29 @@ QStringList TestSettingsView::AllEntries() const
 void TestSettingsView::openingCreatesKeyWithoutValues()
 {
     {
-        SettingsView maker(Maker);
+        SettingsStore maker(Maker);
     }
-    QVERIFY(QFileInfo(ConfigPath(QStringLiteral("Quorvel"))).isDir());
-    QCOMPARE(AllEntries(), QStringList {QStringLiteral("Quorvel")});
+    QVERIFY(QFileInfo(configPath(QStringLiteral("Quorvel"))).isDir());
+    QCOMPARE(allEntries(), QStringList {QStringLiteral("Quorvel")});
 
     {
-        SettingsView program(Program);
-        QVERIFY(!program.SectionExists(Options));
+        SettingsStore program(Program);
+        QVERIFY(!program.sectionExists(Options));
     }
-    QCOMPARE(AllEntries(),
+    QCOMPARE(allEntries(),
              (QStringList {QStringLiteral("Quorvel"), QStringLiteral("Quorvel/Wayfixer.conf")}));
-    QCOMPARE(ReadFile(QStringLiteral("Quorvel/Wayfixer.conf")), QByteArray());
+    QCOMPARE(readFile(QStringLiteral("Quorvel/Wayfixer.conf")), QByteArray());
 }
 
 void TestSettingsView::openingKeepsStoredValues()
 {
     const QByteArray text = "[Options]\nLocalTime=0\n";
-    WriteFile(QStringLiteral("Quorvel/Wayfixer.conf"), text);
+    writeFile(QStringLiteral("Quorvel/Wayfixer.conf"), text);
     {
-        SettingsView program(Program);
-        QCOMPARE(program.ReadBool(Options, LocalTime, true), false);
+        SettingsStore program(Program);
+        QCOMPARE(program.readBool(Options, LocalTime, true), false);
     }
-    QCOMPARE(ReadFile(QStringLiteral("Quorvel/Wayfixer.conf")), text);
+    QCOMPARE(readFile(QStringLiteral("Quorvel/Wayfixer.conf")), text);
 }
 
 void TestSettingsView::missingGivesDefault_data()
@@ -155,49 +155,49 @@ void TestSettingsView::missingGivesDefault()
     QFETCH(QString, section);
 
     if (!fileText.isEmpty())
-        WriteFile(QStringLiteral("Quorvel/Wayfixer.conf"), fileText);
-    const SettingsView view(Program);
-    QCOMPARE(view.ReadBool(section, LocalTime, true), true);
-    QCOMPARE(view.ReadBool(section, LocalTime, false), false);
-    QCOMPARE(view.ReadString(section, QStringLiteral("Name"), QStringLiteral("fallback")),
+        writeFile(QStringLiteral("Quorvel/Wayfixer.conf"), fileText);
+    const SettingsStore view(Program);
+    QCOMPARE(view.readBool(section, LocalTime, true), true);
+    QCOMPARE(view.readBool(section, LocalTime, false), false);
+    QCOMPARE(view.readString(section, QStringLiteral("Name"), QStringLiteral("fallback")),
              QStringLiteral("fallback"));
-    QCOMPARE(view.ReadString(section, QStringLiteral("Name"), QString()), QString());
+    QCOMPARE(view.readString(section, QStringLiteral("Name"), QString()), QString());
 }
 
 void TestSettingsView::readingCreatesNothing()
 {
-    WriteFile(QStringLiteral("Quorvel/Wayfixer.conf"), "[Options]\nLocalTime=1\n");
-    const SettingsView maker(Maker);
-    const SettingsView program(Program);
-    const QStringList before = AllEntries();
+    writeFile(QStringLiteral("Quorvel/Wayfixer.conf"), "[Options]\nLocalTime=1\n");
+    const SettingsStore maker(Maker);
+    const SettingsStore program(Program);
+    const QStringList before = allEntries();
 
-    QVERIFY(!maker.SectionExists(QString::fromLatin1(KestraRestoreSection)));
-    QVERIFY(!maker.SectionExists(QString::fromLatin1(DunmoreRestoreSection)));
-    QCOMPARE(maker.ReadString(QStringLiteral("Kestra\\Restore"), QStringLiteral("Path"),
+    QVERIFY(!maker.sectionExists(QString::fromLatin1(KestraRestoreSection)));
+    QVERIFY(!maker.sectionExists(QString::fromLatin1(DunmoreRestoreSection)));
+    QCOMPARE(maker.readString(QStringLiteral("Kestra\\Restore"), QStringLiteral("Path"),
                               QStringLiteral("none")),
              QStringLiteral("none"));
-    QCOMPARE(program.ReadBool(QStringLiteral("Restore"), LocalTime, false), false);
-    QCOMPARE(program.ReadString(QStringLiteral("Restore\\Deeper"), LocalTime, QString()),
+    QCOMPARE(program.readBool(QStringLiteral("Restore"), LocalTime, false), false);
+    QCOMPARE(program.readString(QStringLiteral("Restore\\Deeper"), LocalTime, QString()),
              QString());
-    QVERIFY(!program.SectionExists(QStringLiteral("Restore")));
+    QVERIFY(!program.sectionExists(QStringLiteral("Restore")));
 
-    QCOMPARE(AllEntries(), before);
-    QCOMPARE(ReadFile(QStringLiteral("Quorvel/Wayfixer.conf")),
+    QCOMPARE(allEntries(), before);
+    QCOMPARE(readFile(QStringLiteral("Quorvel/Wayfixer.conf")),
              QByteArray("[Options]\nLocalTime=1\n"));
 }
 
 void TestSettingsView::writeBoolStoresDigits()
 {
-    SettingsView view(Program);
-    view.WriteBool(Options, LocalTime, true);
-    QVERIFY(ReadFile(QStringLiteral("Quorvel/Wayfixer.conf")).contains("[Options]\nLocalTime=1"));
-    QCOMPARE(view.ReadBool(Options, LocalTime, false), true);
-    QCOMPARE(view.ReadString(Options, LocalTime, QString()), QStringLiteral("1"));
+    SettingsStore view(Program);
+    view.writeBool(Options, LocalTime, true);
+    QVERIFY(readFile(QStringLiteral("Quorvel/Wayfixer.conf")).contains("[Options]\nLocalTime=1"));
+    QCOMPARE(view.readBool(Options, LocalTime, false), true);
+    QCOMPARE(view.readString(Options, LocalTime, QString()), QStringLiteral("1"));
 
-    view.WriteBool(Options, LocalTime, false);
-    QVERIFY(ReadFile(QStringLiteral("Quorvel/Wayfixer.conf")).contains("[Options]\nLocalTime=0"));
-    QCOMPARE(view.ReadBool(Options, LocalTime, true), false);
-    QCOMPARE(view.ReadString(Options, LocalTime, QString()), QStringLiteral("0"));
+    view.writeBool(Options, LocalTime, false);
+    QVERIFY(readFile(QStringLiteral("Quorvel/Wayfixer.conf")).contains("[Options]\nLocalTime=0"));
+    QCOMPARE(view.readBool(Options, LocalTime, true), false);
+    QCOMPARE(view.readString(Options, LocalTime, QString()), QStringLiteral("0"));
 }
 
 void TestSettingsView::readBool_data()
@@ -227,9 +227,9 @@ void TestSettingsView::readBool()
     QFETCH(bool, defaultValue);
     QFETCH(bool, expected);
 
-    WriteFile(QStringLiteral("Quorvel/Wayfixer.conf"), "[Options]\nLocalTime=" + stored + "\n");
-    const SettingsView view(Program);
-    QCOMPARE(view.ReadBool(Options, LocalTime, defaultValue), expected);
+    writeFile(QStringLiteral("Quorvel/Wayfixer.conf"), "[Options]\nLocalTime=" + stored + "\n");
+    const SettingsStore view(Program);
+    QCOMPARE(view.readBool(Options, LocalTime, defaultValue), expected);
 }
 
 void TestSettingsView::sectionExists_data()
@@ -255,32 +255,32 @@ void TestSettingsView::sectionExists()
     QFETCH(bool, expected);
 
     if (!fileText.isEmpty())
-        WriteFile(QStringLiteral("Quorvel/Kestra.conf"), fileText);
-    const SettingsView maker(Maker);
-    QCOMPARE(maker.SectionExists(QString::fromLatin1(KestraRestoreSection)), expected);
-    QVERIFY(!maker.SectionExists(QString::fromLatin1(DunmoreRestoreSection)));
+        writeFile(QStringLiteral("Quorvel/Kestra.conf"), fileText);
+    const SettingsStore maker(Maker);
+    QCOMPARE(maker.sectionExists(QString::fromLatin1(KestraRestoreSection)), expected);
+    QVERIFY(!maker.sectionExists(QString::fromLatin1(DunmoreRestoreSection)));
 }
 
 void TestSettingsView::nestedSectionSeenThroughEitherKey()
 {
     {
-        SettingsView kestra(QStringLiteral("Software\\Quorvel\\Kestra"));
-        kestra.WriteString(QStringLiteral("Restore"), QStringLiteral("LastFile"),
+        SettingsStore kestra(QStringLiteral("Software\\Quorvel\\Kestra"));
+        kestra.writeString(QStringLiteral("Restore"), QStringLiteral("LastFile"),
                            QStringLiteral("/photos/a.jpg"));
     }
-    const SettingsView maker(Maker);
-    QVERIFY(maker.SectionExists(QString::fromLatin1(KestraRestoreSection)));
-    QVERIFY(!maker.SectionExists(QString::fromLatin1(DunmoreRestoreSection)));
-    QCOMPARE(maker.ReadString(QString::fromLatin1(KestraRestoreSection), QStringLiteral("LastFile"),
+    const SettingsStore maker(Maker);
+    QVERIFY(maker.sectionExists(QString::fromLatin1(KestraRestoreSection)));
+    QVERIFY(!maker.sectionExists(QString::fromLatin1(DunmoreRestoreSection)));
+    QCOMPARE(maker.readString(QString::fromLatin1(KestraRestoreSection), QStringLiteral("LastFile"),
                               QString()),
              QStringLiteral("/photos/a.jpg"));
 
     // A section three levels deep does not make the one above it hold a value.
-    SettingsView dunmore(Maker);
-    dunmore.WriteString(QStringLiteral("Dunmore\\Restore\\Inner"), QStringLiteral("A"),
+    SettingsStore dunmore(Maker);
+    dunmore.writeString(QStringLiteral("Dunmore\\Restore\\Inner"), QStringLiteral("A"),
                         QStringLiteral("1"));
-    QVERIFY(dunmore.SectionExists(QStringLiteral("Dunmore\\Restore\\Inner")));
-    QVERIFY(!dunmore.SectionExists(QString::fromLatin1(DunmoreRestoreSection)));
+    QVERIFY(dunmore.sectionExists(QStringLiteral("Dunmore\\Restore\\Inner")));
+    QVERIFY(!dunmore.sectionExists(QString::fromLatin1(DunmoreRestoreSection)));
 }
 
 void TestSettingsView::writeStringRoundTrip_data()
@@ -307,40 +307,40 @@ void TestSettingsView::writeStringRoundTrip()
     QFETCH(QString, value);
 
     {
-        SettingsView writer(Program);
-        writer.WriteString(QStringLiteral("Restore"), QStringLiteral("ImageFolder"), value);
-        writer.WriteString(Options, QStringLiteral("SelectedZone"), value);
+        SettingsStore writer(Program);
+        writer.writeString(QStringLiteral("Restore"), QStringLiteral("ImageFolder"), value);
+        writer.writeString(Options, QStringLiteral("SelectedZone"), value);
     }
-    const SettingsView reader(Program);
-    QCOMPARE(reader.ReadString(QStringLiteral("Restore"), QStringLiteral("ImageFolder"),
+    const SettingsStore reader(Program);
+    QCOMPARE(reader.readString(QStringLiteral("Restore"), QStringLiteral("ImageFolder"),
                                QStringLiteral("default")),
              value);
-    QCOMPARE(reader.ReadString(Options, QStringLiteral("SelectedZone"), QStringLiteral("default")),
+    QCOMPARE(reader.readString(Options, QStringLiteral("SelectedZone"), QStringLiteral("default")),
              value);
-    QVERIFY(reader.SectionExists(QStringLiteral("Restore")));
+    QVERIFY(reader.sectionExists(QStringLiteral("Restore")));
 }
 
 void TestSettingsView::handWrittenTextWithCommas()
 {
-    WriteFile(QStringLiteral("Quorvel/Wayfixer.conf"),
+    writeFile(QStringLiteral("Quorvel/Wayfixer.conf"),
               "[Options]\nSelectedZone=(UTC+01:00) Amsterdam, Berlin, Bern, Rome, Stockholm, "
               "Vienna\n");
-    const SettingsView view(Program);
-    QCOMPARE(view.ReadString(Options, QStringLiteral("SelectedZone"), QString()),
+    const SettingsStore view(Program);
+    QCOMPARE(view.readString(Options, QStringLiteral("SelectedZone"), QString()),
              QStringLiteral("(UTC+01:00) Amsterdam, Berlin, Bern, Rome, Stockholm, Vienna"));
 }
 
 void TestSettingsView::writeKeepsOtherValues()
 {
-    WriteFile(QStringLiteral("Quorvel/Wayfixer.conf"),
+    writeFile(QStringLiteral("Quorvel/Wayfixer.conf"),
               "[Options]\nForceSidecar=1\n\n[Restore]\nImageFolder=/home/me\n");
-    SettingsView view(Program);
-    view.WriteBool(Options, LocalTime, false);
+    SettingsStore view(Program);
+    view.writeBool(Options, LocalTime, false);
 
-    QCOMPARE(view.ReadBool(Options, QStringLiteral("ForceSidecar"), false), true);
-    QCOMPARE(view.ReadString(QStringLiteral("Restore"), QStringLiteral("ImageFolder"), QString()),
+    QCOMPARE(view.readBool(Options, QStringLiteral("ForceSidecar"), false), true);
+    QCOMPARE(view.readString(QStringLiteral("Restore"), QStringLiteral("ImageFolder"), QString()),
              QStringLiteral("/home/me"));
-    QCOMPARE(view.ReadBool(Options, LocalTime, true), false);
+    QCOMPARE(view.readBool(Options, LocalTime, true), false);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsView)

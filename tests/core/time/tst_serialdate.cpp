@@ -11,12 +11,12 @@
 namespace {
 
 // Day numbers as QDate counts them from 30 December 1899, the time of day as the fraction.
-double ValueOf(const QDate &date, const QTime &time = QTime(0, 0))
+double valueOf(const QDate &date, const QTime &time = QTime(0, 0))
 {
     return QDate(1899, 12, 30).daysTo(date) + time.msecsSinceStartOfDay() / 86400000.0;
 }
 
-qint64 Ms(double value)
+qint64 ms(double value)
 {
     return std::llround(value * 86400000.0);
 }
@@ -52,7 +52,7 @@ void TestDateTime::parseDateTime_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("expected");
 
-    const double sample = ValueOf(QDate(2021, 7, 4), QTime(15, 30, 45));
+    const double sample = valueOf(QDate(2021, 7, 4), QTime(15, 30, 45));
     QTest::newRow("exif") << "2021:07:04 15:30:45" << sample;
     QTest::newRow("iso utc") << "2021-07-04T15:30:45Z" << sample;
     QTest::newRow("iso fraction dropped") << "2021-07-04T15:30:45.999Z" << sample;
@@ -64,17 +64,17 @@ void TestDateTime::parseDateTime_data()
     // Positions count characters, not UTF-8 bytes.
     QTest::newRow("non-ascii separators") << "2021年07月04日15時30分45秒" << sample;
     QTest::newRow("leading blanks in fields")
-        << "2021: 7: 4  5: 0: 9" << ValueOf(QDate(2021, 7, 4), QTime(5, 0, 9));
+        << "2021: 7: 4  5: 0: 9" << valueOf(QDate(2021, 7, 4), QTime(5, 0, 9));
     QTest::newRow("year with blanks")
-        << "  99:01:02 03:04:05" << ValueOf(QDate(99, 1, 2), QTime(3, 4, 5));
-    QTest::newRow("first day") << "0001:01:01 00:00:00" << ValueOf(QDate(1, 1, 1));
+        << "  99:01:02 03:04:05" << valueOf(QDate(99, 1, 2), QTime(3, 4, 5));
+    QTest::newRow("first day") << "0001:01:01 00:00:00" << valueOf(QDate(1, 1, 1));
     QTest::newRow("last second") << "9999:12:31 23:59:59"
-                                 << ValueOf(QDate(9999, 12, 31), QTime(23, 59, 59));
+                                 << valueOf(QDate(9999, 12, 31), QTime(23, 59, 59));
     QTest::newRow("leap day 2020")
-        << "2020:02:29 12:00:00" << ValueOf(QDate(2020, 2, 29), QTime(12, 0));
-    QTest::newRow("leap day 2000") << "2000:02:29 00:00:00" << ValueOf(QDate(2000, 2, 29));
+        << "2020:02:29 12:00:00" << valueOf(QDate(2020, 2, 29), QTime(12, 0));
+    QTest::newRow("leap day 2000") << "2000:02:29 00:00:00" << valueOf(QDate(2000, 2, 29));
     QTest::newRow("before day zero")
-        << "1899:12:29 18:00:00" << ValueOf(QDate(1899, 12, 29), QTime(18, 0));
+        << "1899:12:29 18:00:00" << valueOf(QDate(1899, 12, 29), QTime(18, 0));
 
     QTest::newRow("empty") << "" << 0.0;
     QTest::newRow("18 characters") << "2021:07:04 15:30:4" << 0.0;
@@ -103,35 +103,35 @@ void TestDateTime::parseDateTime()
     QFETCH(double, expected);
 
     const QByteArray utf8 = text.toUtf8();
-    const TDateTime fromText = ParseDateTime(QStringView(text));
-    const TDateTime fromUtf8 = ParseDateTime(std::string_view(utf8.constData(), utf8.size()));
+    const SerialDate fromText = ::parseDateTime(QStringView(text));
+    const SerialDate fromUtf8 = ::parseDateTime(std::string_view(utf8.constData(), utf8.size()));
     if (expected == 0) {
         QCOMPARE(fromText, 0.0);
         QCOMPARE(fromUtf8, 0.0);
     } else {
-        QCOMPARE(Ms(fromText), Ms(expected));
-        QCOMPARE(Ms(fromUtf8), Ms(expected));
+        QCOMPARE(ms(fromText), ms(expected));
+        QCOMPARE(ms(fromUtf8), ms(expected));
     }
 }
 
 void TestDateTime::parseDateTimeGivesDocumentedDayNumber()
 {
     // 4 July 2021 is day 44381; 15:30:45 is 55845 seconds into it.
-    QCOMPARE(ParseDateTime(u"2021:07:04 15:30:45"), 44381 + 55845 / 86400.0);
-    QCOMPARE(ParseDateTime(std::string_view("1899:12:30 00:00:01")), 1 / 86400.0);
+    QCOMPARE(::parseDateTime(u"2021:07:04 15:30:45"), 44381 + 55845 / 86400.0);
+    QCOMPARE(::parseDateTime(std::string_view("1899:12:30 00:00:01")), 1 / 86400.0);
 }
 
 void TestDateTime::encodeDateMatchesCalendar()
 {
     const auto check = [](const QDate &first, const QDate &last) {
         for (QDate date = first; date <= last; date = date.addDays(1)) {
-            TDateTime value = -1e9;
+            SerialDate value = -1e9;
             int year = 0, month = 0, day = 0;
-            const bool encoded = TryEncodeDate(date.year(), date.month(), date.day(), value);
-            DecodeDate(value + 0.75, year, month, day);
-            if (!encoded || value != ValueOf(date) || QDate(year, month, day) != date ||
-                DayOfWeek(value) != date.dayOfWeek() % 7 ||
-                DayOfWeek(value + 0.99) != date.dayOfWeek() % 7) {
+            const bool encoded = tryEncodeDate(date.year(), date.month(), date.day(), value);
+            decodeDate(value + 0.75, year, month, day);
+            if (!encoded || value != valueOf(date) || QDate(year, month, day) != date ||
+                dayOfWeek(value) != date.dayOfWeek() % 7 ||
+                dayOfWeek(value + 0.99) != date.dayOfWeek() % 7) {
                 return QStringLiteral("%1: encoded %2 value %3, decoded %4-%5-%6, weekday %7")
                     .arg(date.toString(Qt::ISODate))
                     .arg(encoded)
@@ -139,7 +139,7 @@ void TestDateTime::encodeDateMatchesCalendar()
                     .arg(year)
                     .arg(month)
                     .arg(day)
-                    .arg(DayOfWeek(value));
+                    .arg(dayOfWeek(value));
             }
         }
         return QString();
@@ -175,8 +175,8 @@ void TestDateTime::encodeDateRejects()
     QFETCH(int, month);
     QFETCH(int, day);
 
-    TDateTime value = 0;
-    QVERIFY(!TryEncodeDate(year, month, day, value));
+    SerialDate value = 0;
+    QVERIFY(!tryEncodeDate(year, month, day, value));
 }
 
 void TestDateTime::dayOfRoundedValue_data()
@@ -185,12 +185,12 @@ void TestDateTime::dayOfRoundedValue_data()
     QTest::addColumn<QDate>("expected");
 
     // A value belongs to the day of its nearest millisecond, as its time of day does.
-    const double midnight = ValueOf(QDate(2021, 7, 5));
+    const double midnight = valueOf(QDate(2021, 7, 5));
     QTest::newRow("0.6 ms before midnight") << midnight - 0.6 * OneMs << QDate(2021, 7, 4);
     QTest::newRow("0.4 ms before midnight") << midnight - 0.4 * OneMs << QDate(2021, 7, 5);
     QTest::newRow("midnight") << midnight << QDate(2021, 7, 5);
     QTest::newRow("noon before day zero")
-        << ValueOf(QDate(1899, 12, 29), QTime(12, 0)) << QDate(1899, 12, 29);
+        << valueOf(QDate(1899, 12, 29), QTime(12, 0)) << QDate(1899, 12, 29);
     QTest::newRow("0.4 ms before day zero") << -0.4 * OneMs << QDate(1899, 12, 30);
     QTest::newRow("1 ms before day zero") << -OneMs << QDate(1899, 12, 29);
 }
@@ -201,9 +201,9 @@ void TestDateTime::dayOfRoundedValue()
     QFETCH(QDate, expected);
 
     int year = 0, month = 0, day = 0;
-    DecodeDate(value, year, month, day);
+    decodeDate(value, year, month, day);
     QCOMPARE(QDate(year, month, day), expected);
-    QCOMPARE(DayOfWeek(value), expected.dayOfWeek() % 7);
+    QCOMPARE(dayOfWeek(value), expected.dayOfWeek() % 7);
 }
 
 void TestDateTime::millisecondsOf_data()
@@ -211,7 +211,7 @@ void TestDateTime::millisecondsOf_data()
     QTest::addColumn<double>("value");
     QTest::addColumn<qint64>("expected");
 
-    const double noon = ValueOf(QDate(2021, 7, 4), QTime(12, 0));
+    const double noon = valueOf(QDate(2021, 7, 4), QTime(12, 0));
     const qint64 noonMs = QDate(1899, 12, 30).daysTo(QDate(2021, 7, 4)) * 86400000 + 43200000;
     QTest::newRow("zero") << 0.0 << qint64(0);
     QTest::newRow("one day") << 1.0 << qint64(86400000);
@@ -227,7 +227,7 @@ void TestDateTime::millisecondsOf()
     QFETCH(double, value);
     QFETCH(qint64, expected);
 
-    QCOMPARE(DateTimeToMilliseconds(value), expected);
+    QCOMPARE(dateTimeToMilliseconds(value), expected);
 }
 
 void TestDateTime::compareDateTime_data()
@@ -236,7 +236,7 @@ void TestDateTime::compareDateTime_data()
     QTest::addColumn<double>("b");
     QTest::addColumn<int>("expected");
 
-    const double v = ValueOf(QDate(2021, 7, 4), QTime(15, 30, 45));
+    const double v = valueOf(QDate(2021, 7, 4), QTime(15, 30, 45));
     QTest::newRow("same value") << v << v << 0;
     QTest::newRow("same millisecond, later") << v << v + 0.3 * OneMs << 0;
     QTest::newRow("same millisecond, earlier") << v << v - 0.3 * OneMs << 0;
@@ -247,8 +247,8 @@ void TestDateTime::compareDateTime_data()
         << 44381 + 55845 / 86400.0 << (44381.0 * 86400 + 55845) / 86400 << 0;
     QTest::newRow("zero and a hair") << 0.0 << 1e-12 << 0;
     QTest::newRow("before day zero") << -0.25 << -0.25 - OneMs << 1;
-    QTest::newRow("parsed forms") << ParseDateTime(u"2021:07:04 15:30:45")
-                                  << ParseDateTime(u"2021-07-04T15:30:45.999Z") << 0;
+    QTest::newRow("parsed forms") << ::parseDateTime(u"2021:07:04 15:30:45")
+                                  << ::parseDateTime(u"2021-07-04T15:30:45.999Z") << 0;
 }
 
 void TestDateTime::compareDateTime()
@@ -257,8 +257,8 @@ void TestDateTime::compareDateTime()
     QFETCH(double, b);
     QFETCH(int, expected);
 
-    QCOMPARE(CompareDateTime(a, b), expected);
-    QCOMPARE(CompareDateTime(b, a), -expected);
+    QCOMPARE(::compareDateTime(a, b), expected);
+    QCOMPARE(::compareDateTime(b, a), -expected);
 }
 
 void TestDateTime::shiftMinutes_data()
@@ -284,10 +284,10 @@ void TestDateTime::shiftMinutes()
     QFETCH(int, minutes);
 
     const QDateTime end = start.addSecs(minutes * 60);
-    const TDateTime shifted = ShiftMinutes(ValueOf(start.date(), start.time()), minutes);
-    QCOMPARE(Ms(shifted), Ms(ValueOf(end.date(), end.time())));
+    const SerialDate shifted = ::shiftMinutes(valueOf(start.date(), start.time()), minutes);
+    QCOMPARE(ms(shifted), ms(valueOf(end.date(), end.time())));
     int year = 0, month = 0, day = 0;
-    DecodeDate(shifted, year, month, day);
+    decodeDate(shifted, year, month, day);
     QCOMPARE(QDate(year, month, day), end.date());
 }
 
@@ -297,16 +297,16 @@ void TestDateTime::displayText_data()
     QTest::addColumn<QString>("expected");
 
     // The C locale: "d MMM yyyy" and "HH:mm:ss t"; the zone name must not show.
-    QTest::newRow("afternoon") << ValueOf(QDate(2021, 7, 4), QTime(15, 30, 45))
+    QTest::newRow("afternoon") << valueOf(QDate(2021, 7, 4), QTime(15, 30, 45))
                                << "4 Jul 2021 15:30:45";
-    QTest::newRow("morning") << ValueOf(QDate(2000, 1, 1), QTime(9, 5, 7)) << "1 Jan 2000 09:05:07";
+    QTest::newRow("morning") << valueOf(QDate(2000, 1, 1), QTime(9, 5, 7)) << "1 Jan 2000 09:05:07";
     QTest::newRow("day zero") << 0.0 << "30 Dec 1899 00:00:00";
     QTest::newRow("milliseconds dropped")
-        << ValueOf(QDate(2021, 7, 4), QTime(15, 30, 45, 999)) << "4 Jul 2021 15:30:45";
+        << valueOf(QDate(2021, 7, 4), QTime(15, 30, 45, 999)) << "4 Jul 2021 15:30:45";
     QTest::newRow("rounds into the next day")
-        << ValueOf(QDate(2021, 7, 5)) - 0.4 * OneMs << "5 Jul 2021 00:00:00";
+        << valueOf(QDate(2021, 7, 5)) - 0.4 * OneMs << "5 Jul 2021 00:00:00";
     QTest::newRow("last millisecond of the day")
-        << ValueOf(QDate(2021, 7, 5)) - OneMs << "4 Jul 2021 23:59:59";
+        << valueOf(QDate(2021, 7, 5)) - OneMs << "4 Jul 2021 23:59:59";
 }
 
 void TestDateTime::displayText()
@@ -316,7 +316,7 @@ void TestDateTime::displayText()
 
     if (QLocale::system().name() != QLatin1String("C"))
         QSKIP("needs the C locale (LANG=C.UTF-8), as the test runner sets it");
-    QCOMPARE(DateTimeToDisplayText(value), expected);
+    QCOMPARE(dateTimeToDisplayText(value), expected);
 }
 
 QTEST_GUILESS_MAIN(TestDateTime)

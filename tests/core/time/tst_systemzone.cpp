@@ -7,37 +7,37 @@
 #include <QTest>
 #include <QTimeZone>
 
-Q_DECLARE_METATYPE(TSystemTime)
+Q_DECLARE_METATYPE(ZoneTransition)
 
 namespace {
 
 using namespace testrules;
 
 // Transitions on a Sunday, the only weekday these zones change on.
-TSystemTime SundayRule(int month, int week, int hour, int minute = 0)
+ZoneTransition sundayRule(int month, int week, int hour, int minute = 0)
 {
-    return Weekday(month, week, Sunday, hour, minute);
+    return weekday(month, week, Sunday, hour, minute);
 }
 
-QString Describe(const TSystemTime &t)
+QString describe(const ZoneTransition &t)
 {
     return QStringLiteral("year %1 month %2 day %3 weekday %4 %5:%6")
-        .arg(t.wYear)
-        .arg(t.wMonth)
-        .arg(t.wDay)
-        .arg(t.wDayOfWeek)
-        .arg(t.wHour)
-        .arg(t.wMinute, 2, 10, QLatin1Char('0'));
+        .arg(t.year)
+        .arg(t.month)
+        .arg(t.day)
+        .arg(t.dayOfWeek)
+        .arg(t.hour)
+        .arg(t.minute, 2, 10, QLatin1Char('0'));
 }
 
 // The fields the rule's readers use; the weekday only matters in the relative form.
-bool SameTransition(const TSystemTime &a, const TSystemTime &b)
+bool sameTransition(const ZoneTransition &a, const ZoneTransition &b)
 {
-    return a.wYear == b.wYear && a.wMonth == b.wMonth && a.wDay == b.wDay && a.wHour == b.wHour &&
-           a.wMinute == b.wMinute && (a.wYear != 0 || a.wDayOfWeek == b.wDayOfWeek);
+    return a.year == b.year && a.month == b.month && a.day == b.day && a.hour == b.hour &&
+           a.minute == b.minute && (a.year != 0 || a.dayOfWeek == b.dayOfWeek);
 }
 
-QDateTime YearStart(int year)
+QDateTime yearStart(int year)
 {
     return QDateTime(QDate(year, 1, 1), QTime(0, 0), Qt::UTC);
 }
@@ -63,38 +63,38 @@ void TestSystemZone::zoneRuleFor_data()
     QTest::addColumn<int>("year");
     QTest::addColumn<int>("bias");
     QTest::addColumn<int>("daylightBias");
-    QTest::addColumn<TSystemTime>("daylightDate");  // wMonth 0: no daylight time
-    QTest::addColumn<TSystemTime>("standardDate");
+    QTest::addColumn<ZoneTransition>("daylightDate");  // wMonth 0: no daylight time
+    QTest::addColumn<ZoneTransition>("standardDate");
 
     QTest::newRow("berlin 2021") << QByteArray("Europe/Berlin") << 2021 << -60 << -60
-                                 << SundayRule(3, 5, 2) << SundayRule(10, 5, 3);
+                                 << sundayRule(3, 5, 2) << sundayRule(10, 5, 3);
     QTest::newRow("berlin 2024") << QByteArray("Europe/Berlin") << 2024 << -60 << -60
-                                 << SundayRule(3, 5, 2) << SundayRule(10, 5, 3);
+                                 << sundayRule(3, 5, 2) << sundayRule(10, 5, 3);
     QTest::newRow("london") << QByteArray("Europe/London") << 2021 << 0 << -60
-                            << SundayRule(3, 5, 1) << SundayRule(10, 5, 2);
+                            << sundayRule(3, 5, 1) << sundayRule(10, 5, 2);
     QTest::newRow("new york") << QByteArray("America/New_York") << 2021 << 300 << -60
-                              << SundayRule(3, 2, 2) << SundayRule(11, 1, 2);
+                              << sundayRule(3, 2, 2) << sundayRule(11, 1, 2);
     QTest::newRow("st johns") << QByteArray("America/St_Johns") << 2021 << 210 << -60
-                              << SundayRule(3, 2, 2) << SundayRule(11, 1, 2);
+                              << sundayRule(3, 2, 2) << sundayRule(11, 1, 2);
     QTest::newRow("sydney") << QByteArray("Australia/Sydney") << 2021 << -600 << -60
-                            << SundayRule(10, 1, 2) << SundayRule(4, 1, 3);
+                            << sundayRule(10, 1, 2) << sundayRule(4, 1, 3);
     // Half an hour of daylight time, and the change back at 02:00 daylight time.
     QTest::newRow("lord howe") << QByteArray("Australia/Lord_Howe") << 2021 << -630 << -30
-                               << SundayRule(10, 1, 2) << SundayRule(4, 1, 2);
-    QTest::newRow("tokyo") << QByteArray("Asia/Tokyo") << 2021 << -540 << 0 << TSystemTime()
-                           << TSystemTime();
-    QTest::newRow("utc") << QByteArray("UTC") << 2021 << 0 << 0 << TSystemTime() << TSystemTime();
-    QTest::newRow("kathmandu") << QByteArray("Asia/Kathmandu") << 2021 << -345 << 0 << TSystemTime()
-                               << TSystemTime();
-    QTest::newRow("phoenix") << QByteArray("America/Phoenix") << 2021 << 420 << 0 << TSystemTime()
-                             << TSystemTime();
+                               << sundayRule(10, 1, 2) << sundayRule(4, 1, 2);
+    QTest::newRow("tokyo") << QByteArray("Asia/Tokyo") << 2021 << -540 << 0 << ZoneTransition()
+                           << ZoneTransition();
+    QTest::newRow("utc") << QByteArray("UTC") << 2021 << 0 << 0 << ZoneTransition() << ZoneTransition();
+    QTest::newRow("kathmandu") << QByteArray("Asia/Kathmandu") << 2021 << -345 << 0 << ZoneTransition()
+                               << ZoneTransition();
+    QTest::newRow("phoenix") << QByteArray("America/Phoenix") << 2021 << 420 << 0 << ZoneTransition()
+                             << ZoneTransition();
     // Fixed calendar dates, 22 March to 22 September, so no weekday rule fits.
     QTest::newRow("tehran 2021") << QByteArray("Asia/Tehran") << 2021 << -210 << -60
-                                 << Date(2021, 3, 22, 0) << Date(2021, 9, 22, 0);
+                                 << date(2021, 3, 22, 0) << date(2021, 9, 22, 0);
     QTest::newRow("tehran 2015") << QByteArray("Asia/Tehran") << 2015 << -210 << -60
-                                 << Date(2015, 3, 22, 0) << Date(2015, 9, 22, 0);
-    QTest::newRow("tehran 2023") << QByteArray("Asia/Tehran") << 2023 << -210 << 0 << TSystemTime()
-                                 << TSystemTime();
+                                 << date(2015, 3, 22, 0) << date(2015, 9, 22, 0);
+    QTest::newRow("tehran 2023") << QByteArray("Asia/Tehran") << 2023 << -210 << 0 << ZoneTransition()
+                                 << ZoneTransition();
 }
 
 void TestSystemZone::zoneRuleFor()
@@ -103,22 +103,22 @@ void TestSystemZone::zoneRuleFor()
     QFETCH(int, year);
     QFETCH(int, bias);
     QFETCH(int, daylightBias);
-    QFETCH(TSystemTime, daylightDate);
-    QFETCH(TSystemTime, standardDate);
+    QFETCH(ZoneTransition, daylightDate);
+    QFETCH(ZoneTransition, standardDate);
 
     const QTimeZone timeZone(zone);
     QVERIFY(timeZone.isValid());
-    const TTimeZoneInformation rule = ZoneRuleFor(timeZone, year);
-    QCOMPARE(rule.Bias, bias);
-    QCOMPARE(rule.StandardBias, 0);
-    QCOMPARE(rule.DaylightDate.wMonth, daylightDate.wMonth);
-    if (daylightDate.wMonth == 0)
+    const ZoneRule rule = ::zoneRuleFor(timeZone, year);
+    QCOMPARE(rule.bias, bias);
+    QCOMPARE(rule.standardBias, 0);
+    QCOMPARE(rule.daylightDate.month, daylightDate.month);
+    if (daylightDate.month == 0)
         return;
-    QCOMPARE(rule.DaylightBias, daylightBias);
-    QVERIFY2(SameTransition(rule.DaylightDate, daylightDate),
-             qPrintable(Describe(rule.DaylightDate)));
-    QVERIFY2(SameTransition(rule.StandardDate, standardDate),
-             qPrintable(Describe(rule.StandardDate)));
+    QCOMPARE(rule.daylightBias, daylightBias);
+    QVERIFY2(sameTransition(rule.daylightDate, daylightDate),
+             qPrintable(describe(rule.daylightDate)));
+    QVERIFY2(sameTransition(rule.standardDate, standardDate),
+             qPrintable(describe(rule.standardDate)));
 }
 
 void TestSystemZone::ruleAgreesWithZone_data()
@@ -156,9 +156,9 @@ void TestSystemZone::ruleAgreesWithZone()
 
     const QTimeZone timeZone(zone);
     QVERIFY(timeZone.isValid());
-    const TTimeZoneInformation rule = ZoneRuleFor(timeZone, year);
+    const ZoneRule rule = ::zoneRuleFor(timeZone, year);
     const QString fault =
-        ZoneOracle::FirstDisagreement(rule, timeZone, YearStart(year), YearStart(year + years));
+        ZoneOracle::firstDisagreement(rule, timeZone, yearStart(year), yearStart(year + years));
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
@@ -188,9 +188,9 @@ void TestSystemZone::partialDaylightYear()
     // neighbouring year's daylight time in the hours where the two years overlap.
     const QTimeZone timeZone(zone);
     QVERIFY(timeZone.isValid());
-    const TTimeZoneInformation rule = ZoneRuleFor(timeZone, year);
-    const QString fault = ZoneOracle::FirstDisagreement(rule, timeZone, YearStart(year).addDays(1),
-                                                        YearStart(year + 1).addDays(-1));
+    const ZoneRule rule = ::zoneRuleFor(timeZone, year);
+    const QString fault = ZoneOracle::firstDisagreement(rule, timeZone, yearStart(year).addDays(1),
+                                                        yearStart(year + 1).addDays(-1));
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
@@ -199,13 +199,13 @@ void TestSystemZone::systemZoneRule()
     const QTimeZone system = QTimeZone::systemTimeZone();
     if (system.id() != "Europe/Berlin")
         QSKIP("needs TZ=Europe/Berlin, as the test runner sets it");
-    const TTimeZoneInformation rule = ReadSystemZoneRule();
-    QCOMPARE(rule.Bias, -60);
-    QCOMPARE(rule.DaylightBias, -60);
-    QVERIFY2(SameTransition(rule.DaylightDate, SundayRule(3, 5, 2)),
-             qPrintable(Describe(rule.DaylightDate)));
-    QVERIFY2(SameTransition(rule.StandardDate, SundayRule(10, 5, 3)),
-             qPrintable(Describe(rule.StandardDate)));
+    const ZoneRule rule = readSystemZoneRule();
+    QCOMPARE(rule.bias, -60);
+    QCOMPARE(rule.daylightBias, -60);
+    QVERIFY2(sameTransition(rule.daylightDate, sundayRule(3, 5, 2)),
+             qPrintable(describe(rule.daylightDate)));
+    QVERIFY2(sameTransition(rule.standardDate, sundayRule(10, 5, 3)),
+             qPrintable(describe(rule.standardDate)));
 }
 
 QTEST_GUILESS_MAIN(TestSystemZone)

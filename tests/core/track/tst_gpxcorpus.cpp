@@ -10,12 +10,12 @@
 
 namespace {
 
-QString CorpusFolder()
+QString corpusFolder()
 {
     return QStringLiteral(WAYFIX_CORPUS "/gpx");
 }
 
-QString UtcText(TDateTime value)
+QString utcText(SerialDate value)
 {
     const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC);
     return epoch.addMSecs(qRound64(value * 86400000.0))
@@ -37,7 +37,7 @@ private slots:
 
 void TestGpxCorpus::initTestCase()
 {
-    if (!QDir(CorpusFolder()).exists())
+    if (!QDir(corpusFolder()).exists())
         QSKIP("no GPX corpus here");
 }
 
@@ -78,23 +78,23 @@ void TestGpxCorpus::tracks()
     QFETCH(QString, last);
     QFETCH(bool, withEle);
 
-    TTimeSettings settings;
-    settings.UseLocalTime = false;
-    settings.SelectedZone = QStringLiteral("(UTC+00:00) Dublin, Edinburgh, Lisbon, London");
-    const TTimeZoneInformation rule;
-    TrackLoader loader(settings, rule);
-    QVERIFY(loader.OpenFile(QDir(CorpusFolder()).filePath(file)));
-    TTrackList list;
-    loader.LoadTrack(list);
+    TimeSettings settings;
+    settings.useLocalTime = false;
+    settings.selectedZone = QStringLiteral("(UTC+00:00) Dublin, Edinburgh, Lisbon, London");
+    const ZoneRule rule;
+    GpxReader loader(settings, rule);
+    QVERIFY(loader.openFile(QDir(corpusFolder()).filePath(file)));
+    Track list;
+    loader.loadTrack(list);
 
     QCOMPARE(int(list.size()), count);
     if (count == 0)
         return;
-    QCOMPARE(UtcText(list.front().time), first);
-    QCOMPARE(UtcText(list.back().time), last);
-    const auto earlier = [](const TTrackPoint &a, const TTrackPoint &b) { return a.time < b.time; };
+    QCOMPARE(utcText(list.front().time), first);
+    QCOMPARE(utcText(list.back().time), last);
+    const auto earlier = [](const TrackPoint &a, const TrackPoint &b) { return a.time < b.time; };
     QVERIFY(std::is_sorted(list.begin(), list.end(), earlier));
-    for (const TTrackPoint &point : list) {
+    for (const TrackPoint &point : list) {
         QVERIFY(!point.lat.empty());
         QVERIFY(!point.lng.empty());
         QCOMPARE(!point.ele.empty(), withEle);

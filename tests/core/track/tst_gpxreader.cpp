@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-Q_DECLARE_METATYPE(TTimeZoneInformation)
+Q_DECLARE_METATYPE(ZoneRule)
 
 namespace {
 
@@ -19,19 +19,19 @@ const QString UtcZone = QStringLiteral("(UTC+00:00) Dublin, Edinburgh, Lisbon, L
 const QString PlusOneZone = QStringLiteral("(UTC+01:00) Amsterdam, Berlin, Bern, Rome, Stockholm");
 const QString PlusThreeZone = QStringLiteral("(UTC+03:00) Moscow, St. Petersburg");
 
-TTimeSettings ZoneSettings(const QString &zone, bool useDst)
+TimeSettings zoneSettings(const QString &zone, bool useDst)
 {
-    TTimeSettings settings;
-    settings.UseLocalTime = false;
-    settings.SelectedZone = zone;
-    settings.UseDst = useDst;
+    TimeSettings settings;
+    settings.useLocalTime = false;
+    settings.selectedZone = zone;
+    settings.useDst = useDst;
     return settings;
 }
 
-TTimeSettings LocalSettings()
+TimeSettings localSettings()
 {
-    TTimeSettings settings;
-    settings.UseLocalTime = true;
+    TimeSettings settings;
+    settings.useLocalTime = true;
     return settings;
 }
 
@@ -39,56 +39,56 @@ TTimeSettings LocalSettings()
 // under test.
 const QDateTime Epoch(QDate(1899, 12, 30), QTime(0, 0), Qt::UTC);
 
-QString TimeText(TDateTime value)
+QString timeText(SerialDate value)
 {
     return Epoch.addMSecs(qRound64(value * 86400000.0))
         .toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
 }
 
-TDateTime DateTimeValue(const QString &isoText)
+SerialDate dateTimeValue(const QString &isoText)
 {
     QDateTime moment = QDateTime::fromString(isoText, Qt::ISODateWithMs);
     moment.setTimeSpec(Qt::UTC);
     return Epoch.msecsTo(moment) / 86400000.0;
 }
 
-QStringList Times(const TTrackList &list)
+QStringList times(const Track &list)
 {
     QStringList times;
-    for (const TTrackPoint &point : list)
-        times << TimeText(point.time);
+    for (const TrackPoint &point : list)
+        times << timeText(point.time);
     return times;
 }
 
-QStringList PointTexts(const TTrackList &list)
+QStringList pointTexts(const Track &list)
 {
     QStringList texts;
-    for (const TTrackPoint &point : list) {
+    for (const TrackPoint &point : list) {
         texts << QString::fromStdString(point.lat) + QLatin1Char('|') +
                      QString::fromStdString(point.lng) + QLatin1Char('|') +
-                     QString::fromStdString(point.ele) + QLatin1Char('|') + TimeText(point.time);
+                     QString::fromStdString(point.ele) + QLatin1Char('|') + timeText(point.time);
     }
     return texts;
 }
 
-QByteArray Declared(const QByteArray &body)
+QByteArray declared(const QByteArray &body)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<gpx version=\"1.1\" creator=\"test\">\n" +
            body + "\n</gpx>\n";
 }
 
-QByteArray Undeclared(const QByteArray &body)
+QByteArray undeclared(const QByteArray &body)
 {
     return "<gpx version=\"1.1\" creator=\"test\">\n" + body + "\n</gpx>\n";
 }
 
-QByteArray Segment(const QByteArray &points)
+QByteArray segment(const QByteArray &points)
 {
     return "<trk><trkseg>\n" + points + "\n</trkseg></trk>";
 }
 
-QByteArray TimedPoint(const QByteArray &lat, const QByteArray &time)
+QByteArray timedPoint(const QByteArray &lat, const QByteArray &time)
 {
     return "<trkpt lat=\"" + lat + "\" lon=\"14.1\"><time>" + time + "</time></trkpt>\n";
 }
@@ -124,9 +124,9 @@ private slots:
     void compareTrackPoints();
 
 private:
-    QString WriteFixture(const QByteArray &content);
-    TTrackList Load(const QByteArray &document, const TTimeSettings &settings,
-                    const TTimeZoneInformation &rule);
+    QString writeFixture(const QByteArray &content);
+    Track load(const QByteArray &document, const TimeSettings &settings,
+                    const ZoneRule &rule);
 
     QTemporaryDir m_dir;
     int m_fixtureCount = 0;
@@ -137,7 +137,7 @@ void TestTrackLoader::initTestCase()
     QVERIFY(m_dir.isValid());
 }
 
-QString TestTrackLoader::WriteFixture(const QByteArray &content)
+QString TestTrackLoader::writeFixture(const QByteArray &content)
 {
     const QString path = m_dir.filePath(QStringLiteral("track%1.gpx").arg(++m_fixtureCount));
     QFile file(path);
@@ -146,13 +146,13 @@ QString TestTrackLoader::WriteFixture(const QByteArray &content)
     return path;
 }
 
-TTrackList TestTrackLoader::Load(const QByteArray &document, const TTimeSettings &settings,
-                                 const TTimeZoneInformation &rule)
+Track TestTrackLoader::load(const QByteArray &document, const TimeSettings &settings,
+                                 const ZoneRule &rule)
 {
-    TrackLoader loader(settings, rule);
-    TTrackList list;
-    if (loader.OpenFile(WriteFixture(document)))
-        loader.LoadTrack(list);
+    GpxReader loader(settings, rule);
+    Track list;
+    if (loader.openFile(writeFixture(document)))
+        loader.loadTrack(list);
     else
         QTest::qFail("the fixture could not be opened", __FILE__, __LINE__);
     return list;
@@ -164,88 +164,88 @@ void TestTrackLoader::points_data()
     QTest::addColumn<QStringList>("expected");
 
     QTest::newRow("lat before lon")
-        << Declared(Segment("<trkpt lat=\"45.380600095\" lon=\"14.144491442\">"
+        << declared(segment("<trkpt lat=\"45.380600095\" lon=\"14.144491442\">"
                             "<ele>733.623291</ele><time>2010-10-03T09:36:30Z</time></trkpt>"))
         << QStringList {"45.380600095|14.144491442|733.623291|2010-10-03 09:36:30.000"};
     QTest::newRow("lon before lat")
-        << Declared(Segment("<trkpt lon=\"-77.02016168273985\" lat=\"38.92747367732227\">"
+        << declared(segment("<trkpt lon=\"-77.02016168273985\" lat=\"38.92747367732227\">"
                             "<ele>44.2</ele><time>2012-10-24T23:29:40.000Z</time></trkpt>"))
         << QStringList {"38.92747367732227|-77.02016168273985|44.2|2012-10-24 23:29:40.000"};
     QTest::newRow("coordinates as written")
-        << Declared(Segment("<trkpt Lat=\"9\" lat=\"+045.50\" LON=\"8\" lon=\"1.4e1\" x=\"0\">"
+        << declared(segment("<trkpt Lat=\"9\" lat=\"+045.50\" LON=\"8\" lon=\"1.4e1\" x=\"0\">"
                             "<time>2021-06-01T10:00:00Z</time></trkpt>"))
         << QStringList {"+045.50|1.4e1||2021-06-01 10:00:00.000"};
     QTest::newRow("coordinates missing")
-        << Declared(Segment("<trkpt><time>2021-06-01T10:00:00Z</time></trkpt>"))
+        << declared(segment("<trkpt><time>2021-06-01T10:00:00Z</time></trkpt>"))
         << QStringList {"|||2021-06-01 10:00:00.000"};
     QTest::newRow("ele trimmed")
-        << Declared(Segment("<trkpt lat=\"1\" lon=\"2\">\n  <ele>\n\t 733.6 \r\n</ele>\n"
+        << declared(segment("<trkpt lat=\"1\" lon=\"2\">\n  <ele>\n\t 733.6 \r\n</ele>\n"
                             "  <time> 2021-06-01T10:00:00Z\n</time>\n</trkpt>"))
         << QStringList {"1|2|733.6|2021-06-01 10:00:00.000"};
     QTest::newRow("last ele and time win")
-        << Declared(Segment("<trkpt lat=\"1\" lon=\"2\"><ele>1</ele><time>2021-06-01T10:00:00Z"
+        << declared(segment("<trkpt lat=\"1\" lon=\"2\"><ele>1</ele><time>2021-06-01T10:00:00Z"
                             "</time><ele>2</ele><time>2021-06-01T10:05:00Z</time></trkpt>"))
         << QStringList {"1|2|2|2021-06-01 10:05:00.000"};
     QTest::newRow("time and ele inside extensions")
-        << Declared(Segment("<trkpt lat=\"1\" lon=\"2\"><ele>5</ele>"
+        << declared(segment("<trkpt lat=\"1\" lon=\"2\"><ele>5</ele>"
                             "<time>2021-06-01T10:00:00Z</time><extensions><x:data>"
                             "<ele>6</ele><time>2021-06-01T10:00:07Z</time>"
                             "</x:data></extensions></trkpt>"))
         << QStringList {"1|2|6|2021-06-01 10:00:07.000"};
     QTest::newRow("time in metadata ignored")
-        << Declared("<metadata><time>2001-01-01T00:00:00Z</time></metadata>\n" +
-                    Segment("<trkpt lat=\"1\" lon=\"2\"><ele>3</ele></trkpt>"
+        << declared("<metadata><time>2001-01-01T00:00:00Z</time></metadata>\n" +
+                    segment("<trkpt lat=\"1\" lon=\"2\"><ele>3</ele></trkpt>"
                             "<trkpt lat=\"4\" lon=\"5\"><time>2021-06-01T10:00:00Z</time>"
                             "</trkpt>"))
         << QStringList {"4|5||2021-06-01 10:00:00.000"};
     QTest::newRow("time after the point ignored")
-        << Declared(Segment("<trkpt lat=\"1\" lon=\"2\"><time>2021-06-01T10:00:00Z</time></trkpt>"
+        << declared(segment("<trkpt lat=\"1\" lon=\"2\"><time>2021-06-01T10:00:00Z</time></trkpt>"
                             "<time>2021-06-01T11:00:00Z</time><ele>9</ele>"))
         << QStringList {"1|2||2021-06-01 10:00:00.000"};
     QTest::newRow("point without time dropped")
-        << Declared(Segment("<trkpt lat=\"1\" lon=\"2\"><ele>3</ele></trkpt>")) << QStringList {};
+        << declared(segment("<trkpt lat=\"1\" lon=\"2\"><ele>3</ele></trkpt>")) << QStringList {};
     QTest::newRow("empty time elements dropped")
-        << Declared(Segment("<trkpt lat=\"1\" lon=\"2\"><time/></trkpt>"
+        << declared(segment("<trkpt lat=\"1\" lon=\"2\"><time/></trkpt>"
                             "<trkpt lat=\"3\" lon=\"4\"><time></time></trkpt>"
                             "<trkpt lat=\"5\" lon=\"6\"><time> \n </time></trkpt>"))
         << QStringList {};
     QTest::newRow("empty-element trkpt not taken")
-        << Declared(Segment("<trkpt lat=\"1\" lon=\"2\"/>\n<time>2021-06-01T10:00:00Z</time>"))
+        << declared(segment("<trkpt lat=\"1\" lon=\"2\"/>\n<time>2021-06-01T10:00:00Z</time>"))
         << QStringList {};
     QTest::newRow("prefixed names not recognised")
-        << Declared(Segment("<gpx:trkpt lat=\"1\" lon=\"2\"><gpx:time>2021-06-01T10:00:00Z"
+        << declared(segment("<gpx:trkpt lat=\"1\" lon=\"2\"><gpx:time>2021-06-01T10:00:00Z"
                             "</gpx:time></gpx:trkpt>"
                             "<trkpt lat=\"3\" lon=\"4\"><gpx:time>2021-06-01T10:00:00Z"
                             "</gpx:time></trkpt>"))
         << QStringList {};
     QTest::newRow("names compared with case")
-        << Declared(Segment("<TRKPT lat=\"1\" lon=\"2\"><time>2021-06-01T10:00:00Z</time></TRKPT>"
+        << declared(segment("<TRKPT lat=\"1\" lon=\"2\"><time>2021-06-01T10:00:00Z</time></TRKPT>"
                             "<trkpt lat=\"3\" lon=\"4\"><Time>2021-06-01T10:00:00Z</Time></trkpt>"))
         << QStringList {};
     QTest::newRow("waypoints and route points only")
-        << Declared("<wpt lat=\"1\" lon=\"2\"><ele>3</ele><time>2021-06-01T10:00:00Z</time></wpt>\n"
+        << declared("<wpt lat=\"1\" lon=\"2\"><ele>3</ele><time>2021-06-01T10:00:00Z</time></wpt>\n"
                     "<rte><rtept lat=\"4\" lon=\"5\"><time>2021-06-01T10:00:00Z</time>"
                     "</rtept></rte>")
         << QStringList {};
     QTest::newRow("sorted by time")
-        << Declared(Segment(
-               TimedPoint("3", "2021-06-01T10:00:03Z") + TimedPoint("1", "2021-06-01T10:00:01Z") +
-               TimedPoint("4", "2021-06-02T00:00:00Z") + TimedPoint("2", "2021-06-01T10:00:02Z")))
+        << declared(segment(
+               timedPoint("3", "2021-06-01T10:00:03Z") + timedPoint("1", "2021-06-01T10:00:01Z") +
+               timedPoint("4", "2021-06-02T00:00:00Z") + timedPoint("2", "2021-06-01T10:00:02Z")))
         << QStringList {"1|14.1||2021-06-01 10:00:01.000", "2|14.1||2021-06-01 10:00:02.000",
                         "3|14.1||2021-06-01 10:00:03.000", "4|14.1||2021-06-02 00:00:00.000"};
     QTest::newRow("points before a fault kept")
-        << Declared(Segment(TimedPoint("1", "2021-06-01T10:00:01Z") +
-                            TimedPoint("2", "2021-06-01T10:00:02Z") +
+        << declared(segment(timedPoint("1", "2021-06-01T10:00:01Z") +
+                            timedPoint("2", "2021-06-01T10:00:02Z") +
                             "<trkpt lat=\"3\" lon=\"4\"><time>2021-06-01T10:00:03Z</time></ele>" +
-                            TimedPoint("5", "2021-06-01T10:00:05Z")))
+                            timedPoint("5", "2021-06-01T10:00:05Z")))
         << QStringList {"1|14.1||2021-06-01 10:00:01.000", "2|14.1||2021-06-01 10:00:02.000"};
     QTest::newRow("nested point taken once")
-        << Declared(Segment("<trkpt lat=\"1\" lon=\"2\"><time>2021-06-01T10:00:01Z</time>"
+        << declared(segment("<trkpt lat=\"1\" lon=\"2\"><time>2021-06-01T10:00:01Z</time>"
                             "<trkpt lat=\"3\" lon=\"4\"><time>2021-06-01T10:00:03Z</time></trkpt>"
                             "</trkpt>"))
         << QStringList {"3|4||2021-06-01 10:00:03.000"};
     QTest::newRow("nothing after a nested point")
-        << Declared(Segment("<trkpt lat=\"1\" lon=\"2\"><time>2021-06-01T10:00:01Z</time>"
+        << declared(segment("<trkpt lat=\"1\" lon=\"2\"><time>2021-06-01T10:00:01Z</time>"
                             "<trkpt lat=\"3\" lon=\"4\"></trkpt>"
                             "<time>2021-06-01T10:00:02Z</time></trkpt>"))
         << QStringList {};
@@ -261,48 +261,48 @@ void TestTrackLoader::points()
     QFETCH(QByteArray, document);
     QFETCH(QStringList, expected);
 
-    const TTrackList list = Load(document, ZoneSettings(UtcZone, false), testrules::NoDaylight(0));
-    QCOMPARE(PointTexts(list), expected);
+    const Track list = load(document, zoneSettings(UtcZone, false), testrules::noDaylight(0));
+    QCOMPARE(pointTexts(list), expected);
 }
 
 void TestTrackLoader::equalTimesBothKept()
 {
-    const TTrackList list = Load(Declared(Segment(TimedPoint("2", "2021-06-01T10:00:00Z") +
-                                                  TimedPoint("1", "2021-06-01T09:00:00Z") +
-                                                  TimedPoint("3", "2021-06-01T10:00:00Z"))),
-                                 ZoneSettings(UtcZone, false), testrules::NoDaylight(0));
+    const Track list = load(declared(segment(timedPoint("2", "2021-06-01T10:00:00Z") +
+                                                  timedPoint("1", "2021-06-01T09:00:00Z") +
+                                                  timedPoint("3", "2021-06-01T10:00:00Z"))),
+                                 zoneSettings(UtcZone, false), testrules::noDaylight(0));
     QCOMPARE(list.size(), size_t(3));
     QCOMPARE(QString::fromStdString(list[0].lat), QStringLiteral("1"));
     QStringList lastTwo {QString::fromStdString(list[1].lat), QString::fromStdString(list[2].lat)};
     lastTwo.sort();
     QCOMPARE(lastTwo, (QStringList {"2", "3"}));
-    QCOMPARE(TimeText(list[1].time), QStringLiteral("2021-06-01 10:00:00.000"));
-    QCOMPARE(TimeText(list[2].time), QStringLiteral("2021-06-01 10:00:00.000"));
+    QCOMPARE(timeText(list[1].time), QStringLiteral("2021-06-01 10:00:00.000"));
+    QCOMPARE(timeText(list[2].time), QStringLiteral("2021-06-01 10:00:00.000"));
 }
 
 void TestTrackLoader::sameMomentWrittenTwoWays()
 {
     // The fraction and the written offset are not used: both are 10:00 plus the zone's hour.
-    const TTrackList list =
-        Load(Declared(Segment(TimedPoint("1", "2021-06-01T10:00:00Z") +
-                              TimedPoint("2", "2021-06-01T10:00:00.500+02:00"))),
-             ZoneSettings(PlusOneZone, false), testrules::NoDaylight(0));
-    QCOMPARE(Times(list), (QStringList {"2021-06-01 11:00:00.000", "2021-06-01 11:00:00.000"}));
-    QCOMPARE(CompareTrackPoints(list[0], list[1]), 0);
+    const Track list =
+        load(declared(segment(timedPoint("1", "2021-06-01T10:00:00Z") +
+                              timedPoint("2", "2021-06-01T10:00:00.500+02:00"))),
+             zoneSettings(PlusOneZone, false), testrules::noDaylight(0));
+    QCOMPARE(times(list), (QStringList {"2021-06-01 11:00:00.000", "2021-06-01 11:00:00.000"}));
+    QCOMPARE(::compareTrackPoints(list[0], list[1]), 0);
 }
 
 void TestTrackLoader::unreadableTimeDroppedWhateverTheOffset()
 {
     // Shifted, an unreadable time would become 30 December 1899 01:00, and that point would
     // enclose every photo taken before the track.
-    const QByteArray document = Declared(Segment(TimedPoint("1", "2021-06-01T10:00:00Z") +
-                                                 TimedPoint("2", "yesterday at ten o'clock") +
-                                                 TimedPoint("3", "2021-02-29T10:00:00Z")));
-    TTimeSettings local;
-    local.UseLocalTime = true;
-    for (const TTrackList &list :
-         {Load(document, ZoneSettings(PlusOneZone, true), testrules::NoDaylight(0)),
-          Load(document, local, testrules::Europe())}) {
+    const QByteArray document = declared(segment(timedPoint("1", "2021-06-01T10:00:00Z") +
+                                                 timedPoint("2", "yesterday at ten o'clock") +
+                                                 timedPoint("3", "2021-02-29T10:00:00Z")));
+    TimeSettings local;
+    local.useLocalTime = true;
+    for (const Track &list :
+         {load(document, zoneSettings(PlusOneZone, true), testrules::noDaylight(0)),
+          load(document, local, testrules::europe())}) {
         QCOMPARE(list.size(), size_t(1));
         QCOMPARE(QString::fromStdString(list[0].lat), QStringLiteral("1"));
     }
@@ -359,18 +359,18 @@ void TestTrackLoader::zoneTimes()
     QFETCH(QString, expected);
 
     // A local-time rule that would give other results shows that zone mode does not use it.
-    const TTrackList list = Load(Declared(Segment(TimedPoint("1", utc))),
-                                 ZoneSettings(zone, useDst), testrules::Europe());
-    QCOMPARE(Times(list), QStringList {expected});
+    const Track list = load(declared(segment(timedPoint("1", utc))),
+                                 zoneSettings(zone, useDst), testrules::europe());
+    QCOMPARE(times(list), QStringList {expected});
 }
 
 void TestTrackLoader::localTimes_data()
 {
-    QTest::addColumn<TTimeZoneInformation>("rule");
+    QTest::addColumn<ZoneRule>("rule");
     QTest::addColumn<QByteArray>("utc");
     QTest::addColumn<QString>("expected");
 
-    const TTimeZoneInformation eu = testrules::Europe();
+    const ZoneRule eu = testrules::europe();
     QTest::newRow("EU winter") << eu << QByteArray("2021-01-15T10:00:00Z")
                                << "2021-01-15 11:00:00.000";
     QTest::newRow("EU summer") << eu << QByteArray("2021-06-01T10:00:00Z")
@@ -386,7 +386,7 @@ void TestTrackLoader::localTimes_data()
     QTest::newRow("EU other year")
         << eu << QByteArray("2019-03-31T01:00:00Z") << "2019-03-31 03:00:00.000";
 
-    const TTimeZoneInformation sydney = testrules::Sydney();
+    const ZoneRule sydney = testrules::sydney();
     QTest::newRow("Sydney January")
         << sydney << QByteArray("2021-01-15T00:00:00Z") << "2021-01-15 11:00:00.000";
     QTest::newRow("Sydney June") << sydney << QByteArray("2021-06-15T00:00:00Z")
@@ -401,214 +401,214 @@ void TestTrackLoader::localTimes_data()
         << sydney << QByteArray("2021-10-02T16:00:00Z") << "2021-10-03 03:00:00.000";
 
     QTest::newRow("no daylight time, -05:00")
-        << testrules::NoDaylight(300) << QByteArray("2021-06-01T10:00:00Z")
+        << testrules::noDaylight(300) << QByteArray("2021-06-01T10:00:00Z")
         << "2021-06-01 05:00:00.000";
     QTest::newRow("no daylight time, +05:30")
-        << testrules::NoDaylight(-330) << QByteArray("2021-06-01T10:00:00Z")
+        << testrules::noDaylight(-330) << QByteArray("2021-06-01T10:00:00Z")
         << "2021-06-01 15:30:00.000";
 }
 
 void TestTrackLoader::localTimes()
 {
-    QFETCH(TTimeZoneInformation, rule);
+    QFETCH(ZoneRule, rule);
     QFETCH(QByteArray, utc);
     QFETCH(QString, expected);
 
     // The chosen zone would give other results: local mode must not use it.
-    TTimeSettings settings = LocalSettings();
-    settings.SelectedZone = PlusThreeZone;
-    settings.UseDst = true;
-    const TTrackList list = Load(Declared(Segment(TimedPoint("1", utc))), settings, rule);
-    QCOMPARE(Times(list), QStringList {expected});
+    TimeSettings settings = localSettings();
+    settings.selectedZone = PlusThreeZone;
+    settings.useDst = true;
+    const Track list = load(declared(segment(timedPoint("1", utc))), settings, rule);
+    QCOMPARE(times(list), QStringList {expected});
 }
 
 void TestTrackLoader::reloadFollowsSettings()
 {
-    TTimeSettings settings = ZoneSettings(PlusOneZone, false);
-    const TTimeZoneInformation rule = testrules::Europe();
-    TrackLoader loader(settings, rule);
-    QVERIFY(loader.OpenFile(WriteFixture(Declared(Segment(
-        TimedPoint("1", "2021-01-15T10:00:00Z") + TimedPoint("2", "2021-06-01T10:00:00Z"))))));
-    TTrackList list;
+    TimeSettings settings = zoneSettings(PlusOneZone, false);
+    const ZoneRule rule = testrules::europe();
+    GpxReader loader(settings, rule);
+    QVERIFY(loader.openFile(writeFixture(declared(segment(
+        timedPoint("1", "2021-01-15T10:00:00Z") + timedPoint("2", "2021-06-01T10:00:00Z"))))));
+    Track list;
 
-    loader.LoadTrack(list);
-    QCOMPARE(Times(list), (QStringList {"2021-01-15 11:00:00.000", "2021-06-01 11:00:00.000"}));
+    loader.loadTrack(list);
+    QCOMPARE(times(list), (QStringList {"2021-01-15 11:00:00.000", "2021-06-01 11:00:00.000"}));
 
-    settings.UseDst = true;
-    loader.LoadTrack(list);
-    QCOMPARE(Times(list), (QStringList {"2021-01-15 12:00:00.000", "2021-06-01 12:00:00.000"}));
+    settings.useDst = true;
+    loader.loadTrack(list);
+    QCOMPARE(times(list), (QStringList {"2021-01-15 12:00:00.000", "2021-06-01 12:00:00.000"}));
 
-    settings.UseLocalTime = true;
-    loader.LoadTrack(list);
-    QCOMPARE(Times(list), (QStringList {"2021-01-15 11:00:00.000", "2021-06-01 12:00:00.000"}));
+    settings.useLocalTime = true;
+    loader.loadTrack(list);
+    QCOMPARE(times(list), (QStringList {"2021-01-15 11:00:00.000", "2021-06-01 12:00:00.000"}));
 
-    settings.UseLocalTime = false;
-    settings.UseDst = false;
-    settings.SelectedZone = QStringLiteral("(UTC-03:30) Newfoundland");
-    loader.LoadTrack(list);
-    QCOMPARE(Times(list), (QStringList {"2021-01-15 06:30:00.000", "2021-06-01 06:30:00.000"}));
+    settings.useLocalTime = false;
+    settings.useDst = false;
+    settings.selectedZone = QStringLiteral("(UTC-03:30) Newfoundland");
+    loader.loadTrack(list);
+    QCOMPARE(times(list), (QStringList {"2021-01-15 06:30:00.000", "2021-06-01 06:30:00.000"}));
 }
 
 void TestTrackLoader::offsetKeptWithoutDeclaration()
 {
-    TTimeSettings settings = ZoneSettings(PlusOneZone, false);
-    const TTimeZoneInformation rule = testrules::NoDaylight(0);
-    TrackLoader loader(settings, rule);
-    const QByteArray points = Segment(TimedPoint("1", "2021-06-01T10:00:00Z"));
-    TTrackList list;
+    TimeSettings settings = zoneSettings(PlusOneZone, false);
+    const ZoneRule rule = testrules::noDaylight(0);
+    GpxReader loader(settings, rule);
+    const QByteArray points = segment(timedPoint("1", "2021-06-01T10:00:00Z"));
+    Track list;
 
     // No declaration has been read yet, so no offset applies.
-    QVERIFY(loader.OpenFile(WriteFixture(Undeclared(points))));
-    loader.LoadTrack(list);
-    QCOMPARE(Times(list), QStringList {"2021-06-01 10:00:00.000"});
+    QVERIFY(loader.openFile(writeFixture(undeclared(points))));
+    loader.loadTrack(list);
+    QCOMPARE(times(list), QStringList {"2021-06-01 10:00:00.000"});
 
-    QVERIFY(loader.OpenFile(WriteFixture(Declared(points))));
-    loader.LoadTrack(list);
-    QCOMPARE(Times(list), QStringList {"2021-06-01 11:00:00.000"});
+    QVERIFY(loader.openFile(writeFixture(declared(points))));
+    loader.loadTrack(list);
+    QCOMPARE(times(list), QStringList {"2021-06-01 11:00:00.000"});
 
-    settings.SelectedZone = PlusThreeZone;
-    QVERIFY(loader.OpenFile(WriteFixture(Undeclared(points))));
-    loader.LoadTrack(list);
-    QCOMPARE(Times(list), QStringList {"2021-06-01 11:00:00.000"});
+    settings.selectedZone = PlusThreeZone;
+    QVERIFY(loader.openFile(writeFixture(undeclared(points))));
+    loader.loadTrack(list);
+    QCOMPARE(times(list), QStringList {"2021-06-01 11:00:00.000"});
 
-    QVERIFY(loader.OpenFile(WriteFixture(Declared(points))));
-    loader.LoadTrack(list);
-    QCOMPARE(Times(list), QStringList {"2021-06-01 13:00:00.000"});
+    QVERIFY(loader.openFile(writeFixture(declared(points))));
+    loader.loadTrack(list);
+    QCOMPARE(times(list), QStringList {"2021-06-01 13:00:00.000"});
 
     // Local mode reads the rule for every time, declaration or not.
-    settings.UseLocalTime = true;
-    QVERIFY(loader.OpenFile(WriteFixture(Undeclared(points))));
-    loader.LoadTrack(list);
-    QCOMPARE(Times(list), QStringList {"2021-06-01 10:00:00.000"});
+    settings.useLocalTime = true;
+    QVERIFY(loader.openFile(writeFixture(undeclared(points))));
+    loader.loadTrack(list);
+    QCOMPARE(times(list), QStringList {"2021-06-01 10:00:00.000"});
 }
 
 void TestTrackLoader::flagsKeptWithoutDeclaration()
 {
-    const TTimeSettings settings = ZoneSettings(UtcZone, false);
-    const TTimeZoneInformation rule = testrules::NoDaylight(0);
-    TrackLoader loader(settings, rule);
-    TTrackList list;
+    const TimeSettings settings = zoneSettings(UtcZone, false);
+    const ZoneRule rule = testrules::noDaylight(0);
+    GpxReader loader(settings, rule);
+    Track list;
 
     // Ends inside the ele of a point that is never closed.
-    QVERIFY(loader.OpenFile(
-        WriteFixture("<?xml version=\"1.0\"?><gpx><trk><trkseg><trkpt lat=\"1\" lon=\"2\">"
+    QVERIFY(loader.openFile(
+        writeFixture("<?xml version=\"1.0\"?><gpx><trk><trkseg><trkpt lat=\"1\" lon=\"2\">"
                      "<time>2021-06-01T10:00:00Z</time><ele>12")));
-    loader.LoadTrack(list);
+    loader.loadTrack(list);
     QVERIFY(list.empty());
-    QVERIFY(loader.trkptopen);
-    QVERIFY(loader.eleopen);
-    QVERIFY(!loader.timeopen);
+    QVERIFY(loader.m_inTrackPoint);
+    QVERIFY(loader.m_inElevation);
+    QVERIFY(!loader.m_inTime);
 
     // Without a declaration they stay; a time outside any point must still not be used.
-    QVERIFY(loader.OpenFile(WriteFixture(
-        Undeclared("<metadata><name>x</name><time>2021-06-01T10:00:00Z</time></metadata>"))));
-    loader.LoadTrack(list);
+    QVERIFY(loader.openFile(writeFixture(
+        undeclared("<metadata><name>x</name><time>2021-06-01T10:00:00Z</time></metadata>"))));
+    loader.loadTrack(list);
     QVERIFY(list.empty());
-    QVERIFY(loader.trkptopen);
-    QVERIFY(loader.eleopen);
-    QVERIFY(!loader.timeopen);
+    QVERIFY(loader.m_inTrackPoint);
+    QVERIFY(loader.m_inElevation);
+    QVERIFY(!loader.m_inTime);
 
     // A declaration clears them before anything else is read: the name is no elevation.
-    QVERIFY(loader.OpenFile(
-        WriteFixture(Declared(Segment("<trkpt lat=\"3\" lon=\"4\"><name>P1</name>"
+    QVERIFY(loader.openFile(
+        writeFixture(declared(segment("<trkpt lat=\"3\" lon=\"4\"><name>P1</name>"
                                       "<time>2021-06-01T10:00:00Z</time></trkpt>")))));
-    loader.LoadTrack(list);
-    QCOMPARE(PointTexts(list), QStringList {"3|4||2021-06-01 10:00:00.000"});
-    QVERIFY(!loader.trkptopen);
-    QVERIFY(!loader.eleopen);
-    QVERIFY(!loader.timeopen);
+    loader.loadTrack(list);
+    QCOMPARE(pointTexts(list), QStringList {"3|4||2021-06-01 10:00:00.000"});
+    QVERIFY(!loader.m_inTrackPoint);
+    QVERIFY(!loader.m_inElevation);
+    QVERIFY(!loader.m_inTime);
 }
 
 void TestTrackLoader::reloadReadsDocumentInMemory()
 {
-    const TTimeSettings settings = ZoneSettings(UtcZone, false);
-    const TTimeZoneInformation rule = testrules::NoDaylight(0);
-    TrackLoader loader(settings, rule);
-    const QString path = WriteFixture(Declared(Segment(TimedPoint("1", "2021-06-01T10:00:00Z"))));
-    QVERIFY(loader.OpenFile(path));
-    QCOMPARE(loader.FileName(), path);
+    const TimeSettings settings = zoneSettings(UtcZone, false);
+    const ZoneRule rule = testrules::noDaylight(0);
+    GpxReader loader(settings, rule);
+    const QString path = writeFixture(declared(segment(timedPoint("1", "2021-06-01T10:00:00Z"))));
+    QVERIFY(loader.openFile(path));
+    QCOMPARE(loader.fileName(), path);
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(Declared(Segment(TimedPoint("2", "2022-06-01T10:00:00Z"))));
+    file.write(declared(segment(timedPoint("2", "2022-06-01T10:00:00Z"))));
     file.close();
 
-    TTrackList list;
-    loader.LoadTrack(list);
-    QCOMPARE(PointTexts(list), QStringList {"1|14.1||2021-06-01 10:00:00.000"});
+    Track list;
+    loader.loadTrack(list);
+    QCOMPARE(pointTexts(list), QStringList {"1|14.1||2021-06-01 10:00:00.000"});
 }
 
 void TestTrackLoader::deletedFileGivesEmptyList()
 {
-    const TTimeSettings settings = ZoneSettings(UtcZone, false);
-    const TTimeZoneInformation rule = testrules::NoDaylight(0);
-    TrackLoader loader(settings, rule);
-    const QString path = WriteFixture(Declared(Segment(TimedPoint("1", "2021-06-01T10:00:00Z"))));
-    QVERIFY(loader.OpenFile(path));
-    TTrackList list;
-    loader.LoadTrack(list);
+    const TimeSettings settings = zoneSettings(UtcZone, false);
+    const ZoneRule rule = testrules::noDaylight(0);
+    GpxReader loader(settings, rule);
+    const QString path = writeFixture(declared(segment(timedPoint("1", "2021-06-01T10:00:00Z"))));
+    QVERIFY(loader.openFile(path));
+    Track list;
+    loader.loadTrack(list);
     QCOMPARE(list.size(), size_t(1));
 
     QVERIFY(QFile::remove(path));
-    loader.LoadTrack(list);
+    loader.loadTrack(list);
     QVERIFY(list.empty());
 }
 
 void TestTrackLoader::missingFileGivesEmptyList()
 {
-    const TTimeSettings settings = ZoneSettings(UtcZone, false);
-    const TTimeZoneInformation rule = testrules::NoDaylight(0);
-    TrackLoader loader(settings, rule);
-    TTrackList list;
+    const TimeSettings settings = zoneSettings(UtcZone, false);
+    const ZoneRule rule = testrules::noDaylight(0);
+    GpxReader loader(settings, rule);
+    Track list;
 
-    QVERIFY(!loader.OpenFile(m_dir.filePath(QStringLiteral("missing.gpx"))));
-    list.push_back(TTrackPoint {"1", "2", "3", 44348.0});
-    loader.LoadTrack(list);
+    QVERIFY(!loader.openFile(m_dir.filePath(QStringLiteral("missing.gpx"))));
+    list.push_back(TrackPoint {"1", "2", "3", 44348.0});
+    loader.loadTrack(list);
     QVERIFY(list.empty());
 
     // A failed open also forgets the document loaded before.
     QVERIFY(
-        loader.OpenFile(WriteFixture(Declared(Segment(TimedPoint("1", "2021-06-01T10:00:00Z"))))));
-    loader.LoadTrack(list);
+        loader.openFile(writeFixture(declared(segment(timedPoint("1", "2021-06-01T10:00:00Z"))))));
+    loader.loadTrack(list);
     QCOMPARE(list.size(), size_t(1));
-    QVERIFY(!loader.OpenFile(m_dir.filePath(QStringLiteral("missing.gpx"))));
-    loader.LoadTrack(list);
+    QVERIFY(!loader.openFile(m_dir.filePath(QStringLiteral("missing.gpx"))));
+    loader.loadTrack(list);
     QVERIFY(list.empty());
 }
 
 void TestTrackLoader::compareTrackPoints_data()
 {
-    QTest::addColumn<TDateTime>("a");
-    QTest::addColumn<TDateTime>("b");
+    QTest::addColumn<SerialDate>("a");
+    QTest::addColumn<SerialDate>("b");
     QTest::addColumn<int>("expected");
 
-    const TDateTime second = DateTimeValue(QStringLiteral("2021-06-01T10:00:00.000"));
+    const SerialDate second = dateTimeValue(QStringLiteral("2021-06-01T10:00:00.000"));
     QTest::newRow("equal") << second << second << 0;
     QTest::newRow("one second earlier")
-        << DateTimeValue(QStringLiteral("2021-06-01T09:59:59.000")) << second << -1;
+        << dateTimeValue(QStringLiteral("2021-06-01T09:59:59.000")) << second << -1;
     QTest::newRow("one second later")
-        << DateTimeValue(QStringLiteral("2021-06-01T10:00:01.000")) << second << 1;
+        << dateTimeValue(QStringLiteral("2021-06-01T10:00:01.000")) << second << 1;
     QTest::newRow("one millisecond earlier")
-        << DateTimeValue(QStringLiteral("2021-06-01T09:59:59.999")) << second << -1;
+        << dateTimeValue(QStringLiteral("2021-06-01T09:59:59.999")) << second << -1;
     QTest::newRow("same millisecond") << second << second + 0.0002 / 86400 << 0;
     // This second's double lies a hair below its whole millisecond.
-    const TDateTime belowWhole = DateTimeValue(QStringLiteral("2021-06-01T00:00:07.000"));
+    const SerialDate belowWhole = dateTimeValue(QStringLiteral("2021-06-01T00:00:07.000"));
     QTest::newRow("same millisecond, value below it")
         << belowWhole << belowWhole + 0.0002 / 86400 << 0;
-    QTest::newRow("no time first") << TDateTime(0) << second << -1;
+    QTest::newRow("no time first") << SerialDate(0) << second << -1;
 }
 
 void TestTrackLoader::compareTrackPoints()
 {
-    QFETCH(TDateTime, a);
-    QFETCH(TDateTime, b);
+    QFETCH(SerialDate, a);
+    QFETCH(SerialDate, b);
     QFETCH(int, expected);
 
-    TTrackPoint first, second;
+    TrackPoint first, second;
     first.time = a;
     second.time = b;
-    QCOMPARE(CompareTrackPoints(first, second), expected);
-    QCOMPARE(CompareTrackPoints(second, first), -expected);
+    QCOMPARE(::compareTrackPoints(first, second), expected);
+    QCOMPARE(::compareTrackPoints(second, first), -expected);
 }
 
 QTEST_GUILESS_MAIN(TestTrackLoader)

@@ -43,10 +43,10 @@ private slots:
         QFETCH(bool, ok);
         QFETCH(double, value);
         double parsed = -99;
-        QCOMPARE(DotTextToFloat(QStringView(text), parsed), ok);
+        QCOMPARE(parseDecimal(QStringView(text), parsed), ok);
         QCOMPARE(parsed, ok ? value : -99.0);
         const QByteArray bytes = text.toLatin1();
-        QCOMPARE(DotTextToFloat(std::string_view(bytes.constData(), size_t(bytes.size()))),
+        QCOMPARE(parseDecimal(std::string_view(bytes.constData(), size_t(bytes.size()))),
                  ok ? value : 0.0);
     }
 };

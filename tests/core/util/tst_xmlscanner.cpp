@@ -7,7 +7,7 @@
 
 namespace {
 
-QString Utf8(std::string_view text)
+QString utf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
@@ -17,35 +17,35 @@ class EventRecorder : public XmlScanHandler {
 public:
     QStringList events;
 
-    void XmlScannerXmlProlog(std::string_view version, std::string_view encoding,
+    void xmlDeclaration(std::string_view version, std::string_view encoding,
                              std::string_view standalone) override
     {
         events << QStringLiteral("decl(%1,%2,%3)")
-                      .arg(Utf8(version), Utf8(encoding), Utf8(standalone));
+                      .arg(utf8(version), utf8(encoding), utf8(standalone));
     }
 
-    void XmlScannerStartTag(std::string_view name,
+    void startTag(std::string_view name,
                             const std::vector<XmlAttribute> &attributes) override
     {
-        QString line = QStringLiteral("start(") + Utf8(name);
+        QString line = QStringLiteral("start(") + utf8(name);
         for (const XmlAttribute &attribute : attributes)
             line +=
-                QLatin1Char(' ') + Utf8(attribute.name) + QLatin1Char('=') + Utf8(attribute.value);
+                QLatin1Char(' ') + utf8(attribute.name) + QLatin1Char('=') + utf8(attribute.value);
         events << line + QLatin1Char(')');
     }
 
-    void XmlScannerContent(std::string_view text) override
+    void content(std::string_view text) override
     {
-        events << QStringLiteral("text(") + Utf8(text) + QLatin1Char(')');
+        events << QStringLiteral("text(") + utf8(text) + QLatin1Char(')');
     }
 
-    void XmlScannerEndTag(std::string_view name) override
+    void endTag(std::string_view name) override
     {
-        events << QStringLiteral("end(") + Utf8(name) + QLatin1Char(')');
+        events << QStringLiteral("end(") + utf8(name) + QLatin1Char(')');
     }
 };
 
-QByteArray Utf16(const QString &text, bool bigEndian)
+QByteArray utf16(const QString &text, bool bigEndian)
 {
     QByteArray bytes;
     for (const QChar c : QChar(0xfeff) + text) {
@@ -190,7 +190,7 @@ void TestXmlScanner::events()
     QFETCH(QStringList, expected);
 
     EventRecorder recorder;
-    QCOMPARE(ScanXml(document, recorder), wellFormed);
+    QCOMPARE(scanXml(document, recorder), wellFormed);
     QCOMPARE(recorder.events, expected);
 }
 
@@ -205,8 +205,8 @@ void TestXmlScanner::encodings_data()
     const QStringList utf16Events {"decl(1.0,UTF-16,)",  "start(gpx)", "start(name lang=\u00df)",
                                    "text(Vi\u0161njan)", "end(name)",  "start(ele)",
                                    "text(\u20ac 12)",    "end(ele)",   "end(gpx)"};
-    QTest::newRow("UTF-16 little endian") << Utf16(utf16Text, false) << utf16Events;
-    QTest::newRow("UTF-16 big endian") << Utf16(utf16Text, true) << utf16Events;
+    QTest::newRow("UTF-16 little endian") << utf16(utf16Text, false) << utf16Events;
+    QTest::newRow("UTF-16 big endian") << utf16(utf16Text, true) << utf16Events;
 
     QTest::newRow("windows-1252")
         << QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\"?>"
@@ -245,7 +245,7 @@ void TestXmlScanner::encodings()
     QFETCH(QStringList, expected);
 
     EventRecorder recorder;
-    QVERIFY(ScanXml(document, recorder));
+    QVERIFY(scanXml(document, recorder));
     QCOMPARE(recorder.events, expected);
 }
 
@@ -254,7 +254,7 @@ void TestXmlScanner::unknownEncodingFails()
     EventRecorder recorder;
     const QByteArray document("<?xml version=\"1.0\" encoding=\"x-no-such-charset\"?>"
                               "<gpx><ele>5</ele></gpx>");
-    QVERIFY(!ScanXml(document, recorder));
+    QVERIFY(!scanXml(document, recorder));
     QVERIFY(!recorder.events.contains(QStringLiteral("start(gpx)")));
 }
 
@@ -277,7 +277,7 @@ void TestXmlScanner::emptyElementsAcrossReads()
     document += "</r>";
 
     EventRecorder recorder;
-    QVERIFY(ScanXml(document, recorder));
+    QVERIFY(scanXml(document, recorder));
     QCOMPARE(recorder.events.count(QStringLiteral("start(b)")), 0);
     QCOMPARE(recorder.events.count(QStringLiteral("end(b)")), 0);
     QCOMPARE(recorder.events.count(QStringLiteral("start(e)")), units);
