@@ -11,6 +11,8 @@
 #include "time/timesettings.h"
 #include "track/gpxreader.h"
 
+#include "scriptedfeedback.h"
+
 #include <QColor>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -165,21 +167,6 @@ bool copyFolder(const QDir &from, const QDir &to, int files)
     return true;
 }
 
-// No photo is write-protected or has GPS data, so no question comes; one that does would make
-// the run measure something else, so it is counted and the run rejected.
-class SilentView : public GeotagFeedback {
-public:
-    int questions = 0;
-
-    Answer ask(RunQuestion, const QString &) override
-    {
-        ++questions;
-        return Answer::No;
-    }
-    void showProgress(const QString &, int, int) override { }
-    void setBusyCursor(bool) override { }
-};
-
 struct OurRun {
     double startSeconds = 0;
     double wallSeconds = 0;
@@ -187,8 +174,9 @@ struct OurRun {
     QString version;
 };
 
-// A fresh MetadataEngine, as a program session has, then the timed run. Empty, with a message printed,
-// when ExifTool did not start or the run skipped or asked anything.
+// A fresh MetadataEngine, as a program session has, then the timed run. Empty, with a message
+// printed, when ExifTool did not start or the run skipped or asked anything: no photo is
+// write-protected or has GPS data, so a question would mean the run measured something else.
 std::optional<OurRun> geotagWithMeta(const QStringList &paths, const Track &track)
 {
     OurRun run;
@@ -201,15 +189,16 @@ std::optional<OurRun> geotagWithMeta(const QStringList &paths, const Track &trac
         return std::nullopt;
     }
 
-    SilentView view;
+    ScriptedFeedback view;
+    view.otherwise = Answer::No;
     const double cpuStart = ownCpuSeconds();
     const auto runStart = std::chrono::steady_clock::now();
-    const int skipped = geotagFiles(paths, track, meta, view);
+    const int skipped = Geotagger(meta, view).run(paths, track);
     run.wallSeconds = secondsSince(runStart);
     run.cpuSeconds = ownCpuSeconds() - cpuStart;
-    if (skipped != 0 || view.questions != 0) {
+    if (skipped != 0 || !view.asked.isEmpty()) {
         std::fprintf(stderr, "our run skipped %d files and asked %d questions; expected none\n",
-                     skipped, view.questions);
+                     skipped, int(view.asked.size()));
         return std::nullopt;
     }
     return run;
@@ -359,7 +348,7 @@ int main(int argc, char *argv[])
     settings.useLocalTime = false;
     settings.selectedZone = QString::fromLatin1(ZoneName);
     settings.useDst = false;
-    GpxReader loader(settings);
+    GpxReader loader(settings, ZoneRule());
     Track track;
     if (loader.openFile(trackPath))
         loader.loadTrack(track);

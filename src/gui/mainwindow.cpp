@@ -1,22 +1,18 @@
 #include "mainwindow.h"
 
-#include "dialogs/aboutdialog.h"
-#include "geotag/appinfo.h"
-#include "messagebox.h"
-#include "widgets/clicklabel.h"
-#include "widgets/elidedlabel.h"
-#include "geotag/folderscan.h"
-#include "geotag/geotagger.h"
-#include "geotag/messages.h"
-#include "settings/settingskeys.h"
-#include "widgets/stepstrip.h"
-#include "settings/viewercheck.h"
-#include "metadata/globalmeta.h"
-#include "metadata/metadataengine.h"
 #include "desktop.h"
-#include "settings/settingsstore.h"
+#include "dialogs/aboutdialog.h"
 #include "dialogs/rawfilesdialog.h"
 #include "dialogs/timezonedialog.h"
+#include "geotag/appinfo.h"
+#include "geotag/geotagsession.h"
+#include "geotag/messages.h"
+#include "messagebox.h"
+#include "settings/viewercheck.h"
+#include "time/zonenames.h"
+#include "widgets/clicklabel.h"
+#include "widgets/elidedlabel.h"
+#include "widgets/stepstrip.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -31,6 +27,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -123,10 +120,11 @@ private:
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget *parent)
+MainWindow::MainWindow(GeotagSession &session, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                              Qt::WindowCloseButtonHint)
+                              Qt::WindowCloseButtonHint),
+      m_session(session)
 {
     Q_INIT_RESOURCE(wayfix);  // the resources live in a static library
     setObjectName(QStringLiteral("frmMain"));
@@ -204,79 +202,68 @@ void MainWindow::createSteps(QWidget *panel)
         number->adjustSize();
     }
 
-    btnGpsFile = stepButton(panel, "btnGpsFile", "GPS file...", 78, 16);
-    connect(btnGpsFile, &QPushButton::clicked, this, &MainWindow::openGpsFileDialog);
-    laGpxFile = pathLabel(panel, "laGpxFile", 224, 21);
-    laStartTimeLabel = plainLabel(panel, "laStartTimeLabel", 224, 43);
-    laStartTime = plainLabel(panel, "laStartTime", 331, 43);
-    laEndTimeLabel = plainLabel(panel, "laEndTimeLabel", 224, 62);
-    laEndTime = plainLabel(panel, "laEndTime", 331, 62);
-    laTrackPointsLabel = plainLabel(panel, "laTrackPointsLabel", 224, 81);
-    laTrackPoints = plainLabel(panel, "laTrackPoints", 331, 81);
+    m_btnGpsFile = stepButton(panel, "btnGpsFile", "GPS file...", 78, 16);
+    connect(m_btnGpsFile, &QPushButton::clicked, this, &MainWindow::openGpsFileDialog);
+    m_laGpxFile = pathLabel(panel, "laGpxFile", 224, 21);
+    m_laStartTimeLabel = plainLabel(panel, "laStartTimeLabel", 224, 43);
+    m_laStartTime = plainLabel(panel, "laStartTime", 331, 43);
+    m_laEndTimeLabel = plainLabel(panel, "laEndTimeLabel", 224, 62);
+    m_laEndTime = plainLabel(panel, "laEndTime", 331, 62);
+    m_laTrackPointsLabel = plainLabel(panel, "laTrackPointsLabel", 224, 81);
+    m_laTrackPoints = plainLabel(panel, "laTrackPoints", 331, 81);
 
-    btnImageFolder = stepButton(panel, "btnImageFolder", "Image folder...", 78, 120);
-    connect(btnImageFolder, &QPushButton::clicked, this, &MainWindow::chooseImageFolder);
-    laImageFolder = pathLabel(panel, "laImageFolder", 224, 125);
-    laNumberFilesLabel = plainLabel(panel, "laNumberFilesLabel", 224, 147);
-    laNumberFiles = plainLabel(panel, "laNumberFiles", 331, 147);
+    m_btnImageFolder = stepButton(panel, "btnImageFolder", "Image folder...", 78, 120);
+    connect(m_btnImageFolder, &QPushButton::clicked, this, &MainWindow::chooseImageFolder);
+    m_laImageFolder = pathLabel(panel, "laImageFolder", 224, 125);
+    m_laNumberFilesLabel = plainLabel(panel, "laNumberFilesLabel", 224, 147);
+    m_laNumberFiles = plainLabel(panel, "laNumberFiles", 331, 147);
 
     auto *bevel1 = named(new QFrame(panel), "Bevel1");
     bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     bevel1->setGeometry(78, 174 + 11, 406, 2);
 
-    btnStart = stepButton(panel, "btnStart", "Start", 78, 203);
-    connect(btnStart, &QPushButton::clicked, this, &MainWindow::startGeotagging);
-    laStart = plainLabel(panel, "laStart", 224, 208);
-    laStart->resize(260, 16);
-    pbTotal = named(new QProgressBar(panel), "pbTotal");
-    pbTotal->setGeometry(224, 240, 241, 17);
-    pbTotal->setTextVisible(false);
-    laAd = named(new QLabel(QString::fromLatin1(AdvertisementText), panel), "laAd");
-    laAd->setGeometry(224, 232, 260, 58);
-    laAd->setWordWrap(true);
-    laAd->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    laProcessingFile = pathLabel(panel, "laProcessingFile", 224, 263);
+    m_btnStart = stepButton(panel, "btnStart", "Start", 78, 203);
+    connect(m_btnStart, &QPushButton::clicked, this, &MainWindow::startGeotagging);
+    m_laStart = plainLabel(panel, "laStart", 224, 208);
+    m_laStart->resize(260, 16);
+    m_pbTotal = named(new QProgressBar(panel), "pbTotal");
+    m_pbTotal->setGeometry(224, 240, 241, 17);
+    m_pbTotal->setTextVisible(false);
+    m_laAd = named(new QLabel(QString::fromLatin1(AdvertisementText), panel), "laAd");
+    m_laAd->setGeometry(224, 232, 260, 58);
+    m_laAd->setWordWrap(true);
+    m_laAd->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_laProcessingFile = pathLabel(panel, "laProcessingFile", 224, 263);
 }
 
 void MainWindow::createFooter(QWidget *panel)
 {
-    laProduct = named(new ClickLabel(QString::fromLatin1(MakerName), panel), "laProduct");
+    m_laProduct = named(new ClickLabel(QString::fromLatin1(MakerName), panel), "laProduct");
     QFont productFont(QStringLiteral("Arial"));
     productFont.setPixelSize(16);
     productFont.setBold(true);
     productFont.setItalic(true);
-    laProduct->setFont(productFont);
+    m_laProduct->setFont(productFont);
     // Wide enough for the italic overhang of a substitute font.
     const int width =
-        std::max(142, laProduct->fontMetrics().horizontalAdvance(laProduct->text()) + 12);
-    laProduct->setGeometry(panel->width() - width - 8, 0, width, 34);
-    laProduct->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    laProduct->setStyleSheet(QStringLiteral("color: gray;"));
-    connect(laProduct, &ClickLabel::clicked, this, &MainWindow::openWebsite);
+        std::max(142, m_laProduct->fontMetrics().horizontalAdvance(m_laProduct->text()) + 12);
+    m_laProduct->setGeometry(panel->width() - width - 8, 0, width, 34);
+    m_laProduct->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_laProduct->setStyleSheet(QStringLiteral("color: gray;"));
+    connect(m_laProduct, &ClickLabel::clicked, this, &MainWindow::openWebsite);
 }
 
 void MainWindow::setUp()
 {
     setWindowTitle(QString::fromLatin1(MainWindowCaption));
-    m_trackList.clear();
-    m_fileList.clear();
-    btnStart->setEnabled(false);
-    laGpxFile->setText(QStringLiteral("Open .gpx track file"));
+    m_btnStart->setEnabled(false);
+    clearTrackLabels();
     clearImageFolder();
-    laStart->setText(QString::fromLatin1(StatusReady));
-    for (QLabel *label : {laStartTimeLabel, laEndTimeLabel, laTrackPointsLabel, laStartTime,
-                          laEndTime, laTrackPoints})
-        label->clear();
-    pbTotal->hide();
-    laProcessingFile->clear();
-    laAd->hide();
+    m_laStart->setText(QString::fromLatin1(StatusReady));
+    m_pbTotal->hide();
+    m_laProcessingFile->clear();
+    m_laAd->hide();
     m_viewerInstalled = isViewerInstalled();
-}
-
-void MainWindow::setSettingsDialogs(TimeZoneDialog *timeZoneDialog, RawFilesDialog *optionsDialog)
-{
-    m_timeZoneDialog = timeZoneDialog;
-    m_rawFilesDialog = optionsDialog;
 }
 
 void MainWindow::openGpsFileDialog()
@@ -289,42 +276,51 @@ void MainWindow::openGpsFileDialog()
 void MainWindow::openGpsFile(const QString &path)
 {
     // A file that cannot be read leaves no document, and the load reports no track points.
-    m_trackLoader.openFile(path);
-    loadTrack();
+    updateTrack([this, &path] { m_session.openTrack(path); });
 }
 
 void MainWindow::loadTrack()
 {
-    laStart->setText(QString::fromLatin1(StatusReady));
+    updateTrack([this] { m_session.reloadTrack(); });
+}
+
+void MainWindow::updateTrack(const std::function<void()> &load)
+{
+    m_laStart->setText(QString::fromLatin1(StatusReady));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_trackLoader.loadTrack(m_trackList);
+    load();
     QApplication::restoreOverrideCursor();
-    if (m_trackList.empty()) {
-        laGpxFile->setText(QStringLiteral("Open .gpx track file"));
-        for (QLabel *label : {laStartTimeLabel, laEndTimeLabel, laTrackPointsLabel, laStartTime,
-                              laEndTime, laTrackPoints})
-            label->clear();
-        MessageBox::ask(QString::fromLatin1(MsgNoTrackPoints), MessageKind::Information, OkButton, this);
-        btnStart->setEnabled(false);
+    const Track &track = m_session.track();
+    if (track.empty()) {
+        clearTrackLabels();
+        MessageBox::ask(QString::fromLatin1(MsgNoTrackPoints), MessageKind::Information, OkButton,
+                        this);
+        m_btnStart->setEnabled(false);
         return;
     }
-    laGpxFile->setText(QFileInfo(m_trackLoader.fileName()).fileName());
-    laStartTimeLabel->setText(QStringLiteral("Start time:"));
-    laEndTimeLabel->setText(QStringLiteral("End time:"));
-    laTrackPointsLabel->setText(QStringLiteral("Track points:"));
-    laStartTime->setText(dateTimeToDisplayText(m_trackList.front().time));
-    laEndTime->setText(dateTimeToDisplayText(m_trackList.back().time));
-    laTrackPoints->setText(QString::number(m_trackList.size()));
-    btnStart->setEnabled(!m_fileList.isEmpty());
+    m_laGpxFile->setText(QFileInfo(m_session.trackFileName()).fileName());
+    m_laStartTimeLabel->setText(QStringLiteral("Start time:"));
+    m_laEndTimeLabel->setText(QStringLiteral("End time:"));
+    m_laTrackPointsLabel->setText(QStringLiteral("Track points:"));
+    m_laStartTime->setText(dateTimeToDisplayText(track.front().time));
+    m_laEndTime->setText(dateTimeToDisplayText(track.back().time));
+    m_laTrackPoints->setText(QString::number(track.size()));
+    m_btnStart->setEnabled(!m_session.files().isEmpty());
+}
+
+void MainWindow::clearTrackLabels()
+{
+    m_laGpxFile->setText(QStringLiteral("Open .gpx track file"));
+    for (QLabel *label : {m_laStartTimeLabel, m_laEndTimeLabel, m_laTrackPointsLabel,
+                          m_laStartTime, m_laEndTime, m_laTrackPoints})
+        label->clear();
 }
 
 void MainWindow::chooseImageFolder()
 {
-    const SettingsStore store(QString::fromLatin1(ProgramKey));
-    const QString remembered = store.readString(QString::fromLatin1(RestoreSection),
-                                                QString::fromLatin1(ImageFolderValue), QString());
     QFileDialog browser(QApplication::activeWindow() ? QApplication::activeWindow() : this,
-                        QStringLiteral("Select the image folder"), remembered);
+                        QStringLiteral("Select the image folder"),
+                        m_session.rememberedImageFolder());
     browser.setObjectName(QStringLiteral("ImageFolderBrowser"));
     browser.setFileMode(QFileDialog::Directory);
     // Read-only: the browser offers no button to make a new folder.
@@ -336,65 +332,67 @@ void MainWindow::chooseImageFolder()
 
 void MainWindow::selectImageFolder(const QString &folder)
 {
-    m_imageFolder = folder;
-    laStart->setText(QString::fromLatin1(StatusReady));
-    m_fileList = scanFolder(m_imageFolder);
-    if (m_fileList.isEmpty()) {
+    m_laStart->setText(QString::fromLatin1(StatusReady));
+    const QStringList &files = m_session.chooseFolder(folder);
+    if (files.isEmpty()) {
         clearImageFolder();
-        MessageBox::ask(QString::fromLatin1(MsgNoImageFiles), MessageKind::Information, OkButton, this);
-        btnStart->setEnabled(false);
+        MessageBox::ask(QString::fromLatin1(MsgNoImageFiles), MessageKind::Information, OkButton,
+                        this);
+        m_btnStart->setEnabled(false);
     } else {
-        laImageFolder->setText(m_imageFolder);
-        laNumberFilesLabel->setText(QStringLiteral("Image files:"));
-        laNumberFiles->setText(QString::number(m_fileList.size()));
-        btnStart->setEnabled(!m_trackList.empty());
+        m_laImageFolder->setText(folder);
+        m_laNumberFilesLabel->setText(QStringLiteral("Image files:"));
+        m_laNumberFiles->setText(QString::number(files.size()));
+        m_btnStart->setEnabled(!m_session.track().empty());
     }
-    SettingsStore store(QString::fromLatin1(ProgramKey));
-    store.writeString(QString::fromLatin1(RestoreSection), QString::fromLatin1(ImageFolderValue),
-                      m_imageFolder);
+    m_session.rememberImageFolder(folder);
 }
 
 void MainWindow::clearImageFolder()
 {
-    laImageFolder->setText(QStringLiteral("Select the folder which contains the photos"));
-    laNumberFilesLabel->clear();
-    laNumberFiles->clear();
+    m_laImageFolder->setText(QStringLiteral("Select the folder which contains the photos"));
+    m_laNumberFilesLabel->clear();
+    m_laNumberFiles->clear();
 }
 
 void MainWindow::startGeotagging()
 {
-    if (!GlobalMeta || !GlobalMeta->exifToolRunning()) {
+    if (!m_session.exifToolRunning()) {
         MessageBox::ask(QString::fromLatin1(MsgNoExifTool), MessageKind::Warning, OkButton, this);
         return;
     }
-    laStart->setText(QString::fromLatin1(StatusProcessing));
-    laAd->hide();
-    pbTotal->setValue(0);
-    pbTotal->setMaximum(int(m_fileList.size()));
-    pbTotal->show();
+    m_laStart->setText(QString::fromLatin1(StatusProcessing));
+    m_laAd->hide();
+    m_pbTotal->setValue(0);
+    m_pbTotal->setMaximum(int(m_session.files().size()));
+    m_pbTotal->show();
     int skipped;
     {
-        WindowFeedback view(this, pbTotal, laProcessingFile);
-        skipped = geotagFiles(m_fileList, m_trackList, *GlobalMeta, view);
+        WindowFeedback feedback(this, m_pbTotal, m_laProcessingFile);
+        skipped = m_session.run(feedback);
     }
-    laStart->setText(finishedText(skipped));
-    laProcessingFile->clear();
-    pbTotal->hide();
-    laAd->setVisible(!m_viewerInstalled);
-    btnStart->setEnabled(false);
+    m_laStart->setText(finishedText(skipped));
+    m_laProcessingFile->clear();
+    m_pbTotal->hide();
+    m_laAd->setVisible(!m_viewerInstalled);
+    m_btnStart->setEnabled(false);
 }
 
 void MainWindow::showTimeZoneSettings()
 {
+    // Made once and kept, so unconfirmed changes are still there next time.
+    if (!m_timeZoneDialog)
+        m_timeZoneDialog = new TimeZoneDialog(m_session, systemZoneDisplayTexts(), this);
     // Confirmed settings apply to the loaded track at once.
-    if (m_timeZoneDialog && m_timeZoneDialog->exec() == QDialog::Accepted && !m_trackList.empty())
+    if (m_timeZoneDialog->exec() == QDialog::Accepted && !m_session.track().empty())
         loadTrack();
 }
 
 void MainWindow::showRawFilesSettings()
 {
-    if (m_rawFilesDialog)
-        m_rawFilesDialog->exec();
+    if (!m_rawFilesDialog)
+        m_rawFilesDialog = new RawFilesDialog(m_session, this);
+    m_rawFilesDialog->exec();
 }
 
 void MainWindow::showHelp()
@@ -421,7 +419,7 @@ void MainWindow::openSocialMedia()
 void MainWindow::showAbout()
 {
     if (!m_aboutDialog) {
-        m_aboutDialog = new AboutDialog(GlobalMeta ? GlobalMeta->version() : QString(), this);
+        m_aboutDialog = new AboutDialog(m_session.exifToolText(), this);
         connect(m_aboutDialog, &AboutDialog::websiteClicked, this, &MainWindow::openWebsite);
     }
     m_aboutDialog->exec();

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "track/gpxreader.h"
-#include "track/trackpoint.h"
-
 #include <QMainWindow>
-#include <QStringList>
+
+#include <functional>
 
 class QAction;
 class QFileDialog;
@@ -16,27 +14,24 @@ class ElidedLabel;
 class AboutDialog;
 class RawFilesDialog;
 class TimeZoneDialog;
+class GeotagSession;
 
 // The main window: three steps (track, image folder, start) and the menu commands.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget *parent = nullptr);
+    // The session outlives the window.
+    explicit MainWindow(GeotagSession &session, QWidget *parent = nullptr);
     ~MainWindow() override;
-
-    // The settings dialogs live from start-up to exit, beside the window.
-    void setSettingsDialogs(TimeZoneDialog *timeZoneDialog, RawFilesDialog *optionsDialog);
 
     // Reads a GPX file and loads its track, as the open dialog does once a file is chosen.
     void openGpsFile(const QString &path);
-    // Rebuilds the track list from the loaded document and shows it.
+    // Rebuilds the track from the loaded document and shows it.
     void loadTrack();
     // Lists the supported files of the folder and remembers it, as the folder browser does once
     // a folder is chosen.
     void selectImageFolder(const QString &folder);
 
-    const Track &track() const { return m_trackList; }
-    const QStringList &files() const { return m_fileList; }
     bool viewerInstalled() const { return m_viewerInstalled; }
 
 public slots:
@@ -56,35 +51,35 @@ private:
     void createFooter(QWidget *panel);
     void setUp();
     void openAddress(const QString &address);
+    // Loads the track with the hourglass showing, then shows it or says it has no points.
+    void updateTrack(const std::function<void()> &load);
+    void clearTrackLabels();
     void clearImageFolder();
 
-    Track m_trackList;
-    QStringList m_fileList;
-    GpxReader m_trackLoader;
+    GeotagSession &m_session;
     bool m_viewerInstalled = false;
-    QString m_imageFolder;
 
     QFileDialog *m_openDialog = nullptr;
     AboutDialog *m_aboutDialog = nullptr;
     TimeZoneDialog *m_timeZoneDialog = nullptr;
     RawFilesDialog *m_rawFilesDialog = nullptr;
 
-    QPushButton *btnGpsFile;
-    ElidedLabel *laGpxFile;
-    QLabel *laStartTimeLabel;
-    QLabel *laStartTime;
-    QLabel *laEndTimeLabel;
-    QLabel *laEndTime;
-    QLabel *laTrackPointsLabel;
-    QLabel *laTrackPoints;
-    QPushButton *btnImageFolder;
-    ElidedLabel *laImageFolder;
-    QLabel *laNumberFilesLabel;
-    QLabel *laNumberFiles;
-    QPushButton *btnStart;
-    QLabel *laStart;
-    QProgressBar *pbTotal;
-    QLabel *laAd;
-    ElidedLabel *laProcessingFile;
-    ClickLabel *laProduct;
+    QPushButton *m_btnGpsFile;
+    ElidedLabel *m_laGpxFile;
+    QLabel *m_laStartTimeLabel;
+    QLabel *m_laStartTime;
+    QLabel *m_laEndTimeLabel;
+    QLabel *m_laEndTime;
+    QLabel *m_laTrackPointsLabel;
+    QLabel *m_laTrackPoints;
+    QPushButton *m_btnImageFolder;
+    ElidedLabel *m_laImageFolder;
+    QLabel *m_laNumberFilesLabel;
+    QLabel *m_laNumberFiles;
+    QPushButton *m_btnStart;
+    QLabel *m_laStart;
+    QProgressBar *m_pbTotal;
+    QLabel *m_laAd;
+    ElidedLabel *m_laProcessingFile;
+    ClickLabel *m_laProduct;
 };

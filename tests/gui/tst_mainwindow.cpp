@@ -1,13 +1,11 @@
 #include "geotag/appinfo.h"
-#include "messagebox.h"
-#include "mainwindow.h"
+#include "geotag/geotagsession.h"
 #include "geotag/messages.h"
+#include "mainwindow.h"
+#include "messagebox.h"
 #include "settings/settingskeys.h"
-#include "metadata/globalmeta.h"
-#include "metadata/metadataengine.h"
 #include "settings/settingsstore.h"
 #include "time/systemzone.h"
-#include "time/timesettings.h"
 
 #include "fakelog.h"
 #include "isolatedconfig.h"
@@ -136,6 +134,7 @@ class TestMainWindow : public QObject {
 
 private:
     std::unique_ptr<IsolatedConfig> m_config;
+    std::unique_ptr<GeotagSession> m_session;
     QTemporaryDir m_files;
     QList<Message> m_messages;
 
@@ -174,8 +173,8 @@ private slots:
     {
         // A settings folder of its own for every case: the window reads settings when created.
         m_config = std::make_unique<IsolatedConfig>();
-        TimeZoneInfo = zoneRuleFor(QTimeZone("Europe/Berlin"), 2021);
-        GlobalTimeSettings = TimeSettings();
+        m_session = std::make_unique<GeotagSession>(zoneRuleFor(QTimeZone("Europe/Berlin"), 2021));
+        m_session->loadSettings();
         m_messages.clear();
         MessageBox::setHook([this](const QString &text, MessageKind type, MessageButtons buttons) {
             m_messages.append({text, type, buttons});
@@ -186,13 +185,13 @@ private slots:
     void cleanup()
     {
         MessageBox::setHook(nullptr);
-        GlobalMeta = nullptr;
+        m_session.reset();
         qunsetenv("WAYFIX_FAKE_LOG");
     }
 
     void startsWithTheThreeStepsAndTheMenus()
     {
-        MainWindow window;
+        MainWindow window(*m_session);
         window.show();
         QCOMPARE(window.windowTitle(), QStringLiteral("Quorvel Wayfixer 1.8"));
         QCOMPARE(window.minimumSize(), window.maximumSize());
@@ -250,20 +249,20 @@ private slots:
             writeFile(config.filePath(QStringLiteral("Quorvel/Kestra.conf")), kestra);
         if (!dunmore.isNull())
             writeFile(config.filePath(QStringLiteral("Quorvel/Dunmore.conf")), dunmore);
-        MainWindow window;
+        MainWindow window(*m_session);
         QCOMPARE(window.viewerInstalled(), installed);
     }
 
     void firstStartCreatesTheMakerKey()
     {
-        MainWindow window;
+        MainWindow window(*m_session);
         QVERIFY(!window.viewerInstalled());
         QVERIFY(QDir(m_config->filePath(QStringLiteral("Quorvel"))).exists());
     }
 
     void aboutBoxIsCreatedOnceAndReused()
     {
-        MainWindow window;
+        MainWindow window(*m_session);
         QList<QDialog *> shown;
         for (int i = 0; i < 2; ++i) {
             QTimer::singleShot(0, this, [&] {
@@ -295,9 +294,8 @@ private slots:
     {
         QFETCH(QString, program);
         QFETCH(QString, text);
-        MetadataEngine meta(std::make_unique<ExifToolProcess>(ExifToolProcess::DefaultTimeLimit, program));
-        GlobalMeta = &meta;
-        MainWindow window;
+        m_session->startExifTool(std::make_unique<ExifToolProcess>(ExifToolProcess::DefaultTimeLimit, program));
+        MainWindow window(*m_session);
         QString shown;
         QTimer::singleShot(0, this, [&] {
             auto *box = QApplication::activeModalWidget();
@@ -311,10 +309,9 @@ private slots:
 
     void startWithoutExifToolSaysWhy()
     {
-        MetadataEngine meta(std::make_unique<ExifToolProcess>(ExifToolProcess::DefaultTimeLimit,
+        m_session->startExifTool(std::make_unique<ExifToolProcess>(ExifToolProcess::DefaultTimeLimit,
                                                QStringLiteral("/nonexistent/exiftool")));
-        GlobalMeta = &meta;
-        MainWindow window;
+        MainWindow window(*m_session);
         window.startGeotagging();
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(m_messages[0].text, QString::fromLatin1(MsgNoExifTool));
@@ -325,10 +322,9 @@ private slots:
 
     void startWithExifToolAsksNothingOfIt()
     {
-        MetadataEngine meta(std::make_unique<ExifToolProcess>(ExifToolProcess::DefaultTimeLimit,
+        m_session->startExifTool(std::make_unique<ExifToolProcess>(ExifToolProcess::DefaultTimeLimit,
                                                QStringLiteral(FAKE_EXIFTOOL)));
-        GlobalMeta = &meta;
-        MainWindow window;
+        MainWindow window(*m_session);
         window.startGeotagging();
         QVERIFY(m_messages.isEmpty());
     }
@@ -336,7 +332,7 @@ private slots:
     void openingATrackShowsItsTimesAndCount()
     {
         writeFile(filePath("holiday.gpx"), ThreePoints);
-        MainWindow window;
+        MainWindow window(*m_session);
         window.openGpsFile(filePath("holiday.gpx"));
         QVERIFY(m_messages.isEmpty());
         QCOMPARE(labelText(window, "laGpxFile"), QStringLiteral("holiday.gpx"));
@@ -347,7 +343,7 @@ private slots:
         QCOMPARE(labelText(window, "laStartTime"), QStringLiteral("1 Jun 2021 12:00:00"));
         QCOMPARE(labelText(window, "laEndTime"), QStringLiteral("1 Jun 2021 13:15:05"));
         QCOMPARE(labelText(window, "laTrackPoints"), QStringLiteral("3"));
-        QCOMPARE(window.track().size(), size_t(3));
+        QCOMPARE(m_session->track().size(), size_t(3));
         // No image folder yet: Start stays disabled.
         QVERIFY(!isEnabled(window, "btnStart"));
     }
@@ -356,7 +352,7 @@ private slots:
     {
         writeFile(filePath("holiday.gpx"), ThreePoints);
         writeFile(filePath("waypoints.gpx"), WaypointsOnly);
-        MainWindow window;
+        MainWindow window(*m_session);
         window.openGpsFile(filePath("holiday.gpx"));
         window.openGpsFile(filePath("waypoints.gpx"));
         QCOMPARE(m_messages.size(), 1);
@@ -366,37 +362,39 @@ private slots:
         QCOMPARE(labelText(window, "laGpxFile"), QStringLiteral("Open .gpx track file"));
         QVERIFY(labelText(window, "laStartTime").isEmpty());
         QVERIFY(labelText(window, "laTrackPointsLabel").isEmpty());
-        QVERIFY(window.track().empty());
+        QVERIFY(m_session->track().empty());
         QVERIFY(!isEnabled(window, "btnStart"));
     }
 
     void unreadableOrDeletedTrackFileHasNoPoints()
     {
-        MainWindow window;
+        MainWindow window(*m_session);
         window.openGpsFile(filePath("missing.gpx"));
         QCOMPARE(m_messages.size(), 1);
 
         writeFile(filePath("gone.gpx"), ThreePoints);
         window.openGpsFile(filePath("gone.gpx"));
-        QCOMPARE(window.track().size(), size_t(3));
+        QCOMPARE(m_session->track().size(), size_t(3));
         QVERIFY(QFile::remove(filePath("gone.gpx")));
         window.loadTrack();
         QCOMPARE(m_messages.size(), 2);
         QCOMPARE(m_messages[1].text, QStringLiteral("File doesn't contain any track points!"));
-        QVERIFY(window.track().empty());
+        QVERIFY(m_session->track().empty());
     }
 
     void reloadingUsesTheCurrentTimeSettings()
     {
         writeFile(filePath("holiday.gpx"), ThreePoints);
-        MainWindow window;
+        MainWindow window(*m_session);
         window.openGpsFile(filePath("holiday.gpx"));
-        GlobalTimeSettings.useLocalTime = false;
-        GlobalTimeSettings.selectedZone = QStringLiteral("(UTC+01:00) Amsterdam, Berlin");
-        GlobalTimeSettings.useDst = false;
+        TimeSettings settings;
+        settings.useLocalTime = false;
+        settings.selectedZone = QStringLiteral("(UTC+01:00) Amsterdam, Berlin");
+        m_session->setTimeSettings(settings);
         window.loadTrack();
         QCOMPARE(labelText(window, "laStartTime"), QStringLiteral("1 Jun 2021 11:00:00"));
-        GlobalTimeSettings.useDst = true;
+        settings.useDst = true;
+        m_session->setTimeSettings(settings);
         window.loadTrack();
         QCOMPARE(labelText(window, "laStartTime"), QStringLiteral("1 Jun 2021 12:00:00"));
     }
@@ -422,7 +420,7 @@ private slots:
         for (const char *name : {"b.JPG", "a.nef", "notes.txt", "sub.jpg/c.jpg"})
             writeFile(folder.filePath(QString::fromLatin1(name)), "x");
 
-        MainWindow window;
+        MainWindow window(*m_session);
         if (trackBefore)
             window.openGpsFile(filePath("holiday.gpx"));
         window.selectImageFolder(folder.path());
@@ -430,7 +428,7 @@ private slots:
             window.openGpsFile(filePath("holiday.gpx"));
 
         QVERIFY(m_messages.isEmpty());
-        QCOMPARE(window.files(), QStringList({folder.filePath(QStringLiteral("a.nef")),
+        QCOMPARE(m_session->files(), QStringList({folder.filePath(QStringLiteral("a.nef")),
                                                  folder.filePath(QStringLiteral("b.JPG"))}));
         QCOMPARE(labelText(window, "laImageFolder"), folder.path());
         QCOMPARE(labelText(window, "laNumberFilesLabel"), QStringLiteral("Image files:"));
@@ -460,7 +458,7 @@ private slots:
         writeFile(root.filePath(QStringLiteral("documents/notes.txt")), "x");
         writeFile(root.filePath(QStringLiteral("documents/album.jpg/b.jpg")), "x");
 
-        MainWindow window;
+        MainWindow window(*m_session);
         window.openGpsFile(filePath("holiday.gpx"));
         window.selectImageFolder(photos);
         QVERIFY(isEnabled(window, "btnStart"));
@@ -476,7 +474,7 @@ private slots:
                  QStringLiteral("Select the folder which contains the photos"));
         QCOMPARE(labelText(window, "laNumberFilesLabel"), QString());
         QCOMPARE(labelText(window, "laNumberFiles"), QString());
-        QCOMPARE(window.files(), QStringList());
+        QCOMPARE(m_session->files(), QStringList());
         QVERIFY(!isEnabled(window, "btnStart"));
         QCOMPARE(rememberedFolder(), chosen);
     }
@@ -490,11 +488,12 @@ private slots:
         writeFile(second.filePath(QStringLiteral("c.jpg")), "x");
         {
             // An earlier session chose the first folder.
-            MainWindow earlier;
+            GeotagSession earlierSession {ZoneRule()};
+            MainWindow earlier(earlierSession);
             earlier.selectImageFolder(first.path());
         }
 
-        MainWindow window;
+        MainWindow window(*m_session);
         const BrowserState shown = runBrowser(window, [&](QFileDialog &dialog) {
             dialog.setDirectory(second.path());
             dialog.reject();
@@ -510,7 +509,7 @@ private slots:
         QCOMPARE(shown.parent, &window);
 
         QVERIFY(m_messages.isEmpty());
-        QCOMPARE(window.files(), QStringList());
+        QCOMPARE(m_session->files(), QStringList());
         QCOMPARE(labelText(window, "laImageFolder"),
                  QStringLiteral("Select the folder which contains the photos"));
         QCOMPARE(labelText(window, "laNumberFiles"), QString());
@@ -522,7 +521,7 @@ private slots:
             dialog.setDirectory(second.path());
             dialog.reject();
         });
-        QCOMPARE(window.files(), QStringList({first.filePath(QStringLiteral("a.jpg"))}));
+        QCOMPARE(m_session->files(), QStringList({first.filePath(QStringLiteral("a.jpg"))}));
         QCOMPARE(labelText(window, "laImageFolder"), first.path());
         QCOMPARE(labelText(window, "laNumberFiles"), QStringLiteral("1"));
         QCOMPARE(rememberedFolder(), first.path());
@@ -535,7 +534,7 @@ private slots:
         writeFile(first.filePath(QStringLiteral("a.jpg")), "x");
         writeFile(second.filePath(QStringLiteral("b.jpg")), "x");
         writeFile(second.filePath(QStringLiteral("c.CR2")), "x");
-        MainWindow window;
+        MainWindow window(*m_session);
         window.selectImageFolder(first.path());
         const BrowserState shown = runBrowser(window, [&](QFileDialog &dialog) {
             dialog.setDirectory(second.path());
@@ -544,7 +543,7 @@ private slots:
         QVERIFY(shown.found);
         QCOMPARE(shown.directory, first.path());
         QVERIFY(m_messages.isEmpty());
-        QCOMPARE(window.files(), QStringList({second.filePath(QStringLiteral("b.jpg")),
+        QCOMPARE(m_session->files(), QStringList({second.filePath(QStringLiteral("b.jpg")),
                                                  second.filePath(QStringLiteral("c.CR2"))}));
         QCOMPARE(labelText(window, "laImageFolder"), second.path());
         QCOMPARE(labelText(window, "laNumberFiles"), QStringLiteral("2"));
@@ -585,16 +584,15 @@ private slots:
         QCOMPARE(modeBits(locked), lockedPermissions);
 
         qputenv("WAYFIX_FAKE_LOG", QFile::encodeName(log));
-        MetadataEngine meta(std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)));
-        GlobalMeta = &meta;
-        MainWindow window;
+        m_session->startExifTool(std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)));
+        MainWindow window(*m_session);
         QCOMPARE(window.viewerInstalled(), viewerInstalled);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.openGpsFile(work.filePath(QStringLiteral("track.gpx")));
         window.selectImageFolder(folder);
         QVERIFY(m_messages.isEmpty());
-        const QStringList files = window.files();
+        const QStringList files = m_session->files();
         QCOMPARE(files, QStringList({inTrack, locked, outside}));
 
         auto *progress = window.findChild<QProgressBar *>(QStringLiteral("pbTotal"));
@@ -644,7 +642,7 @@ private slots:
         QVERIFY(!start->isEnabled());
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(modeBits(locked), lockedPermissions);
-        QCOMPARE(window.files(), files);
+        QCOMPARE(m_session->files(), files);
 
         QStringList written;
         for (const QStringList &command : loggedCommands(log)) {
@@ -661,7 +659,7 @@ private slots:
 
     void browserFailureIsReported()
     {
-        MainWindow window;
+        MainWindow window(*m_session);
         // The offscreen platform opens no addresses.
         window.openWebsite();
         window.findChild<QAction *>(QStringLiteral("miFollowUs"))->trigger();
@@ -678,7 +676,7 @@ private slots:
         QList<QUrl> opened;
         UrlCatcher catcher(opened);
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
-        MainWindow window;
+        MainWindow window(*m_session);
         window.findChild<QAction *>(QStringLiteral("miWebsite"))->trigger();
         window.findChild<QAction *>(QStringLiteral("miFollowUs"))->trigger();
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
@@ -692,7 +690,7 @@ private slots:
         QList<QUrl> opened;
         UrlCatcher catcher(opened);
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
-        MainWindow window;
+        MainWindow window(*m_session);
         QAction *contents = window.findChild<QAction *>(QStringLiteral("miContents"));
         const QString page = QDir(QCoreApplication::applicationDirPath())
                                  .filePath(QString::fromLatin1(HelpFileName));
@@ -711,7 +709,7 @@ private slots:
 
     void closeEndsTheWindow()
     {
-        MainWindow window;
+        MainWindow window(*m_session);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.findChild<QAction *>(QStringLiteral("miClose"))->trigger();

@@ -1,11 +1,10 @@
-#include "messagebox.h"
+#include "dialogs/rawfilesdialog.h"
+#include "dialogs/timezonedialog.h"
+#include "geotag/geotagsession.h"
 #include "mainwindow.h"
-#include "metadata/globalmeta.h"
+#include "messagebox.h"
 #include "time/systemzone.h"
 #include "time/zonenames.h"
-#include "dialogs/rawfilesdialog.h"
-#include "time/timesettings.h"
-#include "dialogs/timezonedialog.h"
 
 #include "isolatedconfig.h"
 
@@ -55,7 +54,16 @@ class TestSettingsDialogs : public QObject {
 
 private:
     std::unique_ptr<IsolatedConfig> m_config;
+    std::unique_ptr<GeotagSession> m_session;
     QStringList m_messages;
+
+    // A session as start-up makes it: the stored settings loaded.
+    GeotagSession &startSession(const ZoneRule &systemZone = ZoneRule())
+    {
+        m_session = std::make_unique<GeotagSession>(systemZone);
+        m_session->loadSettings();
+        return *m_session;
+    }
 
     QString settingsFile() const
     {
@@ -79,8 +87,6 @@ private slots:
     void init()
     {
         m_config = std::make_unique<IsolatedConfig>();
-        GlobalTimeSettings = TimeSettings();
-        ForceSidecar = false;
         m_messages.clear();
         MessageBox::setHook([this](const QString &text, MessageKind, MessageButtons) {
             m_messages << text;
@@ -88,18 +94,26 @@ private slots:
         });
     }
 
-    void cleanup() { MessageBox::setHook(nullptr); }
+    void cleanup()
+    {
+        MessageBox::setHook(nullptr);
+        m_session.reset();
+    }
 
     void cleanStartShowsTheDefaultsAndCreatesTheKey()
     {
-        TimeSettings settings;
-        settings.useLocalTime = false;  // the dialog must replace it with the default
-        TimeZoneDialog dialog(nullptr, settings, TestZones);
-        RawFilesDialog options;
-        QVERIFY(settings.useLocalTime);
-        QVERIFY(settings.selectedZone.isEmpty());
-        QVERIFY(!settings.useDst);
-        QVERIFY(!ForceSidecar);
+        GeotagSession session {ZoneRule()};
+        TimeSettings stale;
+        stale.useLocalTime = false;  // loading must replace it with the default
+        session.setTimeSettings(stale);
+        session.setForceSidecar(true);
+        session.loadSettings();
+        TimeZoneDialog dialog(session, TestZones);
+        RawFilesDialog options(session);
+        QVERIFY(session.timeSettings().useLocalTime);
+        QVERIFY(session.timeSettings().selectedZone.isEmpty());
+        QVERIFY(!session.timeSettings().useDst);
+        QVERIFY(!session.forceSidecar());
         QVERIFY(child<QRadioButton>(dialog, "rbLocalTime")->isChecked());
         QVERIFY(!child<QComboBox>(dialog, "cbTimeZone")->isEnabled());
         QCOMPARE(child<QComboBox>(dialog, "cbTimeZone")->currentIndex(), -1);
@@ -113,8 +127,8 @@ private slots:
 
     void zonesAscendByOffsetLaterInsertionsFirst()
     {
-        TimeSettings settings;
-        TimeZoneDialog dialog(nullptr, settings, TestZones);
+        GeotagSession &session = startSession();
+        TimeZoneDialog dialog(session, TestZones);
         QCOMPARE(itemsOf(child<QComboBox>(dialog, "cbTimeZone")),
                  QStringList(
                      {"(UTC-05:00) W", "(UTC) Z", "No offset", "(UTC+01:00) B", "(UTC+01:00) A"}));
@@ -122,8 +136,8 @@ private slots:
 
     void enablingRuleFollowsTheRadioButtonsAndTheSelection()
     {
-        TimeSettings settings;
-        TimeZoneDialog dialog(nullptr, settings, TestZones);
+        GeotagSession &session = startSession();
+        TimeZoneDialog dialog(session, TestZones);
         auto *zones = child<QComboBox>(dialog, "cbTimeZone");
         auto *ok = child<QPushButton>(dialog, "btnOk");
         child<QRadioButton>(dialog, "rbTimeZone")->click();
@@ -142,11 +156,11 @@ private slots:
         store("LocalTime", QStringLiteral("0"));
         store("SelectedZone", QStringLiteral("(utc+01:00) a"));
         store("UseDst", QStringLiteral("1"));
-        TimeSettings settings;
-        TimeZoneDialog dialog(nullptr, settings, TestZones);
-        QVERIFY(!settings.useLocalTime);
-        QVERIFY(settings.useDst);
-        QCOMPARE(settings.selectedZone, QStringLiteral("(utc+01:00) a"));
+        GeotagSession &session = startSession();
+        TimeZoneDialog dialog(session, TestZones);
+        QVERIFY(!session.timeSettings().useLocalTime);
+        QVERIFY(session.timeSettings().useDst);
+        QCOMPARE(session.timeSettings().selectedZone, QStringLiteral("(utc+01:00) a"));
         QVERIFY(child<QRadioButton>(dialog, "rbTimeZone")->isChecked());
         QCOMPARE(child<QComboBox>(dialog, "cbTimeZone")->currentText(),
                  QStringLiteral("(UTC+01:00) A"));
@@ -158,25 +172,25 @@ private slots:
     {
         store("LocalTime", QStringLiteral("0"));
         store("SelectedZone", QStringLiteral("(UTC+09:30) Gone"));
-        TimeSettings settings;
-        TimeZoneDialog dialog(nullptr, settings, TestZones);
-        QCOMPARE(settings.selectedZone, QStringLiteral("(UTC+09:30) Gone"));
+        GeotagSession &session = startSession();
+        TimeZoneDialog dialog(session, TestZones);
+        QCOMPARE(session.timeSettings().selectedZone, QStringLiteral("(UTC+09:30) Gone"));
         QCOMPARE(child<QComboBox>(dialog, "cbTimeZone")->currentIndex(), -1);
         QVERIFY(!child<QPushButton>(dialog, "btnOk")->isEnabled());
     }
 
     void okStoresTheControlsAsStrings()
     {
-        TimeSettings settings;
-        TimeZoneDialog dialog(nullptr, settings, TestZones);
+        GeotagSession &session = startSession();
+        TimeZoneDialog dialog(session, TestZones);
         child<QRadioButton>(dialog, "rbTimeZone")->click();
         child<QComboBox>(dialog, "cbTimeZone")->setCurrentIndex(0);
         child<QCheckBox>(dialog, "cbDst")->setChecked(true);
         child<QPushButton>(dialog, "btnOk")->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QVERIFY(!settings.useLocalTime);
-        QVERIFY(settings.useDst);
-        QCOMPARE(settings.selectedZone, QStringLiteral("(UTC-05:00) W"));
+        QVERIFY(!session.timeSettings().useLocalTime);
+        QVERIFY(session.timeSettings().useDst);
+        QCOMPARE(session.timeSettings().selectedZone, QStringLiteral("(UTC-05:00) W"));
         QCOMPARE(stored("LocalTime"), QVariant(QStringLiteral("0")));
         QCOMPARE(stored("UseDst"), QVariant(QStringLiteral("1")));
         QCOMPARE(stored("SelectedZone"), QVariant(QStringLiteral("(UTC-05:00) W")));
@@ -184,14 +198,14 @@ private slots:
 
     void cancelKeepsTheSettingsButNotTheControls()
     {
-        TimeSettings settings;
-        TimeZoneDialog dialog(nullptr, settings, TestZones);
+        GeotagSession &session = startSession();
+        TimeZoneDialog dialog(session, TestZones);
         child<QRadioButton>(dialog, "rbTimeZone")->click();
         child<QComboBox>(dialog, "cbTimeZone")->setCurrentIndex(1);
         child<QPushButton>(dialog, "btnCancel")->click();
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QVERIFY(settings.useLocalTime);
-        QVERIFY(settings.selectedZone.isEmpty());
+        QVERIFY(session.timeSettings().useLocalTime);
+        QVERIFY(session.timeSettings().selectedZone.isEmpty());
         QVERIFY(!stored("LocalTime").isValid());
         // Shown again, the dialog still holds the unconfirmed choice.
         QVERIFY(child<QRadioButton>(dialog, "rbTimeZone")->isChecked());
@@ -217,8 +231,8 @@ private slots:
         }
         QVERIFY(berlinSeen);
 
-        TimeSettings settings;
-        TimeZoneDialog dialog(nullptr, settings);
+        GeotagSession &session = startSession();
+        TimeZoneDialog dialog(session, systemZoneDisplayTexts());
         const QStringList items = itemsOf(child<QComboBox>(dialog, "cbTimeZone"));
         QCOMPARE(items.size(), texts.size());
         for (qsizetype i = 1; i < items.size(); ++i)
@@ -229,17 +243,18 @@ private slots:
     void rawFilesDialogStoresOnlyOnOk()
     {
         store("ForceSidecar", QStringLiteral("1"));
-        RawFilesDialog options;
+        GeotagSession &session = startSession();
+        RawFilesDialog options(session);
         auto *box = child<QCheckBox>(options, "cbForceSidecar");
-        QVERIFY(ForceSidecar);
+        QVERIFY(session.forceSidecar());
         QVERIFY(box->isChecked());
         box->setChecked(false);
         child<QPushButton>(options, "btnCancel")->click();
-        QVERIFY(ForceSidecar);
+        QVERIFY(session.forceSidecar());
         QCOMPARE(stored("ForceSidecar"), QVariant(QStringLiteral("1")));
         QVERIFY(!box->isChecked());
         child<QPushButton>(options, "btnOk")->click();
-        QVERIFY(!ForceSidecar);
+        QVERIFY(!session.forceSidecar());
         QCOMPARE(stored("ForceSidecar"), QVariant(QStringLiteral("0")));
     }
 
@@ -254,31 +269,35 @@ private slots:
                    "<trkpt lat=\"1\" lon=\"2\"><time>2021-01-15T10:30:00Z</time></trkpt>"
                    "</trkseg></trk></gpx>");
         file.close();
-        TimeZoneInfo = zoneRuleFor(QTimeZone("Europe/Berlin"), 2021);
-
-        MainWindow window;
-        TimeZoneDialog dialog(&window, GlobalTimeSettings, TestZones);
-        RawFilesDialog options(&window);
-        window.setSettingsDialogs(&dialog, &options);
+        MainWindow window(startSession(zoneRuleFor(QTimeZone("Europe/Berlin"), 2021)));
         window.openGpsFile(gpx);
         auto *start = child<QLabel>(window, "laStartTime");
         QCOMPARE(start->text(), QStringLiteral("15 Jan 2021 11:00:00"));
 
-        QTimer::singleShot(0, this, [&dialog] {
-            QCOMPARE(QApplication::activeModalWidget(), &dialog);
-            child<QRadioButton>(dialog, "rbTimeZone")->click();
-            child<QComboBox>(dialog, "cbTimeZone")->setCurrentText(QStringLiteral("(UTC+01:00) A"));
-            child<QCheckBox>(dialog, "cbDst")->setChecked(true);
-            child<QPushButton>(dialog, "btnOk")->click();
+        // The window's own dialog, with the system's zones.
+        TimeZoneDialog *shown = nullptr;
+        QTimer::singleShot(0, this, [&shown] {
+            shown = qobject_cast<TimeZoneDialog *>(QApplication::activeModalWidget());
+            QVERIFY(shown);
+            child<QRadioButton>(*shown, "rbTimeZone")->click();
+            auto *zones = child<QComboBox>(*shown, "cbTimeZone");
+            zones->setCurrentIndex(zones->findText(QStringLiteral("(UTC+01:00) "), Qt::MatchStartsWith));
+            QCOMPARE(zones->currentText().left(12), QStringLiteral("(UTC+01:00) "));
+            child<QCheckBox>(*shown, "cbDst")->setChecked(true);
+            child<QPushButton>(*shown, "btnOk")->click();
         });
         child<QAction>(window, "miTimeZoneSettings")->trigger();
+        QVERIFY(shown);
         // One hour for the zone and one for daylight saving time, in winter too.
         QCOMPARE(start->text(), QStringLiteral("15 Jan 2021 12:00:00"));
         QCOMPARE(child<QLabel>(window, "laEndTime")->text(),
                  QStringLiteral("15 Jan 2021 12:30:00"));
 
-        QTimer::singleShot(0, this,
-                           [&dialog] { child<QPushButton>(dialog, "btnCancel")->click(); });
+        // The same dialog again, kept from the first time.
+        QTimer::singleShot(0, this, [shown] {
+            QCOMPARE(QApplication::activeModalWidget(), shown);
+            child<QPushButton>(*shown, "btnCancel")->click();
+        });
         child<QAction>(window, "miTimeZoneSettings")->trigger();
         QCOMPARE(start->text(), QStringLiteral("15 Jan 2021 12:00:00"));
         QVERIFY(m_messages.isEmpty());
@@ -286,14 +305,14 @@ private slots:
 
     void confirmingWithoutATrackLoadsNothing()
     {
-        MainWindow window;
-        TimeZoneDialog dialog(&window, GlobalTimeSettings, TestZones);
-        RawFilesDialog options(&window);
-        window.setSettingsDialogs(&dialog, &options);
-        QTimer::singleShot(0, this, [&dialog] { child<QPushButton>(dialog, "btnOk")->click(); });
+        GeotagSession &session = startSession();
+        MainWindow window(session);
+        QTimer::singleShot(0, this, [] {
+            child<QPushButton>(*QApplication::activeModalWidget(), "btnOk")->click();
+        });
         child<QAction>(window, "miTimeZoneSettings")->trigger();
         QVERIFY(m_messages.isEmpty());
-        QVERIFY(window.track().empty());
+        QVERIFY(session.track().empty());
     }
 };
 

@@ -4,11 +4,12 @@
 
 #include <QByteArray>
 #include <QProcess>
+#include <QString>
 #include <QStringList>
 
 // A one-off ExifTool of its own, the way a user runs it, to make fixtures and read results back
-// independently of the program's bridge. Its standard output; empty when it did not run to a
-// normal end. exitCode, when given, receives its exit status.
+// independently of the program's ExifTool process. Its standard output; empty when it did not
+// run to a normal end. exitCode, when given, receives its exit status.
 inline QByteArray exifToolOutput(const QStringList &arguments, int *exitCode = nullptr)
 {
     QProcess exiftool;
@@ -18,4 +19,10 @@ inline QByteArray exifToolOutput(const QStringList &arguments, int *exitCode = n
     if (exitCode)
         *exitCode = ended ? exiftool.exitCode() : -1;
     return ended ? exiftool.readAllStandardOutput() : QByteArray();
+}
+
+// The same output as text.
+inline QString exifToolText(const QStringList &arguments)
+{
+    return QString::fromUtf8(exifToolOutput(arguments));
 }

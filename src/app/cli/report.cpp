@@ -48,22 +48,3 @@ QByteArray reportLine(const GeotagFileResult &result)
     }
     return line + '\n';
 }
-
-const char *outcomeName(GeotagOutcome outcome)
-{
-    switch (outcome) {
-    case GeotagOutcome::Written:
-        return "written";
-    case GeotagOutcome::Skipped:
-        return "skipped";
-    case GeotagOutcome::Kept:
-        return "kept";
-    case GeotagOutcome::Held:
-        return "held";
-    case GeotagOutcome::WouldWrite:
-        return "would-write";
-    case GeotagOutcome::Failed:
-        return "failed";
-    }
-    return "";
-}

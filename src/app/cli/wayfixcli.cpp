@@ -1,29 +1,16 @@
-// wayfix-cli: the window's geotagging run from the command line, over the same core.
+#include "cli/wayfixcli.h"
 
-#include "geotag/appinfo.h"
-#include "geotag/folderscan.h"
-#include "geotag/geotagger.h"
-#include "geotag/messages.h"
-#include "settings/settingskeys.h"
-#include "cli/clioptions.h"
 #include "cli/clifeedback.h"
-#include "metadata/globalmeta.h"
-#include "metadata/metadataengine.h"
+#include "cli/clioptions.h"
 #include "cli/interrupt.h"
-#include "settings/settingsstore.h"
-#include "time/systemzone.h"
 #include "cli/terminal.h"
-#include "time/timesettings.h"
-#include "track/gpxreader.h"
+#include "geotag/appinfo.h"
+#include "geotag/geotagsession.h"
+#include "geotag/messages.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
-#include <cstdio>
-
 namespace {
-
-enum ExitCode { Ran = 0, NothingToDo = 1, BadUsage = 2, NoExifTool = 3, Interrupted = 130 };
 
 constexpr char ProgramName[] = "wayfix-cli";
 
@@ -33,90 +20,72 @@ void print(std::FILE *stream, const QString &text)
     std::fputc('\n', stream);
 }
 
-int fail(int code, const QString &text)
-{
-    print(stderr, text);
-    return code;
-}
-
-QString exifToolText(const MetadataEngine &meta)
-{
-    return meta.version().isEmpty() ? QString::fromLatin1(ExifToolNotFound)
-                                    : QString::fromLatin1(ExifToolNamed).arg(meta.version());
-}
-
 }  // namespace
 
-int main(int argc, char *argv[])
+int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, std::FILE *err)
 {
-    QCoreApplication app(argc, argv);
+    const auto fail = [err](int code, const QString &text) {
+        print(err, text);
+        return code;
+    };
+    const QString program = QLatin1String(ProgramName);
 
     CliOptions options;
     QString error;
-    if (!parseCliOptions(QCoreApplication::arguments(), options, error)) {
-        return fail(
-            BadUsage,
-            QStringLiteral("%1: %2\nTry \"%1 --help\".").arg(QLatin1String(ProgramName), error));
-    }
+    if (!parseCliOptions(arguments, options, error))
+        return fail(BadUsage, QStringLiteral("%1: %2\nTry \"%1 --help\".").arg(program, error));
     if (options.help) {
-        print(stdout, cliHelpText());
+        print(out, cliHelpText());
         return Ran;
     }
     if (options.version) {
-        print(stdout, QStringLiteral("%1 %2 (%3)")
-                          .arg(QLatin1String(ProgramName), QLatin1String(VersionText),
-                               QLatin1String(ApplicationTitle)));
-        const MetadataEngine meta;
-        print(stdout, exifToolText(meta));
+        print(out, QStringLiteral("%1 %2 (%3)")
+                       .arg(program, QLatin1String(VersionText), QLatin1String(ApplicationTitle)));
+        GeotagSession session;
+        session.startExifTool();
+        print(out, session.exifToolText());
         return Ran;
     }
 
     // The window's settings, read and never written; the options override them for this run.
-    TimeZoneInfo = readSystemZoneRule();
-    {
-        const SettingsStore store(QString::fromLatin1(ProgramKey));
-        loadTimeSettings(GlobalTimeSettings, store);
-        ForceSidecar = readForceSidecar(store);
-    }
-    applyTimeOptions(options, GlobalTimeSettings);
+    GeotagSession session;
+    session.loadSettings();
+    TimeSettings timeSettings = session.timeSettings();
+    applyTimeOptions(options, timeSettings);
+    session.setTimeSettings(timeSettings);
     if (options.forceSidecar)
-        ForceSidecar = *options.forceSidecar;
+        session.setForceSidecar(*options.forceSidecar);
 
-    GpxReader loader;
-    if (!loader.openFile(options.track))
-        return fail(NothingToDo, QStringLiteral("%1: cannot read \"%2\".")
-                                     .arg(QLatin1String(ProgramName), options.track));
-    Track track;
-    loader.loadTrack(track);
-    if (track.empty())
+    if (!session.openTrack(options.track))
+        return fail(NothingToDo,
+                    QStringLiteral("%1: cannot read \"%2\".").arg(program, options.track));
+    if (session.track().empty())
         return fail(NothingToDo, QString::fromLatin1(MsgNoTrackPoints));
 
     if (!QFileInfo(options.folder).isDir())
-        return fail(NothingToDo, QStringLiteral("%1: \"%2\" is no folder.")
-                                     .arg(QLatin1String(ProgramName), options.folder));
-    const QStringList files = scanFolder(options.folder);
-    if (files.isEmpty())
+        return fail(NothingToDo,
+                    QStringLiteral("%1: \"%2\" is no folder.").arg(program, options.folder));
+    if (session.chooseFolder(options.folder).isEmpty())
         return fail(NothingToDo, QString::fromLatin1(MsgNoImageFiles));
 
-    MetadataEngine meta;
-    if (!meta.exifToolRunning())
+    session.startExifTool();
+    if (!session.exifToolRunning())
         return fail(NoExifTool, QString::fromLatin1(MsgNoExifTool));
 
     // Ctrl-C ends the run between two files, never while one is half changed (its write
     // protection lifted, say).
     catchInterrupts();
-    const bool inputIsTerminal = isTerminal(stdin);
+    const bool inputIsTerminal = isTerminal(in);
     int skipped;
     {
-        CliFeedback view(effectivePolicy(options.overwrite, inputIsTerminal),
-                        effectivePolicy(options.writeProtected, inputIsTerminal), options.quiet);
-        skipped = geotagFiles(files, track, meta, view,
-                              options.dryRun ? RunMode::DryRun : RunMode::Write);
+        CliFeedback feedback(effectivePolicy(options.overwrite, inputIsTerminal),
+                             effectivePolicy(options.writeProtected, inputIsTerminal),
+                             options.quiet, in, out, err);
+        skipped = session.run(feedback, options.dryRun ? RunMode::DryRun : RunMode::Write);
     }
     if (interruptRequested())
-        return fail(Interrupted,
-                    QStringLiteral("%1: interrupted.").arg(QLatin1String(ProgramName)));
+        return fail(Interrupted, QStringLiteral("%1: interrupted.").arg(program));
     if (!options.quiet)
-        print(stdout, finishedText(skipped));
+        print(out, finishedText(skipped));
     return Ran;
 }

@@ -1,16 +1,8 @@
-#include "geotag/appinfo.h"
+#include "geotag/geotagsession.h"
 #include "mainwindow.h"
-#include "metadata/globalmeta.h"
-#include "metadata/metadataengine.h"
-#include "time/systemzone.h"
-#include "dialogs/rawfilesdialog.h"
-#include "dialogs/timezonedialog.h"
-#include "time/zonerule.h"
 
 #include <QApplication>
 #include <QIcon>
-
-#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -19,15 +11,13 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Wayfixer"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/wayfix.png")));
 
-    // Starts ExifTool and waits for its first answer; freed after the windows, which stops it.
-    const auto globalMeta = std::make_unique<MetadataEngine>();
-    GlobalMeta = globalMeta.get();
-    TimeZoneInfo = readSystemZoneRule();
+    // Starts ExifTool and waits for its first answer; the session outlives the window, and
+    // ending it stops ExifTool.
+    GeotagSession session;
+    session.startExifTool();
+    session.loadSettings();
 
-    MainWindow frmMain;
-    TimeZoneDialog m_timeZoneDialog(&frmMain);  // loads the time settings
-    RawFilesDialog m_rawFilesDialog(&frmMain);          // loads the sidecar option
-    frmMain.setSettingsDialogs(&m_timeZoneDialog, &m_rawFilesDialog);
-    frmMain.show();
+    MainWindow window(session);
+    window.show();
     return app.exec();
 }

@@ -1,6 +1,5 @@
 #include "exiftool/exiftoolprocess.h"
 
-#include "exiftool/pipeencoding.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -51,7 +50,9 @@ bool holdsMarkerLine(const QByteArray &bytes)
 
 }  // namespace
 
-ExifToolProcess::ExifToolProcess(int timeLimit, const QString &program) : m_timeLimit(timeLimit)
+ExifToolProcess::ExifToolProcess(int timeLimit, const QString &program,
+                                 const PipeEncoding &encoding)
+    : m_timeLimit(timeLimit), m_encoding(encoding)
 {
     const QString executable = program.isEmpty() ? findExifTool() : program;
     m_ready = !executable.isEmpty() && m_child.start(executable, CommandLineArguments);
@@ -79,7 +80,7 @@ bool ExifToolProcess::execute(const QString &filename, const QByteArray &args)
     m_output.clear();
     if (!isRunning())
         return false;
-    const QByteArray fileLine = fileNameForPipe(filename);
+    const QByteArray fileLine = fileNameForPipe(filename, m_encoding);
     if (!filename.isEmpty() && fileLine.isEmpty())
         return false;
     if (m_busy && !waitForPipe()) {
@@ -150,7 +151,7 @@ bool ExifToolProcess::poll()
 {
     const bool complete = pollAnswer(m_stream);
     if (complete)
-        m_output = answerLines(m_stream);
+        m_output = answerLines(m_stream, m_encoding);
     return complete;
 }
 
@@ -240,9 +241,17 @@ QString findExifTool()
     return QStandardPaths::findExecutable(name);
 }
 
-QByteArray fileNameForPipe(const QString &filename)
+QByteArray ExifToolProcess::run(const QString &filename, const QByteArray &args)
 {
-    const QByteArray name = encodeForPipe(filename);
+    execute(filename, args);
+    QByteArray answer;
+    while (!pollAnswer(answer)) { }
+    return answer;
+}
+
+QByteArray fileNameForPipe(const QString &filename, const PipeEncoding &encoding)
+{
+    const QByteArray name = encoding.encode(filename);
     if (!name.contains('\n') && !name.contains('\r'))
         return name;
     // ExifTool keeps a backslash before "$" and "@" in the C-string form, so such a name would
@@ -268,14 +277,14 @@ QByteArray fileNameForPipe(const QString &filename)
     return escaped;
 }
 
-QStringList answerLines(const QByteArray &answer)
+QStringList answerLines(const QByteArray &answer, const PipeEncoding &encoding)
 {
     QString text;
-    if (auto encoding = QStringConverter::encodingForData(answer)) {
-        QStringDecoder decoder(*encoding);
+    if (auto marked = QStringConverter::encodingForData(answer)) {
+        QStringDecoder decoder(*marked);
         text = decoder.decode(answer);  // drops the byte-order mark
     } else {
-        text = decodeFromPipe(answer);
+        text = encoding.decode(answer);
     }
     QStringList lines;
     qsizetype start = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exiftool/pipeencoding.h"
 #include "platform/childprocess.h"
 
 #include <QByteArray>
@@ -11,20 +12,21 @@
 // of argument lines closed by "-execute", answered by output that ends with "{ready}".
 // Not a thread: every call blocks the caller until its step is done.
 //
-// Calling order: Execute, then poll or pollAnswer until it returns true, then read
-// Output or the stream. While ExifTool is not running every poll returns true at once with an
+// Calling order: run, or execute and then poll or pollAnswer until it returns true, then read
+// output() or the stream. While ExifTool is not running every poll returns true at once with an
 // empty answer, so no caller ever waits for nothing.
 class ExifToolProcess {
 public:
     static constexpr int DefaultTimeLimit = 5000;  // milliseconds per answer
 
     // An empty program means the installed ExifTool (findExifTool).
-    explicit ExifToolProcess(int timeLimit = DefaultTimeLimit, const QString &program = {});
+    explicit ExifToolProcess(int timeLimit = DefaultTimeLimit, const QString &program = {},
+                             const PipeEncoding &encoding = {});
     ~ExifToolProcess();
     ExifToolProcess(const ExifToolProcess &) = delete;
     ExifToolProcess &operator=(const ExifToolProcess &) = delete;
 
-    // Args holds argument lines joined by "\n", already in the ANSI encoding; the file name,
+    // Args holds argument lines joined by "\n", already in the pipe's encoding; the file name,
     // when given, becomes the last line. False when nothing was written: ExifTool is not
     // running, the answer of an earlier command that ran out of time has not ended yet, or the
     // file name cannot be handed over safely.
@@ -36,11 +38,16 @@ public:
     // A poll into the bridge's own stream; on true, Output holds the answer's lines.
     bool poll();
     bool isRunning();
+    // Executes the command and waits for its whole answer: the bytes before the marker, or what
+    // arrived within the time limit; empty when the command could not be written.
+    QByteArray run(const QString &filename, const QByteArray &args);
+
+    const PipeEncoding &encoding() const { return m_encoding; }
 
     bool isReady() const { return m_ready; }
     bool isBusy() const { return m_busy; }
     const QStringList &output() const { return m_output; }
-    const QString &filename() const { return m_fileName; }
+    const QString &fileName() const { return m_fileName; }
 
 private:
     enum class Poll { Nothing, Arrived, Closed };
@@ -63,6 +70,7 @@ private:
     QByteArray m_stream;
     QElapsedTimer m_timeOut;
     const int m_timeLimit;
+    const PipeEncoding m_encoding;
     QString m_fileName;
     ChildProcess m_child;
 };
@@ -70,11 +78,11 @@ private:
 // The ExifTool to run: the one beside this program, else the first on PATH; empty when neither.
 QString findExifTool();
 
-// The argument line that names a file: the name in the ANSI encoding (there are no short names
-// here, so characters it cannot hold are lost). A name holding a line break is written in
+// The argument line that names a file: the name in the pipe's encoding (there are no short
+// names here, so characters it cannot hold are lost). A name holding a line break is written in
 // ExifTool's C-string form, so it stays one argument line; empty when that form cannot carry
 // the name (it also holds "$" or "@").
-QByteArray fileNameForPipe(const QString &filename);
+QByteArray fileNameForPipe(const QString &filename, const PipeEncoding &encoding = {});
 
-// An answer's lines, decoded in the ANSI encoding unless a byte-order mark names another.
-QStringList answerLines(const QByteArray &answer);
+// An answer's lines, decoded in the pipe's encoding unless a byte-order mark names another.
+QStringList answerLines(const QByteArray &answer, const PipeEncoding &encoding = {});

@@ -61,9 +61,15 @@ bool writePosition(MetadataEngine &meta, const QString &path, const TrackPositio
 
 }  // namespace
 
-int geotagFiles(const QStringList &files, const Track &track, MetadataEngine &meta,
-                GeotagFeedback &view, RunMode mode)
+Geotagger::Geotagger(MetadataEngine &metadata, GeotagFeedback &feedback)
+    : m_metadata(metadata), m_feedback(feedback)
 {
+}
+
+int Geotagger::run(const QStringList &files, const Track &track, RunMode mode)
+{
+    MetadataEngine &meta = m_metadata;
+    GeotagFeedback &view = m_feedback;
     const bool dryRun = mode == RunMode::DryRun;
     int skipped = 0;
     Question writeProtected(RunQuestion::WriteProtected, MsgWriteProtected);
@@ -75,7 +81,7 @@ int geotagFiles(const QStringList &files, const Track &track, MetadataEngine &me
         const QString name = QFileInfo(path).fileName();
         view.showProgress(name, k + 1, int(files.size()));
 
-        const bool toSidecar = isSidecarTarget(path);
+        const bool toSidecar = isSidecarTarget(path, meta.forceSidecar());
         bool cleared = false;
         if (!toSidecar) {
             const WriteProtection protection = readWriteProtection(path);
@@ -101,10 +107,9 @@ int geotagFiles(const QStringList &files, const Track &track, MetadataEngine &me
         meta.readTags(path);
 
         TrackPosition &position = result.position;
-        const bool hasGps = !meta.gpsLatitude().isEmpty() && !meta.gpsLongitude().isEmpty();
         if (!positionAt(track, meta.dateTaken(), position)) {
             ++skipped;
-        } else if (hasGps && !overwrite.goAhead(view, name)) {
+        } else if (meta.hasPosition() && !overwrite.goAhead(view, name)) {
             ++skipped;
             result.outcome = GeotagOutcome::Kept;
         } else {
@@ -129,9 +134,4 @@ QString finishedText(int skipped)
     return QStringLiteral("Finished (skipped %1 %2).")
         .arg(skipped)
         .arg(skipped == 1 ? QStringLiteral("file") : QStringLiteral("files"));
-}
-
-bool isSidecarTarget(const QString &path)
-{
-    return sidecarMayBeCreated(path) || QFileInfo::exists(sidecarName(path));
 }

@@ -3,19 +3,18 @@
 #include "exiftool/exiftoolprocess.h"
 #include "metadata/sidecarrule.h"
 #include "metadata/tagreadings.h"
-#include "util/trim.h"
 #include "metadata/xmldump.h"
-#include "exiftool/pipeencoding.h"
+#include "util/trim.h"
 
 #include <QFileInfo>
+#include <QTemporaryDir>
 
-MetadataEngine::MetadataEngine(std::unique_ptr<ExifToolProcess> bridge)
-    : m_process(bridge ? std::move(bridge) : std::make_unique<ExifToolProcess>())
+MetadataEngine::MetadataEngine(std::unique_ptr<ExifToolProcess> process)
+    : m_process(process ? std::move(process) : std::make_unique<ExifToolProcess>())
 {
-    m_process->execute(QString(), QByteArrayLiteral("-ver"));
-    while (!m_process->poll()) { }
-    if (!m_process->output().isEmpty())
-        m_version = trimBlanksAndControls(m_process->output().constFirst());
+    const QStringList answer = answerLines(m_process->run({}, QByteArrayLiteral("-ver")));
+    if (!answer.isEmpty())
+        m_version = trimBlanksAndControls(answer.constFirst());
 }
 
 MetadataEngine::~MetadataEngine() = default;
@@ -69,6 +68,11 @@ QString MetadataEngine::gpsLongitude() const
     return gpsLongitudeText(m_tags);
 }
 
+bool MetadataEngine::hasPosition() const
+{
+    return !gpsLatitude().isEmpty() && !gpsLongitude().isEmpty();
+}
+
 bool MetadataEngine::hasGpsTags() const
 {
     return ::hasGpsTags(m_tags);
@@ -89,20 +93,15 @@ void MetadataEngine::clearResult()
 void MetadataEngine::runCommand()
 {
     clearResult();
-    executeToOutput();
+    const PipeEncoding &encoding = m_process->encoding();
+    m_output = answerLines(m_process->run(m_fileName, encoding.encode(m_args)), encoding);
 }
 
-void MetadataEngine::executeToOutput()
+QString MetadataEngine::tempFolder()
 {
-    QByteArray stream;
-    executeToStream(stream);
-    m_output = answerLines(stream);
-}
-
-void MetadataEngine::executeToStream(QByteArray &stream)
-{
-    m_process->execute(m_fileName, encodeForPipe(m_args));
-    while (!m_process->pollAnswer(stream)) { }
+    if (!m_tempFolder)
+        m_tempFolder = std::make_unique<QTemporaryDir>();
+    return m_tempFolder->path() + u'/';
 }
 
 // The sidecar wins: its tags, also under their EXIF, GPS and IPTC names, replace the photo's.
@@ -111,11 +110,9 @@ void MetadataEngine::readSidecar(const QString &filename)
     const QString sidecar = sidecarName(filename);
     if (!QFileInfo::exists(sidecar))
         return;
-    m_process->execute(
+    const QByteArray dump = m_process->run(
         sidecar, QByteArrayLiteral("-X\n-l\n-fast\n--System:all\n--ExifTool:all\n--Adobe:all"));
-    QByteArray dump;
-    while (!m_process->pollAnswer(dump)) { }
-    m_output = answerLines(dump);
+    m_output = answerLines(dump, m_process->encoding());
     if (m_output.size() <= 1)
         return;
     m_source = MetadataSource::Sidecar;

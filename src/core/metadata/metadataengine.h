@@ -10,18 +10,21 @@
 
 #include <memory>
 
+class QTemporaryDir;
+
 // The kind of metadata source the last read found.
 enum class MetadataSource { None, Normal, Sidecar, Thm, Txt };
 
 // The program's only access to photo metadata: builds ExifTool's argument lines for each
-// command, runs it through the bridge, waits for the reply and keeps its tags for lookups.
+// command, runs it through the ExifTool process, waits for the reply and keeps its tags for
+// lookups.
 //
 // A read: initGetTags, registerGetTag for each tag key wanted, readTags, then any lookups.
 // The registrations stay for further readTags calls until the next initGetTags or initSetTags.
 class MetadataEngine {
 public:
-    // Starts ExifTool (the installed one unless a bridge is given) and waits for its version.
-    explicit MetadataEngine(std::unique_ptr<ExifToolProcess> bridge = {});
+    // Starts ExifTool (the installed one unless a process is given) and waits for its version.
+    explicit MetadataEngine(std::unique_ptr<ExifToolProcess> process = {});
     virtual ~MetadataEngine();
     MetadataEngine(const MetadataEngine &) = delete;
     MetadataEngine &operator=(const MetadataEngine &) = delete;
@@ -39,6 +42,9 @@ public:
     // Degree texts such as 48° 8' 13.754" N; empty when the photo has no such coordinate.
     QString gpsLatitude() const;
     QString gpsLongitude() const;
+    // Both coordinates read as degree texts: the photo has a position worth keeping.
+    bool hasPosition() const;
+    // Both GPS coordinate tags are there, readable or not.
     bool hasGpsTags() const;
 
     // Writing: initSetTags, registerSetTag for each assignment, writeStart, writeEnd. The first
@@ -48,31 +54,40 @@ public:
     void registerTagOperation(const QString &keys, const QString &op, const QString &value);
     // Names the file to write and reads which of the further alternatives it holds.
     void writeStart(const QString &filename, const QString &readKeys = QString());
-    // Writes the registrations; ExifTool's reply is left in Output. True when ExifTool reports
+    // Writes the registrations; ExifTool's reply is left in output(). True when ExifTool reports
     // the file written (or nothing was registered).
     bool writeEnd();
 
     const QString &version() const { return m_version; }
     const QStringList &output() const { return m_output; }
-    const QString &filename() const { return m_fileName; }
+    const QString &fileName() const { return m_fileName; }
     MetadataSource source() const { return m_source; }
+    // The last read took data from an XMP sidecar.
+    bool hasXmp() const { return m_hasXmp; }
     // Without ExifTool every reply is empty: no photo has a date or a position.
     bool exifToolRunning() const;
 
-    // The last read took data from an XMP sidecar.
-    bool m_hasXmp = false;
+    // Keep the GPS data of RAW and HEIF files in XMP sidecars rather than in the files.
+    bool forceSidecar() const { return m_forceSidecar; }
+    void setForceSidecar(bool forceSidecar) { m_forceSidecar = forceSidecar; }
+
+    // The engine's own temporary folder for copies under plain names, with a final "/": made
+    // on first use, private to this user and process, removed with the engine. Fixed names in
+    // a shared folder could be planted in advance as links to other files.
+    QString tempFolder();
 
 private:
     void clearResult();
     void runCommand();
-    void executeToOutput();
-    void executeToStream(QByteArray &stream);
     void parseTextOutput(const QStringList &lines);
     void readSidecar(const QString &filename);
 
     void chooseTargetFile();
     void translateToXmp();
     void removeDuplicateTags();
+    // A name the pipe's encoding cannot hold reaches ExifTool garbled, so such a file is worked
+    // on as a copy under a plain name.
+    bool needsTempName(const QString &fileName) const;
     void makeTempCopy();
     bool restoreFromTempCopy();
 
@@ -89,6 +104,9 @@ private:
     bool m_writeInSidecar = false;
     bool m_untranslatedTags = false;
     MetadataSource m_source = MetadataSource::None;
+    bool m_hasXmp = false;
+    bool m_forceSidecar = false;
     QStringList m_output;
     QString m_version;
+    std::unique_ptr<QTemporaryDir> m_tempFolder;
 };

@@ -8,8 +8,6 @@
 #include "metadata/sidecarargs.h"
 #include "metadata/sidecarrule.h"
 #include "metadata/tagequivalences.h"
-#include "metadata/tempcopy.h"
-#include "exiftool/pipeencoding.h"
 #include "platform/filereplace.h"
 #include "platform/writeprotection.h"
 
@@ -19,9 +17,9 @@
 namespace {
 
 // A file name as an argument line of its own inside m_args.
-QString fileArgument(const QString &filename)
+QString fileArgument(const QString &filename, const PipeEncoding &encoding)
 {
-    return decodeFromPipe(fileNameForPipe(filename));
+    return encoding.decode(fileNameForPipe(filename, encoding));
 }
 
 void splitEntry(const QString &entry, QString &name, QString &value)
@@ -70,7 +68,7 @@ void MetadataEngine::chooseTargetFile()
     m_realFileName.clear();
     QString sidecar = sidecarName(m_fileName);
     bool created = false;
-    if (sidecarMayBeCreated(m_fileName) && !QFileInfo::exists(sidecar)) {
+    if (sidecarMayBeCreated(m_fileName, m_forceSidecar) && !QFileInfo::exists(sidecar)) {
         if (needsTempName(sidecar)) {
             m_realFileName = sidecar;
             sidecar = tempFolder() + QStringLiteral("edit~") + QLatin1String(SidecarExtension);
@@ -78,7 +76,7 @@ void MetadataEngine::chooseTargetFile()
         }
         const bool plain =
             fileExtension(QFileInfo(m_fileName).fileName()) == QLatin1String(PlainSidecarExtension);
-        const QString sidecarArgument = fileArgument(sidecar);
+        const QString sidecarArgument = fileArgument(sidecar, m_process->encoding());
         m_args = QString::fromLatin1(plain ? PlainSidecarArgs : SeededSidecarArgs) + sidecarArgument;
         // Without a name to write to, "-o" would take the next line, the photo's, for one.
         if (!sidecarArgument.isEmpty())
@@ -116,6 +114,11 @@ void MetadataEngine::removeDuplicateTags()
     }
     for (qsizetype i = 0; i < m_optTags.size(); ++i)
         removeLaterCopies(m_optTags, i + 1, m_optTags.at(i));
+}
+
+bool MetadataEngine::needsTempName(const QString &fileName) const
+{
+    return !m_process->encoding().holds(fileName);
 }
 
 void MetadataEngine::makeTempCopy()

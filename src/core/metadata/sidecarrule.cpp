@@ -1,7 +1,6 @@
 #include "metadata/sidecarrule.h"
 
 #include "metadata/photoformats.h"
-#include "metadata/globalmeta.h"
 #include "metadata/sidecarargs.h"
 
 #include <QFileInfo>
@@ -20,9 +19,14 @@ QString sidecarName(const QString &photo)
     return photo.left(photo.size() - extensionOf(photo).size()) + QLatin1String(SidecarExtension);
 }
 
-bool sidecarMayBeCreated(const QString &photo)
+bool sidecarMayBeCreated(const QString &photo, bool forceSidecar)
 {
     const QString extension = extensionOf(photo);
-    return (ForceSidecar && RawExtensions.contains(extension)) ||
+    return (forceSidecar && RawExtensions.contains(extension)) ||
            !EmbeddableExtensions.contains(extension);
+}
+
+bool isSidecarTarget(const QString &photo, bool forceSidecar)
+{
+    return sidecarMayBeCreated(photo, forceSidecar) || QFileInfo::exists(sidecarName(photo));
 }

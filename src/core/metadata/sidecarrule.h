@@ -7,5 +7,9 @@
 QString sidecarName(const QString &photo);
 
 // A missing sidecar is made for formats whose metadata is not written into the file itself,
-// and for RAW and HEIF files when the user keeps their GPS data in sidecars.
-bool sidecarMayBeCreated(const QString &photo);
+// and for RAW and HEIF files when the user keeps their GPS data in sidecars (forceSidecar).
+bool sidecarMayBeCreated(const QString &photo, bool forceSidecar);
+
+// A write goes to the photo's XMP sidecar, so the image file's own write protection does not
+// matter: the sidecar exists or may be made.
+bool isSidecarTarget(const QString &photo, bool forceSidecar);

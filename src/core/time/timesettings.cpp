@@ -1,24 +1,5 @@
 #include "time/timesettings.h"
 
-#include "settings/settingskeys.h"
-#include "settings/settingsstore.h"
-
-TimeSettings GlobalTimeSettings;
-
-void loadTimeSettings(TimeSettings &settings, const SettingsStore &store)
-{
-    settings.useLocalTime = store.readBool(OptionsSection, LocalTimeValue, true);
-    settings.selectedZone = store.readString(OptionsSection, SelectedZoneValue, QString());
-    settings.useDst = store.readBool(OptionsSection, UseDstValue, false);
-}
-
-void storeTimeSettings(const TimeSettings &settings, SettingsStore &store)
-{
-    store.writeBool(OptionsSection, LocalTimeValue, settings.useLocalTime);
-    store.writeString(OptionsSection, SelectedZoneValue, settings.selectedZone);
-    store.writeBool(OptionsSection, UseDstValue, settings.useDst);
-}
-
 int trackZoneOffset(const TimeSettings &settings)
 {
     return zoneOffsetMinutes(settings.selectedZone) + (settings.useDst ? 60 : 0);

@@ -7,8 +7,6 @@
 
 #include <string_view>
 
-class SettingsStore;
-
 // How track times (UTC) become camera times.
 struct TimeSettings {
     bool useLocalTime = true;  // the computer's zone rule
@@ -16,16 +14,10 @@ struct TimeSettings {
     bool useDst = false;       // one hour more than the chosen zone's offset
 };
 
-// The program's time settings, loaded at start-up and changed only by the time zone dialog.
-extern TimeSettings GlobalTimeSettings;
-
-void loadTimeSettings(TimeSettings &settings, const SettingsStore &store);
-void storeTimeSettings(const TimeSettings &settings, SettingsStore &store);
-
 // The fixed offset, in minutes, that a chosen zone gives track times.
 int trackZoneOffset(const TimeSettings &settings);
 
 // A track point's time text in camera time: by the zone rule in local-time mode, else shifted by
 // the fixed offset. 0 for a text that does not read as a date and time.
 SerialDate trackTimeToLocal(std::string_view text, const TimeSettings &settings, int zoneOffset,
-                           const ZoneRule &zoneRule = TimeZoneInfo);
+                            const ZoneRule &zoneRule);

@@ -1,7 +1,5 @@
 #include "time/zonerule.h"
 
-ZoneRule TimeZoneInfo;
-
 namespace {
 
 SerialDate encodeDateOrZero(int year, int month, int day)

@@ -21,7 +21,7 @@ struct ZoneTransition {
 };
 
 // A zone's rule: UTC = local time + Bias + standardBias (or daylightBias during daylight time).
-// Relative form when standardDate.wYear is 0, absolute dates otherwise.
+// Relative form when standardDate.year is 0, absolute dates otherwise.
 struct ZoneRule {
     int32_t bias = 0;
     int32_t standardBias = 0;
@@ -32,15 +32,12 @@ struct ZoneRule {
     bool operator==(const ZoneRule &) const = default;
 };
 
-// The computer's zone rule, read once at start-up.
-extern ZoneRule TimeZoneInfo;
-
 // The wall-clock moment of a transition in the given year (the relative form's weekday rule).
 SerialDate transitionInYear(const ZoneTransition &transition, int year);
 
 // Whether a UTC moment falls in the rule's daylight time.
-bool isDaylightTime(SerialDate utc, const ZoneRule &zone = TimeZoneInfo);
-SerialDate utcToLocalTime(SerialDate utc, const ZoneRule &zone = TimeZoneInfo);
+bool isDaylightTime(SerialDate utc, const ZoneRule &zone);
+SerialDate utcToLocalTime(SerialDate utc, const ZoneRule &zone);
 
 // Minutes east of UTC named by a zone display text "(UTC+hh:mm) ..."; 0 when it names none.
 int zoneOffsetMinutes(QStringView displayText);

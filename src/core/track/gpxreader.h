@@ -10,13 +10,13 @@
 #include <cstdint>
 #include <optional>
 
-// Reads GPX track points into a track list. The document stays in memory so that the track can
-// be loaded again with other time settings. The scanner flags and the zone offset persist from
-// one load to the next and are reset only by a document's XML declaration.
+// Reads GPX track points into a track. The document stays in memory so that the track can be
+// loaded again with other time settings; the settings and the zone rule are read at each load.
+// The parser's flags and the zone offset persist from one load to the next and are reset only
+// by a document's XML declaration.
 class GpxReader : private XmlScanHandler {
 public:
-    GpxReader(const TimeSettings &settings = GlobalTimeSettings,
-                const ZoneRule &zoneRule = TimeZoneInfo);
+    GpxReader(const TimeSettings &settings, const ZoneRule &zoneRule);
 
     // Reads the whole file; without a readable file no document is loaded.
     bool openFile(const QString &path);
@@ -27,11 +27,6 @@ public:
     void loadDocument(const QByteArray &document, Track &trackList);
 
     const QString &fileName() const { return m_fileName; }
-
-    bool m_inTrackPoint = false;
-    bool m_inTime = false;
-    bool m_inElevation = false;
-    int32_t m_zoneOffset = 0;
 
 private:
     void xmlDeclaration(std::string_view version, std::string_view encoding,
@@ -47,4 +42,8 @@ private:
     std::optional<QByteArray> m_document;
     Track *m_trackList = nullptr;
     std::optional<TrackPoint> m_currentPoint;
+    bool m_inTrackPoint = false;
+    bool m_inTime = false;
+    bool m_inElevation = false;
+    int32_t m_zoneOffset = 0;
 };

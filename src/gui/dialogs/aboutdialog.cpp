@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-AboutDialog::AboutDialog(const QString &exifToolVersion, QWidget *parent)
+AboutDialog::AboutDialog(const QString &exifToolText, QWidget *parent)
     : QDialog(parent,
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
 {
@@ -49,9 +49,7 @@ AboutDialog::AboutDialog(const QString &exifToolVersion, QWidget *parent)
     m_laExifTool = new QLabel(this);
     m_laExifTool->setObjectName(QStringLiteral("laExifTool"));
     m_laExifTool->move(176, 63);
-    m_laExifTool->setText(exifToolVersion.isEmpty()
-                            ? QString::fromLatin1(ExifToolNotFound)
-                            : QString::fromLatin1(ExifToolNamed).arg(exifToolVersion));
+    m_laExifTool->setText(exifToolText);
     m_laExifTool->adjustSize();
 
     m_copyright = new QLabel(QString::fromUtf8(CopyrightNotice), this);

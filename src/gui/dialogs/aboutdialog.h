@@ -12,8 +12,8 @@ class ClickLabel;
 class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    // An empty ExifTool version says that ExifTool could not be started.
-    explicit AboutDialog(const QString &exifToolVersion, QWidget *parent = nullptr);
+    // exifToolText: "ExifTool 12.57", or that ExifTool could not be started.
+    explicit AboutDialog(const QString &exifToolText, QWidget *parent = nullptr);
 
 signals:
     void websiteClicked();

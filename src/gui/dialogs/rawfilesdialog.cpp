@@ -1,15 +1,14 @@
 #include "dialogs/rawfilesdialog.h"
 
-#include "settings/settingskeys.h"
-#include "metadata/globalmeta.h"
-#include "settings/settingsstore.h"
+#include "geotag/geotagsession.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 
-RawFilesDialog::RawFilesDialog(QWidget *parent)
-    : SettingsDialog(parent, QStringLiteral("dlgOptions"), QStringLiteral("Geotag RAW files"))
+RawFilesDialog::RawFilesDialog(GeotagSession &session, QWidget *parent)
+    : SettingsDialog(parent, QStringLiteral("dlgOptions"), QStringLiteral("Geotag RAW files")),
+      m_session(session)
 {
     m_cbForceSidecar = new QCheckBox(QStringLiteral("Save GPS data in XMP sidecar files only"), this);
     m_cbForceSidecar->setObjectName(QStringLiteral("cbForceSidecar"));
@@ -25,19 +24,11 @@ RawFilesDialog::RawFilesDialog(QWidget *parent)
 
     connect(m_btnOk, &QPushButton::clicked, this, &RawFilesDialog::acceptSettings);
 
-    setUp();
-}
-
-void RawFilesDialog::setUp()
-{
-    ForceSidecar = readForceSidecar(SettingsStore(QString::fromLatin1(ProgramKey)));
-    m_cbForceSidecar->setChecked(ForceSidecar);
+    m_cbForceSidecar->setChecked(m_session.forceSidecar());
 }
 
 void RawFilesDialog::acceptSettings()
 {
-    ForceSidecar = m_cbForceSidecar->isChecked();
-    SettingsStore store(QString::fromLatin1(ProgramKey));
-    writeForceSidecar(ForceSidecar, store);
+    m_session.storeForceSidecar(m_cbForceSidecar->isChecked());
     accept();
 }

@@ -4,20 +4,20 @@
 
 class QCheckBox;
 class QLabel;
+class GeotagSession;
 
-// "Geotag RAW files": whether RAW and HEIF files get their GPS data in XMP sidecars. Created once
-// at start-up; the check box is set from the stored setting only then.
+// "Geotag RAW files": whether RAW and HEIF files get their GPS data in XMP sidecars. Made once
+// and kept; the check box is set from the session's setting only then, and OK stores it.
 class RawFilesDialog : public SettingsDialog {
     Q_OBJECT
 public:
-    explicit RawFilesDialog(QWidget *parent = nullptr);
+    explicit RawFilesDialog(GeotagSession &session, QWidget *parent = nullptr);
 
 private slots:
     void acceptSettings();
 
 private:
-    void setUp();
-
+    GeotagSession &m_session;
     QCheckBox *m_cbForceSidecar;
     QLabel *m_explanation;
 };

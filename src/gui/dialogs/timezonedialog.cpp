@@ -1,8 +1,6 @@
 #include "dialogs/timezonedialog.h"
 
-#include "settings/settingskeys.h"
-#include "settings/settingsstore.h"
-#include "time/zonenames.h"
+#include "geotag/geotagsession.h"
 #include "time/zonelist.h"
 
 #include <QCheckBox>
@@ -10,11 +8,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-TimeZoneDialog::TimeZoneDialog(QWidget *parent, TimeSettings &settings,
-                                 const QStringList &zoneTexts)
+TimeZoneDialog::TimeZoneDialog(GeotagSession &session, const QStringList &zoneTexts,
+                               QWidget *parent)
     : SettingsDialog(parent, QStringLiteral("dlgSetTimezone"),
                      QStringLiteral("Time zone settings")),
-      m_settings(settings)
+      m_session(session)
 {
     m_rbLocalTime = new QRadioButton(QStringLiteral("Use local time"), this);
     m_rbLocalTime->setObjectName(QStringLiteral("rbLocalTime"));
@@ -41,11 +39,6 @@ TimeZoneDialog::TimeZoneDialog(QWidget *parent, TimeSettings &settings,
     setUp(zoneTexts);
 }
 
-QStringList TimeZoneDialog::systemZones()
-{
-    return systemZoneDisplayTexts();
-}
-
 void TimeZoneDialog::setUp(const QStringList &zoneTexts)
 {
     QStringList items;
@@ -54,13 +47,12 @@ void TimeZoneDialog::setUp(const QStringList &zoneTexts)
     m_cbTimeZone->addItems(items);
     m_cbTimeZone->setCurrentIndex(-1);
 
-    loadTimeSettings(m_settings, SettingsStore(QString::fromLatin1(ProgramKey)));
-
-    m_rbLocalTime->setChecked(m_settings.useLocalTime);
-    m_rbTimeZone->setChecked(!m_settings.useLocalTime);
-    m_cbDst->setChecked(m_settings.useDst);
+    const TimeSettings &settings = m_session.timeSettings();
+    m_rbLocalTime->setChecked(settings.useLocalTime);
+    m_rbTimeZone->setChecked(!settings.useLocalTime);
+    m_cbDst->setChecked(settings.useDst);
     for (int i = 0; i < m_cbTimeZone->count(); ++i) {
-        if (m_cbTimeZone->itemText(i).compare(m_settings.selectedZone, Qt::CaseInsensitive) == 0) {
+        if (m_cbTimeZone->itemText(i).compare(settings.selectedZone, Qt::CaseInsensitive) == 0) {
             m_cbTimeZone->setCurrentIndex(i);
             break;
         }
@@ -82,11 +74,11 @@ void TimeZoneDialog::updateOkButton()
 
 void TimeZoneDialog::acceptSettings()
 {
-    m_settings.useLocalTime = m_rbLocalTime->isChecked();
-    m_settings.useDst = m_cbDst->isChecked();
-    m_settings.selectedZone =
+    TimeSettings settings;
+    settings.useLocalTime = m_rbLocalTime->isChecked();
+    settings.useDst = m_cbDst->isChecked();
+    settings.selectedZone =
         m_cbTimeZone->currentIndex() >= 0 ? m_cbTimeZone->currentText() : QString();
-    SettingsStore store(QString::fromLatin1(ProgramKey));
-    storeTimeSettings(m_settings, store);
+    m_session.storeTimeSettings(settings);
     accept();
 }

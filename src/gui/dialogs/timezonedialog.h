@@ -1,25 +1,23 @@
 #pragma once
 
 #include "dialogs/settingsdialog.h"
-#include "time/timesettings.h"
 
 #include <QStringList>
 
 class QCheckBox;
 class QComboBox;
 class QRadioButton;
+class GeotagSession;
 
 // "Time zone settings": the computer's own zone, or a zone from the list with an optional
-// daylight-saving hour. Created once at start-up; its controls are set from the stored settings
-// only then and keep unconfirmed changes between uses.
+// daylight-saving hour. Made once and kept; its controls are set from the session's settings
+// only then and keep unconfirmed changes between uses. OK stores the settings.
 class TimeZoneDialog : public SettingsDialog {
     Q_OBJECT
 public:
     // zoneTexts: the zones' display texts in the order the system lists them.
-    explicit TimeZoneDialog(QWidget *parent = nullptr, TimeSettings &settings = GlobalTimeSettings,
-                             const QStringList &zoneTexts = systemZones());
-
-    static QStringList systemZones();
+    TimeZoneDialog(GeotagSession &session, const QStringList &zoneTexts,
+                   QWidget *parent = nullptr);
 
 private slots:
     void updateZoneControls();
@@ -29,7 +27,7 @@ private:
     void setUp(const QStringList &zoneTexts);
     void updateOkButton();
 
-    TimeSettings &m_settings;
+    GeotagSession &m_session;
     QRadioButton *m_rbLocalTime;
     QRadioButton *m_rbTimeZone;
     QComboBox *m_cbTimeZone;

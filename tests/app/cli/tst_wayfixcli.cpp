@@ -3,15 +3,16 @@
 // dry runs, and answers typed at a prompt, piped or on a pseudo-terminal.
 
 #include "geotag/messages.h"
+#include "settings/programsettings.h"
 #include "settings/settingskeys.h"
 #include "exiftool/exiftoolprocess.h"
-#include "metadata/globalmeta.h"
 #include "settings/settingsstore.h"
 #include "platform/writeprotection.h"
 #include "time/timesettings.h"
 
 #include "exiftoolrun.h"
 #include "isolatedconfig.h"
+#include "photofixture.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -61,22 +62,10 @@ struct CliResult {
     QStringList lines() const { return out.split(u'\n', Qt::SkipEmptyParts); }
 };
 
-struct Photo {
-    QString name;
-    const char *date = InTrack;
-    bool hasGps = false;
-    bool readOnly = false;
-};
-
-QString runExifTool(const QStringList &arguments)
-{
-    return QString::fromUtf8(exifToolOutput(arguments));
-}
-
 // Latitude, longitude and altitude as "exiftool -n" prints them.
 QStringList gpsOf(const QString &path, const QString &group = QStringLiteral("GPS"))
 {
-    return runExifTool({"-n", "-T", "-" + group + ":GPSLatitude", "-" + group + ":GPSLongitude",
+    return exifToolText({"-n", "-T", "-" + group + ":GPSLatitude", "-" + group + ":GPSLongitude",
                         "-" + group + ":GPSAltitude", path})
         .trimmed()
         .split(u'\t');
@@ -148,28 +137,17 @@ class TestWayfixCli : public QObject {
         return result;
     }
 
-    // A JPEG (a TIFF for .dng) with the date and GPS data asked for; copies of one made file.
-    QString templateFor(const QString &extension, const char *date, bool hasGps)
+    // A picture with the photo's extension, date and GPS data: copies of one made file.
+    QString templateFor(const Photo &photo)
     {
-        const QString key = extension + u'|' + QString::fromLatin1(date ? date : "-") + u'|' +
-                            QString::number(hasGps);
+        const QString extension = photo.name.mid(photo.name.lastIndexOf(u'.'));
+        const QString key = extension + u'|' + photoTags(photo).join(u'|');
         if (m_templates.contains(key))
             return m_templates.value(key);
         const QString path =
             m_work.filePath(QStringLiteral("template%1%2").arg(m_templates.size()).arg(extension));
-        QImage image(24, 16, QImage::Format_RGB32);
-        image.fill(QColor(40, 120, 200));
-        if (!image.save(path, extension == QLatin1String(".dng") ? "TIFF" : "JPEG"))
+        if (!makePicture(path, photoTags(photo)))
             return QString();
-        QStringList tags = {"-overwrite_original"};
-        if (date)
-            tags << "-DateTimeOriginal=" + QString::fromLatin1(date);
-        if (hasGps)
-            tags << "-GPSLatitude=10"
-                 << "-GPSLatitudeRef=N"
-                 << "-GPSLongitude=20"
-                 << "-GPSLongitudeRef=E";
-        runExifTool(tags << path);
         m_templates.insert(key, path);
         return path;
     }
@@ -182,8 +160,7 @@ class TestWayfixCli : public QObject {
         QDir().mkpath(folder);
         for (const Photo &photo : photos) {
             const QString path = folder + u'/' + photo.name;
-            const QString extension = photo.name.mid(photo.name.lastIndexOf(u'.'));
-            QFile::copy(templateFor(extension, photo.date, photo.hasGps), path);
+            QFile::copy(templateFor(photo), path);
             QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                             QFile::ReadOther);
             if (photo.readOnly)
@@ -211,13 +188,13 @@ private slots:
     void linesOfARun()
     {
         IsolatedConfig config;
-        const QString folder = makeFolder(QStringLiteral("run"), {{"a.jpg"},
-                                                                  {"b.jpg", OutsideTrack},
-                                                                  {"c.jpg", InTrack, true},
-                                                                  {"d.jpg", InTrack, false, true},
-                                                                  {"e.jpg"},
-                                                                  {"f.jpg"},
-                                                                  {"g\tname.jpg"}});
+        const QString folder = makeFolder(QStringLiteral("run"), {{.name = "a.jpg", .date = InTrack},
+                                                                  {.name = "b.jpg", .date = OutsideTrack},
+                                                                  {.name = "c.jpg", .date = InTrack, .hasGps = true},
+                                                                  {.name = "d.jpg", .date = InTrack, .readOnly = true},
+                                                                  {.name = "e.jpg", .date = InTrack},
+                                                                  {.name = "f.jpg", .date = InTrack},
+                                                                  {.name = "g\tname.jpg", .date = InTrack}});
         // ExifTool refuses to write over its own leftover temporary file.
         writeFile(folder + QStringLiteral("/e.jpg_exiftool_tmp"), "left over");
         writeFile(folder + QStringLiteral("/f.xmp"), EmptyXmp);
@@ -263,11 +240,11 @@ private slots:
             writeForceSidecar(true, store);
         }
         const QByteArray settings = contentOf(configFile(config));
-        const QString folder = makeFolder(QStringLiteral("dry"), {{"a.jpg"},
-                                                                  {"b.jpg", OutsideTrack},
-                                                                  {"c.jpg", InTrack, true},
-                                                                  {"d.jpg", InTrack, false, true},
-                                                                  {"h.dng"}});
+        const QString folder = makeFolder(QStringLiteral("dry"), {{.name = "a.jpg", .date = InTrack},
+                                                                  {.name = "b.jpg", .date = OutsideTrack},
+                                                                  {.name = "c.jpg", .date = InTrack, .hasGps = true},
+                                                                  {.name = "d.jpg", .date = InTrack, .readOnly = true},
+                                                                  {.name = "h.dng", .date = InTrack}});
         const QMap<QString, QByteArray> before = Snapshot(folder);
         const QString p = folder + u'/';
 
@@ -344,7 +321,7 @@ private slots:
             storeTimeSettings(settings, store);
         }
         const QByteArray settings = stored ? contentOf(configFile(config)) : QByteArray();
-        const QString folder = makeFolder(QStringLiteral("time"), {{"a.jpg"}});
+        const QString folder = makeFolder(QStringLiteral("time"), {{.name = "a.jpg", .date = InTrack}});
 
         const CliResult result =
             run(QStringList {"--dry-run"} + options + QStringList {m_track, folder});
@@ -404,7 +381,7 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, message);
         IsolatedConfig config;
-        const QString folder = makeFolder(QStringLiteral("codes"), {{"a.jpg"}});
+        const QString folder = makeFolder(QStringLiteral("codes"), {{.name = "a.jpg", .date = InTrack}});
         const QString noPhotos = makeFolder(QStringLiteral("nophotos"), {});
         writeFile(noPhotos + QStringLiteral("/notes.txt"), "not a photo");
         const QString empty = m_work.filePath(QStringLiteral("empty.gpx"));
@@ -467,10 +444,10 @@ private slots:
         QFETCH(QStringList, asked);
         IsolatedConfig config;
         const QString folder =
-            makeFolder(QStringLiteral("prompt"), {{"c1.jpg", InTrack, true},
-                                                  {"c2.jpg", InTrack, true},
-                                                  {"c3.jpg", InTrack, true},
-                                                  {"d.jpg", InTrack, false, true}});
+            makeFolder(QStringLiteral("prompt"), {{.name = "c1.jpg", .date = InTrack, .hasGps = true},
+                                                  {.name = "c2.jpg", .date = InTrack, .hasGps = true},
+                                                  {.name = "c3.jpg", .date = InTrack, .hasGps = true},
+                                                  {.name = "d.jpg", .date = InTrack, .readOnly = true}});
 
         const CliResult result = run({"--overwrite", "ask", "--write-protected", "ask", "-z",
                                       "(UTC+00:00)", m_track, folder},
@@ -489,7 +466,7 @@ private slots:
     {
         IsolatedConfig config;
         const QString folder =
-            makeFolder(QStringLiteral("interrupt"), {{"a.jpg", InTrack, true, true}, {"b.jpg"}});
+            makeFolder(QStringLiteral("interrupt"), {{.name = "a.jpg", .date = InTrack, .hasGps = true, .readOnly = true}, {.name = "b.jpg", .date = InTrack}});
         const QMap<QString, QByteArray> before = Snapshot(folder);
 
         QProcess cli;
@@ -513,7 +490,7 @@ private slots:
     void promptOnTerminal()
     {
         IsolatedConfig config;
-        const QString folder = makeFolder(QStringLiteral("terminal"), {{"c.jpg", InTrack, true}});
+        const QString folder = makeFolder(QStringLiteral("terminal"), {{.name = "c.jpg", .date = InTrack, .hasGps = true}});
         int master = -1, slave = -1;
         QVERIFY(::openpty(&master, &slave, nullptr, nullptr, nullptr) == 0);
         QVERIFY(::write(master, "y\n", 2) == 2);  // typed ahead; the terminal keeps it

@@ -137,7 +137,7 @@ private slots:
         ExifToolProcess bridge(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
         run(bridge, "fake:late=1200");
         QVERIFY(!bridge.execute(QStringLiteral("/photo.jpg"), "fake:echo"));
-        QVERIFY(bridge.filename().isEmpty());
+        QVERIFY(bridge.fileName().isEmpty());
         QVERIFY(bridge.isReady());
         QVERIFY(bridge.poll());  // nothing was written, so there is nothing to wait for
         QVERIFY(bridge.output().isEmpty());
@@ -162,7 +162,7 @@ private slots:
         QTest::qWait(100);
         QVERIFY(!bridge.execute(QStringLiteral("/photo.jpg"), "fake:echo"));
         QVERIFY(!bridge.isReady());
-        QVERIFY(bridge.filename().isEmpty());
+        QVERIFY(bridge.fileName().isEmpty());
         QElapsedTimer timer;
         timer.start();
         QCOMPARE(answerOf(bridge), QStringList());
@@ -213,7 +213,7 @@ private slots:
         QFETCH(QStringList, received);
         ExifToolProcess bridge(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
         QVERIFY(bridge.execute(filename, "fake:echo"));
-        QCOMPARE(bridge.filename(), filename);
+        QCOMPARE(bridge.fileName(), filename);
         QCOMPARE(answerOf(bridge), received);
     }
 

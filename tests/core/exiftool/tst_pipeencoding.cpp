@@ -5,12 +5,25 @@
 
 #include <QTest>
 
-class TestPipeText : public QObject {
+namespace {
+
+// The locale's encoding for an empty name.
+PipeEncoding encodingNamed(const QByteArray &name)
+{
+    if (name.isEmpty())
+        return PipeEncoding();
+    const std::optional<PipeEncoding> encoding = PipeEncoding::singleByte(name.constData());
+    if (!encoding)
+        qFatal("no encoding %s", name.constData());
+    return *encoding;
+}
+
+}  // namespace
+
+class TestPipeEncoding : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { setPipeCodePage(nullptr); }
-
     void fileNameLine_data()
     {
         QTest::addColumn<QByteArray>("codePage");
@@ -50,8 +63,7 @@ private slots:
         QFETCH(QByteArray, codePage);
         QFETCH(QString, name);
         QFETCH(QByteArray, line);
-        QVERIFY(setPipeCodePage(codePage.constData()));
-        QCOMPARE(fileNameForPipe(name), line);
+        QCOMPARE(fileNameForPipe(name, encodingNamed(codePage)), line);
     }
 
     void answerLines_data()
@@ -89,20 +101,22 @@ private slots:
         QFETCH(QByteArray, codePage);
         QFETCH(QByteArray, answer);
         QFETCH(QStringList, lines);
-        QVERIFY(setPipeCodePage(codePage.constData()));
-        QCOMPARE(::answerLines(answer), lines);
+        QCOMPARE(::answerLines(answer, encodingNamed(codePage)), lines);
     }
 
     void codePageRoundTrip()
     {
-        QVERIFY(setPipeCodePage("windows-1252"));
-        QCOMPARE(encodeForPipe(u"€ café Ω"), QByteArray("\x80 caf\xe9 ?"));
-        QCOMPARE(decodeFromPipe("\x80 caf\xe9"), QStringLiteral("€ café"));
-        QVERIFY(!setPipeCodePage("no-such-encoding"));
-        QVERIFY(setPipeCodePage(nullptr));
-        QCOMPARE(encodeForPipe(u"café"), QByteArray("caf\xc3\xa9"));
+        const std::optional<PipeEncoding> cp1252 = PipeEncoding::singleByte("windows-1252");
+        QVERIFY(cp1252);
+        QCOMPARE(cp1252->encode(u"€ café Ω"), QByteArray("\x80 caf\xe9 ?"));
+        QCOMPARE(cp1252->decode("\x80 caf\xe9"), QStringLiteral("€ café"));
+        QVERIFY(cp1252->holds(QStringLiteral("€ café")));
+        QVERIFY(!cp1252->holds(QStringLiteral("Ω")));
+        QVERIFY(!PipeEncoding::singleByte("no-such-encoding"));
+        QCOMPARE(PipeEncoding().encode(u"café"), QByteArray("caf\xc3\xa9"));
+        QVERIFY(PipeEncoding().holds(QStringLiteral("café Ω")));
     }
 };
 
-QTEST_GUILESS_MAIN(TestPipeText)
+QTEST_GUILESS_MAIN(TestPipeEncoding)
 #include "tst_pipeencoding.moc"

@@ -1,15 +1,17 @@
 // The whole run over the image corpus, real files of every kind the program lists: once with the
-// GPS data of RAW files in the files themselves, once on fresh copies with ForceSidecar. Each
-// position must land where the file's kind puts it, and no picture, embedded preview or strip of
-// image data may change. Skipped when the corpus is not there.
+// GPS data of RAW files in the files themselves, once on fresh copies with RAW sidecars forced.
+// Each position must land where the file's kind puts it, and no picture, embedded preview or
+// strip of image data may change. Skipped when the corpus is not there.
 
 #include "geotag/folderscan.h"
 #include "geotag/geotagger.h"
 #include "exiftool/exiftoolprocess.h"
-#include "metadata/globalmeta.h"
 #include "metadata/metadataengine.h"
 #include "platform/writeprotection.h"
 #include "track/gpxreader.h"
+
+#include "exiftoolrun.h"
+#include "scriptedfeedback.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -20,7 +22,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -84,11 +85,9 @@ using Snapshot = QMap<QString, QJsonObject>;  // file name → tags of the main 
 // are left out: the checks are about the file's own.
 Snapshot takeSnapshot(const QString &folder)
 {
-    QProcess exiftool;
-    exiftool.start(findExifTool(), SnapshotArguments + QStringList {folder});
-    exiftool.waitForFinished(60000);
     Snapshot snapshot;
-    const QJsonArray files = QJsonDocument::fromJson(exiftool.readAllStandardOutput()).array();
+    const QJsonArray files =
+        QJsonDocument::fromJson(exifToolOutput(SnapshotArguments + QStringList {folder})).array();
     for (const QJsonValue &file : files) {
         QJsonObject tags = file.toObject();
         const QString name =
@@ -269,18 +268,6 @@ QString sidecarName(const QString &photo)
     return QFileInfo(photo).completeBaseName() + QStringLiteral(".xmp");
 }
 
-class YesView : public GeotagFeedback {
-public:
-    QStringList asked;
-    Answer ask(RunQuestion, const QString &text) override
-    {
-        asked << text;
-        return Answer::Yes;
-    }
-    void showProgress(const QString &, int, int) override { }
-    void setBusyCursor(bool) override { }
-};
-
 }  // namespace
 
 class TestCorpusRun : public QObject {
@@ -315,13 +302,11 @@ private slots:
         TimeSettings settings;
         settings.useLocalTime = false;
         settings.selectedZone = QStringLiteral("(UTC+00:00) Camera clock on UTC");
-        GpxReader loader(settings);
+        GpxReader loader(settings, ZoneRule());
         QVERIFY(loader.openFile(gpx));
         loader.loadTrack(m_track);
         QCOMPARE(m_track.size(), size_t(2 * m_dates.size()));
     }
-
-    void cleanup() { ForceSidecar = false; }
 
     void run_data()
     {
@@ -343,11 +328,12 @@ private slots:
         const QStringList files = scanFolder(folder);
         QVERIFY(!files.isEmpty());
 
-        ForceSidecar = force;
-        YesView view;
+        ScriptedFeedback view;
+        view.otherwise = Answer::Yes;
         {
             MetadataEngine meta;
-            geotagFiles(files, m_track, meta, view);
+            meta.setForceSidecar(force);
+            Geotagger(meta, view).run(files, m_track);
         }
         const Snapshot after = takeSnapshot(folder);
 

@@ -8,6 +8,8 @@
 #include "track/gpxreader.h"
 
 #include "exiftoolrun.h"
+#include "photofixture.h"
+#include "scriptedfeedback.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -36,51 +38,32 @@ constexpr char TrackGpx[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 using GpsTags = QStringList;
 const GpsTags NoGps = {"-", "-", "-", "-", "-", "-"};
 
-struct Photo {
-    const char *name;
-    const char *date;  // camera time; nullptr: none
-    bool readOnly;
-    bool hasGps;
+struct Case {
+    Photo photo;
     GpsTags expected;
 };
 
-const QList<Photo> Photos = {
-    {"a.jpg", "2024:06:01 12:00:30", false, false, {"47.1", "N", "11.2", "E", "500", "0"}},
-    {"B.JPG", "2024:06:01 12:01:30", false, false, {"47.11", "N", "11.21", "E", "510", "0"}},
-    {"c.tif", "2024:06:01 12:02:30", false, false, {"33.85", "S", "151.2", "E", "3.2", "1"}},
+const QList<Case> Cases = {
+    {{.name = "a.jpg", .date = "2024:06:01 12:00:30"}, {"47.1", "N", "11.2", "E", "500", "0"}},
+    {{.name = "B.JPG", .date = "2024:06:01 12:01:30"}, {"47.11", "N", "11.21", "E", "510", "0"}},
+    {{.name = "c.tif", .date = "2024:06:01 12:02:30"}, {"33.85", "S", "151.2", "E", "3.2", "1"}},
     // Allowed to change: written, and write-protected again afterwards.
-    {"d.jpg", "2024:06:01 12:03:30", true, false, {"47.13", "N", "122.3", "W", "-", "0"}},
+    {{.name = "d.jpg", .date = "2024:06:01 12:03:30", .readOnly = true},
+     {"47.13", "N", "122.3", "W", "-", "0"}},
     // Held back.
-    {"e.jpg", "2024:06:01 12:00:45", true, false, NoGps},
+    {{.name = "e.jpg", .date = "2024:06:01 12:00:45", .readOnly = true}, NoGps},
     // Its GPS data is overwritten ("Yes to All"), and so is the next one's, unasked.
-    {"f.jpg", "2024:06:01 12:01:15", false, true, {"47.11", "N", "11.21", "E", "510", "0"}},
-    {"g.jpg", "2024:06:01 12:04:30", false, true, {"47.14", "N", "11.24", "E", "540", "0"}},
-    {"h.jpg", nullptr, false, false, NoGps},
-    {"i.jpg", "2024:06:01 13:00:00", false, false, NoGps},
+    {{.name = "f.jpg", .date = "2024:06:01 12:01:15", .hasGps = true},
+     {"47.11", "N", "11.21", "E", "510", "0"}},
+    {{.name = "g.jpg", .date = "2024:06:01 12:04:30", .hasGps = true},
+     {"47.14", "N", "11.24", "E", "540", "0"}},
+    {{.name = "h.jpg"}, NoGps},
+    {{.name = "i.jpg", .date = "2024:06:01 13:00:00"}, NoGps},
 };
-
-class ScriptedView : public GeotagFeedback {
-public:
-    QList<Answer> answers;
-    QStringList asked;
-
-    Answer ask(RunQuestion, const QString &text) override
-    {
-        asked << text;
-        return answers.isEmpty() ? Answer::None : answers.takeFirst();
-    }
-    void showProgress(const QString &, int, int) override { }
-    void setBusyCursor(bool) override { }
-};
-
-QString runExifTool(const QStringList &arguments)
-{
-    return QString::fromUtf8(exifToolOutput(arguments));
-}
 
 GpsTags readBack(const QString &path)
 {
-    return runExifTool({"-n", "-T", "-GPS:GPSLatitude", "-GPS:GPSLatitudeRef", "-GPS:GPSLongitude",
+    return exifToolText({"-n", "-T", "-GPS:GPSLatitude", "-GPS:GPSLatitudeRef", "-GPS:GPSLongitude",
                         "-GPS:GPSLongitudeRef", "-GPS:GPSAltitude", "-GPS:GPSAltitudeRef", path})
         .trimmed()
         .split(u'\t');
@@ -108,24 +91,9 @@ private slots:
         QMap<QString, QImage> images;
         QMap<QString, QByteArray> checksums;
         QStringList files;
-        for (const Photo &photo : Photos) {
-            const QString path = dir.filePath(QString::fromLatin1(photo.name));
-            QImage image(24, 16, QImage::Format_RGB32);
-            image.fill(QColor(40, 120, 200));
-            image.setPixel(3, 5, qRgb(255, 0, 0));
-            const char *format = path.endsWith(QLatin1String(".tif")) ? "TIFF" : "JPEG";
-            QVERIFY(image.save(path, format));
-            QStringList tags = {"-overwrite_original"};
-            if (photo.date)
-                tags << "-DateTimeOriginal=" + QString::fromLatin1(photo.date);
-            if (photo.hasGps)
-                tags << "-GPSLatitude=10"
-                     << "-GPSLatitudeRef=N"
-                     << "-GPSLongitude=20"
-                     << "-GPSLongitudeRef=E";
-            runExifTool(tags << path);
-            if (photo.readOnly)
-                QVERIFY(setWriteProtected(path, true));
+        for (const Case &c : Cases) {
+            const QString path = makePhoto(dir.path(), c.photo);
+            QVERIFY2(!path.isEmpty(), qPrintable(c.photo.name));
             images.insert(path, QImage(path));
             QVERIFY(!images.value(path).isNull());
             checksums.insert(path, checksum(path));
@@ -139,18 +107,18 @@ private slots:
         TimeSettings settings;
         settings.useLocalTime = false;
         settings.selectedZone = QStringLiteral("(UTC+02:00) Two hours east");
-        GpxReader loader(settings);
+        GpxReader loader(settings, ZoneRule());
         QVERIFY(loader.openFile(gpx.fileName()));
         Track track;
         loader.loadTrack(track);
         QCOMPARE(track.size(), size_t(6));
 
-        ScriptedView view;
+        ScriptedFeedback view;
         view.answers = {Answer::Yes, Answer::No, Answer::YesToAll};
         int skipped;
         {
             MetadataEngine meta;
-            skipped = geotagFiles(files, track, meta, view);
+            skipped = Geotagger(meta, view).run(files, track);
         }
         QCOMPARE(skipped, 2);
         QCOMPARE(view.asked,
@@ -160,13 +128,13 @@ private slots:
                                "save the changes?",
                                "Overwrite existing GPS data in \"f.jpg\"?"}));
 
-        for (int i = 0; i < Photos.size(); ++i) {
-            const Photo &photo = Photos[i];
+        for (int i = 0; i < Cases.size(); ++i) {
+            const Case &c = Cases[i];
             const QString &path = files[i];
             const GpsTags tags = readBack(path);
             QCOMPARE(tags.size(), 6);
             for (int t = 0; t < 6; ++t) {
-                const QString &expected = photo.expected[t];
+                const QString &expected = c.expected[t];
                 bool numeric = false;
                 const double number = expected.toDouble(&numeric);
                 if (numeric && t != 5)
@@ -176,9 +144,9 @@ private slots:
                 else
                     QCOMPARE(tags[t], expected);
             }
-            QCOMPARE(readWriteProtection(path) == WriteProtection::Protected, photo.readOnly);
+            QCOMPARE(readWriteProtection(path) == WriteProtection::Protected, c.photo.readOnly);
             QCOMPARE(QImage(path), images.value(path));  // the picture itself is untouched
-            if (photo.expected == NoGps)
+            if (c.expected == NoGps)
                 QCOMPARE(checksum(path), checksums.value(path));
         }
     }

@@ -2,11 +2,12 @@
 // the reply ExifTool would give for it, and the fake logs every command it receives.
 
 #include "geotag/geotagger.h"
-#include "metadata/globalmeta.h"
 #include "metadata/metadataengine.h"
 #include "platform/writeprotection.h"
 
 #include "fakelog.h"
+#include "photo.h"
+#include "scriptedfeedback.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -19,55 +20,6 @@ namespace {
 
 constexpr char InTrack[] = "2024:06:01 12:00:30";
 constexpr char OutsideTrack[] = "2024:06:01 13:00:00";
-
-struct Photo {
-    QString name;
-    const char *date = InTrack;  // nullptr: no date
-    bool readOnly = false;
-    bool hasGps = false;
-    bool writeFails = false;  // ExifTool's reply to a write names no file updated
-};
-
-// Scripted answers; records what it was asked and shown.
-class ScriptedView : public GeotagFeedback {
-public:
-    QList<Answer> answers;
-    QStringList asked;
-    QList<RunQuestion> kindsAsked;
-    QStringList progress;
-    QStringList done;    // "name outcome latitude sidecar"
-    int stopAfter = -1;  // files begun before the view asks the run to stop
-    bool busy = false;
-    bool busyWhileAsking = false;
-
-    Answer ask(RunQuestion question, const QString &text) override
-    {
-        asked << text;
-        kindsAsked << question;
-        busyWhileAsking = busyWhileAsking || busy;
-        return answers.isEmpty() ? Answer::None : answers.takeFirst();
-    }
-    void showProgress(const QString &fileName, int k, int total) override
-    {
-        progress << QStringLiteral("%1 %2/%3").arg(fileName).arg(k).arg(total);
-    }
-    void setBusyCursor(bool on) override { busy = on; }
-    void fileDone(const GeotagFileResult &result) override
-    {
-        static const QMap<GeotagOutcome, QString> names = {
-            {GeotagOutcome::Written, "written"},
-            {GeotagOutcome::Skipped, "skipped"},
-            {GeotagOutcome::Kept, "kept"},
-            {GeotagOutcome::Held, "held"},
-            {GeotagOutcome::WouldWrite, "would-write"},
-            {GeotagOutcome::Failed, "failed"}};
-        done << QStringList {QFileInfo(result.path).fileName(), names.value(result.outcome),
-                             result.position.latitude, QFileInfo(result.target).fileName()}
-                    .join(u' ')
-                    .trimmed();
-    }
-    bool stopRequested() override { return stopAfter >= 0 && progress.size() >= stopAfter; }
-};
 
 Track track()
 {
@@ -106,7 +58,9 @@ class TestGeotagRun : public QObject {
 
     QString pathOf(const QString &name) const { return m_dir.filePath(name); }
 
-    QStringList make(const QList<Photo> &photos)
+    // The fake's replies for each photo; writes of the photos named in failingWrites name no
+    // file updated.
+    QStringList make(const QList<Photo> &photos, const QStringList &failingWrites = {})
     {
         QStringList files;
         for (const Photo &photo : photos) {
@@ -116,7 +70,7 @@ class TestGeotagRun : public QObject {
             if (photo.hasGps)
                 reply += "GPS\tGPSLatitude\t10\nGPS\tGPSLatitudeRef\tN\n"
                          "GPS\tGPSLongitude\t20\nGPS\tGPSLongitudeRef\tE\n";
-            if (!photo.writeFails)
+            if (!failingWrites.contains(photo.name))
                 reply += "    1 image files updated\n";
             QFile file(pathOf(photo.name));
             if (!file.open(QIODevice::WriteOnly))
@@ -143,10 +97,12 @@ class TestGeotagRun : public QObject {
         return names;
     }
 
-    int run(const QStringList &files, ScriptedView &view, RunMode mode = RunMode::Write)
+    int run(const QStringList &files, ScriptedFeedback &feedback, RunMode mode = RunMode::Write,
+            bool forceSidecar = false)
     {
         MetadataEngine meta(std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)));
-        return geotagFiles(files, track(), meta, view, mode);
+        meta.setForceSidecar(forceSidecar);
+        return Geotagger(meta, feedback).run(files, track(), mode);
     }
 
 private slots:
@@ -160,7 +116,6 @@ private slots:
     void init()
     {
         QFile::remove(m_log);
-        ForceSidecar = false;
         // Files of the last case go, read-only or not.
         for (const QString &name : QDir(m_dir.path()).entryList(QDir::Files)) {
             setWriteProtected(pathOf(name), false);
@@ -178,14 +133,14 @@ private slots:
 
     void commandsOfOnePhoto()
     {
-        const QStringList files = make({{"a.jpg"}});
+        const QStringList files = make({{.name = "a.jpg", .date = InTrack}});
         // The photo holds XMP latitude and altitude, so those alternatives are written too.
         QFile file(files[0]);
         QVERIFY(file.open(QIODevice::Append));
         file.write("XMP-exif\tGPSLatitude\t1.5\nXMP-exif\tGPSAltitude\t7\n");
         file.close();
 
-        ScriptedView view;
+        ScriptedFeedback view;
         QCOMPARE(run(files, view), 0);
         const QString path = files[0];
         const QList<QStringList> expected = {
@@ -233,47 +188,47 @@ private slots:
 
         using R = Answer;
         QTest::newRow("read-only, Yes: written")
-            << QList<Photo> {{"a.jpg", InTrack, true}} << QList<R> {R::Yes}
+            << QList<Photo> {{.name = "a.jpg", .date = InTrack, .readOnly = true}} << QList<R> {R::Yes}
             << QStringList {writeProtectionQuestion("a.jpg")} << QStringList {"a.jpg"} << 0;
         QTest::newRow("read-only, Yes, GPS kept: skipped")
-            << QList<Photo> {{"a.jpg", InTrack, true, true}} << QList<R> {R::Yes, R::No}
+            << QList<Photo> {{.name = "a.jpg", .date = InTrack, .hasGps = true, .readOnly = true}} << QList<R> {R::Yes, R::No}
             << QStringList {writeProtectionQuestion("a.jpg"), overwriteQuestion("a.jpg")}
             << QStringList() << 1;
         QTest::newRow("No asks again for the next")
-            << QList<Photo> {{"a.jpg", InTrack, true}, {"b.jpg", InTrack, true}}
+            << QList<Photo> {{.name = "a.jpg", .date = InTrack, .readOnly = true}, {.name = "b.jpg", .date = InTrack, .readOnly = true}}
             << QList<R> {R::No, R::Yes}
             << QStringList {writeProtectionQuestion("a.jpg"), writeProtectionQuestion("b.jpg")}
             << QStringList {"b.jpg"} << 0;
         QTest::newRow("No to All: held back, not skipped")
-            << QList<Photo> {{"a.jpg", InTrack, true},
-                             {"b.jpg", InTrack, true},
-                             {"c.jpg", InTrack, true}}
+            << QList<Photo> {{.name = "a.jpg", .date = InTrack, .readOnly = true},
+                             {.name = "b.jpg", .date = InTrack, .readOnly = true},
+                             {.name = "c.jpg", .date = InTrack, .readOnly = true}}
             << QList<R> {R::NoToAll} << QStringList {writeProtectionQuestion("a.jpg")}
             << QStringList() << 0;
         QTest::newRow("write-protection box closed: held back for all")
-            << QList<Photo> {{"a.jpg", InTrack, true}, {"b.jpg"}, {"c.jpg", InTrack, true}}
+            << QList<Photo> {{.name = "a.jpg", .date = InTrack, .readOnly = true}, {.name = "b.jpg", .date = InTrack}, {.name = "c.jpg", .date = InTrack, .readOnly = true}}
             << QList<R> {R::None} << QStringList {writeProtectionQuestion("a.jpg")}
             << QStringList {"b.jpg"} << 0;
         QTest::newRow("Yes to All overwrites the rest unasked")
-            << QList<Photo> {{"a.jpg", InTrack, false, true},
-                             {"b.jpg", InTrack, false, true},
-                             {"c.jpg", InTrack, false, true}}
+            << QList<Photo> {{.name = "a.jpg", .date = InTrack, .hasGps = true},
+                             {.name = "b.jpg", .date = InTrack, .hasGps = true},
+                             {.name = "c.jpg", .date = InTrack, .hasGps = true}}
             << QList<R> {R::YesToAll} << QStringList {overwriteQuestion("a.jpg")}
             << QStringList {"a.jpg", "b.jpg", "c.jpg"} << 0;
         QTest::newRow("overwrite box closed: kept for all, skipped")
-            << QList<Photo> {{"a.jpg", InTrack, false, true},
-                             {"b.jpg"},
-                             {"c.jpg", InTrack, false, true}}
+            << QList<Photo> {{.name = "a.jpg", .date = InTrack, .hasGps = true},
+                             {.name = "b.jpg", .date = InTrack},
+                             {.name = "c.jpg", .date = InTrack, .hasGps = true}}
             << QList<R> {R::None} << QStringList {overwriteQuestion("a.jpg")}
             << QStringList {"b.jpg"} << 2;
         QTest::newRow("outside the track: skipped, not asked about its GPS")
-            << QList<Photo> {{"a.jpg", OutsideTrack, true, true}} << QList<R> {R::Yes}
+            << QList<Photo> {{.name = "a.jpg", .date = OutsideTrack, .hasGps = true, .readOnly = true}} << QList<R> {R::Yes}
             << QStringList {writeProtectionQuestion("a.jpg")} << QStringList() << 1;
         QTest::newRow("no date: skipped")
-            << QList<Photo> {{"a.jpg", nullptr}, {"b.jpg"}} << QList<R>() << QStringList()
+            << QList<Photo> {{.name = "a.jpg"}, {.name = "b.jpg", .date = InTrack}} << QList<R>() << QStringList()
             << QStringList {"b.jpg"} << 1;
         QTest::newRow("sidecar targets are never write-protected")
-            << QList<Photo> {{"a.x3f", InTrack, true}, {"b.jpg", InTrack, true}, {"b.xmp"}}
+            << QList<Photo> {{.name = "a.x3f", .date = InTrack, .readOnly = true}, {.name = "b.jpg", .date = InTrack, .readOnly = true}, {.name = "b.xmp", .date = InTrack}}
             << QList<R>() << QStringList() << QStringList {"a.xmp", "b.xmp"} << 0;
     }
 
@@ -287,7 +242,7 @@ private slots:
         QStringList files = make(photos);
         files.removeIf([](const QString &path) { return path.endsWith(QLatin1String(".xmp")); });
 
-        ScriptedView view;
+        ScriptedFeedback view;
         view.answers = answers;
         QCOMPARE(run(files, view), skipped);
         QCOMPARE(view.asked, asked);
@@ -342,22 +297,23 @@ private slots:
         QFETCH(QList<Answer>, answers);
         QFETCH(QStringList, done);
         // g.x3f gets a new sidecar, which the fake cannot make: its write names no file.
-        QStringList files = make({{"a.jpg"},
-                                  {"b.jpg", OutsideTrack},
-                                  {"c.jpg", InTrack, false, true},
-                                  {"d.jpg", InTrack, true},
-                                  {"e.jpg", InTrack, false, false, true},
-                                  {"f.jpg"},
-                                  {"f.xmp"},
-                                  {"g.x3f"}});
+        QStringList files = make({{.name = "a.jpg", .date = InTrack},
+                                  {.name = "b.jpg", .date = OutsideTrack},
+                                  {.name = "c.jpg", .date = InTrack, .hasGps = true},
+                                  {.name = "d.jpg", .date = InTrack, .readOnly = true},
+                                  {.name = "e.jpg", .date = InTrack},
+                                  {.name = "f.jpg", .date = InTrack},
+                                  {.name = "f.xmp", .date = InTrack},
+                                  {.name = "g.x3f", .date = InTrack}},
+                                 {"e.jpg"});
         files.removeAll(pathOf(QStringLiteral("f.xmp")));
         const QDateTime protectedSince =
             QFileInfo(pathOf(QStringLiteral("d.jpg"))).metadataChangeTime();
 
-        ScriptedView view;
+        ScriptedFeedback view;
         view.answers = answers;
         run(files, view, mode);
-        QCOMPARE(view.done, done);
+        QCOMPARE(view.done(), done);
 
         if (mode == RunMode::DryRun) {
             QVERIFY(writtenNames().isEmpty());
@@ -374,23 +330,22 @@ private slots:
 
     void rawFilesFollowTheSidecarOption()
     {
-        const QStringList files = make({{"a.nef", InTrack, true}});
-        ScriptedView view;
+        const QStringList files = make({{.name = "a.nef", .date = InTrack, .readOnly = true}});
+        ScriptedFeedback view;
         view.answers = {Answer::No};
         run(files, view);
         QCOMPARE(view.asked, QStringList {writeProtectionQuestion("a.nef")});
 
-        ForceSidecar = true;
-        ScriptedView sidecarView;
-        run(files, sidecarView);
+        ScriptedFeedback sidecarView;
+        run(files, sidecarView, RunMode::Write, true);
         QVERIFY(sidecarView.asked.isEmpty());
     }
 
     void vanishedFileIsSkipped()
     {
-        QStringList files = make({{"a.jpg"}, {"b.jpg"}});
+        QStringList files = make({{.name = "a.jpg", .date = InTrack}, {.name = "b.jpg", .date = InTrack}});
         files.insert(1, pathOf(QStringLiteral("gone.jpg")));
-        ScriptedView view;
+        ScriptedFeedback view;
         QCOMPARE(run(files, view), 1);
         QVERIFY(view.asked.isEmpty());
         QTRY_COMPARE(writtenNames(), (QStringList {"a.jpg", "b.jpg"}));
@@ -401,13 +356,13 @@ private slots:
     // protection restored, and no further file is touched.
     void stopsBetweenFiles()
     {
-        const QStringList files = make({{"a.jpg", InTrack, true}, {"b.jpg"}, {"c.jpg"}});
-        ScriptedView view;
+        const QStringList files = make({{.name = "a.jpg", .date = InTrack, .readOnly = true}, {.name = "b.jpg", .date = InTrack}, {.name = "c.jpg", .date = InTrack}});
+        ScriptedFeedback view;
         view.answers = {Answer::Yes};
         view.stopAfter = 1;
         run(files, view);
         QCOMPARE(view.progress, QStringList {"a.jpg 1/3"});
-        QCOMPARE(view.done, QStringList {"a.jpg written 47.1"});
+        QCOMPARE(view.done(), QStringList {"a.jpg written 47.1"});
         QTRY_COMPARE(writtenNames(), QStringList {"a.jpg"});
         QCOMPARE(readWriteProtection(files[0]), WriteProtection::Protected);
         QVERIFY(!view.busy);
@@ -415,10 +370,10 @@ private slots:
 
     void onlyTheOwnerWriteBitChanges()
     {
-        const QStringList files = make({{"a.jpg"}});
+        const QStringList files = make({{.name = "a.jpg", .date = InTrack}});
         QVERIFY(QFile::setPermissions(files[0], QFile::ReadOwner | QFile::ReadGroup |
                                                     QFile::WriteGroup | QFile::ReadOther));
-        ScriptedView view;
+        ScriptedFeedback view;
         view.answers = {Answer::Yes};
         run(files, view);
         QCOMPARE(view.asked.size(), 1);

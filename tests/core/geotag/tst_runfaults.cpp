@@ -7,14 +7,13 @@
 #include "geotag/folderscan.h"
 #include "geotag/geotagger.h"
 #include "exiftool/exiftoolprocess.h"
-#include "metadata/globalmeta.h"
 #include "metadata/metadataengine.h"
-#include "metadata/tempcopy.h"
 #include "platform/writeprotection.h"
 #include "track/gpxreader.h"
 
 #include "exiftoolrun.h"
 #include "fakelog.h"
+#include "scriptedfeedback.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -105,11 +104,6 @@ QString tempDirTemplate()
     return SharedTemp + QStringLiteral("/wayfix-runfaults-XXXXXX");
 }
 
-QByteArray runExifTool(const QStringList &arguments)
-{
-    return exifToolOutput(arguments);
-}
-
 struct PhotoSpec {
     QString name;
     int spot = 0;  // or OutsideTrack, NoDate
@@ -143,7 +137,7 @@ bool makeJpegs(const QString &folder, const QList<PhotoSpec> &photos)
     }
     argFile.write(args);
     argFile.close();
-    runExifTool({QStringLiteral("-q"), QStringLiteral("-@"), argFile.fileName()});
+    exifToolOutput({QStringLiteral("-q"), QStringLiteral("-@"), argFile.fileName()});
     for (int i = 0; i < photos.size(); ++i) {
         if (!QFile::rename(plainNames[i], QDir(folder).filePath(photos[i].name)))
             return false;
@@ -154,7 +148,7 @@ bool makeJpegs(const QString &folder, const QList<PhotoSpec> &photos)
 // The sidecar another program might have left: ExifTool's copy of the photo's metadata.
 bool makeSidecar(const QString &photo, const QString &sidecar)
 {
-    runExifTool({QStringLiteral("-q"), QStringLiteral("-o"), sidecar, photo});
+    exifToolOutput({QStringLiteral("-q"), QStringLiteral("-o"), sidecar, photo});
     return QFile::exists(sidecar);
 }
 
@@ -286,7 +280,7 @@ QMap<QByteArray, QJsonObject> readAllTags(const QString &folder, const QByteArra
     QMap<QByteArray, QJsonObject> tags;
     if (nameOf.isEmpty())
         return tags;
-    const QJsonArray files = QJsonDocument::fromJson(runExifTool(arguments)).array();
+    const QJsonArray files = QJsonDocument::fromJson(exifToolOutput(arguments)).array();
     for (const QJsonValue &file : files) {
         QJsonObject object = file.toObject();
         const QString path = object.take(QStringLiteral("SourceFile")).toString();
@@ -422,28 +416,6 @@ QStringList folderProblems(const QString &folder, const FolderState &before,
     return problems;
 }
 
-class View : public GeotagFeedback {
-public:
-    std::function<void(int k)> onProgress;
-    std::function<void(const QString &text)> onAsk;
-    Answer answer = Answer::Yes;
-    QStringList asked;
-
-    Answer ask(RunQuestion, const QString &text) override
-    {
-        asked << text;
-        if (onAsk)
-            onAsk(text);
-        return answer;
-    }
-    void showProgress(const QString &, int k, int) override
-    {
-        if (onProgress)
-            onProgress(k);
-    }
-    void setBusyCursor(bool) override { }
-};
-
 // A run that does not return ends the test with a message instead of leaving it hanging.
 class Watchdog {
 public:
@@ -472,12 +444,18 @@ private:
     std::thread m_thread;
 };
 
+// Questions are answered Yes unless a case says otherwise.
+class View : public ScriptedFeedback {
+public:
+    View() { otherwise = Answer::Yes; }
+};
+
 int run(const QStringList &files, MetadataEngine &meta, View &view)
 {
     Watchdog watchdog(60);
     QElapsedTimer timer;
     timer.start();
-    const int skipped = geotagFiles(files, twoPointTrack(), meta, view);
+    const int skipped = Geotagger(meta, view).run(files, twoPointTrack());
     qInfo("run over %lld files: %lld ms", qint64(files.size()), timer.elapsed());
     return skipped;
 }
@@ -531,12 +509,6 @@ struct RawFile {
     ~RawFile() { ::unlink(path.constData()); }
     const QByteArray path;
     const QString qtPath;  // the name as Qt decodes it
-};
-
-class ForceSidecarOn {
-public:
-    ForceSidecarOn() { ForceSidecar = true; }
-    ~ForceSidecarOn() { ForceSidecar = false; }
 };
 
 // A folder in which no file can be made or renamed: mode 555, or for root, whom permissions do
@@ -713,15 +685,14 @@ private slots:
         QVERIFY(QDir(SharedTemp) != QDir(QDir::tempPath()));
     }
 
-    // Nothing of the whole test's runs may be left in the temporary folder but the program's
-    // private folder.
+    // Nothing of the whole test's runs may be left in the temporary folder: each engine's
+    // private folder goes with it.
     void cleanupTestCase()
     {
-        const QString privateName = QDir(tempFolder()).dirName();
         const QStringList left =
             QDir(QDir::tempPath())
                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        QVERIFY2(left.isEmpty() || left == QStringList {privateName}, qPrintable(left.join(u',')));
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u',')));
     }
 
     void exifToolKilled()
@@ -988,7 +959,7 @@ private slots:
 
         Track track;
         {
-            GpxReader loader(utcSettings());
+            GpxReader loader(utcSettings(), ZoneRule());
             QVERIFY(loader.openFile(path));
             loader.loadTrack(track);
         }
@@ -1026,7 +997,7 @@ private slots:
             for (int i = 0; i < times; ++i) {
                 QElapsedTimer timer;
                 timer.start();
-                GpxReader loader(utcSettings());
+                GpxReader loader(utcSettings(), ZoneRule());
                 Track track;
                 if (loader.openFile(path))
                     loader.loadTrack(track);
@@ -1144,10 +1115,10 @@ private slots:
         const QStringList files = scanFolder(folder);
         QCOMPARE(files.size(), 6);
 
-        ForceSidecarOn forceSidecar;
         int skipped = -1;
         {
             MetadataEngine meta;
+            meta.setForceSidecar(true);
             View view;
             skipped = run(files, meta, view);
             QVERIFY(view.asked.isEmpty());
@@ -1163,11 +1134,8 @@ private slots:
         for (const Written &file : written)
             inParent << "photos/" + QFile::encodeName(file.name);
         QCOMPARE(differences(parentBefore, parentAfter), inParent);
-        const QByteArray privateFolder = QFile::encodeName(QDir(tempFolder()).dirName());
-        for (const QByteArray &path : differences(tempBefore, tempAfter)) {
-            QVERIFY2(path == privateFolder || path.startsWith(privateFolder + '/'),
-                     qPrintable(printable(path)));
-        }
+        // The engine's private folder went with it.
+        QCOMPARE(differences(tempBefore, tempAfter), QByteArrayList());
     }
 };
 

@@ -102,7 +102,7 @@ private slots:
         for (const char *keys : PhotoReadKeys)
             meta.registerGetTag(QString::fromLatin1(keys), true);
         QCOMPARE(meta.readTags(replyFile), found);
-        QCOMPARE(meta.filename(), replyFile);
+        QCOMPARE(meta.fileName(), replyFile);
         QCOMPARE(dateTimeToMilliseconds(meta.dateTaken()), dateTimeToMilliseconds(date));
         QCOMPARE(meta.gpsLatitude(), latitude);
         QCOMPARE(meta.gpsLongitude(), longitude);

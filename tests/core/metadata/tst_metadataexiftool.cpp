@@ -6,23 +6,15 @@
 #include "metadata/tagkeys.h"
 
 #include "exiftoolrun.h"
+#include "photofixture.h"
 
 #include <QFile>
-#include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
 constexpr char PhotoDate[] = "2023:05:06 07:08:09";
-
-QString runExifTool(const QStringList &arguments)
-{
-    int exitCode = -1;
-    const QByteArray output = exifToolOutput(arguments, &exitCode);
-    return exitCode == 0 ? QString::fromUtf8(output) : QString();
-}
 
 QByteArray readAll(const QString &path)
 {
@@ -42,14 +34,10 @@ private slots:
         QVERIFY(m_dir.isValid());
 
         m_photo = m_dir.filePath(QStringLiteral("photo.jpg"));
-        QImage image(32, 24, QImage::Format_RGB32);
-        image.fill(Qt::darkCyan);
-        QVERIFY(image.save(m_photo, "JPEG"));
-        QVERIFY(
-            !runExifTool({"-overwrite_original", "-DateTimeOriginal=" + QString(PhotoDate),
-                          "-GPSLatitude=48.137154", "-GPSLatitudeRef=N", "-GPSLongitude=11.575382",
-                          "-GPSLongitudeRef=W", "-GPSAltitude=519", m_photo})
-                 .isEmpty());
+        QVERIFY(makePicture(m_photo, {"-DateTimeOriginal=" + QString(PhotoDate),
+                                      "-GPSLatitude=48.137154", "-GPSLatitudeRef=N",
+                                      "-GPSLongitude=11.575382", "-GPSLongitudeRef=W",
+                                      "-GPSAltitude=519"}));
 
         // Runs the real ExifTool and keeps a copy of everything written into its input.
         m_log = m_dir.filePath(QStringLiteral("pipe.log"));
@@ -135,7 +123,7 @@ private slots:
         QVERIFY(QFile::copy(m_photo, path));
 
         MetadataEngine meta;
-        QCOMPARE(meta.version(), runExifTool({"-ver"}).trimmed());
+        QCOMPARE(meta.version(), exifToolText({"-ver"}).trimmed());
         meta.initGetTags();
         for (const char *keys : PhotoReadKeys)
             meta.registerGetTag(QString::fromLatin1(keys), true);
@@ -152,9 +140,7 @@ private slots:
     void photoWithoutTags()
     {
         const QString path = m_dir.filePath(QStringLiteral("bare.jpg"));
-        QImage image(8, 8, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QVERIFY(image.save(path, "JPEG"));
+        QVERIFY(makePicture(path, {}));
 
         MetadataEngine meta;
         meta.initGetTags();

@@ -3,16 +3,16 @@
 // sidecar, and a position or date that lives only in the sidecar. Photos are small JPEGs the
 // test makes; a few cases use the corpus's real RAW files when it is there.
 
-#include "geotag/geotagger.h"
 #include "exiftool/exiftoolprocess.h"
-#include "metadata/globalmeta.h"
+#include "exiftool/pipeencoding.h"
+#include "geotag/geotagger.h"
 #include "metadata/gpstext.h"
 #include "metadata/metadataengine.h"
 #include "metadata/tagkeys.h"
-#include "metadata/tempcopy.h"
-#include "exiftool/pipeencoding.h"
 #include "platform/writeprotection.h"
 #include "track/gpxreader.h"
+
+#include "scriptedfeedback.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -255,18 +255,6 @@ SerialDate dateOf(const QString &exifDate)
     return date + time;
 }
 
-class SilentView : public GeotagFeedback {
-public:
-    QStringList asked;
-    Answer ask(RunQuestion, const QString &text) override
-    {
-        asked << text;
-        return Answer::None;
-    }
-    void showProgress(const QString &, int, int) override { }
-    void setBusyCursor(bool) override { }
-};
-
 }  // namespace
 
 class TestSidecarExifTool : public QObject {
@@ -292,8 +280,7 @@ private slots:
 
     void cleanup()
     {
-        ForceSidecar = false;
-        setPipeCodePage(nullptr);
+        m_meta->setForceSidecar(false);
     }
 
     void writeTarget_data()
@@ -378,18 +365,26 @@ private slots:
             QVERIFY(writeFile(sidecar, TitleOnlyXmp));
         const QByteArray before = checksum(photo);
 
-        ForceSidecar = force;
-        if (!codePage.isEmpty())
-            QVERIFY(setPipeCodePage(codePage.constData()));
-        writePosition(*m_meta, photo);
-        setPipeCodePage(nullptr);
+        // A single-byte pipe encoding needs an engine of its own.
+        std::unique_ptr<MetadataEngine> ownEngine;
+        MetadataEngine *meta = m_meta.get();
+        if (!codePage.isEmpty()) {
+            const std::optional<PipeEncoding> encoding =
+                PipeEncoding::singleByte(codePage.constData());
+            QVERIFY(encoding);
+            ownEngine = std::make_unique<MetadataEngine>(std::make_unique<ExifToolProcess>(
+                ExifToolProcess::DefaultTimeLimit, QString(), *encoding));
+            meta = ownEngine.get();
+        }
+        meta->setForceSidecar(force);
+        writePosition(*meta, photo);
 
         // The photo and its sidecar, under their own names, and no copy left anywhere.
         QStringList expectedFiles {photoName};
         if (target != InPhoto)
             expectedFiles << sidecarName;
         QCOMPARE(filesIn(dir.path()), sorted(expectedFiles));
-        QCOMPARE(filesIn(tempFolder(), {"edit~*"}), QStringList());
+        QCOMPARE(filesIn(meta->tempFolder(), {"edit~*"}), QStringList());
         QCOMPARE(QFile::permissions(photo) & ModeBits, PhotoPermissions);
 
         if (target == InPhoto) {
@@ -582,7 +577,7 @@ private slots:
         QVERIFY(!date.isEmpty());
         const QByteArray before = checksum(photo);
 
-        ForceSidecar = force;
+        m_meta->setForceSidecar(force);
         writePosition(*m_meta, photo);
 
         QVERIFY(readBack(photo).value(QStringLiteral("ExifTool:Error")).isEmpty());
@@ -664,14 +659,14 @@ private slots:
         TimeSettings settings;
         settings.useLocalTime = false;
         settings.selectedZone = QStringLiteral("(UTC+00:00) Track time is camera time");
-        GpxReader loader(settings);
+        GpxReader loader(settings, ZoneRule());
         QVERIFY(loader.openFile(gpx));
         Track track;
         loader.loadTrack(track);
         QCOMPARE(track.size(), size_t(6));
 
-        SilentView view;
-        QCOMPARE(geotagFiles(paths, track, *m_meta, view), 0);
+        ScriptedFeedback view;
+        QCOMPARE(Geotagger(*m_meta, view).run(paths, track), 0);
         QCOMPARE(view.asked, QStringList {"The file \"e.jpg\" is write protected. Are you sure "
                                           "you want to save the changes?"});
 

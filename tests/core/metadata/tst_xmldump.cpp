@@ -25,11 +25,6 @@ namespace {
 const QStringList DumpOptions =
     QStringLiteral("-X -l -fast --System:all --ExifTool:all --Adobe:all").split(u' ');
 
-QByteArray runExifTool(const QStringList &arguments)
-{
-    return exifToolOutput(arguments);
-}
-
 bool writeFile(const QString &path, const QByteArray &content)
 {
     QFile file(path);
@@ -140,7 +135,7 @@ private slots:
         const QString thumbnail = pathOf(QStringLiteral("thumb.gif"));
         QVERIFY(writeFile(thumbnail, "GIF89a"));
         const QString made = pathOf(QStringLiteral("made.xmp"));
-        runExifTool(
+        exifToolOutput(
             {"-o",
              made,
              "-XMP-dc:Subject=a",
@@ -193,8 +188,8 @@ private slots:
             "</rdf:RDF>\n"
             "</x:xmpmeta>\n"));
 
-        const QByteArray madeDump = runExifTool(DumpOptions + QStringList {made});
-        const QByteArray byHandDump = runExifTool(DumpOptions + QStringList {byHand});
+        const QByteArray madeDump = exifToolOutput(DumpOptions + QStringList {made});
+        const QByteArray byHandDump = exifToolOutput(DumpOptions + QStringList {byHand});
         QVERIFY(madeDump.startsWith("<?xml"));
         QVERIFY(byHandDump.contains("base64Binary"));
         m_madeByExifToolFound = parseXmlDump(madeDump, m_madeByExifTool);
@@ -699,7 +694,7 @@ private slots:
         registerPhotoKeys(meta);
         QVERIFY(meta.readTags(photoPath));
         QCOMPARE(meta.source(), mode);
-        QCOMPARE(meta.m_hasXmp, hasXmp);
+        QCOMPARE(meta.hasXmp(), hasXmp);
         for (const QString &tag : tags)
             QCOMPARE(meta.tag(tag.section(u'=', 0, 0)), tag.section(u'=', 1));
         // After a sidecar read the output is the dump, whatever came of it.
@@ -720,14 +715,14 @@ private slots:
         QImage image(32, 24, QImage::Format_RGB32);
         image.fill(Qt::darkCyan);
         QVERIFY(image.save(bare, "JPEG"));
-        runExifTool({"-overwrite_original", "-ExifIFD:DateTimeOriginal=2023:05:06 07:08:09",
+        exifToolOutput({"-overwrite_original", "-ExifIFD:DateTimeOriginal=2023:05:06 07:08:09",
                      "-GPS:GPSLatitude=48.137154", "-GPS:GPSLatitudeRef=N",
                      "-GPS:GPSLongitude=11.575382", "-GPS:GPSLongitudeRef=W",
                      "-XMP-exif:GPSLatitude=48.137154", "-XMP-exif:GPSAltitude=100", bare});
         const QString photo = dir.filePath(QStringLiteral("photo.jpg"));
         QVERIFY(QFile::copy(bare, photo));
         const QString sidecar = dir.filePath(QStringLiteral("photo.xmp"));
-        runExifTool({"-o", sidecar, "-XMP-exif:GPSLatitude=-33.5", "-XMP-exif:GPSLongitude=151.25",
+        exifToolOutput({"-o", sidecar, "-XMP-exif:GPSLatitude=-33.5", "-XMP-exif:GPSLongitude=151.25",
                      "-XMP-exif:DateTimeOriginal=2024:02:03 04:05:06"});
         QVERIFY(QFile::exists(sidecar));
 
@@ -736,7 +731,7 @@ private slots:
             for (const QString &key : QString::fromLatin1(keys).split(u','))
                 readArguments << u'-' + key;
         }
-        const QStringList reply = linesOf(runExifTool(readArguments + QStringList {bare}));
+        const QStringList reply = linesOf(exifToolOutput(readArguments + QStringList {bare}));
         QVERIFY(reply.contains(QStringLiteral("XMP-exif\tGPSAltitude\t100")));
 
         MetadataEngine meta;
@@ -750,7 +745,7 @@ private slots:
             QCOMPARE(meta.tag(fields.value(0) + u':' + fields.value(1)), fields.value(2));
         }
         QCOMPARE(meta.source(), MetadataSource::None);
-        QVERIFY(!meta.m_hasXmp);
+        QVERIFY(!meta.hasXmp());
         QCOMPARE(meta.gpsLatitude(), latToDMS(48.137154));
         QCOMPARE(meta.gpsLongitude(), lngToDMS(-11.575382));
 
@@ -758,7 +753,7 @@ private slots:
         // has nothing to put in its place.
         QVERIFY(meta.readTags(photo));
         QCOMPARE(meta.source(), MetadataSource::Sidecar);
-        QVERIFY(meta.m_hasXmp);
+        QVERIFY(meta.hasXmp());
         QCOMPARE(meta.gpsLatitude(), latToDMS(-33.5));
         QCOMPARE(meta.gpsLongitude(), lngToDMS(151.25));
         QCOMPARE(meta.tag(QStringLiteral("GPS:GPSLatitudeRef")), QStringLiteral("S"));

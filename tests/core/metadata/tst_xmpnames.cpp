@@ -1,7 +1,6 @@
 // XMP names for registered tag keys: the two lookups, and the rewrite of a write's registrations
 // when an existing sidecar is the target, seen in the commands a fake ExifTool logs.
 
-#include "metadata/globalmeta.h"
 #include "metadata/metadataengine.h"
 #include "metadata/tagequivalences.h"
 #include "metadata/tagkeys.h"
@@ -80,7 +79,6 @@ private slots:
 
     void init()
     {
-        ForceSidecar = false;
         QFile::remove(m_log);
         QFile::remove(m_sidecar);
         QVERIFY(writeFile(m_photo, "GPS\tGPSLatitude\t10\nGPS\tGPSLatitudeRef\tN\n"));
@@ -324,7 +322,7 @@ private slots:
         meta.initSetTags();
         registerTags(meta, registrations);
         meta.writeStart(m_photo);
-        QCOMPARE(meta.filename(), m_sidecar);
+        QCOMPARE(meta.fileName(), m_sidecar);
         meta.writeEnd();
         QCOMPARE(commands(), Expected(m_sidecar, readNames, writeLines));
     }

@@ -63,7 +63,7 @@ void TestSystemZone::zoneRuleFor_data()
     QTest::addColumn<int>("year");
     QTest::addColumn<int>("bias");
     QTest::addColumn<int>("daylightBias");
-    QTest::addColumn<ZoneTransition>("daylightDate");  // wMonth 0: no daylight time
+    QTest::addColumn<ZoneTransition>("daylightDate");  // month 0: no daylight time
     QTest::addColumn<ZoneTransition>("standardDate");
 
     QTest::newRow("berlin 2021") << QByteArray("Europe/Berlin") << 2021 << -60 << -60

@@ -2,6 +2,7 @@
 
 #include "zonerules.h"
 
+#include "settings/programsettings.h"
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
 

@@ -495,18 +495,18 @@ void TestTrackLoader::flagsKeptWithoutDeclaration()
                      "<time>2021-06-01T10:00:00Z</time><ele>12")));
     loader.loadTrack(list);
     QVERIFY(list.empty());
-    QVERIFY(loader.m_inTrackPoint);
-    QVERIFY(loader.m_inElevation);
-    QVERIFY(!loader.m_inTime);
 
     // Without a declaration they stay; a time outside any point must still not be used.
     QVERIFY(loader.openFile(writeFixture(
         undeclared("<metadata><name>x</name><time>2021-06-01T10:00:00Z</time></metadata>"))));
     loader.loadTrack(list);
     QVERIFY(list.empty());
-    QVERIFY(loader.m_inTrackPoint);
-    QVERIFY(loader.m_inElevation);
-    QVERIFY(!loader.m_inTime);
+    // The elevation flag left open reads a point's name as its elevation.
+    QVERIFY(loader.openFile(
+        writeFixture(undeclared(segment("<trkpt lat=\"5\" lon=\"6\"><name>P0</name>"
+                                        "<time>2021-06-01T10:00:00Z</time></trkpt>")))));
+    loader.loadTrack(list);
+    QCOMPARE(pointTexts(list), QStringList {"5|6|P0|2021-06-01 10:00:00.000"});
 
     // A declaration clears them before anything else is read: the name is no elevation.
     QVERIFY(loader.openFile(
@@ -514,9 +514,6 @@ void TestTrackLoader::flagsKeptWithoutDeclaration()
                                       "<time>2021-06-01T10:00:00Z</time></trkpt>")))));
     loader.loadTrack(list);
     QCOMPARE(pointTexts(list), QStringList {"3|4||2021-06-01 10:00:00.000"});
-    QVERIFY(!loader.m_inTrackPoint);
-    QVERIFY(!loader.m_inElevation);
-    QVERIFY(!loader.m_inTime);
 }
 
 void TestTrackLoader::reloadReadsDocumentInMemory()

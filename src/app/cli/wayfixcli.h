@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QStringList>
+
+#include <cstdio>
+
+// What wayfix-cli ends with.
+enum ExitCode { Ran = 0, NothingToDo = 1, BadUsage = 2, NoExifTool = 3, Interrupted = 130 };
+
+// wayfix-cli: the window's geotagging run from the command line, over the same core. Takes the
+// arguments (the program's name first), reads answers from in, writes the files' lines to out
+// and everything else to err. Needs a QCoreApplication.
+int runWayfixCli(const QStringList &arguments, std::FILE *in = stdin, std::FILE *out = stdout,
+                 std::FILE *err = stderr);

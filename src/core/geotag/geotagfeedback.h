@@ -1,0 +1,45 @@
+#pragma once
+
+#include "geotag/answer.h"
+#include "track/trackposition.h"
+
+#include <QString>
+
+// What became of one file.
+enum class GeotagOutcome {
+    Written,
+    Skipped,     // no track position for its date, or the file has gone
+    Kept,        // its GPS data was kept
+    Held,        // held back: write-protected
+    WouldWrite,  // a dry run's write
+    Failed,      // ExifTool could not write it
+};
+
+// "written", "skipped", "kept", "held", "would-write" or "failed".
+const char *outcomeName(GeotagOutcome outcome);
+
+struct GeotagFileResult {
+    QString path;
+    GeotagOutcome outcome = GeotagOutcome::Skipped;
+    TrackPosition position;  // for the photo's date; empty when the track has none
+    QString target;          // the sidecar written to; empty for the photo itself
+};
+
+// The run's two questions.
+enum class RunQuestion { WriteProtected, OverwriteGps };
+
+// What a run needs from the front end that shows it: the window and the command line each
+// implement it, tests with canned answers.
+class GeotagFeedback {
+public:
+    virtual ~GeotagFeedback() = default;
+    // A warning with the buttons Yes, No, No to All and Yes to All.
+    virtual Answer ask(RunQuestion question, const QString &text) = 0;
+    // The k-th of total files is next; the front end shows it at once.
+    virtual void showProgress(const QString &fileName, int k, int total) = 0;
+    virtual void setBusyCursor(bool busy) = 0;
+    // The file's outcome, once it is decided and written.
+    virtual void fileDone(const GeotagFileResult &result) { Q_UNUSED(result); }
+    // True ends the run before the next file.
+    virtual bool stopRequested() { return false; }
+};

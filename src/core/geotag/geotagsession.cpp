@@ -1,0 +1,114 @@
+#include "geotag/geotagsession.h"
+
+#include "exiftool/exiftoolprocess.h"
+#include "geotag/folderscan.h"
+#include "geotag/messages.h"
+#include "metadata/metadataengine.h"
+#include "settings/programsettings.h"
+#include "settings/settingskeys.h"
+#include "settings/settingsstore.h"
+#include "time/systemzone.h"
+
+namespace {
+
+SettingsStore programStore()
+{
+    return SettingsStore(QString::fromLatin1(ProgramKey));
+}
+
+}  // namespace
+
+GeotagSession::GeotagSession() : GeotagSession(readSystemZoneRule()) { }
+
+GeotagSession::GeotagSession(const ZoneRule &systemZone)
+    : m_systemZone(systemZone), m_gpxReader(m_timeSettings, m_systemZone)
+{
+}
+
+GeotagSession::~GeotagSession() = default;
+
+void GeotagSession::startExifTool(std::unique_ptr<ExifToolProcess> process)
+{
+    m_metadata = std::make_unique<MetadataEngine>(std::move(process));
+    m_metadata->setForceSidecar(m_forceSidecar);
+}
+
+bool GeotagSession::exifToolRunning() const
+{
+    return m_metadata && m_metadata->exifToolRunning();
+}
+
+QString GeotagSession::exifToolText() const
+{
+    const QString version = m_metadata ? m_metadata->version() : QString();
+    return version.isEmpty() ? QString::fromLatin1(ExifToolNotFound)
+                             : QString::fromLatin1(ExifToolNamed).arg(version);
+}
+
+void GeotagSession::loadSettings()
+{
+    const SettingsStore store = programStore();
+    ::loadTimeSettings(m_timeSettings, store);
+    setForceSidecar(readForceSidecar(store));
+}
+
+void GeotagSession::setTimeSettings(const TimeSettings &settings)
+{
+    m_timeSettings = settings;
+}
+
+void GeotagSession::storeTimeSettings(const TimeSettings &settings)
+{
+    setTimeSettings(settings);
+    SettingsStore store = programStore();
+    ::storeTimeSettings(m_timeSettings, store);
+}
+
+void GeotagSession::setForceSidecar(bool forceSidecar)
+{
+    m_forceSidecar = forceSidecar;
+    if (m_metadata)
+        m_metadata->setForceSidecar(forceSidecar);
+}
+
+void GeotagSession::storeForceSidecar(bool forceSidecar)
+{
+    setForceSidecar(forceSidecar);
+    SettingsStore store = programStore();
+    writeForceSidecar(forceSidecar, store);
+}
+
+QString GeotagSession::rememberedImageFolder() const
+{
+    return readImageFolder(programStore());
+}
+
+void GeotagSession::rememberImageFolder(const QString &folder)
+{
+    SettingsStore store = programStore();
+    writeImageFolder(folder, store);
+}
+
+bool GeotagSession::openTrack(const QString &path)
+{
+    const bool readable = m_gpxReader.openFile(path);
+    reloadTrack();
+    return readable;
+}
+
+void GeotagSession::reloadTrack()
+{
+    m_gpxReader.loadTrack(m_track);
+}
+
+const QStringList &GeotagSession::chooseFolder(const QString &folder)
+{
+    m_folder = folder;
+    m_files = scanFolder(folder);
+    return m_files;
+}
+
+int GeotagSession::run(GeotagFeedback &feedback, RunMode mode)
+{
+    return Geotagger(*m_metadata, feedback).run(m_files, m_track, mode);
+}

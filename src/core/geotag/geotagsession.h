@@ -1,0 +1,76 @@
+#pragma once
+
+#include "exiftool/exiftoolprocess.h"
+#include "geotag/geotagger.h"
+#include "time/timesettings.h"
+#include "time/zonerule.h"
+#include "track/gpxreader.h"
+#include "track/trackpoint.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class MetadataEngine;
+
+// One geotagging session, from start-up to exit: the settings in force, the metadata engine
+// with its ExifTool process, the loaded track, and the chosen folder with its files. The window
+// and the command line each hold one; nothing of it is global.
+class GeotagSession {
+public:
+    // Converts track times by the computer's own zone rule.
+    GeotagSession();
+    // Converts track times by the given rule where the computer's is asked for.
+    explicit GeotagSession(const ZoneRule &systemZone);
+    ~GeotagSession();
+    GeotagSession(const GeotagSession &) = delete;
+    GeotagSession &operator=(const GeotagSession &) = delete;
+
+    // Starts ExifTool (the installed one unless a process is given) and waits for its version.
+    void startExifTool(std::unique_ptr<ExifToolProcess> process = {});
+    // Null until startExifTool.
+    MetadataEngine *metadata() const { return m_metadata.get(); }
+    bool exifToolRunning() const;
+    // "ExifTool 12.57", or "ExifTool not found".
+    QString exifToolText() const;
+
+    // Reads the stored settings. The setters below change them for this session only; the
+    // store functions also write them.
+    void loadSettings();
+    const TimeSettings &timeSettings() const { return m_timeSettings; }
+    void setTimeSettings(const TimeSettings &settings);
+    void storeTimeSettings(const TimeSettings &settings);
+    bool forceSidecar() const { return m_forceSidecar; }
+    void setForceSidecar(bool forceSidecar);
+    void storeForceSidecar(bool forceSidecar);
+    // The image folder chosen last, as stored; empty when none was.
+    QString rememberedImageFolder() const;
+    void rememberImageFolder(const QString &folder);
+
+    // Reads a GPX file and loads its track; false when the file cannot be read (the track is
+    // empty then). A track without points is empty too.
+    bool openTrack(const QString &path);
+    // Loads the opened file's track again, with the time settings now in force.
+    void reloadTrack();
+    const Track &track() const { return m_track; }
+    const QString &trackFileName() const { return m_gpxReader.fileName(); }
+
+    // Lists the supported photos directly in the folder; returns them.
+    const QStringList &chooseFolder(const QString &folder);
+    const QString &folder() const { return m_folder; }
+    const QStringList &files() const { return m_files; }
+
+    // Geotags the chosen files from the track. Needs a started ExifTool.
+    int run(GeotagFeedback &feedback, RunMode mode = RunMode::Write);
+
+private:
+    const ZoneRule m_systemZone;
+    TimeSettings m_timeSettings;
+    bool m_forceSidecar = false;
+    std::unique_ptr<MetadataEngine> m_metadata;
+    GpxReader m_gpxReader;
+    Track m_track;
+    QString m_folder;
+    QStringList m_files;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "time/timesettings.h"
+
+#include <QString>
+
+class SettingsStore;
+
+// What the program keeps in its settings. Missing values read as the defaults.
+
+void loadTimeSettings(TimeSettings &settings, const SettingsStore &store);
+void storeTimeSettings(const TimeSettings &settings, SettingsStore &store);
+
+bool readForceSidecar(const SettingsStore &store);
+void writeForceSidecar(bool value, SettingsStore &store);
+
+// The image folder chosen last; empty when none was.
+QString readImageFolder(const SettingsStore &store);
+void writeImageFolder(const QString &folder, SettingsStore &store);
