@@ -2,6 +2,7 @@
 
 #include "exiftool/exiftoolprocess.h"
 #include "metadata/sidecarrule.h"
+#include "metadata/tagoperation.h"
 #include "metadata/tagreadings.h"
 #include "metadata/xmldump.h"
 #include "util/trim.h"
@@ -31,14 +32,14 @@ void MetadataEngine::registerGetTag(const QString &keys, bool fast)
         return;
     if (!m_tagArgs.isEmpty())
         m_tagArgs += u'\n';
-    m_tagArgs += u'-' + QString(keys).replace(u',', QStringLiteral("\n-"));
+    m_tagArgs += tagArgumentLines(keys);
     if (!fast)
         m_fast = false;
 }
 
 bool MetadataEngine::readTags(const QString &filename)
 {
-    m_args = QStringLiteral("-t\n-s\n-G1\n-L");
+    m_args = QLatin1String(ReadArguments);
     m_args += m_fast ? QStringLiteral("\n-fast2\n-e") : QStringLiteral("\n-fast");
     m_args += u'\n' + m_tagArgs;
     m_fileName = filename;

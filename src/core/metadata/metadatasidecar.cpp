@@ -10,6 +10,7 @@
 #include "metadata/tagequivalences.h"
 #include "platform/filereplace.h"
 #include "platform/writeprotection.h"
+#include "util/entry.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,21 +23,14 @@ QString fileArgument(const QString &filename, const PipeEncoding &encoding)
     return encoding.decode(fileNameForPipe(filename, encoding));
 }
 
-void splitEntry(const QString &entry, QString &name, QString &value)
-{
-    const qsizetype equals = entry.indexOf(u'=');
-    name = equals < 0 ? entry : entry.left(equals);
-    value = equals < 0 ? QString() : entry.mid(equals + 1);
-}
-
 // Rewrites the entries to XMP names: by group where one exists (others are dropped), and adds
 // the XMP tags the equivalence table names for them.
 void translateList(QStringList &entries)
 {
     QStringList additions;
     for (qsizetype i = 0; i < entries.size();) {
-        QString name, value;
-        splitEntry(entries.at(i), name, value);
+        const QString name = entryName(entries.at(i)).toString();
+        const QString value = entryValue(entries.at(i)).toString();
         const QString byTable = xmpNameByTable(name);
         if (!byTable.isEmpty())
             additions.append(byTable + u'=' + value);

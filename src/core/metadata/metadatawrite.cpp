@@ -1,18 +1,14 @@
-// The writing side of MetadataEngine: registered assignments go into the target file in one command.
+// The writing side of MetadataEngine: registered assignments go into the target file in one
+// command.
 
 #include "exiftool/entities.h"
 #include "metadata/metadataengine.h"
 #include "metadata/tagoperation.h"
+#include "util/entry.h"
 
 #include <QRegularExpression>
 
 namespace {
-
-QString entryName(const QString &entry)
-{
-    const qsizetype equals = entry.indexOf(u'=');
-    return equals < 0 ? entry : entry.left(equals);
-}
 
 // ExifTool's summary of a one-file write: the file updated, or unchanged when it already held
 // every value. Errors go to its error output and leave only "0 image files updated".
@@ -57,11 +53,11 @@ void MetadataEngine::writeStart(const QString &filename, const QString &readKeys
     chooseTargetFile();
     if (m_optTags.isEmpty() && readKeys.isEmpty())
         return;
-    m_args = QStringLiteral("-t\n-s\n-G1\n-L\n-a\n-fast2\n-e");
+    m_args = QLatin1String(ReadArguments) + QStringLiteral("\n-a\n-fast2\n-e");
     for (const QString &entry : std::as_const(m_optTags))
-        m_args += QStringLiteral("\n-") + entryName(entry);
+        m_args += QStringLiteral("\n-") + entryName(entry).toString();
     if (!readKeys.isEmpty())
-        m_args += QStringLiteral("\n-") + QString(readKeys).replace(u',', QStringLiteral("\n-"));
+        m_args += u'\n' + tagArgumentLines(readKeys);
     runCommand();
     parseTextOutput(m_output);
 }
@@ -81,7 +77,7 @@ bool MetadataEngine::writeEnd()
     for (const QString &entry : std::as_const(m_mainTags))
         m_args += QStringLiteral("\n-") + entry;
     for (const QString &entry : std::as_const(m_optTags)) {
-        QString name = entryName(entry);
+        QString name = entryName(entry).toString();
         if (name.endsWith(u'#') || name.endsWith(u'+') || name.endsWith(u'-'))
             name.chop(1);
         if (m_tags.contains(name))

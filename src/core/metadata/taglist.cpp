@@ -1,18 +1,8 @@
 #include "metadata/taglist.h"
 
+#include "util/entry.h"
+
 namespace {
-
-QStringView entryName(QStringView entry)
-{
-    const qsizetype equals = entry.indexOf(u'=');
-    return equals < 0 ? entry : entry.left(equals);
-}
-
-QStringView entryValue(QStringView entry)
-{
-    const qsizetype equals = entry.indexOf(u'=');
-    return equals < 0 ? QStringView() : entry.mid(equals + 1);
-}
 
 QStringView tagPart(QStringView name)
 {

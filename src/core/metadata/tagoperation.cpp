@@ -1,5 +1,10 @@
 #include "metadata/tagoperation.h"
 
+QString tagArgumentLines(const QString &keys)
+{
+    return u'-' + QString(keys).replace(u',', QStringLiteral("\n-"));
+}
+
 void splitTagOperation(const QString &keys, const QString &op, const QString &value,
                        QStringList &main, QStringList &optional)
 {

@@ -3,6 +3,14 @@
 #include <QString>
 #include <QStringList>
 
+// What every read of tags asks ExifTool for: tab-separated lines, short tag names with their
+// group, Latin-1 values.
+inline constexpr char ReadArguments[] = "-t\n-s\n-G1\n-L";
+
+// Tag keys as argument lines asking for each alternative: "GPS:GPSLatitude#,XMP-exif:X" becomes
+// "-GPS:GPSLatitude#\n-XMP-exif:X".
+QString tagArgumentLines(const QString &keys);
+
 // Splits tag keys such as "GPS:GPSLatitude#,XMP-exif:GPSLatitude#" into entries key + op +
 // value: the first alternative goes to main, the others to optional. Blanks and "*" in keys
 // are dropped.
