@@ -35,7 +35,7 @@ public:
     // complete (the marker is then cut off) or the time limit has passed (the stream keeps
     // what arrived). Blocks for at most the time left when nothing has arrived.
     bool pollAnswer(QByteArray &stream);
-    // A poll into the bridge's own stream; on true, Output holds the answer's lines.
+    // A poll into the process's own stream; on true, output() holds the answer's lines.
     bool poll();
     bool isRunning();
     // Executes the command and waits for its whole answer: the bytes before the marker, or what

@@ -20,15 +20,15 @@ public:
     {
     }
 
-    bool goAhead(GeotagFeedback &view, const QString &fileName)
+    bool goAhead(GeotagFeedback &feedback, const QString &fileName)
     {
         if (!m_ask)
             return m_answer;
-        view.setBusyCursor(false);
+        feedback.setBusyCursor(false);
         const QString quoted = u'"' + fileName + u'"';
         const qsizetype at = m_text.indexOf(QStringLiteral("%s"));
         const Answer result =
-            view.ask(m_question, m_text.left(at) + quoted + m_text.mid(at + 2));
+            feedback.ask(m_question, m_text.left(at) + quoted + m_text.mid(at + 2));
         m_answer = result == Answer::Yes || result == Answer::YesToAll;
         m_ask = result == Answer::Yes || result == Answer::No;
         return m_answer;
@@ -68,62 +68,60 @@ Geotagger::Geotagger(MetadataEngine &metadata, GeotagFeedback &feedback)
 
 int Geotagger::run(const QStringList &files, const Track &track, RunMode mode)
 {
-    MetadataEngine &meta = m_metadata;
-    GeotagFeedback &view = m_feedback;
     const bool dryRun = mode == RunMode::DryRun;
     int skipped = 0;
     Question writeProtected(RunQuestion::WriteProtected, MsgWriteProtected);
     Question overwrite(RunQuestion::OverwriteGps, MsgOverwriteGps);
-    for (int k = 0; k < files.size() && !view.stopRequested(); ++k) {
+    for (int k = 0; k < files.size() && !m_feedback.stopRequested(); ++k) {
         GeotagFileResult result;
         result.path = files.at(k);
         const QString &path = result.path;
         const QString name = QFileInfo(path).fileName();
-        view.showProgress(name, k + 1, int(files.size()));
+        m_feedback.showProgress(name, k + 1, int(files.size()));
 
-        const bool toSidecar = isSidecarTarget(path, meta.forceSidecar());
+        const bool toSidecar = isSidecarTarget(path, m_metadata.forceSidecar());
         bool cleared = false;
         if (!toSidecar) {
             const WriteProtection protection = readWriteProtection(path);
             if (protection == WriteProtection::Missing) {  // gone since the folder was scanned
                 ++skipped;
-                view.fileDone(result);
+                m_feedback.fileDone(result);
                 continue;
             }
             if (protection == WriteProtection::Protected) {
-                if (!writeProtected.goAhead(view, name)) {
+                if (!writeProtected.goAhead(m_feedback, name)) {
                     result.outcome = GeotagOutcome::Held;  // held back, not skipped
-                    view.fileDone(result);
+                    m_feedback.fileDone(result);
                     continue;
                 }
                 cleared = !dryRun && setWriteProtected(path, false);
             }
         }
 
-        view.setBusyCursor(true);
-        meta.initGetTags();
+        m_feedback.setBusyCursor(true);
+        m_metadata.initGetTags();
         for (const char *keys : PhotoReadKeys)
-            meta.registerGetTag(key(keys), true);
-        meta.readTags(path);
+            m_metadata.registerGetTag(key(keys), true);
+        m_metadata.readTags(path);
 
         TrackPosition &position = result.position;
-        if (!positionAt(track, meta.dateTaken(), position)) {
+        if (!positionAt(track, m_metadata.dateTaken(), position)) {
             ++skipped;
-        } else if (meta.hasPosition() && !overwrite.goAhead(view, name)) {
+        } else if (m_metadata.hasPosition() && !overwrite.goAhead(m_feedback, name)) {
             ++skipped;
             result.outcome = GeotagOutcome::Kept;
         } else {
             if (toSidecar)
                 result.target = sidecarName(path);
             result.outcome = dryRun ? GeotagOutcome::WouldWrite : GeotagOutcome::Written;
-            if (!dryRun && !writePosition(meta, path, position))
+            if (!dryRun && !writePosition(m_metadata, path, position))
                 result.outcome = GeotagOutcome::Failed;
         }
         if (cleared)
             setWriteProtected(path, true);
-        view.fileDone(result);
+        m_feedback.fileDone(result);
     }
-    view.setBusyCursor(false);
+    m_feedback.setBusyCursor(false);
     return skipped;
 }
 

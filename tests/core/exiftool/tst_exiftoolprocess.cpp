@@ -1,4 +1,4 @@
-// The bridge against a fake ExifTool that misbehaves on command (fakeexiftool.cpp).
+// The process against a fake ExifTool that misbehaves on command (fakeexiftool.cpp).
 
 #include "exiftool/exiftoolprocess.h"
 
@@ -13,22 +13,22 @@ namespace {
 
 constexpr int TimeLimit = 300;
 
-// Polls until the bridge reports the answer complete, as every caller does.
-QStringList answerOf(ExifToolProcess &bridge)
+// Polls until the process reports the answer complete, as every caller does.
+QStringList answerOf(ExifToolProcess &process)
 {
-    while (!bridge.poll()) { }
-    return bridge.output();
+    while (!process.poll()) { }
+    return process.output();
 }
 
-QStringList run(ExifToolProcess &bridge, const QByteArray &args, const QString &filename = {})
+QStringList run(ExifToolProcess &process, const QByteArray &args, const QString &filename = {})
 {
-    bridge.execute(filename, args);
-    return answerOf(bridge);
+    process.execute(filename, args);
+    return answerOf(process);
 }
 
-pid_t fakePid(ExifToolProcess &bridge)
+pid_t fakePid(ExifToolProcess &process)
 {
-    return pid_t(run(bridge, "fake:pid").value(0).toInt());
+    return pid_t(run(process, "fake:pid").value(0).toInt());
 }
 
 // True when the child ends within two seconds; reaps it.
@@ -53,38 +53,38 @@ class TestEtThread : public QObject {
 private slots:
     void startsAndAnswers()
     {
-        ExifToolProcess bridge(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
-        QVERIFY(bridge.isReady());
-        QVERIFY(bridge.execute(QString(), "-ver"));
-        QVERIFY(bridge.isBusy());
-        QCOMPARE(answerOf(bridge), QStringList {QStringLiteral("  99.01 ")});
-        QVERIFY(!bridge.isBusy());
+        ExifToolProcess process(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
+        QVERIFY(process.isReady());
+        QVERIFY(process.execute(QString(), "-ver"));
+        QVERIFY(process.isBusy());
+        QCOMPARE(answerOf(process), QStringList {QStringLiteral("  99.01 ")});
+        QVERIFY(!process.isBusy());
     }
 
     void emptyAnswerIsComplete()
     {
-        ExifToolProcess bridge(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
+        ExifToolProcess process(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
         QByteArray stream;
-        bridge.execute(QString(), "-q");
-        while (!bridge.pollAnswer(stream)) { }
+        process.execute(QString(), "-q");
+        while (!process.pollAnswer(stream)) { }
         QVERIFY(stream.isEmpty());
-        QVERIFY(!bridge.isBusy());  // ended by its marker, not by the time limit
+        QVERIFY(!process.isBusy());  // ended by its marker, not by the time limit
     }
 
     void answerInParts()
     {
-        ExifToolProcess bridge(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
+        ExifToolProcess process(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
         const QStringList expected = {QStringLiteral("one"), QStringLiteral("two"),
                                       QStringLiteral("three")};
-        QCOMPARE(run(bridge, "fake:parts"), expected);
-        QVERIFY(!bridge.isBusy());
+        QCOMPARE(run(process, "fake:parts"), expected);
+        QVERIFY(!process.isBusy());
     }
 
     void markerWithWindowsLineEnd()
     {
-        ExifToolProcess bridge(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
-        QCOMPARE(run(bridge, "fake:crlf"), QStringList {QStringLiteral("windows")});
-        QVERIFY(!bridge.isBusy());
+        ExifToolProcess process(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
+        QCOMPARE(run(process, "fake:crlf"), QStringList {QStringLiteral("windows")});
+        QVERIFY(!process.isBusy());
     }
 
     void withoutMarkerTheTimeLimitEnds_data()
@@ -108,87 +108,87 @@ private slots:
         QFETCH(QByteArray, command);
         QFETCH(QStringList, lines);
         QFETCH(bool, answerEnded);
-        ExifToolProcess bridge(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
+        ExifToolProcess process(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
         QElapsedTimer timer;
         timer.start();
-        QCOMPARE(run(bridge, command), lines);
+        QCOMPARE(run(process, command), lines);
         QVERIFY(timer.elapsed() >= TimeLimit);
-        QVERIFY(bridge.isBusy());
+        QVERIFY(process.isBusy());
         // The next command gets its own answer once the timed-out one has shown its marker;
         // until then it is refused and its answer is empty, never the old one's rest.
-        QCOMPARE(bridge.execute(QString(), "fake:echo"), answerEnded);
+        QCOMPARE(process.execute(QString(), "fake:echo"), answerEnded);
         const QStringList next =
             answerEnded ? QStringList {QStringLiteral("fake:echo")} : QStringList();
-        QCOMPARE(answerOf(bridge), next);
-        QCOMPARE(bridge.isBusy(), !answerEnded);
+        QCOMPARE(answerOf(process), next);
+        QCOMPARE(process.isBusy(), !answerEnded);
     }
 
     void lateAnswerIsNotTakenForTheNext()
     {
-        ExifToolProcess bridge(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
-        QCOMPARE(run(bridge, "fake:late=500"), QStringList());
-        QVERIFY(bridge.isBusy());
+        ExifToolProcess process(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
+        QCOMPARE(run(process, "fake:late=500"), QStringList());
+        QVERIFY(process.isBusy());
         // The late answer arrives while this command waits for it; it is discarded.
-        QCOMPARE(run(bridge, "fake:echo"), QStringList {QStringLiteral("fake:echo")});
+        QCOMPARE(run(process, "fake:echo"), QStringList {QStringLiteral("fake:echo")});
     }
 
     void commandRefusedWhileTheLateAnswerIsStillOwed()
     {
-        ExifToolProcess bridge(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
-        run(bridge, "fake:late=1200");
-        QVERIFY(!bridge.execute(QStringLiteral("/photo.jpg"), "fake:echo"));
-        QVERIFY(bridge.fileName().isEmpty());
-        QVERIFY(bridge.isReady());
-        QVERIFY(bridge.poll());  // nothing was written, so there is nothing to wait for
-        QVERIFY(bridge.output().isEmpty());
+        ExifToolProcess process(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
+        run(process, "fake:late=1200");
+        QVERIFY(!process.execute(QStringLiteral("/photo.jpg"), "fake:echo"));
+        QVERIFY(process.fileName().isEmpty());
+        QVERIFY(process.isReady());
+        QVERIFY(process.poll());  // nothing was written, so there is nothing to wait for
+        QVERIFY(process.output().isEmpty());
         QTest::qWait(1000);
-        QCOMPARE(run(bridge, "fake:echo"), QStringList {QStringLiteral("fake:echo")});
+        QCOMPARE(run(process, "fake:echo"), QStringList {QStringLiteral("fake:echo")});
     }
 
     void errorOutputDoesNotStallTheAnswer()
     {
         // Far more than a pipe holds: the answer only comes once all of it has been read.
-        ExifToolProcess bridge(2000, QStringLiteral(FAKE_EXIFTOOL));
-        QCOMPARE(run(bridge, "fake:stderr=1000000"), QStringList {QStringLiteral("ok")});
-        QVERIFY(!bridge.isBusy());
+        ExifToolProcess process(2000, QStringLiteral(FAKE_EXIFTOOL));
+        QCOMPARE(run(process, "fake:stderr=1000000"), QStringList {QStringLiteral("ok")});
+        QVERIFY(!process.isBusy());
     }
 
     void processKilledBetweenCommands()
     {
-        ExifToolProcess bridge(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
-        const pid_t pid = fakePid(bridge);
+        ExifToolProcess process(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
+        const pid_t pid = fakePid(process);
         QVERIFY(pid > 0);
         QCOMPARE(::kill(pid, SIGKILL), 0);
         QTest::qWait(100);
-        QVERIFY(!bridge.execute(QStringLiteral("/photo.jpg"), "fake:echo"));
-        QVERIFY(!bridge.isReady());
-        QVERIFY(bridge.fileName().isEmpty());
+        QVERIFY(!process.execute(QStringLiteral("/photo.jpg"), "fake:echo"));
+        QVERIFY(!process.isReady());
+        QVERIFY(process.fileName().isEmpty());
         QElapsedTimer timer;
         timer.start();
-        QCOMPARE(answerOf(bridge), QStringList());
+        QCOMPARE(answerOf(process), QStringList());
         QVERIFY(timer.elapsed() < TimeLimit);
     }
 
     void processEndsDuringAnAnswer()
     {
-        ExifToolProcess bridge(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
+        ExifToolProcess process(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
         QElapsedTimer timer;
         timer.start();
-        QCOMPARE(run(bridge, "fake:die"), QStringList());
+        QCOMPARE(run(process, "fake:die"), QStringList());
         QVERIFY(timer.elapsed() < TimeLimit);
-        QVERIFY(!bridge.isReady());
-        QVERIFY(!bridge.execute(QString(), "-ver"));
+        QVERIFY(!process.isReady());
+        QVERIFY(!process.execute(QString(), "-ver"));
     }
 
     void missingProgram()
     {
-        ExifToolProcess bridge(TimeLimit, QStringLiteral("/nonexistent/exiftool"));
-        QVERIFY(!bridge.isReady());
-        QVERIFY(!bridge.execute(QStringLiteral("/photo.jpg"), "-ver"));
-        QVERIFY(bridge.poll());
-        QVERIFY(bridge.output().isEmpty());
+        ExifToolProcess process(TimeLimit, QStringLiteral("/nonexistent/exiftool"));
+        QVERIFY(!process.isReady());
+        QVERIFY(!process.execute(QStringLiteral("/photo.jpg"), "-ver"));
+        QVERIFY(process.poll());
+        QVERIFY(process.output().isEmpty());
         QByteArray stream;
-        QVERIFY(bridge.pollAnswer(stream));
+        QVERIFY(process.pollAnswer(stream));
         QVERIFY(stream.isEmpty());
     }
 
@@ -211,20 +211,20 @@ private slots:
     {
         QFETCH(QString, filename);
         QFETCH(QStringList, received);
-        ExifToolProcess bridge(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
-        QVERIFY(bridge.execute(filename, "fake:echo"));
-        QCOMPARE(bridge.fileName(), filename);
-        QCOMPARE(answerOf(bridge), received);
+        ExifToolProcess process(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
+        QVERIFY(process.execute(filename, "fake:echo"));
+        QCOMPARE(process.fileName(), filename);
+        QCOMPARE(answerOf(process), received);
     }
 
     void nameNoLineCanCarryIsRefused()
     {
-        ExifToolProcess bridge(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
-        QVERIFY(!bridge.execute(QStringLiteral("/photos/a\n$b.jpg"), "fake:echo"));
-        QVERIFY(bridge.poll());
-        QVERIFY(bridge.output().isEmpty());
+        ExifToolProcess process(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
+        QVERIFY(!process.execute(QStringLiteral("/photos/a\n$b.jpg"), "fake:echo"));
+        QVERIFY(process.poll());
+        QVERIFY(process.output().isEmpty());
         // Nothing of it reached ExifTool: the next command's answer is its own.
-        QCOMPARE(run(bridge, "fake:echo"), QStringList {QStringLiteral("fake:echo")});
+        QCOMPARE(run(process, "fake:echo"), QStringList {QStringLiteral("fake:echo")});
     }
 
     void stopsExifToolWhenDestroyed_data()
@@ -239,10 +239,10 @@ private slots:
         QFETCH(QByteArray, pending);
         pid_t pid;
         {
-            ExifToolProcess bridge(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
-            pid = fakePid(bridge);
+            ExifToolProcess process(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
+            pid = fakePid(process);
             if (!pending.isEmpty())
-                bridge.execute(QString(), pending);
+                process.execute(QString(), pending);
         }
         QVERIFY(ends(pid));
     }

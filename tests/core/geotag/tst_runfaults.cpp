@@ -739,7 +739,7 @@ private slots:
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<int>("maxMilliseconds");  // from the faulty file to the end
         constexpr int limit = 300, remaining = 5;
-        // The bridge waits within its limit for the late answer, then refuses the command.
+        // The process waits within its limit for the late answer, then refuses the command.
         QTest::newRow("stops answering") << QByteArray("fake:hang\n") << 2 * limit * remaining;
         // Nothing is waited for once it has gone.
         QTest::newRow("ends") << QByteArray("fake:die\n") << limit;

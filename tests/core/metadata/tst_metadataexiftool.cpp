@@ -101,7 +101,7 @@ private slots:
         }
         const QByteArray expected = "-ver\n-execute\n" + lines + QFile::encodeName(m_photo) +
                                     "\n-execute\n-stay_open\nfalse\n";
-        // The stop text reaches the log a moment after the bridge has gone.
+        // The stop text reaches the log a moment after the process has gone.
         QTRY_COMPARE(readAll(m_log), expected);
     }
 

@@ -1,5 +1,5 @@
 // XMP sidecars with the real ExifTool: which file a write lands in, what a new sidecar is seeded
-// with, copies under plain names for names the ANSI encoding cannot hold, a write-protected
+// with, copies under plain names for names the pipe encoding cannot hold, a write-protected
 // sidecar, and a position or date that lives only in the sidecar. Photos are small JPEGs the
 // test makes; a few cases use the corpus's real RAW files when it is there.
 
