@@ -8,7 +8,6 @@
 #include "geotag/geotagsession.h"
 #include "geotag/messages.h"
 #include "messagebox.h"
-#include "settings/viewercheck.h"
 #include "time/zonenames.h"
 #include "widgets/clicklabel.h"
 #include "widgets/elidedlabel.h"
@@ -263,7 +262,7 @@ void MainWindow::setUp()
     m_pbTotal->hide();
     m_laProcessingFile->clear();
     m_laAd->hide();
-    m_viewerInstalled = isViewerInstalled();
+    m_viewerInstalled = m_session.viewerInstalled();
 }
 
 void MainWindow::openGpsFileDialog()

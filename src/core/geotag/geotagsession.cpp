@@ -7,6 +7,7 @@
 #include "settings/programsettings.h"
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
+#include "settings/viewercheck.h"
 #include "time/systemzone.h"
 
 namespace {
@@ -76,6 +77,11 @@ void GeotagSession::storeForceSidecar(bool forceSidecar)
     setForceSidecar(forceSidecar);
     SettingsStore store = programStore();
     writeForceSidecar(forceSidecar, store);
+}
+
+bool GeotagSession::viewerInstalled() const
+{
+    return isViewerInstalled();
 }
 
 QString GeotagSession::rememberedImageFolder() const

@@ -44,6 +44,8 @@ public:
     bool forceSidecar() const { return m_forceSidecar; }
     void setForceSidecar(bool forceSidecar);
     void storeForceSidecar(bool forceSidecar);
+    // Whether one of the maker's photo viewers keeps settings for this user.
+    bool viewerInstalled() const;
     // The image folder chosen last, as stored; empty when none was.
     QString rememberedImageFolder() const;
     void rememberImageFolder(const QString &folder);

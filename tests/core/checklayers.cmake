@@ -1,0 +1,37 @@
+# Run with cmake -DSOURCE_DIR=... -P: fails when an include runs against the layers. Inside the
+# core each subsystem may include only those below it, and the stored settings are reached only
+# through the session; the window's forms never include the command line's headers.
+set(layers platform util time track exiftool metadata settings geotag)
+set(faults "")
+
+file(GLOB_RECURSE core_files "${SOURCE_DIR}/src/core/*.h" "${SOURCE_DIR}/src/core/*.cpp")
+foreach(file IN LISTS core_files)
+  file(RELATIVE_PATH relative "${SOURCE_DIR}/src/core" "${file}")
+  string(REGEX MATCH "^[^/]+" own "${relative}")
+  list(FIND layers "${own}" own_level)
+  file(STRINGS "${file}" includes REGEX "^#include \"")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" included "${line}")
+    string(REGEX MATCH "^[^/]+" layer "${included}")
+    list(FIND layers "${layer}" level)
+    if(level EQUAL -1)
+      list(APPEND faults "${relative}: ${included} is no core header")
+    elseif(level GREATER own_level)
+      list(APPEND faults "${relative}: ${included} lies above ${own}/")
+    endif()
+  endforeach()
+endforeach()
+
+file(GLOB_RECURSE gui_files "${SOURCE_DIR}/src/gui/*.h" "${SOURCE_DIR}/src/gui/*.cpp")
+foreach(file IN LISTS gui_files)
+  file(STRINGS "${file}" includes REGEX "^#include \"(cli|settings)/")
+  if(includes)
+    list(APPEND faults "${file}: ${includes}")
+  endif()
+endforeach()
+
+if(faults)
+  list(JOIN faults "\n" text)
+  message(FATAL_ERROR "${text}")
+endif()
+message(STATUS "layers kept: ${layers}")
