@@ -17,7 +17,7 @@ QStringList scanFolder(const QString &folder)
     // Regular files only: a pipe or device named like a photo would leave ExifTool waiting.
     QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
     names.removeIf(
-        [](const QString &name) { return !supportedExtensions.contains(fileExtension(name)); });
+        [](const QString &name) { return !SupportedExtensions.contains(fileExtension(name)); });
     // Linux lists a folder in no particular order; people expect the names' order.
     std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
         const int order = a.compare(b, Qt::CaseInsensitive);

@@ -8,7 +8,7 @@ const ExtensionList RawExtensions(QStringLiteral(
 const ExtensionList SidecarOnlyExtensions(QStringLiteral(".bay,.srf,.dcr,.kdc,.3fr,.k25,.x3f"));
 const ExtensionList EmbeddableExtensions(JpegTiffExtensions, RawExtensions,
                                           QStringLiteral(".jp2,.psd"));
-const ExtensionList supportedExtensions(EmbeddableExtensions, SidecarOnlyExtensions);
+const ExtensionList SupportedExtensions(EmbeddableExtensions, SidecarOnlyExtensions);
 
 ExtensionList::ExtensionList(const QString &commaText)
     : m_entries(commaText.split(QLatin1Char(','), Qt::SkipEmptyParts))

@@ -22,7 +22,7 @@ extern const ExtensionList JpegTiffExtensions;
 extern const ExtensionList RawExtensions;  // RAW and HEIF types
 extern const ExtensionList SidecarOnlyExtensions;
 extern const ExtensionList EmbeddableExtensions;  // metadata written into the file itself
-extern const ExtensionList supportedExtensions;   // what the folder scan lists
+extern const ExtensionList SupportedExtensions;   // what the folder scan lists
 
 // The part of a file name from its last full stop on, in lower case; empty without one.
 QString fileExtension(const QString &fileName);

@@ -1,7 +1,6 @@
 // MetadataEngine's readings from canned ExifTool replies: the fake ExifTool answers a read with the
 // content of the file it is given.
 
-#include "metadata/gpstext.h"
 #include "metadata/metadataengine.h"
 #include "metadata/tagkeys.h"
 
@@ -49,13 +48,13 @@ private slots:
             << QByteArray("ExifIFD\tDateTimeOriginal\t2019:07:14 10:22:05\n"
                           "GPS\tGPSLatitude\t48.5\nGPS\tGPSLatitudeRef\tS\n"
                           "GPS\tGPSLongitude\t11.25\nGPS\tGPSLongitudeRef\tE\n")
-            << true << date(2019, 7, 14, 10, 22, 5) << latToDMS(-48.5) << lngToDMS(11.25) << true;
+            << true << date(2019, 7, 14, 10, 22, 5) << QStringLiteral("48° 30' 0.000\" S") << QStringLiteral("11° 15' 0.000\" E") << true;
         QTest::newRow("references are upper case")
             << QByteArray("GPS\tGPSLatitude\t48.5\nGPS\tGPSLatitudeRef\ts\n"
                           "GPS\tGPSLongitude\t11.25\nGPS\tGPSLongitudeRef\tw\n")
-            << true << SerialDate(0) << latToDMS(48.5) << lngToDMS(11.25) << true;
+            << true << SerialDate(0) << QStringLiteral("48° 30' 0.000\" N") << QStringLiteral("11° 15' 0.000\" E") << true;
         QTest::newRow("west") << QByteArray("GPS\tGPSLongitude\t11.25\nGPS\tGPSLongitudeRef\tW\n")
-                              << true << SerialDate(0) << QString() << lngToDMS(-11.25) << false;
+                              << true << SerialDate(0) << QString() << QStringLiteral("11° 15' 0.000\" W") << false;
         QTest::newRow("empty EXIF date, digitized beats modified")
             << QByteArray("ExifIFD\tDateTimeOriginal\t\nIFD0\tModifyDate\t2020:01:02 03:04:05\n"
                           "XMP-exif\tDateTimeDigitized\t2021:02:03 04:05:06\n")
@@ -66,10 +65,10 @@ private slots:
         QTest::newRow("GPS not a number, XMP signed")
             << QByteArray("GPS\tGPSLatitude\tabc\nXMP-exif\tGPSLatitude\t-33.25\n"
                           "XMP-exif\tGPSLongitude\t12.5W\n")
-            << true << SerialDate(0) << latToDMS(-33.25) << lngToDMS(-12.5) << false;
+            << true << SerialDate(0) << QStringLiteral("33° 15' 0.000\" S") << QStringLiteral("12° 30' 0.000\" W") << false;
         QTest::newRow("XMP longitude east letter")
             << QByteArray("XMP-exif\tGPSLongitude\t12.5E\n") << true << SerialDate(0) << QString()
-            << lngToDMS(12.5) << false;
+            << QStringLiteral("12° 30' 0.000\" E") << false;
         QTest::newRow("XMP longitude lower-case letter")
             << QByteArray("XMP-exif\tGPSLongitude\t12.5w\n") << true << SerialDate(0) << QString()
             << QString() << false;

@@ -2,24 +2,24 @@
 
 #include <QTest>
 
-class TestExtensions : public QObject {
+class TestPhotoFormats : public QObject {
     Q_OBJECT
 
 private slots:
-    void combinedListsKeepTheirOrder()
+    // What the folder scan lists and where the tags go, in the order the lists are made.
+    void theLists()
     {
-        QCOMPARE(JpegTiffExtensions.entries().size(), 5);
-        QCOMPARE(RawExtensions.entries().size(), 20);
-        QCOMPARE(SidecarOnlyExtensions.entries().size(), 7);
-        QCOMPARE(EmbeddableExtensions.entries(), JpegTiffExtensions.entries() +
-                                                     RawExtensions.entries() +
-                                                     QStringList({".jp2", ".psd"}));
-        QCOMPARE(supportedExtensions.entries(),
-                 EmbeddableExtensions.entries() + SidecarOnlyExtensions.entries());
-        for (const QString &entry : supportedExtensions.entries()) {
-            QVERIFY2(entry.startsWith(QLatin1Char('.')), qPrintable(entry));
-            QCOMPARE(entry, entry.toLower());
-        }
+        const QStringList jpegTiff = {".jpg", ".jpeg", ".jpe", ".tif", ".tiff"};
+        const QStringList raw = {".crw", ".dng", ".nef", ".pef", ".orf", ".cr2", ".cr3",
+                                 ".raw", ".raf", ".mrw", ".srw", ".arw", ".mef", ".erf",
+                                 ".sr2", ".rw2", ".rwl", ".nrw", ".heif", ".heic"};
+        const QStringList sidecarOnly = {".bay", ".srf", ".dcr", ".kdc", ".3fr", ".k25", ".x3f"};
+        QCOMPARE(JpegTiffExtensions.entries(), jpegTiff);
+        QCOMPARE(RawExtensions.entries(), raw);
+        QCOMPARE(SidecarOnlyExtensions.entries(), sidecarOnly);
+        const QStringList embeddable = jpegTiff + raw + QStringList({".jp2", ".psd"});
+        QCOMPARE(EmbeddableExtensions.entries(), embeddable);
+        QCOMPARE(SupportedExtensions.entries(), embeddable + sidecarOnly);
     }
 
     void membership_data()
@@ -57,12 +57,12 @@ private slots:
         QFETCH(bool, embeddable);
         QFETCH(bool, raw);
         QCOMPARE(fileExtension(fileName), extension);
-        QCOMPARE(supportedExtensions.contains(extension), supported);
+        QCOMPARE(SupportedExtensions.contains(extension), supported);
         QCOMPARE(EmbeddableExtensions.contains(extension), embeddable);
         QCOMPARE(RawExtensions.contains(extension), raw);
-        QCOMPARE(supportedExtensions.contains(extension.toUpper()), supported);
+        QCOMPARE(SupportedExtensions.contains(extension.toUpper()), supported);
     }
 };
 
-QTEST_GUILESS_MAIN(TestExtensions)
+QTEST_GUILESS_MAIN(TestPhotoFormats)
 #include "tst_photoformats.moc"
