@@ -1,0 +1,354 @@
+// The command line's parts in process: option parsing, typed answers, the prompt, the report
+// lines and the question policies. tst_wayfixcli runs the built program end to end.
+
+#include "cli/clifeedback.h"
+#include "cli/clioptions.h"
+#include "cli/prompt.h"
+#include "cli/report.h"
+#include "cli/wayfixcli.h"
+
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE *)>;
+
+// A temporary file holding the text, read from its start.
+File inputOf(const QByteArray &text)
+{
+    File file(std::tmpfile(), &std::fclose);
+    std::fwrite(text.constData(), 1, size_t(text.size()), file.get());
+    std::rewind(file.get());
+    return file;
+}
+
+File emptyFile()
+{
+    return File(std::tmpfile(), &std::fclose);
+}
+
+QByteArray contentOf(std::FILE *file)
+{
+    std::fflush(file);
+    std::rewind(file);
+    QByteArray content;
+    char buffer[4096];
+    while (const size_t got = std::fread(buffer, 1, sizeof buffer, file))
+        content.append(buffer, qsizetype(got));
+    return content;
+}
+
+// The parsed options as one comparable text.
+QString describe(const CliOptions &o)
+{
+    const auto policy = [](const std::optional<AnswerPolicy> &p) {
+        if (!p)
+            return QStringLiteral("-");
+        return *p == AnswerPolicy::Ask ? QStringLiteral("ask")
+               : *p == AnswerPolicy::Yes ? QStringLiteral("yes")
+                                         : QStringLiteral("no");
+    };
+    const auto flag = [](const std::optional<bool> &b) {
+        return !b ? QStringLiteral("-") : *b ? QStringLiteral("1") : QStringLiteral("0");
+    };
+    return QStringList {o.track,
+                        o.folder,
+                        "local=" + flag(o.useLocalTime),
+                        "zone=" + o.zone,
+                        "dst=" + flag(o.dst),
+                        "sidecar=" + flag(o.forceSidecar),
+                        "overwrite=" + policy(o.overwrite),
+                        "protected=" + policy(o.writeProtected),
+                        "dry=" + flag(o.dryRun),
+                        "quiet=" + flag(o.quiet)}
+        .join(u' ');
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Answer)
+Q_DECLARE_METATYPE(GeotagOutcome)
+
+class TestCliParts : public QObject {
+    Q_OBJECT
+
+private slots:
+    void options_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("parsed");  // describe(), or the error text
+        QTest::addColumn<bool>("valid");
+        const QString defaults = QStringLiteral(
+            "t.gpx f local=- zone= dst=0 sidecar=- overwrite=- protected=- dry=0 quiet=0");
+        QTest::newRow("track and folder") << QStringList {"t.gpx", "f"} << defaults << true;
+        QTest::newRow("local time")
+            << QStringList {"-l", "t.gpx", "f"}
+            << "t.gpx f local=1 zone= dst=0 sidecar=- overwrite=- protected=- dry=0 quiet=0"
+            << true;
+        QTest::newRow("zone with daylight hour")
+            << QStringList {"--zone", "(UTC+05:30) Somewhere", "-d", "t.gpx", "f"}
+            << "t.gpx f local=0 zone=(UTC+05:30) Somewhere dst=1 sidecar=- overwrite=- "
+               "protected=- dry=0 quiet=0"
+            << true;
+        QTest::newRow("policies, sidecars, dry and quiet")
+            << QStringList {"-s", "-o", "yes", "--write-protected=ask", "-n", "-q", "t.gpx", "f"}
+            << "t.gpx f local=- zone= dst=0 sidecar=1 overwrite=yes protected=ask dry=1 quiet=1"
+            << true;
+        QTest::newRow("no sidecars")
+            << QStringList {"--no-force-sidecar", "-w", "no", "t.gpx", "f"}
+            << "t.gpx f local=- zone= dst=0 sidecar=0 overwrite=- protected=no dry=0 quiet=0"
+            << true;
+        QTest::newRow("local time and zone")
+            << QStringList {"-l", "-z", "(UTC+01:00)", "t.gpx", "f"}
+            << "--local-time and --zone exclude each other." << false;
+        QTest::newRow("dst alone") << QStringList {"-d", "t.gpx", "f"} << "--dst needs --zone."
+                                   << false;
+        QTest::newRow("zone beyond 14 hours")
+            << QStringList {"-z", "(UTC+15:00)", "t.gpx", "f"}
+            << "--zone takes a zone display text or a text that begins with \"(UTC+hh:mm)\" or "
+               "\"(UTC-hh:mm)\", not \"(UTC+15:00)\"."
+            << false;
+        QTest::newRow("both sidecar options")
+            << QStringList {"-s", "--no-force-sidecar", "t.gpx", "f"}
+            << "--force-sidecar and --no-force-sidecar exclude each other." << false;
+        QTest::newRow("policy word")
+            << QStringList {"--overwrite", "always", "t.gpx", "f"}
+            << "--overwrite takes ask, yes or no, not \"always\"." << false;
+        QTest::newRow("folder missing")
+            << QStringList {"t.gpx"} << "A track and a folder are needed." << false;
+        QTest::newRow("three places") << QStringList {"t.gpx", "f", "g"}
+                                      << "Only one track and one folder, please." << false;
+        QTest::newRow("unknown option")
+            << QStringList {"--frobnicate", "t.gpx", "f"} << "Unknown option 'frobnicate'."
+            << false;
+    }
+
+    void options()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, parsed);
+        QFETCH(bool, valid);
+        CliOptions options;
+        QString error;
+        QCOMPARE(parseCliOptions(QStringList {"wayfix-cli"} + arguments, options, error), valid);
+        QCOMPARE(valid ? describe(options) : error, parsed);
+    }
+
+    void timeOptionsOverStoredSettings()
+    {
+        TimeSettings stored;
+        stored.useLocalTime = false;
+        stored.selectedZone = QStringLiteral("(UTC+03:00) Stored");
+        stored.useDst = true;
+
+        CliOptions none;
+        TimeSettings settings = stored;
+        applyTimeOptions(none, settings);
+        QCOMPARE(settings.selectedZone, stored.selectedZone);
+        QVERIFY(settings.useDst);
+
+        CliOptions zone;
+        QString error;
+        QVERIFY(parseCliOptions({"wayfix-cli", "-z", "(UTC-04:00)", "t.gpx", "f"}, zone, error));
+        settings = stored;
+        applyTimeOptions(zone, settings);
+        QVERIFY(!settings.useLocalTime);
+        QCOMPARE(settings.selectedZone, QStringLiteral("(UTC-04:00)"));
+        QVERIFY(!settings.useDst);  // the stored hour does not carry over
+
+        CliOptions local;
+        QVERIFY(parseCliOptions({"wayfix-cli", "-l", "t.gpx", "f"}, local, error));
+        settings = stored;
+        applyTimeOptions(local, settings);
+        QVERIFY(settings.useLocalTime);
+    }
+
+    void typedAnswers_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("isAnswer");
+        QTest::addColumn<Answer>("answer");
+        QTest::newRow("y") << "y" << true << Answer::Yes;
+        QTest::newRow("n with blanks") << "  n \n" << true << Answer::No;
+        QTest::newRow("Y") << "Y" << true << Answer::YesToAll;
+        QTest::newRow("N") << "N" << true << Answer::NoToAll;
+        QTest::newRow("YES in capitals") << "YES" << true << Answer::Yes;
+        QTest::newRow("no to all, spaced") << "No  To   All" << true << Answer::NoToAll;
+        QTest::newRow("yes to all") << "yes to all" << true << Answer::YesToAll;
+        QTest::newRow("empty") << "" << false << Answer::None;
+        QTest::newRow("maybe") << "maybe" << false << Answer::None;
+        QTest::newRow("yy") << "yy" << false << Answer::None;
+    }
+
+    void typedAnswers()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, isAnswer);
+        QFETCH(Answer, answer);
+        const std::optional<Answer> read = answerFromText(typed);
+        QCOMPARE(read.has_value(), isAnswer);
+        if (isAnswer)
+            QCOMPARE(*read, answer);
+    }
+
+    // Lines that are no answer are asked again; piped answers are echoed after the prompt, and
+    // control characters in the question never reach the terminal.
+    void prompt_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<Answer>("answer");
+        QTest::addColumn<QByteArray>("shown");
+        const QByteArray choices = "[y]es, [n]o, [N]o to all, [Y]es to all: ";
+        QTest::newRow("first line") << QByteArray("y\n") << Answer::Yes
+                                    << "Keep \"a?b.jpg\"?\n" + choices + "y\n";
+        QTest::newRow("asked again") << QByteArray("what\nN\n") << Answer::NoToAll
+                                     << "Keep \"a?b.jpg\"?\n" + choices + "what\n" + choices +
+                                            "N\n";
+        QTest::newRow("end of input") << QByteArray() << Answer::None
+                                      << "Keep \"a?b.jpg\"?\n" + choices + "\n";
+        QTest::newRow("last line without its end") << QByteArray("Y") << Answer::YesToAll
+                                                   << "Keep \"a?b.jpg\"?\n" + choices + "Y\n";
+    }
+
+    void prompt()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(Answer, answer);
+        QFETCH(QByteArray, shown);
+        const File in = inputOf(input);
+        const File out = emptyFile();
+        QCOMPARE(promptForAnswer(QStringLiteral("Keep \"a\033b.jpg\"?"), in.get(), out.get()),
+                 answer);
+        QCOMPARE(contentOf(out.get()), shown);
+    }
+
+    void reportLines_data()
+    {
+        QTest::addColumn<GeotagOutcome>("outcome");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QByteArray>("line");
+        const QString photo = QStringLiteral("/p/IMG 1.jpg");
+        QTest::newRow("written into the photo")
+            << GeotagOutcome::Written << photo << QString()
+            << QByteArray("/p/IMG 1.jpg\twritten\t47.5\t-8.25\t-3.2\tphoto\n");
+        QTest::newRow("would write into a sidecar")
+            << GeotagOutcome::WouldWrite << QStringLiteral("/p/a.cr2")
+            << QStringLiteral("/p/a.xmp")
+            << QByteArray("/p/a.cr2\twould-write\t47.5\t-8.25\t-3.2\t/p/a.xmp\n");
+        QTest::newRow("failed") << GeotagOutcome::Failed << photo << QString()
+                                << QByteArray("/p/IMG 1.jpg\tfailed\t47.5\t-8.25\t-3.2\tphoto\n");
+        QTest::newRow("skipped") << GeotagOutcome::Skipped << photo << QString()
+                                 << QByteArray("/p/IMG 1.jpg\tskipped\n");
+        QTest::newRow("kept") << GeotagOutcome::Kept << photo << QString()
+                              << QByteArray("/p/IMG 1.jpg\tkept\n");
+        QTest::newRow("held") << GeotagOutcome::Held << photo << QString()
+                              << QByteArray("/p/IMG 1.jpg\theld\n");
+        QTest::newRow("tab, line ends and backslash in the path")
+            << GeotagOutcome::Skipped << QStringLiteral("/p/a\tb\nc\rd\\e.jpg") << QString()
+            << QByteArray("/p/a\\tb\\nc\\rd\\\\e.jpg\tskipped\n");
+        QTest::newRow("UTF-8 name kept")
+            << GeotagOutcome::Kept << QStringLiteral("/p/café.jpg") << QString()
+            << QByteArray("/p/caf\xc3\xa9.jpg\tkept\n");
+    }
+
+    void reportLines()
+    {
+        QFETCH(GeotagOutcome, outcome);
+        QFETCH(QString, path);
+        QFETCH(QString, target);
+        QFETCH(QByteArray, line);
+        GeotagFileResult result;
+        result.path = path;
+        result.outcome = outcome;
+        result.target = target;
+        result.position = {"47.5", "N", "-8.25", "W", "-3.2", "1"};
+        QCOMPARE(reportLine(result), line);
+    }
+
+    // yes and no answer for all photos at once; ask prompts; without an option, only a terminal
+    // is asked.
+    void policies()
+    {
+        QCOMPARE(effectivePolicy(std::nullopt, true), AnswerPolicy::Ask);
+        QCOMPARE(effectivePolicy(std::nullopt, false), AnswerPolicy::No);
+        QCOMPARE(effectivePolicy(AnswerPolicy::Yes, false), AnswerPolicy::Yes);
+
+        const File in = inputOf("n\n");
+        const File out = emptyFile();
+        const File err = emptyFile();
+        {
+            CliFeedback feedback(AnswerPolicy::Yes, AnswerPolicy::Ask, false, in.get(), out.get(),
+                                 err.get());
+            QCOMPARE(feedback.ask(RunQuestion::OverwriteGps, QStringLiteral("o?")),
+                     Answer::YesToAll);
+            QCOMPARE(feedback.ask(RunQuestion::WriteProtected, QStringLiteral("w?")), Answer::No);
+            GeotagFileResult kept;
+            kept.path = QStringLiteral("/p/a.jpg");
+            kept.outcome = GeotagOutcome::Kept;
+            feedback.fileDone(kept);
+        }
+        QCOMPARE(contentOf(out.get()), QByteArray("/p/a.jpg\tkept\n"));
+        QVERIFY(contentOf(err.get()).startsWith("w?\n"));
+
+        const File quietOut = emptyFile();
+        {
+            CliFeedback quiet(AnswerPolicy::No, AnswerPolicy::No, true, in.get(), quietOut.get(),
+                              err.get());
+            QCOMPARE(quiet.ask(RunQuestion::WriteProtected, QStringLiteral("w?")),
+                     Answer::NoToAll);
+            GeotagFileResult skipped;
+            skipped.path = QStringLiteral("/p/b.jpg");
+            quiet.fileDone(skipped);
+        }
+        QCOMPARE(contentOf(quietOut.get()), QByteArray());
+    }
+
+    // What ends a run before it starts, with its exit code and text; none of these needs
+    // ExifTool.
+    void earlyExits_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("err");
+        QTest::newRow("bad usage")
+            << QStringList {"-d", "t.gpx", "f"} << int(BadUsage)
+            << QByteArray("wayfix-cli: --dst needs --zone.\nTry \"wayfix-cli --help\".\n");
+        QTest::newRow("missing track")
+            << QStringList {"/nonexistent/t.gpx", "/tmp"} << int(NothingToDo)
+            << QByteArray("wayfix-cli: cannot read \"/nonexistent/t.gpx\".\n");
+    }
+
+    void earlyExits()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, code);
+        QFETCH(QByteArray, err);
+        const File in = emptyFile();
+        const File out = emptyFile();
+        const File errors = emptyFile();
+        QCOMPARE(runWayfixCli(QStringList {"wayfix-cli"} + arguments, in.get(), out.get(),
+                              errors.get()),
+                 code);
+        QCOMPARE(contentOf(out.get()), QByteArray());
+        QCOMPARE(contentOf(errors.get()), err);
+    }
+
+    void helpNamesEveryOption()
+    {
+        const File out = emptyFile();
+        QCOMPARE(runWayfixCli({"wayfix-cli", "--help"}, stdin, out.get(), stderr), int(Ran));
+        const QByteArray help = contentOf(out.get());
+        QVERIFY(help.startsWith("Usage: wayfix-cli [OPTIONS] TRACK.gpx FOLDER\n"));
+        for (const char *option : {"--local-time", "--zone", "--dst", "--force-sidecar",
+                                   "--no-force-sidecar", "--overwrite", "--write-protected",
+                                   "--dry-run", "--quiet", "--help", "--version"})
+            QVERIFY2(help.contains(option), option);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliParts)
+#include "tst_cliparts.moc"
