@@ -23,10 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         GpxReader loader(settings, zone);
         Track track;
         loader.loadDocument(document, track);
-        FUZZ_REQUIRE(std::is_sorted(track.begin(), track.end(),
-                                    [](const TrackPoint &a, const TrackPoint &b) {
-                                        return compareTrackPoints(a, b) < 0;
-                                    }));
+        FUZZ_REQUIRE(std::is_sorted(
+            track.begin(), track.end(),
+            [](const TrackPoint &a, const TrackPoint &b) { return compareTrackPoints(a, b) < 0; }));
         for (const TrackPoint &point : track)
             FUZZ_REQUIRE(point.time != 0);
     }

@@ -85,7 +85,8 @@ public:
 
     Answer ask(RunQuestion, const QString &text) override
     {
-        return MessageBox::ask(text, MessageKind::Warning, YesButton | NoButton | NoToAllButton | YesToAllButton, m_window);
+        return MessageBox::ask(text, MessageKind::Warning,
+                               YesButton | NoButton | NoToAllButton | YesToAllButton, m_window);
     }
 
     void showProgress(const QString &fileName, int k, int total) override
@@ -310,8 +311,8 @@ void MainWindow::updateTrack(const std::function<void()> &load)
 void MainWindow::clearTrackLabels()
 {
     m_laGpxFile->setText(QStringLiteral("Open .gpx track file"));
-    for (QLabel *label : {m_laStartTimeLabel, m_laEndTimeLabel, m_laTrackPointsLabel,
-                          m_laStartTime, m_laEndTime, m_laTrackPoints})
+    for (QLabel *label : {m_laStartTimeLabel, m_laEndTimeLabel, m_laTrackPointsLabel, m_laStartTime,
+                          m_laEndTime, m_laTrackPoints})
         label->clear();
 }
 

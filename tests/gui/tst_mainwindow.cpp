@@ -294,7 +294,8 @@ private slots:
     {
         QFETCH(QString, program);
         QFETCH(QString, text);
-        m_session->startExifTool(std::make_unique<ExifToolProcess>(ExifToolProcess::DefaultTimeLimit, program));
+        m_session->startExifTool(
+            std::make_unique<ExifToolProcess>(ExifToolProcess::DefaultTimeLimit, program));
         MainWindow window(*m_session);
         QString shown;
         QTimer::singleShot(0, this, [&] {
@@ -309,8 +310,8 @@ private slots:
 
     void startWithoutExifToolSaysWhy()
     {
-        m_session->startExifTool(std::make_unique<ExifToolProcess>(ExifToolProcess::DefaultTimeLimit,
-                                               QStringLiteral("/nonexistent/exiftool")));
+        m_session->startExifTool(std::make_unique<ExifToolProcess>(
+            ExifToolProcess::DefaultTimeLimit, QStringLiteral("/nonexistent/exiftool")));
         MainWindow window(*m_session);
         window.startGeotagging();
         QCOMPARE(m_messages.size(), 1);
@@ -322,8 +323,8 @@ private slots:
 
     void startWithExifToolAsksNothingOfIt()
     {
-        m_session->startExifTool(std::make_unique<ExifToolProcess>(ExifToolProcess::DefaultTimeLimit,
-                                               QStringLiteral(FAKE_EXIFTOOL)));
+        m_session->startExifTool(std::make_unique<ExifToolProcess>(
+            ExifToolProcess::DefaultTimeLimit, QStringLiteral(FAKE_EXIFTOOL)));
         MainWindow window(*m_session);
         window.startGeotagging();
         QVERIFY(m_messages.isEmpty());
@@ -429,7 +430,7 @@ private slots:
 
         QVERIFY(m_messages.isEmpty());
         QCOMPARE(m_session->files(), QStringList({folder.filePath(QStringLiteral("a.nef")),
-                                                 folder.filePath(QStringLiteral("b.JPG"))}));
+                                                  folder.filePath(QStringLiteral("b.JPG"))}));
         QCOMPARE(labelText(window, "laImageFolder"), folder.path());
         QCOMPARE(labelText(window, "laNumberFilesLabel"), QStringLiteral("Image files:"));
         QCOMPARE(labelText(window, "laNumberFiles"), QStringLiteral("2"));
@@ -544,7 +545,7 @@ private slots:
         QCOMPARE(shown.directory, first.path());
         QVERIFY(m_messages.isEmpty());
         QCOMPARE(m_session->files(), QStringList({second.filePath(QStringLiteral("b.jpg")),
-                                                 second.filePath(QStringLiteral("c.CR2"))}));
+                                                  second.filePath(QStringLiteral("c.CR2"))}));
         QCOMPARE(labelText(window, "laImageFolder"), second.path());
         QCOMPARE(labelText(window, "laNumberFiles"), QStringLiteral("2"));
         QCOMPARE(rememberedFolder(), second.path());
@@ -584,7 +585,8 @@ private slots:
         QCOMPARE(modeBits(locked), lockedPermissions);
 
         qputenv("WAYFIX_FAKE_LOG", QFile::encodeName(log));
-        m_session->startExifTool(std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)));
+        m_session->startExifTool(
+            std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)));
         MainWindow window(*m_session);
         QCOMPARE(window.viewerInstalled(), viewerInstalled);
         window.show();
@@ -626,7 +628,8 @@ private slots:
                  QStringLiteral("The file \"b_locked.jpg\" is write protected. Are you sure you "
                                 "want to save the changes?"));
         QCOMPARE(m_messages[0].type, MessageKind::Warning);
-        QCOMPARE(m_messages[0].buttons, MessageButtons(YesButton | NoButton | NoToAllButton | YesToAllButton));
+        QCOMPARE(m_messages[0].buttons,
+                 MessageButtons(YesButton | NoButton | NoToAllButton | YesToAllButton));
         QCOMPARE(during.status, QStringLiteral("Processing..."));
         QCOMPARE(during.file, QStringLiteral("b_locked.jpg"));
         QVERIFY(during.progressVisible);

@@ -14,7 +14,7 @@ class TestAskUser : public QObject {
 
 private:
     Answer askAndThen(MessageButtons buttons, std::function<void(QMessageBox *)> act,
-                            MessageKind type = MessageKind::Warning)
+                      MessageKind type = MessageKind::Warning)
     {
         QTimer::singleShot(0, this, [act] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -39,8 +39,8 @@ private slots:
     {
         QFETCH(int, standard);
         QFETCH(int, expected);
-        const Answer result =
-            askAndThen(YesButton | NoButton | NoToAllButton | YesToAllButton, [standard](QMessageBox *box) {
+        const Answer result = askAndThen(
+            YesButton | NoButton | NoToAllButton | YesToAllButton, [standard](QMessageBox *box) {
                 QCOMPARE(box->buttons().size(), 4);
                 QCOMPARE(box->icon(), QMessageBox::Warning);
                 QCOMPARE(box->text(), QStringLiteral("Overwrite?"));
@@ -52,7 +52,7 @@ private slots:
     void closedWithoutAButtonAnswersNone()
     {
         const Answer result = askAndThen(YesButton | NoButton | NoToAllButton | YesToAllButton,
-                                               [](QMessageBox *box) { box->close(); });
+                                         [](QMessageBox *box) { box->close(); });
         QCOMPARE(result, Answer::None);
     }
 

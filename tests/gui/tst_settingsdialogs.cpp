@@ -281,7 +281,8 @@ private slots:
             QVERIFY(shown);
             child<QRadioButton>(*shown, "rbTimeZone")->click();
             auto *zones = child<QComboBox>(*shown, "cbTimeZone");
-            zones->setCurrentIndex(zones->findText(QStringLiteral("(UTC+01:00) "), Qt::MatchStartsWith));
+            zones->setCurrentIndex(
+                zones->findText(QStringLiteral("(UTC+01:00) "), Qt::MatchStartsWith));
             QCOMPARE(zones->currentText().left(12), QStringLiteral("(UTC+01:00) "));
             child<QCheckBox>(*shown, "cbDst")->setChecked(true);
             child<QPushButton>(*shown, "btnOk")->click();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "time/serialdate.h"
-#include "util/decimal.h"
 #include "track/trackposition.h"
+#include "util/decimal.h"
 
 // The position lookup as a walk over every neighbouring pair, written from the rule and kept
 // plain: the reference the tests check the real lookup against, and the benchmark's baseline.

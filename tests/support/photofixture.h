@@ -22,9 +22,10 @@ inline bool makePicture(const QString &path, const QStringList &assignments, int
 {
     const QString lower = path.toLower();
     const bool tiff = lower.endsWith(QLatin1String(".tif")) ||
-                      lower.endsWith(QLatin1String(".tiff")) || lower.endsWith(QLatin1String(".dng"));
-    const QString seed = QFileInfo(path).absolutePath() +
-                         (tiff ? QStringLiteral("/in-making.tif") : QStringLiteral("/in-making.jpg"));
+                      lower.endsWith(QLatin1String(".tiff")) ||
+                      lower.endsWith(QLatin1String(".dng"));
+    const QString seed = QFileInfo(path).absolutePath() + (tiff ? QStringLiteral("/in-making.tif")
+                                                                : QStringLiteral("/in-making.jpg"));
     QImage image(24, 16, QImage::Format_RGB32);
     image.fill(shade == 0 ? QColor(40, 120, 200) : QColor::fromHsv((shade * 37) % 360, 200, 200));
     image.setPixel(3 + shade % 20, 5 + shade % 10, qRgb(255, 0, 0));

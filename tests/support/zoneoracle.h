@@ -41,8 +41,8 @@ inline std::vector<QDateTime> moments(const QTimeZone &zone, const QDateTime &fr
 }
 
 // Where utcToLocalTime with the rule and the zone first disagree; empty when they never do.
-inline QString firstDisagreement(const ZoneRule &rule, const QTimeZone &zone,
-                                 const QDateTime &from, const QDateTime &to)
+inline QString firstDisagreement(const ZoneRule &rule, const QTimeZone &zone, const QDateTime &from,
+                                 const QDateTime &to)
 {
     for (const QDateTime &utc : moments(zone, from, to)) {
         const SerialDate value = valueOfUtc(utc);

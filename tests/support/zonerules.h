@@ -33,7 +33,7 @@ inline ZoneTransition date(int year, int month, int day, int hour, int minute = 
 }
 
 inline ZoneRule rule(int bias, int daylightBias, const ZoneTransition &daylight,
-                                 const ZoneTransition &standard, int standardBias = 0)
+                     const ZoneTransition &standard, int standardBias = 0)
 {
     ZoneRule zone;
     zone.bias = bias;

@@ -1,8 +1,8 @@
 #include "cli/clifeedback.h"
 
+#include "cli/interrupt.h"
 #include "cli/prompt.h"
 #include "cli/report.h"
-#include "cli/interrupt.h"
 #include "cli/terminal.h"
 
 namespace {
@@ -23,7 +23,7 @@ QString progressText(const QString &fileName, int k, int total)
 }  // namespace
 
 CliFeedback::CliFeedback(AnswerPolicy overwrite, AnswerPolicy writeProtected, bool quiet,
-                       std::FILE *in, std::FILE *out, std::FILE *err)
+                         std::FILE *in, std::FILE *out, std::FILE *err)
     : m_overwrite(overwrite),
       m_writeProtected(writeProtected),
       m_quiet(quiet),

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "geotag/geotagger.h"
 #include "cli/clioptions.h"
+#include "geotag/geotagger.h"
 
 #include <cstdio>
 
@@ -10,7 +10,7 @@
 class CliFeedback : public GeotagFeedback {
 public:
     CliFeedback(AnswerPolicy overwrite, AnswerPolicy writeProtected, bool quiet,
-               std::FILE *in = stdin, std::FILE *out = stdout, std::FILE *err = stderr);
+                std::FILE *in = stdin, std::FILE *out = stdout, std::FILE *err = stderr);
     ~CliFeedback() override;
 
     Answer ask(RunQuestion question, const QString &text) override;

@@ -47,9 +47,9 @@ std::optional<Answer> answerFromText(const QString &text)
         Answer result;
     };
     static constexpr Spelling Answers[] = {{"y", "yes", Answer::Yes},
-                                         {"n", "no", Answer::No},
-                                         {"Y", "yes to all", Answer::YesToAll},
-                                         {"N", "no to all", Answer::NoToAll}};
+                                           {"n", "no", Answer::No},
+                                           {"Y", "yes to all", Answer::YesToAll},
+                                           {"N", "no to all", Answer::NoToAll}};
     const QString answer = text.trimmed();
     const QString words = answer.simplified().toLower();
     for (const Spelling &a : Answers) {

@@ -1,6 +1,5 @@
 #include "exiftool/exiftoolprocess.h"
 
-
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>

@@ -19,7 +19,9 @@ SettingsStore programStore()
 
 }  // namespace
 
-GeotagSession::GeotagSession() : GeotagSession(readSystemZoneRule()) { }
+GeotagSession::GeotagSession() : GeotagSession(readSystemZoneRule())
+{
+}
 
 GeotagSession::GeotagSession(const ZoneRule &systemZone)
     : m_systemZone(systemZone), m_gpxReader(m_timeSettings, m_systemZone)

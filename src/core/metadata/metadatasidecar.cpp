@@ -2,9 +2,9 @@
 // format calls for one), or a copy under a plain name when ExifTool could not be handed the
 // real one.
 
-#include "metadata/photoformats.h"
 #include "exiftool/exiftoolprocess.h"
 #include "metadata/metadataengine.h"
+#include "metadata/photoformats.h"
 #include "metadata/sidecarargs.h"
 #include "metadata/sidecarrule.h"
 #include "metadata/tagequivalences.h"
@@ -71,7 +71,8 @@ void MetadataEngine::chooseTargetFile()
         const bool plain =
             fileExtension(QFileInfo(m_fileName).fileName()) == QLatin1String(PlainSidecarExtension);
         const QString sidecarArgument = fileArgument(sidecar, m_process->encoding());
-        m_args = QString::fromLatin1(plain ? PlainSidecarArgs : SeededSidecarArgs) + sidecarArgument;
+        m_args =
+            QString::fromLatin1(plain ? PlainSidecarArgs : SeededSidecarArgs) + sidecarArgument;
         // Without a name to write to, "-o" would take the next line, the photo's, for one.
         if (!sidecarArgument.isEmpty())
             runCommand();
@@ -121,7 +122,7 @@ void MetadataEngine::makeTempCopy()
         return;
     m_realFileName = m_fileName;
     m_fileName = tempFolder() + QStringLiteral("edit~") +
-                fileExtension(QFileInfo(m_realFileName).fileName());
+                 fileExtension(QFileInfo(m_realFileName).fileName());
     QFile::remove(m_fileName);
     QFile::copy(m_realFileName, m_fileName);
 }

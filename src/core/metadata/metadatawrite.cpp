@@ -40,7 +40,8 @@ void MetadataEngine::registerSetTag(const QString &keys, const QString &value)
     registerTagOperation(keys, QStringLiteral("="), value);
 }
 
-void MetadataEngine::registerTagOperation(const QString &keys, const QString &op, const QString &value)
+void MetadataEngine::registerTagOperation(const QString &keys, const QString &op,
+                                          const QString &value)
 {
     // The first alternative is always written, the others only where the target has the tag.
     splitTagOperation(keys, op, value, m_mainTags, m_optTags);

@@ -7,7 +7,7 @@ const ExtensionList RawExtensions(QStringLiteral(
     ".heif,.heic"));
 const ExtensionList SidecarOnlyExtensions(QStringLiteral(".bay,.srf,.dcr,.kdc,.3fr,.k25,.x3f"));
 const ExtensionList EmbeddableExtensions(JpegTiffExtensions, RawExtensions,
-                                          QStringLiteral(".jp2,.psd"));
+                                         QStringLiteral(".jp2,.psd"));
 const ExtensionList SupportedExtensions(EmbeddableExtensions, SidecarOnlyExtensions);
 
 ExtensionList::ExtensionList(const QString &commaText)
@@ -16,7 +16,7 @@ ExtensionList::ExtensionList(const QString &commaText)
 }
 
 ExtensionList::ExtensionList(const ExtensionList &first, const ExtensionList &second,
-                               const QString &moreCommaText)
+                             const QString &moreCommaText)
     : m_entries(first.m_entries + second.m_entries +
                 moreCommaText.split(QLatin1Char(','), Qt::SkipEmptyParts))
 {

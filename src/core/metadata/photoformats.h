@@ -9,7 +9,7 @@ public:
     // Entries separated by ",".
     explicit ExtensionList(const QString &commaText);
     ExtensionList(const ExtensionList &first, const ExtensionList &second,
-                   const QString &moreCommaText = QString());
+                  const QString &moreCommaText = QString());
 
     bool contains(const QString &extension) const;
     const QStringList &entries() const { return m_entries; }

@@ -56,8 +56,7 @@ public:
 private:
     void xmlDeclaration(std::string_view, std::string_view, std::string_view) override { }
 
-    void startTag(std::string_view name,
-                            const std::vector<XmlAttribute> &attributes) override
+    void startTag(std::string_view name, const std::vector<XmlAttribute> &attributes) override
     {
         m_lastTag = name;
         m_attributeCount = attributes.size();

@@ -90,7 +90,7 @@ bool SettingsStore::readBool(const QString &section, const QString &name, bool d
 }
 
 QString SettingsStore::readString(const QString &section, const QString &name,
-                                 const QString &defaultValue) const
+                                  const QString &defaultValue) const
 {
     const QVariant value = read(section, name);
     if (!value.isValid())

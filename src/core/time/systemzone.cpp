@@ -73,7 +73,8 @@ bool sameWallClock(const ZoneTransition &rule, int year, const QDateTime &actual
 }
 
 // The weekday rule (week 1-4, or 5 for the last) that every year from `year` on follows, if any.
-bool relativeRules(const QTimeZone &zone, int year, ZoneTransition &daylight, ZoneTransition &standard)
+bool relativeRules(const QTimeZone &zone, int year, ZoneTransition &daylight,
+                   ZoneTransition &standard)
 {
     constexpr int YearsChecked = 7;  // every weekday alignment of a month
     std::vector<DaylightPeriod> periods;

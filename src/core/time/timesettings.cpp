@@ -6,7 +6,7 @@ int trackZoneOffset(const TimeSettings &settings)
 }
 
 SerialDate trackTimeToLocal(std::string_view text, const TimeSettings &settings, int zoneOffset,
-                           const ZoneRule &zoneRule)
+                            const ZoneRule &zoneRule)
 {
     const SerialDate utc = parseDateTime(text);
     // An unreadable time stays "no time": shifted, it would become a point on 30 December 1899

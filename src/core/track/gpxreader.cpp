@@ -54,8 +54,7 @@ void GpxReader::xmlDeclaration(std::string_view, std::string_view, std::string_v
     m_zoneOffset = trackZoneOffset(m_settings);
 }
 
-void GpxReader::startTag(std::string_view name,
-                                     const std::vector<XmlAttribute> &attributes)
+void GpxReader::startTag(std::string_view name, const std::vector<XmlAttribute> &attributes)
 {
     if (name == "trkpt") {
         m_inTrackPoint = true;

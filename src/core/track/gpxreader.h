@@ -30,9 +30,8 @@ public:
 
 private:
     void xmlDeclaration(std::string_view version, std::string_view encoding,
-                             std::string_view standalone) override;
-    void startTag(std::string_view name,
-                            const std::vector<XmlAttribute> &attributes) override;
+                        std::string_view standalone) override;
+    void startTag(std::string_view name, const std::vector<XmlAttribute> &attributes) override;
     void content(std::string_view text) override;
     void endTag(std::string_view name) override;
 

@@ -106,7 +106,7 @@ private:
         scan->flushText();
         const char *standaloneText = standalone == 1 ? "yes" : (standalone == 0 ? "no" : "");
         scan->m_handler.xmlDeclaration(version ? version : "", encoding ? encoding : "",
-                                            standaloneText);
+                                       standaloneText);
     }
 
     static void onStart(void *self, const XML_Char *name, const XML_Char **attributes)

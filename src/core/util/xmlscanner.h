@@ -16,10 +16,9 @@ public:
     virtual ~XmlScanHandler() = default;
     // The XML declaration; a document without one reports none.
     virtual void xmlDeclaration(std::string_view version, std::string_view encoding,
-                                     std::string_view standalone) = 0;
+                                std::string_view standalone) = 0;
     // A start tag. Empty-element tags (<a/>) are reported neither as start nor as end tag.
-    virtual void startTag(std::string_view name,
-                                    const std::vector<XmlAttribute> &attributes) = 0;
+    virtual void startTag(std::string_view name, const std::vector<XmlAttribute> &attributes) = 0;
     // Element text between two pieces of markup, without leading and trailing white space;
     // text of white space alone is not reported. CDATA sections are not reported.
     virtual void content(std::string_view text) = 0;

@@ -1,8 +1,8 @@
 #include "dialogs/aboutdialog.h"
 
 #include "geotag/appinfo.h"
-#include "widgets/clicklabel.h"
 #include "geotag/messages.h"
+#include "widgets/clicklabel.h"
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
@@ -24,7 +24,7 @@ AboutDialog::AboutDialog(const QString &exifToolText, QWidget *parent)
     m_image->setObjectName(QStringLiteral("Image1"));
     m_image->setGeometry(2, 2, 140, 140);
     m_image->setPixmap(QPixmap(QStringLiteral(":/wayfix.png"))
-                          .scaled(140, 140, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+                           .scaled(140, 140, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     m_image->setAlignment(Qt::AlignCenter);
 
     m_laTitle = new QLabel(QString::fromUtf8(ApplicationTitle), this);

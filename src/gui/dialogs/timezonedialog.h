@@ -16,8 +16,7 @@ class TimeZoneDialog : public SettingsDialog {
     Q_OBJECT
 public:
     // zoneTexts: the zones' display texts in the order the system lists them.
-    TimeZoneDialog(GeotagSession &session, const QStringList &zoneTexts,
-                   QWidget *parent = nullptr);
+    TimeZoneDialog(GeotagSession &session, const QStringList &zoneTexts, QWidget *parent = nullptr);
 
 private slots:
     void updateZoneControls();

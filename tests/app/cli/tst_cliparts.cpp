@@ -47,7 +47,7 @@ QString describe(const CliOptions &o)
     const auto policy = [](const std::optional<AnswerPolicy> &p) {
         if (!p)
             return QStringLiteral("-");
-        return *p == AnswerPolicy::Ask ? QStringLiteral("ask")
+        return *p == AnswerPolicy::Ask   ? QStringLiteral("ask")
                : *p == AnswerPolicy::Yes ? QStringLiteral("yes")
                                          : QStringLiteral("no");
     };
@@ -104,8 +104,8 @@ private slots:
         QTest::newRow("local time and zone")
             << QStringList {"-l", "-z", "(UTC+01:00)", "t.gpx", "f"}
             << "--local-time and --zone exclude each other." << false;
-        QTest::newRow("dst alone") << QStringList {"-d", "t.gpx", "f"} << "--dst needs --zone."
-                                   << false;
+        QTest::newRow("dst alone")
+            << QStringList {"-d", "t.gpx", "f"} << "--dst needs --zone." << false;
         QTest::newRow("zone beyond 14 hours")
             << QStringList {"-z", "(UTC+15:00)", "t.gpx", "f"}
             << "--zone takes a zone display text or a text that begins with \"(UTC+hh:mm)\" or "
@@ -119,11 +119,10 @@ private slots:
             << "--overwrite takes ask, yes or no, not \"always\"." << false;
         QTest::newRow("folder missing")
             << QStringList {"t.gpx"} << "A track and a folder are needed." << false;
-        QTest::newRow("three places") << QStringList {"t.gpx", "f", "g"}
-                                      << "Only one track and one folder, please." << false;
-        QTest::newRow("unknown option")
-            << QStringList {"--frobnicate", "t.gpx", "f"} << "Unknown option 'frobnicate'."
-            << false;
+        QTest::newRow("three places")
+            << QStringList {"t.gpx", "f", "g"} << "Only one track and one folder, please." << false;
+        QTest::newRow("unknown option") << QStringList {"--frobnicate", "t.gpx", "f"}
+                                        << "Unknown option 'frobnicate'." << false;
     }
 
     void options()
@@ -202,15 +201,15 @@ private slots:
         QTest::addColumn<Answer>("answer");
         QTest::addColumn<QByteArray>("shown");
         const QByteArray choices = "[y]es, [n]o, [N]o to all, [Y]es to all: ";
-        QTest::newRow("first line") << QByteArray("y\n") << Answer::Yes
-                                    << "Keep \"a?b.jpg\"?\n" + choices + "y\n";
-        QTest::newRow("asked again") << QByteArray("what\nN\n") << Answer::NoToAll
-                                     << "Keep \"a?b.jpg\"?\n" + choices + "what\n" + choices +
-                                            "N\n";
-        QTest::newRow("end of input") << QByteArray() << Answer::None
-                                      << "Keep \"a?b.jpg\"?\n" + choices + "\n";
-        QTest::newRow("last line without its end") << QByteArray("Y") << Answer::YesToAll
-                                                   << "Keep \"a?b.jpg\"?\n" + choices + "Y\n";
+        QTest::newRow("first line")
+            << QByteArray("y\n") << Answer::Yes << "Keep \"a?b.jpg\"?\n" + choices + "y\n";
+        QTest::newRow("asked again")
+            << QByteArray("what\nN\n") << Answer::NoToAll
+            << "Keep \"a?b.jpg\"?\n" + choices + "what\n" + choices + "N\n";
+        QTest::newRow("end of input")
+            << QByteArray() << Answer::None << "Keep \"a?b.jpg\"?\n" + choices + "\n";
+        QTest::newRow("last line without its end")
+            << QByteArray("Y") << Answer::YesToAll << "Keep \"a?b.jpg\"?\n" + choices + "Y\n";
     }
 
     void prompt()
@@ -236,8 +235,7 @@ private slots:
             << GeotagOutcome::Written << photo << QString()
             << QByteArray("/p/IMG 1.jpg\twritten\t47.5\t-8.25\t-3.2\tphoto\n");
         QTest::newRow("would write into a sidecar")
-            << GeotagOutcome::WouldWrite << QStringLiteral("/p/a.cr2")
-            << QStringLiteral("/p/a.xmp")
+            << GeotagOutcome::WouldWrite << QStringLiteral("/p/a.cr2") << QStringLiteral("/p/a.xmp")
             << QByteArray("/p/a.cr2\twould-write\t47.5\t-8.25\t-3.2\t/p/a.xmp\n");
         QTest::newRow("failed") << GeotagOutcome::Failed << photo << QString()
                                 << QByteArray("/p/IMG 1.jpg\tfailed\t47.5\t-8.25\t-3.2\tphoto\n");
@@ -250,9 +248,8 @@ private slots:
         QTest::newRow("tab, line ends and backslash in the path")
             << GeotagOutcome::Skipped << QStringLiteral("/p/a\tb\nc\rd\\e.jpg") << QString()
             << QByteArray("/p/a\\tb\\nc\\rd\\\\e.jpg\tskipped\n");
-        QTest::newRow("UTF-8 name kept")
-            << GeotagOutcome::Kept << QStringLiteral("/p/café.jpg") << QString()
-            << QByteArray("/p/caf\xc3\xa9.jpg\tkept\n");
+        QTest::newRow("UTF-8 name kept") << GeotagOutcome::Kept << QStringLiteral("/p/café.jpg")
+                                         << QString() << QByteArray("/p/caf\xc3\xa9.jpg\tkept\n");
     }
 
     void reportLines()
@@ -298,8 +295,7 @@ private slots:
         {
             CliFeedback quiet(AnswerPolicy::No, AnswerPolicy::No, true, in.get(), quietOut.get(),
                               err.get());
-            QCOMPARE(quiet.ask(RunQuestion::WriteProtected, QStringLiteral("w?")),
-                     Answer::NoToAll);
+            QCOMPARE(quiet.ask(RunQuestion::WriteProtected, QStringLiteral("w?")), Answer::NoToAll);
             GeotagFileResult skipped;
             skipped.path = QStringLiteral("/p/b.jpg");
             quiet.fileDone(skipped);
@@ -330,9 +326,9 @@ private slots:
         const File in = emptyFile();
         const File out = emptyFile();
         const File errors = emptyFile();
-        QCOMPARE(runWayfixCli(QStringList {"wayfix-cli"} + arguments, in.get(), out.get(),
-                              errors.get()),
-                 code);
+        QCOMPARE(
+            runWayfixCli(QStringList {"wayfix-cli"} + arguments, in.get(), out.get(), errors.get()),
+            code);
         QCOMPARE(contentOf(out.get()), QByteArray());
         QCOMPARE(contentOf(errors.get()), err);
     }
@@ -343,9 +339,9 @@ private slots:
         QCOMPARE(runWayfixCli({"wayfix-cli", "--help"}, stdin, out.get(), stderr), int(Ran));
         const QByteArray help = contentOf(out.get());
         QVERIFY(help.startsWith("Usage: wayfix-cli [OPTIONS] TRACK.gpx FOLDER\n"));
-        for (const char *option : {"--local-time", "--zone", "--dst", "--force-sidecar",
-                                   "--no-force-sidecar", "--overwrite", "--write-protected",
-                                   "--dry-run", "--quiet", "--help", "--version"})
+        for (const char *option :
+             {"--local-time", "--zone", "--dst", "--force-sidecar", "--no-force-sidecar",
+              "--overwrite", "--write-protected", "--dry-run", "--quiet", "--help", "--version"})
             QVERIFY2(help.contains(option), option);
     }
 };

@@ -2,12 +2,12 @@
 // ExifTool. Its lines and exit codes, the time and sidecar options over the stored settings,
 // dry runs, and answers typed at a prompt, piped or on a pseudo-terminal.
 
+#include "exiftool/exiftoolprocess.h"
 #include "geotag/messages.h"
+#include "platform/writeprotection.h"
 #include "settings/programsettings.h"
 #include "settings/settingskeys.h"
-#include "exiftool/exiftoolprocess.h"
 #include "settings/settingsstore.h"
-#include "platform/writeprotection.h"
 #include "time/timesettings.h"
 
 #include "exiftoolrun.h"
@@ -66,7 +66,7 @@ struct CliResult {
 QStringList gpsOf(const QString &path, const QString &group = QStringLiteral("GPS"))
 {
     return exifToolText({"-n", "-T", "-" + group + ":GPSLatitude", "-" + group + ":GPSLongitude",
-                        "-" + group + ":GPSAltitude", path})
+                         "-" + group + ":GPSAltitude", path})
         .trimmed()
         .split(u'\t');
 }
@@ -188,13 +188,14 @@ private slots:
     void linesOfARun()
     {
         IsolatedConfig config;
-        const QString folder = makeFolder(QStringLiteral("run"), {{.name = "a.jpg", .date = InTrack},
-                                                                  {.name = "b.jpg", .date = OutsideTrack},
-                                                                  {.name = "c.jpg", .date = InTrack, .hasGps = true},
-                                                                  {.name = "d.jpg", .date = InTrack, .readOnly = true},
-                                                                  {.name = "e.jpg", .date = InTrack},
-                                                                  {.name = "f.jpg", .date = InTrack},
-                                                                  {.name = "g\tname.jpg", .date = InTrack}});
+        const QString folder =
+            makeFolder(QStringLiteral("run"), {{.name = "a.jpg", .date = InTrack},
+                                               {.name = "b.jpg", .date = OutsideTrack},
+                                               {.name = "c.jpg", .date = InTrack, .hasGps = true},
+                                               {.name = "d.jpg", .date = InTrack, .readOnly = true},
+                                               {.name = "e.jpg", .date = InTrack},
+                                               {.name = "f.jpg", .date = InTrack},
+                                               {.name = "g\tname.jpg", .date = InTrack}});
         // ExifTool refuses to write over its own leftover temporary file.
         writeFile(folder + QStringLiteral("/e.jpg_exiftool_tmp"), "left over");
         writeFile(folder + QStringLiteral("/f.xmp"), EmptyXmp);
@@ -240,11 +241,12 @@ private slots:
             writeForceSidecar(true, store);
         }
         const QByteArray settings = contentOf(configFile(config));
-        const QString folder = makeFolder(QStringLiteral("dry"), {{.name = "a.jpg", .date = InTrack},
-                                                                  {.name = "b.jpg", .date = OutsideTrack},
-                                                                  {.name = "c.jpg", .date = InTrack, .hasGps = true},
-                                                                  {.name = "d.jpg", .date = InTrack, .readOnly = true},
-                                                                  {.name = "h.dng", .date = InTrack}});
+        const QString folder =
+            makeFolder(QStringLiteral("dry"), {{.name = "a.jpg", .date = InTrack},
+                                               {.name = "b.jpg", .date = OutsideTrack},
+                                               {.name = "c.jpg", .date = InTrack, .hasGps = true},
+                                               {.name = "d.jpg", .date = InTrack, .readOnly = true},
+                                               {.name = "h.dng", .date = InTrack}});
         const QMap<QString, QByteArray> before = Snapshot(folder);
         const QString p = folder + u'/';
 
@@ -321,7 +323,8 @@ private slots:
             storeTimeSettings(settings, store);
         }
         const QByteArray settings = stored ? contentOf(configFile(config)) : QByteArray();
-        const QString folder = makeFolder(QStringLiteral("time"), {{.name = "a.jpg", .date = InTrack}});
+        const QString folder =
+            makeFolder(QStringLiteral("time"), {{.name = "a.jpg", .date = InTrack}});
 
         const CliResult result =
             run(QStringList {"--dry-run"} + options + QStringList {m_track, folder});
@@ -381,7 +384,8 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, message);
         IsolatedConfig config;
-        const QString folder = makeFolder(QStringLiteral("codes"), {{.name = "a.jpg", .date = InTrack}});
+        const QString folder =
+            makeFolder(QStringLiteral("codes"), {{.name = "a.jpg", .date = InTrack}});
         const QString noPhotos = makeFolder(QStringLiteral("nophotos"), {});
         writeFile(noPhotos + QStringLiteral("/notes.txt"), "not a photo");
         const QString empty = m_work.filePath(QStringLiteral("empty.gpx"));
@@ -443,11 +447,11 @@ private slots:
         QFETCH(QStringList, outcomes);
         QFETCH(QStringList, asked);
         IsolatedConfig config;
-        const QString folder =
-            makeFolder(QStringLiteral("prompt"), {{.name = "c1.jpg", .date = InTrack, .hasGps = true},
-                                                  {.name = "c2.jpg", .date = InTrack, .hasGps = true},
-                                                  {.name = "c3.jpg", .date = InTrack, .hasGps = true},
-                                                  {.name = "d.jpg", .date = InTrack, .readOnly = true}});
+        const QString folder = makeFolder(QStringLiteral("prompt"),
+                                          {{.name = "c1.jpg", .date = InTrack, .hasGps = true},
+                                           {.name = "c2.jpg", .date = InTrack, .hasGps = true},
+                                           {.name = "c3.jpg", .date = InTrack, .hasGps = true},
+                                           {.name = "d.jpg", .date = InTrack, .readOnly = true}});
 
         const CliResult result = run({"--overwrite", "ask", "--write-protected", "ask", "-z",
                                       "(UTC+00:00)", m_track, folder},
@@ -466,7 +470,9 @@ private slots:
     {
         IsolatedConfig config;
         const QString folder =
-            makeFolder(QStringLiteral("interrupt"), {{.name = "a.jpg", .date = InTrack, .hasGps = true, .readOnly = true}, {.name = "b.jpg", .date = InTrack}});
+            makeFolder(QStringLiteral("interrupt"),
+                       {{.name = "a.jpg", .date = InTrack, .hasGps = true, .readOnly = true},
+                        {.name = "b.jpg", .date = InTrack}});
         const QMap<QString, QByteArray> before = Snapshot(folder);
 
         QProcess cli;
@@ -490,7 +496,8 @@ private slots:
     void promptOnTerminal()
     {
         IsolatedConfig config;
-        const QString folder = makeFolder(QStringLiteral("terminal"), {{.name = "c.jpg", .date = InTrack, .hasGps = true}});
+        const QString folder = makeFolder(QStringLiteral("terminal"),
+                                          {{.name = "c.jpg", .date = InTrack, .hasGps = true}});
         int master = -1, slave = -1;
         QVERIFY(::openpty(&master, &slave, nullptr, nullptr, nullptr) == 0);
         QVERIFY(::write(master, "y\n", 2) == 2);  // typed ahead; the terminal keeps it

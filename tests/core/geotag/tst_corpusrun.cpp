@@ -3,9 +3,9 @@
 // Each position must land where the file's kind puts it, and no picture, embedded preview or
 // strip of image data may change. Skipped when the corpus is not there.
 
+#include "exiftool/exiftoolprocess.h"
 #include "geotag/folderscan.h"
 #include "geotag/geotagger.h"
-#include "exiftool/exiftoolprocess.h"
 #include "metadata/metadataengine.h"
 #include "platform/writeprotection.h"
 #include "track/gpxreader.h"

@@ -1,8 +1,8 @@
 // A whole run with the real ExifTool: photos the test makes and tags, a GPX track it writes,
 // scripted answers; afterwards ExifTool reads back exactly the expected GPS tags.
 
-#include "geotag/geotagger.h"
 #include "exiftool/exiftoolprocess.h"
+#include "geotag/geotagger.h"
 #include "metadata/metadataengine.h"
 #include "platform/writeprotection.h"
 #include "track/gpxreader.h"
@@ -64,7 +64,7 @@ const QList<Case> Cases = {
 GpsTags readBack(const QString &path)
 {
     return exifToolText({"-n", "-T", "-GPS:GPSLatitude", "-GPS:GPSLatitudeRef", "-GPS:GPSLongitude",
-                        "-GPS:GPSLongitudeRef", "-GPS:GPSAltitude", "-GPS:GPSAltitudeRef", path})
+                         "-GPS:GPSLongitudeRef", "-GPS:GPSAltitude", "-GPS:GPSAltitudeRef", path})
         .trimmed()
         .split(u'\t');
 }

@@ -188,14 +188,17 @@ private slots:
 
         using R = Answer;
         QTest::newRow("read-only, Yes: written")
-            << QList<Photo> {{.name = "a.jpg", .date = InTrack, .readOnly = true}} << QList<R> {R::Yes}
-            << QStringList {writeProtectionQuestion("a.jpg")} << QStringList {"a.jpg"} << 0;
+            << QList<Photo> {{.name = "a.jpg", .date = InTrack, .readOnly = true}}
+            << QList<R> {R::Yes} << QStringList {writeProtectionQuestion("a.jpg")}
+            << QStringList {"a.jpg"} << 0;
         QTest::newRow("read-only, Yes, GPS kept: skipped")
-            << QList<Photo> {{.name = "a.jpg", .date = InTrack, .hasGps = true, .readOnly = true}} << QList<R> {R::Yes, R::No}
+            << QList<Photo> {{.name = "a.jpg", .date = InTrack, .hasGps = true, .readOnly = true}}
+            << QList<R> {R::Yes, R::No}
             << QStringList {writeProtectionQuestion("a.jpg"), overwriteQuestion("a.jpg")}
             << QStringList() << 1;
         QTest::newRow("No asks again for the next")
-            << QList<Photo> {{.name = "a.jpg", .date = InTrack, .readOnly = true}, {.name = "b.jpg", .date = InTrack, .readOnly = true}}
+            << QList<Photo> {{.name = "a.jpg", .date = InTrack, .readOnly = true},
+                             {.name = "b.jpg", .date = InTrack, .readOnly = true}}
             << QList<R> {R::No, R::Yes}
             << QStringList {writeProtectionQuestion("a.jpg"), writeProtectionQuestion("b.jpg")}
             << QStringList {"b.jpg"} << 0;
@@ -206,7 +209,9 @@ private slots:
             << QList<R> {R::NoToAll} << QStringList {writeProtectionQuestion("a.jpg")}
             << QStringList() << 0;
         QTest::newRow("write-protection box closed: held back for all")
-            << QList<Photo> {{.name = "a.jpg", .date = InTrack, .readOnly = true}, {.name = "b.jpg", .date = InTrack}, {.name = "c.jpg", .date = InTrack, .readOnly = true}}
+            << QList<Photo> {{.name = "a.jpg", .date = InTrack, .readOnly = true},
+                             {.name = "b.jpg", .date = InTrack},
+                             {.name = "c.jpg", .date = InTrack, .readOnly = true}}
             << QList<R> {R::None} << QStringList {writeProtectionQuestion("a.jpg")}
             << QStringList {"b.jpg"} << 0;
         QTest::newRow("Yes to All overwrites the rest unasked")
@@ -222,13 +227,19 @@ private slots:
             << QList<R> {R::None} << QStringList {overwriteQuestion("a.jpg")}
             << QStringList {"b.jpg"} << 2;
         QTest::newRow("outside the track: skipped, not asked about its GPS")
-            << QList<Photo> {{.name = "a.jpg", .date = OutsideTrack, .hasGps = true, .readOnly = true}} << QList<R> {R::Yes}
-            << QStringList {writeProtectionQuestion("a.jpg")} << QStringList() << 1;
+            << QList<Photo> {{.name = "a.jpg",
+                              .date = OutsideTrack,
+                              .hasGps = true,
+                              .readOnly = true}}
+            << QList<R> {R::Yes} << QStringList {writeProtectionQuestion("a.jpg")} << QStringList()
+            << 1;
         QTest::newRow("no date: skipped")
-            << QList<Photo> {{.name = "a.jpg"}, {.name = "b.jpg", .date = InTrack}} << QList<R>() << QStringList()
-            << QStringList {"b.jpg"} << 1;
+            << QList<Photo> {{.name = "a.jpg"}, {.name = "b.jpg", .date = InTrack}} << QList<R>()
+            << QStringList() << QStringList {"b.jpg"} << 1;
         QTest::newRow("sidecar targets are never write-protected")
-            << QList<Photo> {{.name = "a.x3f", .date = InTrack, .readOnly = true}, {.name = "b.jpg", .date = InTrack, .readOnly = true}, {.name = "b.xmp", .date = InTrack}}
+            << QList<Photo> {{.name = "a.x3f", .date = InTrack, .readOnly = true},
+                             {.name = "b.jpg", .date = InTrack, .readOnly = true},
+                             {.name = "b.xmp", .date = InTrack}}
             << QList<R>() << QStringList() << QStringList {"a.xmp", "b.xmp"} << 0;
     }
 
@@ -343,7 +354,8 @@ private slots:
 
     void vanishedFileIsSkipped()
     {
-        QStringList files = make({{.name = "a.jpg", .date = InTrack}, {.name = "b.jpg", .date = InTrack}});
+        QStringList files =
+            make({{.name = "a.jpg", .date = InTrack}, {.name = "b.jpg", .date = InTrack}});
         files.insert(1, pathOf(QStringLiteral("gone.jpg")));
         ScriptedFeedback view;
         QCOMPARE(run(files, view), 1);
@@ -356,7 +368,9 @@ private slots:
     // protection restored, and no further file is touched.
     void stopsBetweenFiles()
     {
-        const QStringList files = make({{.name = "a.jpg", .date = InTrack, .readOnly = true}, {.name = "b.jpg", .date = InTrack}, {.name = "c.jpg", .date = InTrack}});
+        const QStringList files = make({{.name = "a.jpg", .date = InTrack, .readOnly = true},
+                                        {.name = "b.jpg", .date = InTrack},
+                                        {.name = "c.jpg", .date = InTrack}});
         ScriptedFeedback view;
         view.answers = {Answer::Yes};
         view.stopAfter = 1;

@@ -4,9 +4,9 @@
 // photos, and no photo may change in anything but its GPS tags: its picture stays the same and
 // nothing is written beside it but its sidecar.
 
+#include "exiftool/exiftoolprocess.h"
 #include "geotag/folderscan.h"
 #include "geotag/geotagger.h"
-#include "exiftool/exiftoolprocess.h"
 #include "metadata/metadataengine.h"
 #include "platform/writeprotection.h"
 #include "track/gpxreader.h"
@@ -384,7 +384,7 @@ struct Written {
 // only needs the position); no picture changed; every other file is as it was, and no file
 // appeared or went.
 QStringList folderProblems(const QString &folder, const FolderState &before,
-                     const QList<Written> &written)
+                           const QList<Written> &written)
 {
     QStringList problems;
     const FolderState after = capture(folder);
@@ -768,7 +768,8 @@ private slots:
         int skipped = 0;
         qint64 elapsed = 0;
         {
-            MetadataEngine meta(std::make_unique<ExifToolProcess>(300, QStringLiteral(FAKE_EXIFTOOL)));
+            MetadataEngine meta(
+                std::make_unique<ExifToolProcess>(300, QStringLiteral(FAKE_EXIFTOOL)));
             QVERIFY(!meta.version().isEmpty());
             View view;
             QElapsedTimer sinceFault;
@@ -814,7 +815,8 @@ private slots:
 
         QElapsedTimer timer;
         timer.start();
-        MetadataEngine meta(std::make_unique<ExifToolProcess>(5000, QStringLiteral("/nonexistent/exiftool")));
+        MetadataEngine meta(
+            std::make_unique<ExifToolProcess>(5000, QStringLiteral("/nonexistent/exiftool")));
         View view;
         const int skipped = run(files, meta, view);
         const qint64 elapsed = timer.elapsed();

@@ -48,13 +48,16 @@ private slots:
             << QByteArray("ExifIFD\tDateTimeOriginal\t2019:07:14 10:22:05\n"
                           "GPS\tGPSLatitude\t48.5\nGPS\tGPSLatitudeRef\tS\n"
                           "GPS\tGPSLongitude\t11.25\nGPS\tGPSLongitudeRef\tE\n")
-            << true << date(2019, 7, 14, 10, 22, 5) << QStringLiteral("48° 30' 0.000\" S") << QStringLiteral("11° 15' 0.000\" E") << true;
+            << true << date(2019, 7, 14, 10, 22, 5) << QStringLiteral("48° 30' 0.000\" S")
+            << QStringLiteral("11° 15' 0.000\" E") << true;
         QTest::newRow("references are upper case")
             << QByteArray("GPS\tGPSLatitude\t48.5\nGPS\tGPSLatitudeRef\ts\n"
                           "GPS\tGPSLongitude\t11.25\nGPS\tGPSLongitudeRef\tw\n")
-            << true << SerialDate(0) << QStringLiteral("48° 30' 0.000\" N") << QStringLiteral("11° 15' 0.000\" E") << true;
+            << true << SerialDate(0) << QStringLiteral("48° 30' 0.000\" N")
+            << QStringLiteral("11° 15' 0.000\" E") << true;
         QTest::newRow("west") << QByteArray("GPS\tGPSLongitude\t11.25\nGPS\tGPSLongitudeRef\tW\n")
-                              << true << SerialDate(0) << QString() << QStringLiteral("11° 15' 0.000\" W") << false;
+                              << true << SerialDate(0) << QString()
+                              << QStringLiteral("11° 15' 0.000\" W") << false;
         QTest::newRow("empty EXIF date, digitized beats modified")
             << QByteArray("ExifIFD\tDateTimeOriginal\t\nIFD0\tModifyDate\t2020:01:02 03:04:05\n"
                           "XMP-exif\tDateTimeDigitized\t2021:02:03 04:05:06\n")
@@ -65,7 +68,8 @@ private slots:
         QTest::newRow("GPS not a number, XMP signed")
             << QByteArray("GPS\tGPSLatitude\tabc\nXMP-exif\tGPSLatitude\t-33.25\n"
                           "XMP-exif\tGPSLongitude\t12.5W\n")
-            << true << SerialDate(0) << QStringLiteral("33° 15' 0.000\" S") << QStringLiteral("12° 30' 0.000\" W") << false;
+            << true << SerialDate(0) << QStringLiteral("33° 15' 0.000\" S")
+            << QStringLiteral("12° 30' 0.000\" W") << false;
         QTest::newRow("XMP longitude east letter")
             << QByteArray("XMP-exif\tGPSLongitude\t12.5E\n") << true << SerialDate(0) << QString()
             << QStringLiteral("12° 30' 0.000\" E") << false;
@@ -75,8 +79,9 @@ private slots:
         QTest::newRow("XMP latitude takes no letter")
             << QByteArray("XMP-exif\tGPSLatitude\t48.5N\n") << true << SerialDate(0) << QString()
             << QString() << false;
-        QTest::newRow("unreadable date") << QByteArray("ExifIFD\tDateTimeOriginal\tunknown\n")
-                                         << true << SerialDate(0) << QString() << QString() << false;
+        QTest::newRow("unreadable date")
+            << QByteArray("ExifIFD\tDateTimeOriginal\tunknown\n") << true << SerialDate(0)
+            << QString() << QString() << false;
         QTest::newRow("no tags") << QByteArray() << false << SerialDate(0) << QString() << QString()
                                  << false;
     }

@@ -1,5 +1,5 @@
-// MetadataEngine against the real ExifTool: the argument lines it sends, and what it reads back from a
-// photo the test makes and tags itself.
+// MetadataEngine against the real ExifTool: the argument lines it sends, and what it reads back
+// from a photo the test makes and tags itself.
 
 #include "exiftool/exiftoolprocess.h"
 #include "metadata/metadataengine.h"
@@ -34,10 +34,10 @@ private slots:
         QVERIFY(m_dir.isValid());
 
         m_photo = m_dir.filePath(QStringLiteral("photo.jpg"));
-        QVERIFY(makePicture(m_photo, {"-DateTimeOriginal=" + QString(PhotoDate),
-                                      "-GPSLatitude=48.137154", "-GPSLatitudeRef=N",
-                                      "-GPSLongitude=11.575382", "-GPSLongitudeRef=W",
-                                      "-GPSAltitude=519"}));
+        QVERIFY(makePicture(m_photo,
+                            {"-DateTimeOriginal=" + QString(PhotoDate), "-GPSLatitude=48.137154",
+                             "-GPSLatitudeRef=N", "-GPSLongitude=11.575382", "-GPSLongitudeRef=W",
+                             "-GPSAltitude=519"}));
 
         // Runs the real ExifTool and keeps a copy of everything written into its input.
         m_log = m_dir.filePath(QStringLiteral("pipe.log"));
@@ -90,7 +90,8 @@ private slots:
         QFETCH(QByteArray, lines);
         QFile::remove(m_log);
         {
-            MetadataEngine meta(std::make_unique<ExifToolProcess>(ExifToolProcess::DefaultTimeLimit, m_teeExifTool));
+            MetadataEngine meta(std::make_unique<ExifToolProcess>(ExifToolProcess::DefaultTimeLimit,
+                                                                  m_teeExifTool));
             QVERIFY(!meta.version().isEmpty());
             // Registrations of an earlier read do not carry over.
             meta.registerGetTag(QStringLiteral("Earlier"), false);

@@ -10,8 +10,8 @@ private slots:
     void theLists()
     {
         const QStringList jpegTiff = {".jpg", ".jpeg", ".jpe", ".tif", ".tiff"};
-        const QStringList raw = {".crw", ".dng", ".nef", ".pef", ".orf", ".cr2", ".cr3",
-                                 ".raw", ".raf", ".mrw", ".srw", ".arw", ".mef", ".erf",
+        const QStringList raw = {".crw", ".dng", ".nef", ".pef", ".orf",  ".cr2", ".cr3",
+                                 ".raw", ".raf", ".mrw", ".srw", ".arw",  ".mef", ".erf",
                                  ".sr2", ".rw2", ".rwl", ".nrw", ".heif", ".heic"};
         const QStringList sidecarOnly = {".bay", ".srf", ".dcr", ".kdc", ".3fr", ".k25", ".x3f"};
         QCOMPARE(JpegTiffExtensions.entries(), jpegTiff);

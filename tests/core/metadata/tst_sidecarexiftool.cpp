@@ -278,10 +278,7 @@ private slots:
         m_session.reset();
     }
 
-    void cleanup()
-    {
-        m_meta->setForceSidecar(false);
-    }
+    void cleanup() { m_meta->setForceSidecar(false); }
 
     void writeTarget_data()
     {
@@ -400,12 +397,12 @@ private slots:
         switch (target) {
         case ExistingSidecar:
             differences = tagDifferences(sidecar, {{"XMP-dc:Title", "x"},
-                                                {"XMP-photoshop:DateCreated", "-"},
-                                                {"XMP-exif:DateTimeOriginal", "-"}});
+                                                   {"XMP-photoshop:DateCreated", "-"},
+                                                   {"XMP-exif:DateTimeOriginal", "-"}});
             break;
         case SeededSidecar:
             differences = tagDifferences(sidecar, {{"XMP-photoshop:DateCreated", date},
-                                                {"XMP-exif:DateTimeOriginal", date}});
+                                                   {"XMP-exif:DateTimeOriginal", date}});
             break;
         case PlainSidecar:
             // Only the seeding lines copy the date to photoshop:DateCreated.
@@ -545,8 +542,7 @@ private slots:
         QCOMPARE(m_meta->gpsLongitude(), lngToDMS(longitude));
         QVERIFY(m_meta->hasGpsTags());
         QVERIFY(dateOf(date) != 0);
-        QCOMPARE(dateTimeToMilliseconds(m_meta->dateTaken()),
-                 dateTimeToMilliseconds(dateOf(date)));
+        QCOMPARE(dateTimeToMilliseconds(m_meta->dateTaken()), dateTimeToMilliseconds(dateOf(date)));
     }
 
     // Real RAW files: written in place unless ForceSidecar keeps their GPS data in a sidecar.

@@ -1,6 +1,7 @@
 // Reading a sidecar: ExifTool's RDF/XML dump of sidecars made here with the real ExifTool,
-// hand-made dumps for the exact rules and for broken XML, and the sidecar read inside MetadataEngine,
-// both against a fake ExifTool answering with canned dumps and against the real one.
+// hand-made dumps for the exact rules and for broken XML, and the sidecar read inside
+// MetadataEngine, both against a fake ExifTool answering with canned dumps and against the real
+// one.
 
 #include "exiftool/exiftoolprocess.h"
 #include "metadata/gpstext.h"
@@ -648,22 +649,26 @@ private slots:
 
         QTest::newRow("no sidecar") << QStringLiteral("a.jpg") << QString() << QByteArray()
                                     << MetadataSource::None << false << photoTags;
-        QTest::newRow("sidecar wins") << QStringLiteral("a.jpg") << QStringLiteral("a.xmp")
-                                      << sidecarDump << MetadataSource::Sidecar << true << sidecarTags;
-        QTest::newRow("extension in capitals") << QStringLiteral("a.JPG") << QStringLiteral("a.xmp")
-                                               << sidecarDump << MetadataSource::Sidecar << true << sidecarTags;
+        QTest::newRow("sidecar wins")
+            << QStringLiteral("a.jpg") << QStringLiteral("a.xmp") << sidecarDump
+            << MetadataSource::Sidecar << true << sidecarTags;
+        QTest::newRow("extension in capitals")
+            << QStringLiteral("a.JPG") << QStringLiteral("a.xmp") << sidecarDump
+            << MetadataSource::Sidecar << true << sidecarTags;
         QTest::newRow("two dots") << QStringLiteral("a.b.jpg") << QStringLiteral("a.b.xmp")
                                   << sidecarDump << MetadataSource::Sidecar << true << sidecarTags;
-        QTest::newRow("no extension") << QStringLiteral("photo") << QStringLiteral("photo.xmp")
-                                      << sidecarDump << MetadataSource::Sidecar << true << sidecarTags;
+        QTest::newRow("no extension")
+            << QStringLiteral("photo") << QStringLiteral("photo.xmp") << sidecarDump
+            << MetadataSource::Sidecar << true << sidecarTags;
         QTest::newRow("one-line reply changes nothing")
             << QStringLiteral("a.jpg") << QStringLiteral("a.xmp") << QByteArray("<X:T>abc</X:T>\n")
             << MetadataSource::None << false << photoTags + QStringList {"X:T="};
         QTest::newRow("empty reply changes nothing")
-            << QStringLiteral("a.jpg") << QStringLiteral("a.xmp") << QByteArray() << MetadataSource::None
-            << false << photoTags;
+            << QStringLiteral("a.jpg") << QStringLiteral("a.xmp") << QByteArray()
+            << MetadataSource::None << false << photoTags;
         QTest::newRow("dump without tags still drops the photo's XMP")
-            << QStringLiteral("a.jpg") << QStringLiteral("a.xmp") << dump({}) << MetadataSource::Sidecar << false
+            << QStringLiteral("a.jpg") << QStringLiteral("a.xmp") << dump({})
+            << MetadataSource::Sidecar << false
             << QStringList {"XMP-exif:GPSAltitude=", "XMP-dc:Title=", "GPS:GPSLatitude=10",
                             "ExifIFD:DateTimeOriginal=2020:01:01 10:00:00"};
         QTest::newRow("broken dump still drops the photo's XMP")
@@ -716,14 +721,15 @@ private slots:
         image.fill(Qt::darkCyan);
         QVERIFY(image.save(bare, "JPEG"));
         exifToolOutput({"-overwrite_original", "-ExifIFD:DateTimeOriginal=2023:05:06 07:08:09",
-                     "-GPS:GPSLatitude=48.137154", "-GPS:GPSLatitudeRef=N",
-                     "-GPS:GPSLongitude=11.575382", "-GPS:GPSLongitudeRef=W",
-                     "-XMP-exif:GPSLatitude=48.137154", "-XMP-exif:GPSAltitude=100", bare});
+                        "-GPS:GPSLatitude=48.137154", "-GPS:GPSLatitudeRef=N",
+                        "-GPS:GPSLongitude=11.575382", "-GPS:GPSLongitudeRef=W",
+                        "-XMP-exif:GPSLatitude=48.137154", "-XMP-exif:GPSAltitude=100", bare});
         const QString photo = dir.filePath(QStringLiteral("photo.jpg"));
         QVERIFY(QFile::copy(bare, photo));
         const QString sidecar = dir.filePath(QStringLiteral("photo.xmp"));
-        exifToolOutput({"-o", sidecar, "-XMP-exif:GPSLatitude=-33.5", "-XMP-exif:GPSLongitude=151.25",
-                     "-XMP-exif:DateTimeOriginal=2024:02:03 04:05:06"});
+        exifToolOutput({"-o", sidecar, "-XMP-exif:GPSLatitude=-33.5",
+                        "-XMP-exif:GPSLongitude=151.25",
+                        "-XMP-exif:DateTimeOriginal=2024:02:03 04:05:06"});
         QVERIFY(QFile::exists(sidecar));
 
         QStringList readArguments = {"-t", "-s", "-G1", "-L", "-fast2", "-e"};

@@ -83,18 +83,19 @@ void TestSystemZone::zoneRuleFor_data()
                                << sundayRule(10, 1, 2) << sundayRule(4, 1, 2);
     QTest::newRow("tokyo") << QByteArray("Asia/Tokyo") << 2021 << -540 << 0 << ZoneTransition()
                            << ZoneTransition();
-    QTest::newRow("utc") << QByteArray("UTC") << 2021 << 0 << 0 << ZoneTransition() << ZoneTransition();
-    QTest::newRow("kathmandu") << QByteArray("Asia/Kathmandu") << 2021 << -345 << 0 << ZoneTransition()
-                               << ZoneTransition();
-    QTest::newRow("phoenix") << QByteArray("America/Phoenix") << 2021 << 420 << 0 << ZoneTransition()
-                             << ZoneTransition();
+    QTest::newRow("utc") << QByteArray("UTC") << 2021 << 0 << 0 << ZoneTransition()
+                         << ZoneTransition();
+    QTest::newRow("kathmandu") << QByteArray("Asia/Kathmandu") << 2021 << -345 << 0
+                               << ZoneTransition() << ZoneTransition();
+    QTest::newRow("phoenix") << QByteArray("America/Phoenix") << 2021 << 420 << 0
+                             << ZoneTransition() << ZoneTransition();
     // Fixed calendar dates, 22 March to 22 September, so no weekday rule fits.
     QTest::newRow("tehran 2021") << QByteArray("Asia/Tehran") << 2021 << -210 << -60
                                  << date(2021, 3, 22, 0) << date(2021, 9, 22, 0);
     QTest::newRow("tehran 2015") << QByteArray("Asia/Tehran") << 2015 << -210 << -60
                                  << date(2015, 3, 22, 0) << date(2015, 9, 22, 0);
-    QTest::newRow("tehran 2023") << QByteArray("Asia/Tehran") << 2023 << -210 << 0 << ZoneTransition()
-                                 << ZoneTransition();
+    QTest::newRow("tehran 2023") << QByteArray("Asia/Tehran") << 2023 << -210 << 0
+                                 << ZoneTransition() << ZoneTransition();
 }
 
 void TestSystemZone::zoneRuleFor()

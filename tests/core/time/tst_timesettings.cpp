@@ -223,7 +223,8 @@ void TestTimeSettings::storeAndLoad()
     QVERIFY(text.contains(stored.useLocalTime ? "LocalTime=1" : "LocalTime=0"));
     QVERIFY(text.contains(stored.useDst ? "UseDst=1" : "UseDst=0"));
 
-    TimeSettings loaded = makeSettings(!stored.useLocalTime, QStringLiteral("stale"), !stored.useDst);
+    TimeSettings loaded =
+        makeSettings(!stored.useLocalTime, QStringLiteral("stale"), !stored.useDst);
     SettingsStore store(QString::fromLatin1(ProgramKey));
     loadTimeSettings(loaded, store);
     QCOMPARE(loaded.useLocalTime, stored.useLocalTime);

@@ -125,8 +125,7 @@ private slots:
 
 private:
     QString writeFixture(const QByteArray &content);
-    Track load(const QByteArray &document, const TimeSettings &settings,
-                    const ZoneRule &rule);
+    Track load(const QByteArray &document, const TimeSettings &settings, const ZoneRule &rule);
 
     QTemporaryDir m_dir;
     int m_fixtureCount = 0;
@@ -147,7 +146,7 @@ QString TestTrackLoader::writeFixture(const QByteArray &content)
 }
 
 Track TestTrackLoader::load(const QByteArray &document, const TimeSettings &settings,
-                                 const ZoneRule &rule)
+                            const ZoneRule &rule)
 {
     GpxReader loader(settings, rule);
     Track list;
@@ -268,9 +267,9 @@ void TestTrackLoader::points()
 void TestTrackLoader::equalTimesBothKept()
 {
     const Track list = load(declared(segment(timedPoint("2", "2021-06-01T10:00:00Z") +
-                                                  timedPoint("1", "2021-06-01T09:00:00Z") +
-                                                  timedPoint("3", "2021-06-01T10:00:00Z"))),
-                                 zoneSettings(UtcZone, false), testrules::noDaylight(0));
+                                             timedPoint("1", "2021-06-01T09:00:00Z") +
+                                             timedPoint("3", "2021-06-01T10:00:00Z"))),
+                            zoneSettings(UtcZone, false), testrules::noDaylight(0));
     QCOMPARE(list.size(), size_t(3));
     QCOMPARE(QString::fromStdString(list[0].lat), QStringLiteral("1"));
     QStringList lastTwo {QString::fromStdString(list[1].lat), QString::fromStdString(list[2].lat)};
@@ -283,10 +282,9 @@ void TestTrackLoader::equalTimesBothKept()
 void TestTrackLoader::sameMomentWrittenTwoWays()
 {
     // The fraction and the written offset are not used: both are 10:00 plus the zone's hour.
-    const Track list =
-        load(declared(segment(timedPoint("1", "2021-06-01T10:00:00Z") +
-                              timedPoint("2", "2021-06-01T10:00:00.500+02:00"))),
-             zoneSettings(PlusOneZone, false), testrules::noDaylight(0));
+    const Track list = load(declared(segment(timedPoint("1", "2021-06-01T10:00:00Z") +
+                                             timedPoint("2", "2021-06-01T10:00:00.500+02:00"))),
+                            zoneSettings(PlusOneZone, false), testrules::noDaylight(0));
     QCOMPARE(times(list), (QStringList {"2021-06-01 11:00:00.000", "2021-06-01 11:00:00.000"}));
     QCOMPARE(::compareTrackPoints(list[0], list[1]), 0);
 }
@@ -359,8 +357,8 @@ void TestTrackLoader::zoneTimes()
     QFETCH(QString, expected);
 
     // A local-time rule that would give other results shows that zone mode does not use it.
-    const Track list = load(declared(segment(timedPoint("1", utc))),
-                                 zoneSettings(zone, useDst), testrules::europe());
+    const Track list = load(declared(segment(timedPoint("1", utc))), zoneSettings(zone, useDst),
+                            testrules::europe());
     QCOMPARE(times(list), QStringList {expected});
 }
 

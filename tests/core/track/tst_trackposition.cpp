@@ -99,12 +99,11 @@ private slots:
 
         QTest::newRow("long gap: the point before it")
             << Track {Point(at(10, 0, 0), "48.1", "11.5", "520"),
-                           Point(at(15, 0, 0), "48.2", "11.6", "521")}
+                      Point(at(15, 0, 0), "48.2", "11.6", "521")}
             << at(12, 30, 0) << First;
 
         const auto pair = [](const char *lat, const char *lng, const char *ele) {
-            return Track {Point(at(10, 0, 0), lat, lng, ele),
-                               Point(at(10, 0, 10), "1", "1", "1")};
+            return Track {Point(at(10, 0, 0), lat, lng, ele), Point(at(10, 0, 10), "1", "1", "1")};
         };
         QTest::newRow("all zero, no elevation: rejected")
             << pair("0", "0", "") << at(10, 0, 5) << QStringList();
@@ -126,8 +125,8 @@ private slots:
         // millisecond.
         const auto shared = [](const char *a, const char *b, const char *c) {
             return Track {Point(at(10, 0, 0), a, "0", ""), Point(at(10, 0, 5), b, "0", ""),
-                               Point(at(10, 0, 5, 0.2), c, "0", ""),
-                               Point(at(10, 0, 10), "9", "9", "9")};
+                          Point(at(10, 0, 5, 0.2), c, "0", ""),
+                          Point(at(10, 0, 10), "9", "9", "9")};
         };
         const QStringList second = {"2", "N", "0", "E", "", "0"};
         QTest::newRow("shared time: the point before it")
@@ -143,8 +142,8 @@ private slots:
         QTest::newRow("rejected point, date strictly after it")
             << shared("0", "2", "3") << at(10, 0, 2) << QStringList();
         const Track sharedLast = {Point(at(10, 0, 0), "0", "0", ""),
-                                       Point(at(10, 0, 5), "0", "0", ""),
-                                       Point(at(10, 0, 5), "5", "5", "5")};
+                                  Point(at(10, 0, 5), "0", "0", ""),
+                                  Point(at(10, 0, 5), "5", "5", "5")};
         QTest::newRow("shared time at the end: last point has no successor")
             << sharedLast << at(10, 0, 5) << QStringList();
     }
@@ -156,7 +155,8 @@ private slots:
         QFETCH(QStringList, expected);
         TrackPosition position = untouched();
         QCOMPARE(positionAt(track, date, position), !expected.isEmpty());
-        QCOMPARE(positionTexts(position), expected.isEmpty() ? positionTexts(untouched()) : expected);
+        QCOMPARE(positionTexts(position),
+                 expected.isEmpty() ? positionTexts(untouched()) : expected);
     }
 
     // Random sorted tracks, crowded with shared and near-shared times and zero points, each
@@ -201,7 +201,8 @@ private slots:
                 TrackPosition expected = untouched(), actual = untouched();
                 const bool expectedFound = linearLookup(track, date, expected);
                 const bool actualFound = positionAt(track, date, actual);
-                if (actualFound != expectedFound || positionTexts(actual) != positionTexts(expected)) {
+                if (actualFound != expectedFound ||
+                    positionTexts(actual) != positionTexts(expected)) {
                     QString points;
                     for (const TrackPoint &p : track) {
                         points += QString("%1 %2/%3/%4; ")

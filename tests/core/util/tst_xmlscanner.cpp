@@ -18,14 +18,13 @@ public:
     QStringList events;
 
     void xmlDeclaration(std::string_view version, std::string_view encoding,
-                             std::string_view standalone) override
+                        std::string_view standalone) override
     {
         events << QStringLiteral("decl(%1,%2,%3)")
                       .arg(utf8(version), utf8(encoding), utf8(standalone));
     }
 
-    void startTag(std::string_view name,
-                            const std::vector<XmlAttribute> &attributes) override
+    void startTag(std::string_view name, const std::vector<XmlAttribute> &attributes) override
     {
         QString line = QStringLiteral("start(") + utf8(name);
         for (const XmlAttribute &attribute : attributes)
