@@ -4,6 +4,7 @@
 #   ./build.sh test         runs every test; on CI (CI set) also the sanitizer build's tests and
 #                           a minute of each fuzzer
 #   ./build.sh bench        runs the benchmarks
+#   ./build.sh package      makes the Debian package build/wayfix_<version>_<arch>.deb
 #   ./build.sh sanitize     runs every test built with AddressSanitizer and UBSan (build-asan/)
 #   ./build.sh fuzz [SECS]  runs each fuzzer for SECS seconds (default 60; build-fuzz/)
 set -euo pipefail
@@ -11,10 +12,14 @@ cd "$(dirname "$0")"
 mode=${1:-run}
 ci=${CI:-}
 
-packages=(cmake g++ make pkg-config qt6-base-dev libexpat1-dev libimage-exiftool-perl
-          fonts-dejavu-core)
-# The tests make TIFF photos with QImage.
-case $mode in test | sanitize) packages+=(qt6-image-formats-plugins) ;; esac
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools libexpat1-dev
+          libimage-exiftool-perl fonts-dejavu-core)
+# The tests make TIFF photos with QImage, and build, unpack and check the package.
+case $mode in
+  test | sanitize)
+    packages+=(qt6-image-formats-plugins dpkg-dev appstream desktop-file-utils man-db) ;;
+  package) packages+=(dpkg-dev) ;;
+esac
 [ "$mode" = bench ] && packages+=(gpsbabel)
 if [ "$mode" = fuzz ] || { [ "$mode" = test ] && [ -n "$ci" ]; }; then
   packages+=(clang libclang-rt-14-dev)
@@ -55,7 +60,8 @@ case $mode in
       fuzz/run.sh 60
     fi
     ;;
+  package) (cd build && cpack) ;;
   bench) build/bench/bench_gpxload && build/bench/bench_metaread &&
     build/bench/bench_trackposition && exec build/bench/bench_geotagrun ;;
-  *) echo "usage: $0 [run|test|bench|sanitize|fuzz [SECONDS]]" >&2; exit 2 ;;
+  *) echo "usage: $0 [run|test|bench|package|sanitize|fuzz [SECONDS]]" >&2; exit 2 ;;
 esac

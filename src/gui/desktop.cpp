@@ -11,7 +11,7 @@ bool openInBrowser(const QString &address)
     return QDesktopServices::openUrl(QUrl(address));
 }
 
-QString findHelpPage(const QString &fileName)
+QString findDataFile(const QString &fileName)
 {
     const QDir programFolder(QCoreApplication::applicationDirPath());
     const QString candidates[] = {
@@ -27,7 +27,7 @@ QString findHelpPage(const QString &fileName)
 
 void showHelpPage(const QString &fileName)
 {
-    const QString page = findHelpPage(fileName);
+    const QString page = findDataFile(fileName);
     if (!page.isEmpty())
         QDesktopServices::openUrl(QUrl::fromLocalFile(page));
 }

@@ -9,5 +9,6 @@ bool openInBrowser(const QString &address);
 // folder. Failures are silent.
 void showHelpPage(const QString &fileName);
 
-// Where the help page was found; empty when it is nowhere.
-QString findHelpPage(const QString &fileName);
+// A file shipped with the program (the help page, translations): beside the executable, or in
+// the installed data folder; empty when it is nowhere.
+QString findDataFile(const QString &fileName);

@@ -30,9 +30,10 @@
 
 namespace {
 
-constexpr char AdvertisementText[] =
+constexpr char AdvertisementText[] = QT_TRANSLATE_NOOP(
+    "MainWindow",
     "With our software Kestra you can view and adjust the GPS positions in a map. It also lets "
-    "you correct date and time of your photos. ";
+    "you correct date and time of your photos. ");
 
 template <typename Widget>
 Widget *named(Widget *widget, const char *name)
@@ -56,9 +57,9 @@ ElidedLabel *pathLabel(QWidget *parent, const char *name, int x, int y)
     return label;
 }
 
-QPushButton *stepButton(QWidget *parent, const char *name, const char *text, int x, int y)
+QPushButton *stepButton(QWidget *parent, const char *name, const QString &text, int x, int y)
 {
-    auto *button = named(new QPushButton(QString::fromLatin1(text), parent), name);
+    auto *button = named(new QPushButton(text, parent), name);
     button->setGeometry(x, y, 123, 25);
     return button;
 }
@@ -138,8 +139,8 @@ MainWindow::MainWindow(GeotagSession &session, QWidget *parent)
     createFooter(bevelPanel(client, "Panel1", QRect(0, 296, 504, 34)));
     setFixedSize(sizeHint());
 
-    m_openDialog = named(new QFileDialog(this, QStringLiteral("Open GPS file")), "OpenDialog1");
-    m_openDialog->setNameFilter(QStringLiteral("GPS Exchange File (*.gpx)"));
+    m_openDialog = named(new QFileDialog(this, tr("Open GPS file")), "OpenDialog1");
+    m_openDialog->setNameFilter(tr("GPS Exchange File (*.gpx)"));
     m_openDialog->setDefaultSuffix(QStringLiteral("gpx"));
     m_openDialog->setFileMode(QFileDialog::ExistingFile);
     m_openDialog->setAcceptMode(QFileDialog::AcceptOpen);
@@ -157,33 +158,35 @@ void MainWindow::createMenu()
     bar->setNativeMenuBar(false);
     const auto add = [this](QMenu *menu, const char *name, const char *text, const char *hint,
                             auto slot) {
-        QAction *action = menu->addAction(QString::fromLatin1(text), this, slot);
+        QAction *action = menu->addAction(tr(text), this, slot);
         action->setObjectName(QString::fromLatin1(name));
-        action->setStatusTip(QString::fromLatin1(hint));
-        action->setToolTip(QString::fromLatin1(hint));
+        action->setStatusTip(tr(hint));
+        action->setToolTip(tr(hint));
         return action;
     };
-    QMenu *file = named(bar->addMenu(QStringLiteral("File")), "miFile");
-    add(file, "miOpenGpsFile", "Open GPS file...", "Open GPS file", &MainWindow::openGpsFileDialog);
-    add(file, "miSelectImageFolder", "Select image folder...", "Select image folder",
-        &MainWindow::chooseImageFolder);
+    QMenu *file = named(bar->addMenu(tr("File")), "miFile");
+    add(file, "miOpenGpsFile", QT_TR_NOOP("Open GPS file..."), QT_TR_NOOP("Open GPS file"),
+        &MainWindow::openGpsFileDialog);
+    add(file, "miSelectImageFolder", QT_TR_NOOP("Select image folder..."),
+        QT_TR_NOOP("Select image folder"), &MainWindow::chooseImageFolder);
     file->addSeparator();
-    add(file, "miClose", "Close", "Close", [this] { close(); });
-    QMenu *extras = named(bar->addMenu(QStringLiteral("Extras")), "miExtras");
-    add(extras, "miTimeZoneSettings", "Time zone settings...", "Time zone settings",
-        &MainWindow::showTimeZoneSettings);
-    add(extras, "miGeotagRawFiles", "Geotag RAW files...", "Geotag RAW files",
-        &MainWindow::showRawFilesSettings);
-    QMenu *help = named(bar->addMenu(QStringLiteral("Help")), "miHelp");
-    add(help, "miContents", "Contents", "Contents", &MainWindow::showHelp)
+    add(file, "miClose", QT_TR_NOOP("Close"), QT_TR_NOOP("Close"), [this] { close(); });
+    QMenu *extras = named(bar->addMenu(tr("Extras")), "miExtras");
+    add(extras, "miTimeZoneSettings", QT_TR_NOOP("Time zone settings..."),
+        QT_TR_NOOP("Time zone settings"), &MainWindow::showTimeZoneSettings);
+    add(extras, "miGeotagRawFiles", QT_TR_NOOP("Geotag RAW files..."),
+        QT_TR_NOOP("Geotag RAW files"), &MainWindow::showRawFilesSettings);
+    QMenu *help = named(bar->addMenu(tr("Help")), "miHelp");
+    add(help, "miContents", QT_TR_NOOP("Contents"), QT_TR_NOOP("Contents"), &MainWindow::showHelp)
         ->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
     help->addSeparator();
-    add(help, "miWebsite", "Quorvel Systems Website", "Quorvel Systems Website",
-        &MainWindow::openWebsite);
-    add(help, "miFollowUs", "Follow Us", "Follow Us", &MainWindow::openSocialMedia)
+    add(help, "miWebsite", QT_TR_NOOP("Quorvel Systems Website"),
+        QT_TR_NOOP("Quorvel Systems Website"), &MainWindow::openWebsite);
+    add(help, "miFollowUs", QT_TR_NOOP("Follow Us"), QT_TR_NOOP("Follow Us"),
+        &MainWindow::openSocialMedia)
         ->setIcon(style()->standardIcon(QStyle::SP_DirLinkIcon));
     help->addSeparator();
-    add(help, "miAbout", "About", "About", &MainWindow::showAbout);
+    add(help, "miAbout", QT_TR_NOOP("About"), QT_TR_NOOP("About"), &MainWindow::showAbout);
 }
 
 void MainWindow::createSteps(QWidget *panel)
@@ -202,7 +205,7 @@ void MainWindow::createSteps(QWidget *panel)
         number->adjustSize();
     }
 
-    m_btnGpsFile = stepButton(panel, "btnGpsFile", "GPS file...", 78, 16);
+    m_btnGpsFile = stepButton(panel, "btnGpsFile", tr("GPS file..."), 78, 16);
     connect(m_btnGpsFile, &QPushButton::clicked, this, &MainWindow::openGpsFileDialog);
     m_laGpxFile = pathLabel(panel, "laGpxFile", 224, 21);
     m_laStartTimeLabel = plainLabel(panel, "laStartTimeLabel", 224, 43);
@@ -212,7 +215,7 @@ void MainWindow::createSteps(QWidget *panel)
     m_laTrackPointsLabel = plainLabel(panel, "laTrackPointsLabel", 224, 81);
     m_laTrackPoints = plainLabel(panel, "laTrackPoints", 331, 81);
 
-    m_btnImageFolder = stepButton(panel, "btnImageFolder", "Image folder...", 78, 120);
+    m_btnImageFolder = stepButton(panel, "btnImageFolder", tr("Image folder..."), 78, 120);
     connect(m_btnImageFolder, &QPushButton::clicked, this, &MainWindow::chooseImageFolder);
     m_laImageFolder = pathLabel(panel, "laImageFolder", 224, 125);
     m_laNumberFilesLabel = plainLabel(panel, "laNumberFilesLabel", 224, 147);
@@ -222,14 +225,14 @@ void MainWindow::createSteps(QWidget *panel)
     bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     bevel1->setGeometry(78, 174 + 11, 406, 2);
 
-    m_btnStart = stepButton(panel, "btnStart", "Start", 78, 203);
+    m_btnStart = stepButton(panel, "btnStart", tr("Start"), 78, 203);
     connect(m_btnStart, &QPushButton::clicked, this, &MainWindow::startGeotagging);
     m_laStart = plainLabel(panel, "laStart", 224, 208);
     m_laStart->resize(260, 16);
     m_pbTotal = named(new QProgressBar(panel), "pbTotal");
     m_pbTotal->setGeometry(224, 240, 241, 17);
     m_pbTotal->setTextVisible(false);
-    m_laAd = named(new QLabel(QString::fromLatin1(AdvertisementText), panel), "laAd");
+    m_laAd = named(new QLabel(tr(AdvertisementText), panel), "laAd");
     m_laAd->setGeometry(224, 232, 260, 58);
     m_laAd->setWordWrap(true);
     m_laAd->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -259,7 +262,7 @@ void MainWindow::setUp()
     m_btnStart->setEnabled(false);
     clearTrackLabels();
     clearImageFolder();
-    m_laStart->setText(QString::fromLatin1(StatusReady));
+    m_laStart->setText(message(StatusReady));
     m_pbTotal->hide();
     m_laProcessingFile->clear();
     m_laAd->hide();
@@ -286,22 +289,21 @@ void MainWindow::loadTrack()
 
 void MainWindow::updateTrack(const std::function<void()> &load)
 {
-    m_laStart->setText(QString::fromLatin1(StatusReady));
+    m_laStart->setText(message(StatusReady));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     load();
     QApplication::restoreOverrideCursor();
     const Track &track = m_session.track();
     if (track.empty()) {
         clearTrackLabels();
-        MessageBox::ask(QString::fromLatin1(MsgNoTrackPoints), MessageKind::Information, OkButton,
-                        this);
+        MessageBox::ask(message(MsgNoTrackPoints), MessageKind::Information, OkButton, this);
         m_btnStart->setEnabled(false);
         return;
     }
     m_laGpxFile->setText(QFileInfo(m_session.trackFileName()).fileName());
-    m_laStartTimeLabel->setText(QStringLiteral("Start time:"));
-    m_laEndTimeLabel->setText(QStringLiteral("End time:"));
-    m_laTrackPointsLabel->setText(QStringLiteral("Track points:"));
+    m_laStartTimeLabel->setText(tr("Start time:"));
+    m_laEndTimeLabel->setText(tr("End time:"));
+    m_laTrackPointsLabel->setText(tr("Track points:"));
     m_laStartTime->setText(dateTimeToDisplayText(track.front().time));
     m_laEndTime->setText(dateTimeToDisplayText(track.back().time));
     m_laTrackPoints->setText(QString::number(track.size()));
@@ -310,7 +312,7 @@ void MainWindow::updateTrack(const std::function<void()> &load)
 
 void MainWindow::clearTrackLabels()
 {
-    m_laGpxFile->setText(QStringLiteral("Open .gpx track file"));
+    m_laGpxFile->setText(tr("Open .gpx track file"));
     for (QLabel *label : {m_laStartTimeLabel, m_laEndTimeLabel, m_laTrackPointsLabel, m_laStartTime,
                           m_laEndTime, m_laTrackPoints})
         label->clear();
@@ -319,8 +321,7 @@ void MainWindow::clearTrackLabels()
 void MainWindow::chooseImageFolder()
 {
     QFileDialog browser(QApplication::activeWindow() ? QApplication::activeWindow() : this,
-                        QStringLiteral("Select the image folder"),
-                        m_session.rememberedImageFolder());
+                        tr("Select the image folder"), m_session.rememberedImageFolder());
     browser.setObjectName(QStringLiteral("ImageFolderBrowser"));
     browser.setFileMode(QFileDialog::Directory);
     // Read-only: the browser offers no button to make a new folder.
@@ -332,16 +333,15 @@ void MainWindow::chooseImageFolder()
 
 void MainWindow::selectImageFolder(const QString &folder)
 {
-    m_laStart->setText(QString::fromLatin1(StatusReady));
+    m_laStart->setText(message(StatusReady));
     const QStringList &files = m_session.chooseFolder(folder);
     if (files.isEmpty()) {
         clearImageFolder();
-        MessageBox::ask(QString::fromLatin1(MsgNoImageFiles), MessageKind::Information, OkButton,
-                        this);
+        MessageBox::ask(message(MsgNoImageFiles), MessageKind::Information, OkButton, this);
         m_btnStart->setEnabled(false);
     } else {
         m_laImageFolder->setText(folder);
-        m_laNumberFilesLabel->setText(QStringLiteral("Image files:"));
+        m_laNumberFilesLabel->setText(tr("Image files:"));
         m_laNumberFiles->setText(QString::number(files.size()));
         m_btnStart->setEnabled(!m_session.track().empty());
     }
@@ -350,7 +350,7 @@ void MainWindow::selectImageFolder(const QString &folder)
 
 void MainWindow::clearImageFolder()
 {
-    m_laImageFolder->setText(QStringLiteral("Select the folder which contains the photos"));
+    m_laImageFolder->setText(tr("Select the folder which contains the photos"));
     m_laNumberFilesLabel->clear();
     m_laNumberFiles->clear();
 }
@@ -358,10 +358,10 @@ void MainWindow::clearImageFolder()
 void MainWindow::startGeotagging()
 {
     if (!m_session.exifToolRunning()) {
-        MessageBox::ask(QString::fromLatin1(MsgNoExifTool), MessageKind::Warning, OkButton, this);
+        MessageBox::ask(message(MsgNoExifTool), MessageKind::Warning, OkButton, this);
         return;
     }
-    m_laStart->setText(QString::fromLatin1(StatusProcessing));
+    m_laStart->setText(message(StatusProcessing));
     m_laAd->hide();
     m_pbTotal->setValue(0);
     m_pbTotal->setMaximum(int(m_session.files().size()));
@@ -403,7 +403,7 @@ void MainWindow::showHelp()
 void MainWindow::openAddress(const QString &address)
 {
     if (!openInBrowser(address))
-        MessageBox::ask(QString::fromLatin1(MsgNoBrowser), MessageKind::Warning, OkButton, this);
+        MessageBox::ask(message(MsgNoBrowser), MessageKind::Warning, OkButton, this);
 }
 
 void MainWindow::openWebsite()

@@ -60,17 +60,17 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
         return fail(NothingToDo,
                     QStringLiteral("%1: cannot read \"%2\".").arg(program, options.track));
     if (session.track().empty())
-        return fail(NothingToDo, QString::fromLatin1(MsgNoTrackPoints));
+        return fail(NothingToDo, message(MsgNoTrackPoints));
 
     if (!QFileInfo(options.folder).isDir())
         return fail(NothingToDo,
                     QStringLiteral("%1: \"%2\" is no folder.").arg(program, options.folder));
     if (session.chooseFolder(options.folder).isEmpty())
-        return fail(NothingToDo, QString::fromLatin1(MsgNoImageFiles));
+        return fail(NothingToDo, message(MsgNoImageFiles));
 
     session.startExifTool();
     if (!session.exifToolRunning())
-        return fail(NoExifTool, QString::fromLatin1(MsgNoExifTool));
+        return fail(NoExifTool, message(MsgNoExifTool));
 
     // Ctrl-C ends the run between two files, never while one is half changed (its write
     // protection lifted, say).

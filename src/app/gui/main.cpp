@@ -1,15 +1,18 @@
 #include "geotag/geotagsession.h"
 #include "mainwindow.h"
+#include "startup.h"
 
 #include <QApplication>
 #include <QIcon>
 
 int main(int argc, char *argv[])
 {
+    answerInfoOptions(argc, argv);
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Quorvel"));
     QApplication::setApplicationName(QStringLiteral("Wayfixer"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/wayfix.png")));
+    installTranslation(app);
 
     // Starts ExifTool and waits for its first answer; the session outlives the window, and
     // ending it stops ExifTool.

@@ -15,8 +15,7 @@ namespace {
 // closed the box.
 class Question {
 public:
-    Question(RunQuestion question, const char *text)
-        : m_question(question), m_text(QString::fromLatin1(text))
+    Question(RunQuestion question, const char *text) : m_question(question), m_text(message(text))
     {
     }
 
@@ -128,8 +127,8 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode)
 QString finishedText(int skipped)
 {
     if (skipped == 0)
-        return QStringLiteral("Finished.");
-    return QStringLiteral("Finished (skipped %1 %2).")
-        .arg(skipped)
-        .arg(skipped == 1 ? QStringLiteral("file") : QStringLiteral("files"));
+        return message(StatusFinished);
+    if (skipped == 1)
+        return message(StatusSkippedOne);
+    return message(StatusSkippedMany).arg(skipped);
 }

@@ -44,8 +44,7 @@ bool GeotagSession::exifToolRunning() const
 QString GeotagSession::exifToolText() const
 {
     const QString version = m_metadata ? m_metadata->version() : QString();
-    return version.isEmpty() ? QString::fromLatin1(ExifToolNotFound)
-                             : QString::fromLatin1(ExifToolNamed).arg(version);
+    return version.isEmpty() ? message(ExifToolNotFound) : message(ExifToolNamed).arg(version);
 }
 
 void GeotagSession::loadSettings()

@@ -1,21 +1,41 @@
 #pragma once
 
-// Texts the program shows in message boxes and status labels.
-inline constexpr char MsgNoTrackPoints[] = "File doesn't contain any track points!";
-inline constexpr char MsgNoImageFiles[] = "Folder doesn't contain any supported image file!";
-inline constexpr char MsgNoBrowser[] = "Could not open Browser";
+#include <QCoreApplication>
+#include <QString>
+
+// Texts the program shows in message boxes, status labels and at the command line, marked for
+// translation; message() gives one in the user's language (as it stands without a translator).
+inline constexpr char MsgNoTrackPoints[] =
+    QT_TRANSLATE_NOOP("Messages", "File doesn't contain any track points!");
+inline constexpr char MsgNoImageFiles[] =
+    QT_TRANSLATE_NOOP("Messages", "Folder doesn't contain any supported image file!");
+inline constexpr char MsgNoBrowser[] = QT_TRANSLATE_NOOP("Messages", "Could not open Browser");
 // The run's questions; %s stands for the file's name in double quotes.
-inline constexpr char MsgWriteProtected[] =
-    "The file %s is write protected. Are you sure you want to save the changes?";
-inline constexpr char MsgOverwriteGps[] = "Overwrite existing GPS data in %s?";
-inline constexpr char MsgNoExifTool[] =
+inline constexpr char MsgWriteProtected[] = QT_TRANSLATE_NOOP(
+    "Messages", "The file %s is write protected. Are you sure you want to save the changes?");
+inline constexpr char MsgOverwriteGps[] =
+    QT_TRANSLATE_NOOP("Messages", "Overwrite existing GPS data in %s?");
+inline constexpr char MsgNoExifTool[] = QT_TRANSLATE_NOOP(
+    "Messages",
     "ExifTool could not be started, so no photo can be read or geotagged.\n\n"
     "Install the program \"exiftool\" (Debian package libimage-exiftool-perl) and start "
-    "Wayfixer again.";
+    "Wayfixer again.");
 
 // How the About box and wayfix-cli --version name ExifTool.
-inline constexpr char ExifToolNamed[] = "ExifTool %1";
-inline constexpr char ExifToolNotFound[] = "ExifTool not found";
+inline constexpr char ExifToolNamed[] = QT_TRANSLATE_NOOP("Messages", "ExifTool %1");
+inline constexpr char ExifToolNotFound[] = QT_TRANSLATE_NOOP("Messages", "ExifTool not found");
 
-inline constexpr char StatusReady[] = "Start auto geotagging";
-inline constexpr char StatusProcessing[] = "Processing...";
+inline constexpr char StatusReady[] = QT_TRANSLATE_NOOP("Messages", "Start auto geotagging");
+inline constexpr char StatusProcessing[] = QT_TRANSLATE_NOOP("Messages", "Processing...");
+
+// The run's last word.
+inline constexpr char StatusFinished[] = QT_TRANSLATE_NOOP("Messages", "Finished.");
+inline constexpr char StatusSkippedOne[] =
+    QT_TRANSLATE_NOOP("Messages", "Finished (skipped 1 file).");
+inline constexpr char StatusSkippedMany[] =
+    QT_TRANSLATE_NOOP("Messages", "Finished (skipped %1 files).");
+
+inline QString message(const char *text)
+{
+    return QCoreApplication::translate("Messages", text);
+}

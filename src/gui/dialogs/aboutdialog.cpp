@@ -14,7 +14,7 @@ AboutDialog::AboutDialog(const QString &exifToolText, QWidget *parent)
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("Info"));
+    setWindowTitle(tr("Info"));
     setFixedSize(312, 212);
 
     auto *picturePanel = new QFrame(this);
@@ -64,7 +64,7 @@ AboutDialog::AboutDialog(const QString &exifToolText, QWidget *parent)
     m_website->adjustSize();
     connect(m_website, &ClickLabel::clicked, this, &AboutDialog::websiteClicked);
 
-    m_btnOk = new QPushButton(QStringLiteral("OK"), this);
+    m_btnOk = new QPushButton(tr("OK"), this);
     m_btnOk->setObjectName(QStringLiteral("OKButton"));
     m_btnOk->setGeometry(224, 174, 74, 25);
     m_btnOk->setDefault(true);

@@ -7,18 +7,16 @@
 #include <QPushButton>
 
 RawFilesDialog::RawFilesDialog(GeotagSession &session, QWidget *parent)
-    : SettingsDialog(parent, QStringLiteral("dlgOptions"), QStringLiteral("Geotag RAW files")),
+    : SettingsDialog(parent, QStringLiteral("dlgOptions"), tr("Geotag RAW files")),
       m_session(session)
 {
-    m_cbForceSidecar =
-        new QCheckBox(QStringLiteral("Save GPS data in XMP sidecar files only"), this);
+    m_cbForceSidecar = new QCheckBox(tr("Save GPS data in XMP sidecar files only"), this);
     m_cbForceSidecar->setObjectName(QStringLiteral("cbForceSidecar"));
     m_cbForceSidecar->setGeometry(16, 24, 349, 17);
-    m_explanation =
-        new QLabel(QStringLiteral("If sidecar files already exist, these will be used "
+    m_explanation = new QLabel(tr("If sidecar files already exist, these will be used "
                                   "regardless of this setting. Otherwise metadata will be "
                                   "directly embedded in RAW files."),
-                   this);
+                               this);
     m_explanation->setObjectName(QStringLiteral("Label13"));
     m_explanation->setGeometry(16, 47, 345, 49);
     m_explanation->setWordWrap(true);

@@ -16,11 +16,11 @@ SettingsDialog::SettingsDialog(QWidget *parent, const QString &objectName, const
     auto *paButtons = new QWidget(this);
     paButtons->setObjectName(QStringLiteral("paButtons"));
     paButtons->setGeometry(0, 161, 392, 41);
-    m_btnOk = new QPushButton(QStringLiteral("OK"), paButtons);
+    m_btnOk = new QPushButton(tr("OK"), paButtons);
     m_btnOk->setObjectName(QStringLiteral("btnOk"));
     m_btnOk->setGeometry(195, 8, 90, 25);
     m_btnOk->setDefault(true);
-    m_btnCancel = new QPushButton(QStringLiteral("Cancel"), paButtons);
+    m_btnCancel = new QPushButton(tr("Cancel"), paButtons);
     m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
     m_btnCancel->setGeometry(294, 8, 90, 25);
     connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);

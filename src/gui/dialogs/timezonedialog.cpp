@@ -10,15 +10,14 @@
 
 TimeZoneDialog::TimeZoneDialog(GeotagSession &session, const QStringList &zoneTexts,
                                QWidget *parent)
-    : SettingsDialog(parent, QStringLiteral("dlgSetTimezone"),
-                     QStringLiteral("Time zone settings")),
+    : SettingsDialog(parent, QStringLiteral("dlgSetTimezone"), tr("Time zone settings")),
       m_session(session)
 {
-    m_rbLocalTime = new QRadioButton(QStringLiteral("Use local time"), this);
+    m_rbLocalTime = new QRadioButton(tr("Use local time"), this);
     m_rbLocalTime->setObjectName(QStringLiteral("rbLocalTime"));
     m_rbLocalTime->setGeometry(24, 24, 241, 17);
     m_rbLocalTime->setChecked(true);
-    m_rbTimeZone = new QRadioButton(QStringLiteral("Set time zone"), this);
+    m_rbTimeZone = new QRadioButton(tr("Set time zone"), this);
     m_rbTimeZone->setObjectName(QStringLiteral("rbTimeZone"));
     m_rbTimeZone->setGeometry(24, 56, 241, 17);
     m_cbTimeZone = new QComboBox(this);
@@ -26,7 +25,7 @@ TimeZoneDialog::TimeZoneDialog(GeotagSession &session, const QStringList &zoneTe
     m_cbTimeZone->setGeometry(42, 88, 319, 21);
     m_cbTimeZone->setMaxVisibleItems(16);
     m_cbTimeZone->setEnabled(false);
-    m_cbDst = new QCheckBox(QStringLiteral("Daylight savings time"), this);
+    m_cbDst = new QCheckBox(tr("Daylight savings time"), this);
     m_cbDst->setObjectName(QStringLiteral("cbDst"));
     m_cbDst->setGeometry(42, 123, 319, 17);
     m_cbDst->setEnabled(false);

@@ -1,0 +1,50 @@
+#include "startup.h"
+
+#include "desktop.h"
+#include "geotag/appinfo.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <cstdio>
+#include <cstdlib>
+
+void answerInfoOptions(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QCoreApplication::translate("main", "Geotags photos from a GPS track."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    // Errors are the application's to report: unknown options may be its own.
+    parser.parse(arguments);
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        QString text = parser.helpText();
+        // The parser names the binary as it was started; the usage line is fixed.
+        text = QStringLiteral("Usage: wayfix [options]") + text.mid(text.indexOf(u'\n'));
+        std::fputs(text.toLocal8Bit().constData(), stdout);
+        std::exit(EXIT_SUCCESS);
+    }
+    if (parser.isSet(version)) {
+        std::printf("wayfix %s (%s)\n", VersionText, ApplicationTitle);
+        std::exit(EXIT_SUCCESS);
+    }
+}
+
+void installTranslation(QCoreApplication &app)
+{
+    const QString folder = findDataFile(QStringLiteral("translations"));
+    if (folder.isEmpty())
+        return;
+    auto *translator = new QTranslator(&app);
+    if (translator->load(QLocale(), QStringLiteral("wayfix"), QStringLiteral("_"), folder))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
