@@ -104,6 +104,14 @@ bool ExifToolProcess::execute(const QString &filename, const QByteArray &args)
     return true;
 }
 
+QByteArray ExifToolProcess::run(const QString &filename, const QByteArray &args)
+{
+    execute(filename, args);
+    QByteArray answer;
+    while (!pollAnswer(answer)) { }
+    return answer;
+}
+
 bool ExifToolProcess::pollAnswer(QByteArray &stream)
 {
     if (!m_answerPending)
@@ -238,14 +246,6 @@ QString findExifTool()
             return beside.absoluteFilePath();
     }
     return QStandardPaths::findExecutable(name);
-}
-
-QByteArray ExifToolProcess::run(const QString &filename, const QByteArray &args)
-{
-    execute(filename, args);
-    QByteArray answer;
-    while (!pollAnswer(answer)) { }
-    return answer;
 }
 
 QByteArray fileNameForPipe(const QString &filename, const PipeEncoding &encoding)

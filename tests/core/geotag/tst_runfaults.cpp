@@ -51,7 +51,7 @@
 namespace {
 
 // The machine's temporary folder. TMPDIR points at a folder of this test's own, where only the
-// program's private folder may ever appear; the test's own files live here instead.
+// engines' private folders may appear while they live; the test's own files live here instead.
 QString SharedTemp;
 
 struct Spot {
@@ -1143,8 +1143,8 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    // The program makes its private temporary folder once per process, on first use: TMPDIR
-    // must name a folder of this test's own before anything asks for it.
+    // Each metadata engine makes its private temporary folder on first use: TMPDIR must name a
+    // folder of this test's own before any engine is made.
     SharedTemp = QDir::tempPath();
     QTemporaryDir temp(SharedTemp + QStringLiteral("/wayfix-runfaults-tmpdir-XXXXXX"));
     if (!temp.isValid())
