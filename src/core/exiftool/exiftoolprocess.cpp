@@ -1,15 +1,37 @@
 #include "exiftool/exiftoolprocess.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStringDecoder>
 
 namespace {
 
-const QStringList CommandLineArguments = {
-    QStringLiteral("-config"), QStringLiteral("exiftool.cfg"), QStringLiteral("-stay_open"),
-    QStringLiteral("true"),    QStringLiteral("-@"),           QStringLiteral("-")};
+// ExifTool runs a config file as Perl, and looks for a bare name in the current folder first:
+// only our own counts, beside the program or in its installed data folder. Without one, an
+// empty name loads none, not even the user's ~/.ExifTool_config, so replies stay as we parse
+// them.
+QString configFile()
+{
+    if (!QCoreApplication::instance())
+        return QString();
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    for (const QString &candidate :
+         {programFolder.filePath(QStringLiteral("exiftool.cfg")),
+          programFolder.filePath(QStringLiteral("../share/wayfix/exiftool.cfg"))}) {
+        const QFileInfo file(candidate);
+        if (file.isFile())
+            return file.canonicalFilePath();
+    }
+    return QString();
+}
+
+QStringList commandLineArguments()
+{
+    return {QStringLiteral("-config"), configFile(),         QStringLiteral("-stay_open"),
+            QStringLiteral("true"),    QStringLiteral("-@"), QStringLiteral("-")};
+}
 constexpr char ExecuteLine[] = "-execute";
 constexpr char StopText[] = "-stay_open\nfalse\n";
 constexpr char ReadyMarker[] = "{ready}";
@@ -54,7 +76,7 @@ ExifToolProcess::ExifToolProcess(int timeLimit, const QString &program,
     : m_timeLimit(timeLimit), m_encoding(encoding)
 {
     const QString executable = program.isEmpty() ? findExifTool() : program;
-    m_ready = !executable.isEmpty() && m_child.start(executable, CommandLineArguments);
+    m_ready = !executable.isEmpty() && m_child.start(executable, commandLineArguments());
 }
 
 ExifToolProcess::~ExifToolProcess()

@@ -3,6 +3,7 @@
 #include "metadata/photoformats.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -10,7 +11,9 @@ QStringList scanFolder(const QString &folder)
 {
     if (folder.isEmpty())
         return {};
-    QString prefix = folder;
+    // Absolute, so that no file's line in ExifTool's argument stream begins like a comment
+    // ("#x/a.jpg"), an option ("-x/a.jpg") or with a blank ExifTool trims.
+    QString prefix = QFileInfo(folder).absoluteFilePath();
     if (prefix.endsWith(u'/'))
         prefix.chop(1);  // the root "/" becomes "", so its files read "/name"
 

@@ -117,9 +117,10 @@ class TestWayfixCli : public QObject {
     QMap<QString, QString> m_templates;  // made photos by format, date and GPS
 
     CliResult run(const QStringList &arguments, const QByteArray &input = {},
-                  const QStringList &environment = {})
+                  const QStringList &environment = {}, const QString &workingDirectory = {})
     {
         QProcess cli;
+        cli.setWorkingDirectory(workingDirectory);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Berlin"));
         for (const QString &entry : environment)
@@ -228,6 +229,33 @@ private slots:
         QCOMPARE(gpsOf(p + "c.jpg"), (QStringList {"3.5", "30.5", "300"}));
         QCOMPARE(gpsOf(p + "d.jpg"), (QStringList {"3.5", "30.5", "300"}));
         QCOMPARE(readWriteProtection(p + "d.jpg"), WriteProtection::Protected);
+    }
+
+    // Run from a folder that holds an exiftool.cfg, ExifTool must not run that Perl; folder
+    // names that would read as a comment, an option or with a trimmed blank in ExifTool's
+    // argument lines still reach every photo, named by absolute paths.
+    void hostileCurrentFolder()
+    {
+        IsolatedConfig config;
+        const QString here = m_work.filePath(QStringLiteral("hostile"));
+        QDir(here).removeRecursively();
+        QVERIFY(QDir().mkpath(here));
+        const QString marker = here + QStringLiteral("/config-was-run");
+        writeFile(here + QStringLiteral("/exiftool.cfg"),
+                  "open(my $f, '>', '" + QFile::encodeName(marker) + "'); close $f;\n1;\n");
+        for (const QString name :
+             {QStringLiteral("#x"), QStringLiteral("-x"), QStringLiteral(" x")}) {
+            const QString folder =
+                makeFolder(QStringLiteral("hostile/") + name, {{.name = "a.jpg", .date = InTrack}});
+            const CliResult result =
+                run({"--zone", "(UTC+00:00)", m_track, "--", name}, {}, {}, here);
+            QCOMPARE(result.code, 0);
+            QCOMPARE(result.lines(),
+                     (QStringList {writtenLine(folder + QStringLiteral("/a.jpg")), "Finished."}));
+            QCOMPARE(gpsOf(folder + QStringLiteral("/a.jpg")),
+                     (QStringList {"3.5", "30.5", "300"}));
+        }
+        QVERIFY(!QFileInfo::exists(marker));
     }
 
     // A dry run reads and decides like a run but leaves every byte and permission as it was,

@@ -150,6 +150,42 @@ private slots:
                 QCOMPARE(checksum(path), checksums.value(path));
         }
     }
+
+    // An exiftool.cfg in the current folder is Perl that ExifTool would run: the window's run
+    // must neither run it nor let it change what ExifTool answers.
+    void configInTheCurrentFolderIsNotRun()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString marker = dir.filePath(QStringLiteral("config-was-run"));
+        QFile config(dir.filePath(QStringLiteral("exiftool.cfg")));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write("open(my $f, '>', '" + QFile::encodeName(marker) + "'); close $f;\n1;\n");
+        config.close();
+        const QString photo =
+            makePhoto(dir.path(), {.name = "a.jpg", .date = "2024:06:01 12:00:30"});
+        QVERIFY(!photo.isEmpty());
+
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir.path()));
+        int skipped = -1;
+        {
+            MetadataEngine meta;
+            ScriptedFeedback feedback;
+            Track track;
+            SerialDate date = 0, time = 0;
+            tryEncodeDate(2024, 6, 1, date);
+            for (int minute : {0, 1}) {
+                tryEncodeTime(12, minute, 0, time);
+                track.push_back({"47.1", "11.2", "500", date + time});
+            }
+            skipped = Geotagger(meta, feedback).run({photo}, track);
+        }
+        QDir::setCurrent(before);
+        QCOMPARE(skipped, 0);
+        QCOMPARE(readBack(photo), (GpsTags {"47.1", "N", "11.2", "E", "500", "0"}));
+        QVERIFY(!QFileInfo::exists(marker));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestGeotagExifTool)
