@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -16,12 +17,22 @@ MessageBox::Hook &installedHook()
 }
 
 // A box with Yes, No, No to All and Yes to All has no escape button, and QMessageBox then
-// refuses to close; closing it must be possible and answer none of the buttons.
+// refuses to close, by the title bar or by Esc; closing it must be possible and answer none of
+// the buttons.
 class ClosableMessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->matches(QKeySequence::Cancel) && !escapeButton()) {
+            close();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+
     void closeEvent(QCloseEvent *event) override
     {
         QMessageBox::closeEvent(event);

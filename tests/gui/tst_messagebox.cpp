@@ -56,6 +56,29 @@ private slots:
         QCOMPARE(result, Answer::None);
     }
 
+    // Esc closes every box, the four-button question too, answering as a closed box does.
+    void escapeClosesTheBox_data()
+    {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("question") << int(YesButton | NoButton | NoToAllButton | YesToAllButton)
+                                  << int(Answer::None);
+        QTest::newRow("information") << int(OkButton) << int(Answer::OK);
+    }
+
+    void escapeClosesTheBox()
+    {
+        QFETCH(int, buttons);
+        QFETCH(int, expected);
+        const Answer result = askAndThen(MessageButtons(buttons), [](QMessageBox *box) {
+            QTest::keyClick(box, Qt::Key_Escape);
+            if (box->isVisible())
+                box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes)->click()
+                                              : box->button(QMessageBox::Ok)->click();
+        });
+        QCOMPARE(int(result), expected);
+    }
+
     void defaultButtonIsOkWhenPresentElseYes()
     {
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
