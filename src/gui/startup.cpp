@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-void answerInfoOptions(int argc, char *argv[])
+std::optional<int> answerInfoOptions(int argc, char *argv[])
 {
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -29,12 +29,13 @@ void answerInfoOptions(int argc, char *argv[])
         // The parser names the binary as it was started; the usage line is fixed.
         text = QStringLiteral("Usage: wayfix [options]") + text.mid(text.indexOf(u'\n'));
         std::fputs(text.toLocal8Bit().constData(), stdout);
-        std::exit(EXIT_SUCCESS);
+        return EXIT_SUCCESS;
     }
     if (parser.isSet(version)) {
         std::printf("wayfix %s (%s)\n", VersionText, ApplicationTitle);
-        std::exit(EXIT_SUCCESS);
+        return EXIT_SUCCESS;
     }
+    return std::nullopt;
 }
 
 void installTranslation(QCoreApplication &app)

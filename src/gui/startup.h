@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
+
 class QCoreApplication;
 
-// Answers --help and --version on standard output and ends the program; anything else is left
-// for the application, whose own options (-platform, -style) come in the same arguments. Needs
-// no window system, so it runs before the QApplication exists.
-void answerInfoOptions(int argc, char *argv[]);
+// Answers --help and --version on standard output and gives the program's exit code; nothing
+// for anything else, which is left for the application, whose own options (-platform, -style)
+// come in the same arguments. Needs no window system, so it runs before the QApplication.
+std::optional<int> answerInfoOptions(int argc, char *argv[]);
 
 // Loads the translation of the program's texts for the user's language when one is installed
 // (wayfix_<language>.qm in the data folder's translations); English needs none.

@@ -7,7 +7,8 @@
 
 int main(int argc, char *argv[])
 {
-    answerInfoOptions(argc, argv);
+    if (const std::optional<int> code = answerInfoOptions(argc, argv))
+        return *code;
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Quorvel"));
     QApplication::setApplicationName(QStringLiteral("Wayfixer"));
