@@ -6,9 +6,9 @@
 #include "dialogs/timezonedialog.h"
 #include "geotag/appinfo.h"
 #include "geotag/geotagsession.h"
-#include "geotag/messages.h"
 #include "messagebox.h"
 #include "time/zonenames.h"
+#include "util/messages.h"
 #include "widgets/clicklabel.h"
 #include "widgets/elidedlabel.h"
 #include "widgets/stepstrip.h"
@@ -112,11 +112,21 @@ public:
             QApplication::restoreOverrideCursor();
     }
 
+    void fileDone(const GeotagFileResult &result) override
+    {
+        if (result.outcome == GeotagOutcome::Failed)
+            m_notWritten << QFileInfo(result.path).fileName();
+    }
+
+    // The photos ExifTool could not write, by name.
+    const QStringList &notWritten() const { return m_notWritten; }
+
 private:
     QWidget *m_window;
     QProgressBar *m_progress;
     ElidedLabel *m_fileLabel;
     bool m_busy = false;
+    QStringList m_notWritten;
 };
 
 }  // namespace
@@ -366,12 +376,15 @@ void MainWindow::startGeotagging()
     m_pbTotal->setValue(0);
     m_pbTotal->setMaximum(int(m_session.files().size()));
     m_pbTotal->show();
-    int skipped;
+    QString finished;
     {
         WindowFeedback feedback(this, m_pbTotal, m_laProcessingFile);
-        skipped = m_session.run(feedback);
+        const int skipped = m_session.run(feedback);
+        finished = finishedText(skipped, feedback.notWritten());
     }
-    m_laStart->setText(finishedText(skipped));
+    // The names of photos not written can be more than the label shows.
+    m_laStart->setText(finished);
+    m_laStart->setToolTip(finished);
     m_laProcessingFile->clear();
     m_pbTotal->hide();
     m_laAd->setVisible(!m_viewerInstalled);

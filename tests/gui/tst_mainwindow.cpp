@@ -1,11 +1,11 @@
 #include "geotag/appinfo.h"
 #include "geotag/geotagsession.h"
-#include "geotag/messages.h"
 #include "mainwindow.h"
 #include "messagebox.h"
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
 #include "time/systemzone.h"
+#include "util/messages.h"
 
 #include "fakelog.h"
 #include "isolatedconfig.h"
@@ -78,10 +78,11 @@ const QByteArray TenMinutes =
     " </trkseg></trk>\n"
     "</gpx>\n";
 
-// A "photo" for the fake ExifTool: the reply it gives when the file is read.
+// A "photo" for the fake ExifTool: the reply it gives when the file is read, and to a write,
+// ExifTool's summary of a file written.
 QByteArray photoTaken(const char *date)
 {
-    return QByteArray("ExifIFD\tDateTimeOriginal\t") + date + '\n';
+    return QByteArray("ExifIFD\tDateTimeOriginal\t") + date + "\n    1 image files updated\n";
 }
 
 QString rememberedFolder()
@@ -549,6 +550,30 @@ private slots:
         QCOMPARE(labelText(window, "laImageFolder"), second.path());
         QCOMPARE(labelText(window, "laNumberFiles"), QStringLiteral("2"));
         QCOMPARE(rememberedFolder(), second.path());
+    }
+
+    // Photos ExifTool could not write are counted and named in the final text.
+    void failedWritesAreNamed()
+    {
+        QTemporaryDir work;
+        const QString folder = work.filePath(QStringLiteral("photos"));
+        QVERIFY(QDir().mkpath(folder));
+        writeFile(work.filePath(QStringLiteral("track.gpx")), TenMinutes);
+        writeFile(folder + QStringLiteral("/a.jpg"), photoTaken("2021:06:01 14:00:30"));
+        // Its write gets no summary from the fake: ExifTool refused it.
+        writeFile(folder + QStringLiteral("/b.crw"),
+                  "ExifIFD\tDateTimeOriginal\t2021:06:01 14:01:00\n");
+        qputenv("WAYFIX_FAKE_LOG", QFile::encodeName(work.filePath(QStringLiteral("log"))));
+        m_session->startExifTool(
+            std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)));
+        MainWindow window(*m_session);
+        window.openGpsFile(work.filePath(QStringLiteral("track.gpx")));
+        window.selectImageFolder(folder);
+        window.startGeotagging();
+        QCOMPARE(labelText(window, "laStart"), QStringLiteral("Finished. 1 not written: b.crw"));
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("laStart"))->toolTip(),
+                 QStringLiteral("Finished. 1 not written: b.crw"));
+        QVERIFY(m_messages.isEmpty());
     }
 
     void runThroughTheWindow_data()

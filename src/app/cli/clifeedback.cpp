@@ -5,6 +5,8 @@
 #include "cli/report.h"
 #include "cli/terminal.h"
 
+#include <QFileInfo>
+
 namespace {
 
 constexpr int BarWidth = 20;
@@ -69,6 +71,17 @@ void CliFeedback::showProgress(const QString &fileName, int k, int total)
 
 void CliFeedback::fileDone(const GeotagFileResult &result)
 {
+    if (result.outcome == GeotagOutcome::Failed) {
+        m_notWritten << QFileInfo(result.path).fileName();
+        // Why, on the error stream: the output keeps one record a line.
+        clearProgress();
+        std::fputs(
+            forTerminal(QStringLiteral("wayfix-cli: %1: %2").arg(result.path, result.problem))
+                .constData(),
+            m_err);
+        std::fputc('\n', m_err);
+        std::fflush(m_err);
+    }
     if (m_quiet)
         return;
     // The next file's progress follows at once; the line goes out on a clean terminal line.

@@ -22,6 +22,9 @@ public:
     // Takes the progress bar off the terminal line.
     void clearProgress();
 
+    // The photos ExifTool could not write, by name.
+    const QStringList &notWritten() const { return m_notWritten; }
+
 private:
     const AnswerPolicy m_overwrite;
     const AnswerPolicy m_writeProtected;
@@ -31,6 +34,7 @@ private:
     std::FILE *const m_err;
     const bool m_showProgress;
     bool m_progressShown = false;
+    QStringList m_notWritten;
 };
 
 // An option's answer policy; without the option, ask when input comes from a terminal.

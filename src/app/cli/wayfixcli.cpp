@@ -6,7 +6,7 @@
 #include "cli/terminal.h"
 #include "geotag/appinfo.h"
 #include "geotag/geotagsession.h"
-#include "geotag/messages.h"
+#include "util/messages.h"
 
 #include <QFileInfo>
 
@@ -76,16 +76,18 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
     // protection lifted, say).
     catchInterrupts();
     const bool inputIsTerminal = isTerminal(in);
-    int skipped;
+    QString finished;
     {
         CliFeedback feedback(effectivePolicy(options.overwrite, inputIsTerminal),
                              effectivePolicy(options.writeProtected, inputIsTerminal),
                              options.quiet, in, out, err);
-        skipped = session.run(feedback, options.dryRun ? RunMode::DryRun : RunMode::Write);
+        const int skipped =
+            session.run(feedback, options.dryRun ? RunMode::DryRun : RunMode::Write);
+        finished = finishedText(skipped, feedback.notWritten());
     }
     if (interruptRequested())
         return fail(Interrupted, QStringLiteral("%1: interrupted.").arg(program));
     if (!options.quiet)
-        print(out, finishedText(skipped));
+        print(out, finished);
     return Ran;
 }

@@ -23,6 +23,7 @@ struct GeotagFileResult {
     GeotagOutcome outcome = GeotagOutcome::Skipped;
     TrackPosition position;  // for the photo's date; empty when the track has none
     QString target;          // the sidecar written to; empty for the photo itself
+    QString problem;         // why a failed write failed
 };
 
 // The run's two questions.

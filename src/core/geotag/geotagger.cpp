@@ -1,11 +1,11 @@
 #include "geotag/geotagger.h"
 
-#include "geotag/messages.h"
 #include "metadata/metadataengine.h"
 #include "metadata/sidecarrule.h"
 #include "metadata/tagkeys.h"
 #include "platform/writeprotection.h"
 #include "track/trackposition.h"
+#include "util/messages.h"
 
 #include <QFileInfo>
 
@@ -113,8 +113,10 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode)
             if (toSidecar)
                 result.target = sidecarName(path);
             result.outcome = dryRun ? GeotagOutcome::WouldWrite : GeotagOutcome::Written;
-            if (!dryRun && !writePosition(m_metadata, path, position))
+            if (!dryRun && !writePosition(m_metadata, path, position)) {
                 result.outcome = GeotagOutcome::Failed;
+                result.problem = m_metadata.writeProblem();
+            }
         }
         if (cleared)
             setWriteProtected(path, true);
@@ -124,11 +126,15 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode)
     return skipped;
 }
 
-QString finishedText(int skipped)
+QString finishedText(int skipped, const QStringList &notWritten)
 {
-    if (skipped == 0)
-        return message(StatusFinished);
-    if (skipped == 1)
-        return message(StatusSkippedOne);
-    return message(StatusSkippedMany).arg(skipped);
+    const QString finished = skipped == 0   ? message(StatusFinished)
+                             : skipped == 1 ? message(StatusSkippedOne)
+                                            : message(StatusSkippedMany).arg(skipped);
+    if (notWritten.isEmpty())
+        return finished;
+    return finished + u' ' +
+           message(StatusNotWritten)
+               .arg(notWritten.size())
+               .arg(notWritten.join(QStringLiteral(", ")));
 }

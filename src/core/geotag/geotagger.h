@@ -27,5 +27,6 @@ private:
     GeotagFeedback &m_feedback;
 };
 
-// "Finished." or "Finished (skipped N files)."
-QString finishedText(int skipped);
+// "Finished." or "Finished (skipped N files).", and when photos could not be written, how many
+// and their names: "Finished. 2 not written: a.crw, b.crw".
+QString finishedText(int skipped, const QStringList &notWritten = {});

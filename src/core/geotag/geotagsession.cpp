@@ -2,13 +2,13 @@
 
 #include "exiftool/exiftoolprocess.h"
 #include "geotag/folderscan.h"
-#include "geotag/messages.h"
 #include "metadata/metadataengine.h"
 #include "settings/programsettings.h"
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
 #include "settings/viewercheck.h"
 #include "time/systemzone.h"
+#include "util/messages.h"
 
 namespace {
 

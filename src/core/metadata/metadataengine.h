@@ -55,8 +55,9 @@ public:
     // Names the file to write and reads which of the further alternatives it holds.
     void writeStart(const QString &filename, const QString &readKeys = QString());
     // Writes the registrations; ExifTool's reply is left in output(). True when ExifTool reports
-    // the file written (or nothing was registered).
+    // the file updated (or nothing was registered); else writeProblem() says why not.
     bool writeEnd();
+    const QString &writeProblem() const { return m_writeProblem; }
 
     const QString &version() const { return m_version; }
     const QStringList &output() const { return m_output; }
@@ -104,6 +105,7 @@ private:
     bool m_writeInSidecar = false;
     bool m_untranslatedTags = false;
     MetadataSource m_source = MetadataSource::None;
+    QString m_writeProblem;
     bool m_hasXmp = false;
     bool m_forceSidecar = false;
     QStringList m_output;

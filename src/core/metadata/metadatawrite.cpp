@@ -5,22 +5,26 @@
 #include "metadata/metadataengine.h"
 #include "metadata/tagoperation.h"
 #include "util/entry.h"
+#include "util/messages.h"
 
 #include <QRegularExpression>
 
 namespace {
 
-// ExifTool's summary of a one-file write: the file updated, or unchanged when it already held
-// every value. Errors go to its error output and leave only "0 image files updated".
-bool reportsFileWritten(const QStringList &reply)
+// What ExifTool's summary of a one-file write says became of the file. "unchanged" means it
+// stored none of the tags (it cannot write them into that format: GPS into a CRW, say); even
+// values the file held already count as "updated". Errors go to its error output and leave
+// only "0 image files updated".
+const char *summaryProblem(const QStringList &reply)
 {
     static const QRegularExpression summary(
         QStringLiteral("^\\s*[1-9][0-9]* image files (updated|unchanged)\\s*$"));
     for (const QString &line : reply) {
-        if (summary.match(line).hasMatch())
-            return true;
+        const QRegularExpressionMatch match = summary.match(line);
+        if (match.hasMatch())
+            return match.captured(1) == QLatin1String("updated") ? nullptr : ProblemUnchanged;
     }
-    return false;
+    return ProblemNotWritten;
 }
 
 }  // namespace
@@ -65,6 +69,7 @@ void MetadataEngine::writeStart(const QString &filename, const QString &readKeys
 
 bool MetadataEngine::writeEnd()
 {
+    m_writeProblem.clear();
     // Registrations made since writeStart chose a sidecar need its names too.
     if (m_writeInSidecar && m_untranslatedTags)
         translateToXmp();
@@ -85,6 +90,10 @@ bool MetadataEngine::writeEnd()
             m_args += QStringLiteral("\n-") + entry;
     }
     runCommand();
-    const bool written = reportsFileWritten(m_output);
-    return restoreFromTempCopy() && written;
+    const char *problem = summaryProblem(m_output);
+    if (!restoreFromTempCopy() && !problem)
+        problem = ProblemNotPutBack;
+    if (problem)
+        m_writeProblem = message(problem);
+    return !problem;
 }

@@ -1,7 +1,7 @@
 #include "dialogs/aboutdialog.h"
 
 #include "geotag/appinfo.h"
-#include "geotag/messages.h"
+#include "util/messages.h"
 #include "widgets/clicklabel.h"
 
 #include <QFrame>

@@ -3,12 +3,12 @@
 // dry runs, and answers typed at a prompt, piped or on a pseudo-terminal.
 
 #include "exiftool/exiftoolprocess.h"
-#include "geotag/messages.h"
 #include "platform/writeprotection.h"
 #include "settings/programsettings.h"
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
 #include "time/timesettings.h"
+#include "util/messages.h"
 
 #include "exiftoolrun.h"
 #include "isolatedconfig.h"
@@ -205,12 +205,14 @@ private slots:
         const CliResult result = run({"--zone", "(UTC+00:00)", m_track, folder});
         QCOMPARE(result.code, 0);
         const QString p = folder + u'/';
-        QCOMPARE(result.lines(),
-                 (QStringList {writtenLine(p + "a.jpg"), p + "b.jpg\tskipped", p + "c.jpg\tkept",
-                               p + "d.jpg\theld", writtenLine(p + "e.jpg", "photo", "failed"),
-                               writtenLine(p + "f.jpg", p + "f.xmp"),
-                               writtenLine(p + "g\\tname.jpg"), "Finished (skipped 2 files)."}));
-        QVERIFY2(result.err.isEmpty(), qPrintable(result.err));
+        QCOMPARE(
+            result.lines(),
+            (QStringList {writtenLine(p + "a.jpg"), p + "b.jpg\tskipped", p + "c.jpg\tkept",
+                          p + "d.jpg\theld", writtenLine(p + "e.jpg", "photo", "failed"),
+                          writtenLine(p + "f.jpg", p + "f.xmp"), writtenLine(p + "g\\tname.jpg"),
+                          "Finished (skipped 2 files). 1 not written: e.jpg"}));
+        // Why, on the error stream.
+        QCOMPARE(result.err, "wayfix-cli: " + p + "e.jpg: ExifTool could not write the file\n");
 
         QCOMPARE(gpsOf(p + "a.jpg"), (QStringList {"3.5", "30.5", "300"}));
         QCOMPARE(gpsOf(p + "g\tname.jpg"), (QStringList {"3.5", "30.5", "300"}));

@@ -129,6 +129,34 @@ private slots:
         QCOMPARE(finishedText(1), QStringLiteral("Finished (skipped 1 file)."));
         QCOMPARE(finishedText(2), QStringLiteral("Finished (skipped 2 files)."));
         QCOMPARE(finishedText(12), QStringLiteral("Finished (skipped 12 files)."));
+        QCOMPARE(finishedText(0, {"a.crw"}), QStringLiteral("Finished. 1 not written: a.crw"));
+        QCOMPARE(finishedText(2, {"a.crw", "b c.jpg"}),
+                 QStringLiteral("Finished (skipped 2 files). 2 not written: a.crw, b c.jpg"));
+    }
+
+    // A write ExifTool refuses or leaves unchanged (it cannot store GPS data in a CRW, say) is
+    // a failure, and says why.
+    void failedWritesSayWhy()
+    {
+        QStringList files = make({{.name = "a.crw", .date = InTrack},
+                                  {.name = "b.jpg", .date = InTrack},
+                                  {.name = "c.jpg", .date = InTrack}},
+                                 {"b.jpg"});
+        QFile unchanged(files[0]);
+        QVERIFY(unchanged.open(QIODevice::WriteOnly));
+        unchanged.write("ExifIFD\tDateTimeOriginal\t2024:06:01 12:00:30\n"
+                        "    1 image files unchanged\n");
+        unchanged.close();
+
+        ScriptedFeedback view;
+        QCOMPARE(run(files, view), 0);
+        QCOMPARE(view.done(),
+                 (QStringList {"a.crw failed 47.1", "b.jpg failed 47.1", "c.jpg written 47.1"}));
+        QCOMPARE(view.results[0].problem,
+                 QStringLiteral(
+                     "ExifTool left the file unchanged: it cannot store GPS data in this format"));
+        QCOMPARE(view.results[1].problem, QStringLiteral("ExifTool could not write the file"));
+        QVERIFY(view.results[2].problem.isEmpty());
     }
 
     void commandsOfOnePhoto()

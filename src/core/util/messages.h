@@ -25,6 +25,16 @@ inline constexpr char MsgNoExifTool[] = QT_TRANSLATE_NOOP(
 inline constexpr char ExifToolNamed[] = QT_TRANSLATE_NOOP("Messages", "ExifTool %1");
 inline constexpr char ExifToolNotFound[] = QT_TRANSLATE_NOOP("Messages", "ExifTool not found");
 
+// Why a photo was not written.
+inline constexpr char ProblemUnchanged[] = QT_TRANSLATE_NOOP(
+    "Messages", "ExifTool left the file unchanged: it cannot store GPS data in this format");
+inline constexpr char ProblemNotWritten[] =
+    QT_TRANSLATE_NOOP("Messages", "ExifTool could not write the file");
+inline constexpr char ProblemNotPutBack[] =
+    QT_TRANSLATE_NOOP("Messages", "the written copy could not be put in the file's place");
+// The final text's addition when photos could not be written: how many, and their names.
+inline constexpr char StatusNotWritten[] = QT_TRANSLATE_NOOP("Messages", "%1 not written: %2");
+
 inline constexpr char StatusReady[] = QT_TRANSLATE_NOOP("Messages", "Start auto geotagging");
 inline constexpr char StatusProcessing[] = QT_TRANSLATE_NOOP("Messages", "Processing...");
 
