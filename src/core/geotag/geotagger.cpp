@@ -78,6 +78,13 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode)
         const QString name = QFileInfo(path).fileName();
         m_feedback.showProgress(name, k + 1, int(files.size()));
 
+        // A folder or pipe named like the sidecar would be written into, or stall ExifTool.
+        if (sidecarNameTaken(path)) {
+            result.outcome = GeotagOutcome::Failed;
+            result.problem = message(ProblemSidecarTaken);
+            m_feedback.fileDone(result);
+            continue;
+        }
         const bool toSidecar = isSidecarTarget(path, m_metadata.forceSidecar());
         bool cleared = false;
         if (!toSidecar) {
@@ -111,7 +118,7 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode)
             result.outcome = GeotagOutcome::Kept;
         } else {
             if (toSidecar)
-                result.target = sidecarName(path);
+                result.target = sidecarFor(path);
             result.outcome = dryRun ? GeotagOutcome::WouldWrite : GeotagOutcome::Written;
             if (!dryRun && !writePosition(m_metadata, path, position)) {
                 result.outcome = GeotagOutcome::Failed;

@@ -108,8 +108,8 @@ QString MetadataEngine::tempFolder()
 // The sidecar wins: its tags, also under their EXIF, GPS and IPTC names, replace the photo's.
 void MetadataEngine::readSidecar(const QString &filename)
 {
-    const QString sidecar = sidecarName(filename);
-    if (!QFileInfo::exists(sidecar))
+    const QString sidecar = existingSidecar(filename);
+    if (sidecar.isEmpty())
         return;
     const QByteArray dump = m_process->run(
         sidecar, QByteArrayLiteral("-X\n-l\n-fast\n--System:all\n--ExifTool:all\n--Adobe:all"));

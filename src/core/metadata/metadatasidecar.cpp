@@ -60,9 +60,12 @@ void removeLaterCopies(QStringList &entries, qsizetype from, const QString &entr
 void MetadataEngine::chooseTargetFile()
 {
     m_realFileName.clear();
-    QString sidecar = sidecarName(m_fileName);
+    QString sidecar = existingSidecar(m_fileName);
+    const bool exists = !sidecar.isEmpty();
+    if (!exists)
+        sidecar = sidecarName(m_fileName);
     bool created = false;
-    if (sidecarMayBeCreated(m_fileName, m_forceSidecar) && !QFileInfo::exists(sidecar)) {
+    if (sidecarMayBeCreated(m_fileName, m_forceSidecar) && !exists) {
         if (needsTempName(sidecar)) {
             m_realFileName = sidecar;
             sidecar = tempFolder() + QStringLiteral("edit~") + QLatin1String(SidecarExtension);
@@ -78,7 +81,7 @@ void MetadataEngine::chooseTargetFile()
             runCommand();
         created = true;  // whether or not ExifTool managed, the write goes there
     }
-    if (created || QFileInfo::exists(sidecar)) {
+    if (created || exists) {
         translateToXmp();
         m_writeInSidecar = true;
         m_fileName = sidecar;

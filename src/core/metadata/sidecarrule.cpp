@@ -19,6 +19,53 @@ QString sidecarName(const QString &photo)
     return photo.left(photo.size() - extensionOf(photo).size()) + QLatin1String(SidecarExtension);
 }
 
+namespace {
+
+// The sidecar's name with every letter case of ".xmp", the exact one first.
+QStringList sidecarCandidates(const QString &photo)
+{
+    const QString exact = sidecarName(photo);
+    const QString base = exact.left(exact.size() - 3);
+    QStringList names = {exact};
+    for (int casing = 1; casing < 8; ++casing) {
+        QString extension = QStringLiteral("xmp");
+        for (int i = 0; i < 3; ++i) {
+            if (casing & (1 << i))
+                extension[i] = extension[i].toUpper();
+        }
+        names << base + extension;
+    }
+    return names;
+}
+
+}  // namespace
+
+QString existingSidecar(const QString &photo)
+{
+    for (const QString &candidate : sidecarCandidates(photo)) {
+        if (QFileInfo(candidate).isFile())
+            return candidate;
+    }
+    return QString();
+}
+
+QString sidecarFor(const QString &photo)
+{
+    const QString existing = existingSidecar(photo);
+    return existing.isEmpty() ? sidecarName(photo) : existing;
+}
+
+bool sidecarNameTaken(const QString &photo)
+{
+    if (!existingSidecar(photo).isEmpty())
+        return false;
+    for (const QString &candidate : sidecarCandidates(photo)) {
+        if (QFileInfo::exists(candidate))
+            return true;
+    }
+    return false;
+}
+
 bool sidecarMayBeCreated(const QString &photo, bool forceSidecar)
 {
     const QString extension = extensionOf(photo);
@@ -28,5 +75,5 @@ bool sidecarMayBeCreated(const QString &photo, bool forceSidecar)
 
 bool isSidecarTarget(const QString &photo, bool forceSidecar)
 {
-    return sidecarMayBeCreated(photo, forceSidecar) || QFileInfo::exists(sidecarName(photo));
+    return sidecarMayBeCreated(photo, forceSidecar) || !existingSidecar(photo).isEmpty();
 }

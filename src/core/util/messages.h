@@ -30,6 +30,8 @@ inline constexpr char ProblemUnchanged[] = QT_TRANSLATE_NOOP(
     "Messages", "ExifTool left the file unchanged: it cannot store GPS data in this format");
 inline constexpr char ProblemNotWritten[] =
     QT_TRANSLATE_NOOP("Messages", "ExifTool could not write the file");
+inline constexpr char ProblemSidecarTaken[] =
+    QT_TRANSLATE_NOOP("Messages", "something that is no file bears the name of its XMP sidecar");
 inline constexpr char ProblemNotPutBack[] =
     QT_TRANSLATE_NOOP("Messages", "the written copy could not be put in the file's place");
 // The final text's addition when photos could not be written: how many, and their names.

@@ -10,11 +10,14 @@
 #include "scriptedfeedback.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -378,6 +381,47 @@ private slots:
         ScriptedFeedback sidecarView;
         run(files, sidecarView, RunMode::Write, true);
         QVERIFY(sidecarView.asked.isEmpty());
+    }
+
+    // Camera software writes "IMG.XMP": found whatever the letter case of its extension, it
+    // takes the write, so the photo's own protection does not matter and no second sidecar is
+    // made.
+    void sidecarWhateverItsCase()
+    {
+        QStringList files = make({{.name = "a.jpg", .date = InTrack, .readOnly = true},
+                                  {.name = "a.XMP", .date = InTrack},
+                                  {.name = "b.jpg", .date = InTrack},
+                                  {.name = "b.Xmp", .date = InTrack}});
+        files = {files[0], files[2]};
+        ScriptedFeedback view;
+        QCOMPARE(run(files, view), 0);
+        QVERIFY(view.asked.isEmpty());
+        QCOMPARE(view.done(),
+                 (QStringList {"a.jpg written 47.1 a.XMP", "b.jpg written 47.1 b.Xmp"}));
+        QTRY_COMPARE(writtenNames(), (QStringList {"a.XMP", "b.Xmp"}));
+        QVERIFY(!QFileInfo::exists(pathOf(QStringLiteral("a.xmp"))));
+    }
+
+    // A folder or a pipe named like the sidecar is no sidecar: the photo fails with the reason
+    // and nothing is read from it or written.
+    void sidecarNameTakenFails()
+    {
+        const QStringList files = make({{.name = "a.x3f", .date = InTrack},
+                                        {.name = "b.jpg", .date = InTrack},
+                                        {.name = "c.jpg", .date = InTrack}});
+        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("a.xmp")));
+        QVERIFY(::mkfifo(QFile::encodeName(pathOf(QStringLiteral("b.xmp"))).constData(), 0600) ==
+                0);
+        ScriptedFeedback view;
+        QCOMPARE(run(files, view), 0);
+        QCOMPARE(view.done(), (QStringList {"a.x3f failed", "b.jpg failed", "c.jpg written 47.1"}));
+        for (int i : {0, 1})
+            QCOMPARE(view.results[i].problem,
+                     QStringLiteral("something that is no file bears the name of its XMP sidecar"));
+        QTRY_COMPARE(writtenNames(), QStringList {"c.jpg"});
+        QVERIFY(QDir(pathOf(QStringLiteral("a.xmp"))).isEmpty());
+        QVERIFY(QDir(m_dir.path()).rmdir(QStringLiteral("a.xmp")));
+        QVERIFY(QFile::remove(pathOf(QStringLiteral("b.xmp"))));
     }
 
     void vanishedFileIsSkipped()

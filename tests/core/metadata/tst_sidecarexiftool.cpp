@@ -301,6 +301,10 @@ private slots:
                                   << int(ExistingSidecar);
         *row("upper-case JPG with sidecar")
             << "PHOTO.JPG" << true << true << false << utf8 << "PHOTO.xmp" << int(ExistingSidecar);
+        *row("jpeg with upper-case sidecar")
+            << "photo.jpg" << true << true << false << utf8 << "photo.XMP" << int(ExistingSidecar);
+        *row("cr2 with mixed-case sidecar, ForceSidecar")
+            << "photo.cr2" << true << true << true << utf8 << "photo.xMp" << int(ExistingSidecar);
         *row("dng with sidecar") << "photo.dng" << true << true << false << utf8 << "photo.xmp"
                                  << int(ExistingSidecar);
         *row("dcr") << "photo.dcr" << true << false << false << utf8 << "photo.xmp"
