@@ -226,7 +226,10 @@ private slots:
                 continue;
             const QTimeZone zone(id.toUtf8());
             QVERIFY2(zone.isValid(), qPrintable(text));
-            QCOMPARE(zoneOffsetMinutes(text) * 60, zone.standardTimeOffset(now));
+            // The listed offset is the one daylight time adds to: the zone's offset now is it, or
+            // up to two hours more (Antarctica/Troll keeps two).
+            const int more = zone.offsetFromUtc(now) - zoneOffsetMinutes(text) * 60;
+            QVERIFY2(more >= 0 && more <= 7200, qPrintable(text));
             berlinSeen |= text.startsWith(QLatin1String("(UTC+01:00) Europe/Berlin"));
         }
         QVERIFY(berlinSeen);

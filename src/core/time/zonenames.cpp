@@ -7,6 +7,26 @@
 #include <QSet>
 #include <QTimeZone>
 
+#include <algorithm>
+
+namespace {
+
+// The offset the daylight hour is added to: for a zone with two offsets in the year, the
+// smaller. The tz database calls Irish summer time "standard", so its standard offset is the
+// larger one there.
+int baseOffset(const QTimeZone &zone, const QDateTime &now)
+{
+    const QDate today = now.date();
+    const QDateTime yearStart(QDate(today.year(), 1, 1), QTime(0, 0), Qt::UTC);
+    const QDateTime yearEnd(QDate(today.year() + 1, 1, 1), QTime(0, 0), Qt::UTC);
+    int smallest = zone.offsetFromUtc(yearStart);
+    for (const QTimeZone::OffsetData &transition : zone.transitions(yearStart, yearEnd))
+        smallest = std::min(smallest, transition.offsetFromUtc);
+    return smallest;
+}
+
+}  // namespace
+
 QStringList systemZoneDisplayTexts()
 {
     QStringList texts {QStringLiteral("(UTC) Coordinated Universal Time")};
@@ -21,7 +41,7 @@ QStringList systemZoneDisplayTexts()
         const QTimeZone zone(id);
         if (!zone.isValid())
             continue;
-        QString text = zoneOffsetPrefix(zone.standardTimeOffset(now)) + QString::fromUtf8(id);
+        QString text = zoneOffsetPrefix(baseOffset(zone, now)) + QString::fromUtf8(id);
         const QString longName =
             zone.displayName(QTimeZone::StandardTime, QTimeZone::LongName, english);
         if (!longName.isEmpty() && !longName.startsWith(QLatin1String("UTC")) &&
