@@ -11,7 +11,8 @@
 #include <optional>
 
 // Reads GPX track points into a track. The document stays in memory so that the track can be
-// loaded again with other time settings; the settings and the zone rule are read at each load.
+// loaded again with other time settings: the settings are referred to and read at each load;
+// the zone rule is kept as given.
 // The parser's flags and the zone offset persist from one load to the next and are reset only
 // by a document's XML declaration.
 class GpxReader : private XmlScanHandler {
@@ -36,7 +37,7 @@ private:
     void endTag(std::string_view name) override;
 
     const TimeSettings &m_settings;
-    const ZoneRule &m_zoneRule;
+    const ZoneRule m_zoneRule;
     QString m_fileName;
     std::optional<QByteArray> m_document;
     Track *m_trackList = nullptr;
