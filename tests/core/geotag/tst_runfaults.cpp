@@ -1008,9 +1008,12 @@ private slots:
             QFile::remove(path);
             return best;
         };
-        const qint64 small = load(2, 3);
-        const qint64 large = load(16, 1);
-        qInfo("2 MB attribute: %lld ms, 16 MB attribute: %lld ms", small, large);
+        // Best of three for both, and both sizes beyond the processor's caches: a small file
+        // that fits in them, against a single load of a large one, made the ratio swing around
+        // the limit.
+        const qint64 small = load(4, 3);
+        const qint64 large = load(32, 3);
+        qInfo("4 MB attribute: %lld ms, 32 MB attribute: %lld ms", small, large);
         QVERIFY2(large < 24 * small + 100,
                  qPrintable(QStringLiteral("%1 ms against %2 ms").arg(large).arg(small)));
     }
