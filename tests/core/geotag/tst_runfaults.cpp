@@ -26,6 +26,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
@@ -42,6 +43,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <malloc.h>
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -990,6 +992,15 @@ private slots:
     // time, not sixty-four times.
     void longTokenScannedOnce()
     {
+        // The allocator hands large blocks out as fresh pages, whose first touch costs more
+        // than the scan, or from memory already touched, depending on what ran before. Kept in
+        // the heap, every block after the first load is warm, and best of three compares scans.
+        mallopt(M_MMAP_THRESHOLD, 1 << 30);
+        mallopt(M_TRIM_THRESHOLD, 1 << 30);
+        const auto restore = qScopeGuard([] {
+            mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+            mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+        });
         QTemporaryDir dir(tempDirTemplate());
         const auto load = [&](int megabytes, int times) {
             const QString path = dir.filePath(QStringLiteral("long%1.gpx").arg(megabytes));
@@ -1008,9 +1019,7 @@ private slots:
             QFile::remove(path);
             return best;
         };
-        // Best of three for both, and both sizes beyond the processor's caches: a small file
-        // that fits in them, against a single load of a large one, made the ratio swing around
-        // the limit.
+        // Best of three for both, and both sizes beyond the processor's caches.
         const qint64 small = load(4, 3);
         const qint64 large = load(32, 3);
         qInfo("4 MB attribute: %lld ms, 32 MB attribute: %lld ms", small, large);
