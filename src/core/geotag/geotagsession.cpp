@@ -110,7 +110,6 @@ void GeotagSession::reloadTrack()
 
 const QStringList &GeotagSession::chooseFolder(const QString &folder)
 {
-    m_folder = folder;
     m_files = scanFolder(folder);
     return m_files;
 }

@@ -15,7 +15,7 @@
 class MetadataEngine;
 
 // One geotagging session, from start-up to exit: the settings in force, the metadata engine
-// with its ExifTool process, the loaded track, and the chosen folder with its files. The window
+// with its ExifTool process, the loaded track, and the chosen folder's files. The window
 // and the command line each hold one; nothing of it is global.
 class GeotagSession {
 public:
@@ -29,8 +29,6 @@ public:
 
     // Starts ExifTool (the installed one unless a process is given) and waits for its version.
     void startExifTool(std::unique_ptr<ExifToolProcess> process = {});
-    // Null until startExifTool.
-    MetadataEngine *metadata() const { return m_metadata.get(); }
     bool exifToolRunning() const;
     // "ExifTool 12.57", or "ExifTool not found".
     QString exifToolText() const;
@@ -60,7 +58,6 @@ public:
 
     // Lists the supported photos directly in the folder; returns them.
     const QStringList &chooseFolder(const QString &folder);
-    const QString &folder() const { return m_folder; }
     const QStringList &files() const { return m_files; }
 
     // Geotags the chosen files from the track. Needs a started ExifTool.
@@ -73,6 +70,5 @@ private:
     std::unique_ptr<MetadataEngine> m_metadata;
     GpxReader m_gpxReader;
     Track m_track;
-    QString m_folder;
     QStringList m_files;
 };

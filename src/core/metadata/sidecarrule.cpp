@@ -57,13 +57,14 @@ QString sidecarFor(const QString &photo)
 
 bool sidecarNameTaken(const QString &photo)
 {
-    if (!existingSidecar(photo).isEmpty())
-        return false;
+    bool taken = false;
     for (const QString &candidate : sidecarCandidates(photo)) {
-        if (QFileInfo::exists(candidate))
-            return true;
+        const QFileInfo entry(candidate);
+        if (entry.isFile())
+            return false;
+        taken = taken || entry.exists();
     }
-    return false;
+    return taken;
 }
 
 bool sidecarMayBeCreated(const QString &photo, bool forceSidecar)
