@@ -118,6 +118,11 @@ public:
             m_notWritten << QFileInfo(result.path).fileName();
     }
 
+    void runEnded(const QString &reason) override
+    {
+        MessageBox::ask(reason, MessageKind::Warning, OkButton, m_window);
+    }
+
     // The photos ExifTool could not write, by name.
     const QStringList &notWritten() const { return m_notWritten; }
 

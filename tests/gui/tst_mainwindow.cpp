@@ -576,6 +576,30 @@ private slots:
         QVERIFY(m_messages.isEmpty());
     }
 
+    // A run that ExifTool stopped answering says so in a box, and names what it did not write.
+    void hungExifToolEndsTheRunWithABox()
+    {
+        QTemporaryDir work;
+        const QString folder = work.filePath(QStringLiteral("photos"));
+        QVERIFY(QDir().mkpath(folder));
+        writeFile(work.filePath(QStringLiteral("track.gpx")), TenMinutes);
+        for (const char *name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"})
+            writeFile(folder + u'/' + QLatin1String(name), "fake:hang\n");
+        m_session->startExifTool(
+            std::make_unique<ExifToolProcess>(300, QStringLiteral(FAKE_EXIFTOOL)));
+        MainWindow window(*m_session);
+        window.openGpsFile(work.filePath(QStringLiteral("track.gpx")));
+        window.selectImageFolder(folder);
+        window.startGeotagging();
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].text, message(MsgExifToolHung).arg(2));
+        QCOMPARE(m_messages[0].type, MessageKind::Warning);
+        QCOMPARE(m_messages[0].buttons, MessageButtons(OkButton));
+        QCOMPARE(labelText(window, "laStart"),
+                 QStringLiteral("Finished. 3 not written: a.jpg, b.jpg, c.jpg"));
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
     void runThroughTheWindow_data()
     {
         QTest::addColumn<bool>("viewerInstalled");

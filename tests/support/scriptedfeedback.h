@@ -22,6 +22,7 @@ public:
     QList<RunQuestion> kindsAsked;
     QStringList progress;  // "name k/total"
     QList<GeotagFileResult> results;
+    QStringList endings;  // why the run ended early
     bool busy = false;
     bool busyWhileAsking = false;
 
@@ -43,6 +44,7 @@ public:
     void setBusyCursor(bool on) override { busy = on; }
     void fileDone(const GeotagFileResult &result) override { results << result; }
     bool stopRequested() override { return stopAfter >= 0 && progress.size() >= stopAfter; }
+    void runEnded(const QString &reason) override { endings << reason; }
 
     // Each file's outcome: "name outcome latitude sidecar", empty parts left out.
     QStringList done() const

@@ -74,13 +74,7 @@ void CliFeedback::fileDone(const GeotagFileResult &result)
     if (result.outcome == GeotagOutcome::Failed) {
         m_notWritten << QFileInfo(result.path).fileName();
         // Why, on the error stream: the output keeps one record a line.
-        clearProgress();
-        std::fputs(
-            forTerminal(QStringLiteral("wayfix-cli: %1: %2").arg(result.path, result.problem))
-                .constData(),
-            m_err);
-        std::fputc('\n', m_err);
-        std::fflush(m_err);
+        printError(QStringLiteral("%1: %2").arg(result.path, result.problem));
     }
     if (m_quiet)
         return;
@@ -94,6 +88,20 @@ void CliFeedback::fileDone(const GeotagFileResult &result)
 bool CliFeedback::stopRequested()
 {
     return interruptRequested();
+}
+
+void CliFeedback::runEnded(const QString &reason)
+{
+    m_endedEarly = true;
+    printError(reason);
+}
+
+void CliFeedback::printError(const QString &text)
+{
+    clearProgress();
+    std::fputs(forTerminal(QStringLiteral("wayfix-cli: ") + text).constData(), m_err);
+    std::fputc('\n', m_err);
+    std::fflush(m_err);
 }
 
 void CliFeedback::clearProgress()

@@ -18,14 +18,19 @@ public:
     void setBusyCursor(bool) override { }
     void fileDone(const GeotagFileResult &result) override;
     bool stopRequested() override;
+    void runEnded(const QString &reason) override;
 
     // Takes the progress bar off the terminal line.
     void clearProgress();
 
     // The photos ExifTool could not write, by name.
     const QStringList &notWritten() const { return m_notWritten; }
+    // The run ended before every photo was reached.
+    bool endedEarly() const { return m_endedEarly; }
 
 private:
+    void printError(const QString &text);
+
     const AnswerPolicy m_overwrite;
     const AnswerPolicy m_writeProtected;
     const bool m_quiet;
@@ -35,6 +40,7 @@ private:
     const bool m_showProgress;
     bool m_progressShown = false;
     QStringList m_notWritten;
+    bool m_endedEarly = false;
 };
 
 // An option's answer policy; without the option, ask when input comes from a terminal.

@@ -58,11 +58,11 @@ struct Parser {
             "Geotags the photos in FOLDER from the GPS track in TRACK.gpx, with the\n"
             "settings of the Wayfixer window.\n\n"
             "Prints a tab-separated line per photo: its path, the outcome (written,\n"
-            "would-write, failed, skipped, kept or held) and for the first three the\n"
-            "latitude, longitude, altitude and target (photo or the sidecar's path);\n"
-            "last the final text. Exit status: 0 after a run, 1 when the track has no\n"
-            "points or the folder no supported photo, 2 for bad usage, 3 when ExifTool\n"
-            "cannot be started."));
+            "would-write, failed, skipped, kept, held or not-reached) and for the first\n"
+            "three the latitude, longitude, altitude and target (photo or the sidecar's\n"
+            "path); last the final text. Exit status: 0 after a run, 1 when the track has\n"
+            "no points or the folder no supported photo, 2 for bad usage, 3 when ExifTool\n"
+            "cannot be started or stops answering."));
         parser.addOptions({localTime, zone, dst, forceSidecar, noForceSidecar, overwrite,
                            writeProtected, dryRun, quiet, help, version});
         parser.addPositionalArgument(QStringLiteral("TRACK.gpx"), QStringLiteral("The GPS track."));

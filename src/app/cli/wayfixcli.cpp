@@ -77,6 +77,7 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
     catchInterrupts();
     const bool inputIsTerminal = isTerminal(in);
     QString finished;
+    bool endedEarly = false;
     {
         CliFeedback feedback(effectivePolicy(options.overwrite, inputIsTerminal),
                              effectivePolicy(options.writeProtected, inputIsTerminal),
@@ -84,10 +85,12 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
         const int skipped =
             session.run(feedback, options.dryRun ? RunMode::DryRun : RunMode::Write);
         finished = finishedText(skipped, feedback.notWritten());
+        endedEarly = feedback.endedEarly();
     }
     if (interruptRequested())
         return fail(Interrupted, QStringLiteral("%1: interrupted.").arg(program));
     if (!options.quiet)
         print(out, finished);
-    return Ran;
+    // ExifTool stopped answering, so the photos not reached could not be read.
+    return endedEarly ? NoExifTool : Ran;
 }

@@ -37,6 +37,8 @@ constexpr char StopText[] = "-stay_open\nfalse\n";
 constexpr char ReadyMarker[] = "{ready}";
 constexpr qsizetype ReadyMarkerLength = sizeof ReadyMarker - 1;
 constexpr int ReadChunk = 1023;
+// How long a stopped ExifTool may take to go before it is signalled.
+constexpr int StopGrace = 500;
 // Enough of an answer's end to hold "\n{ready}\r" while its last byte is still to come.
 constexpr qsizetype LateTailLength = ReadyMarkerLength + 3;
 
@@ -73,10 +75,11 @@ bool holdsMarkerLine(const QByteArray &bytes)
 
 ExifToolProcess::ExifToolProcess(int timeLimit, const QString &program,
                                  const PipeEncoding &encoding)
-    : m_timeLimit(timeLimit), m_encoding(encoding)
+    : m_timeLimit(timeLimit),
+      m_encoding(encoding),
+      m_program(program.isEmpty() ? findExifTool() : program)
 {
-    const QString executable = program.isEmpty() ? findExifTool() : program;
-    m_ready = !executable.isEmpty() && m_child.start(executable, commandLineArguments());
+    m_ready = !m_program.isEmpty() && m_child.start(m_program, commandLineArguments());
 }
 
 ExifToolProcess::~ExifToolProcess()
@@ -97,6 +100,7 @@ bool ExifToolProcess::execute(const QString &filename, const QByteArray &args)
 {
     // A command that is not written has an empty answer, never the one before.
     m_answerPending = false;
+    m_timedOut = false;
     m_stream.clear();
     m_output.clear();
     if (!isRunning())
@@ -170,10 +174,26 @@ bool ExifToolProcess::pollAnswer(QByteArray &stream)
     // Out of time: the caller takes what arrived. The rest of this answer is still owed, and the
     // next command waits for it first.
     m_answerPending = false;
+    m_timedOut = true;
     const QByteArray seen = '\n' + stream;
     m_lateAnswerEnded = holdsMarkerLine(seen);
     m_lateTail = seen.right(LateTailLength);
     return true;
+}
+
+bool ExifToolProcess::restart()
+{
+    m_child.stop(QByteArray(StopText), StopGrace);
+    m_busy = false;
+    m_answerPending = false;
+    m_timedOut = false;
+    m_lateAnswerEnded = false;
+    m_lateTail.clear();
+    m_stream.clear();
+    m_output.clear();
+    m_fileName.clear();
+    m_ready = !m_program.isEmpty() && m_child.start(m_program, commandLineArguments());
+    return m_ready;
 }
 
 bool ExifToolProcess::poll()

@@ -42,6 +42,13 @@ public:
     // arrived within the time limit; empty when the command could not be written.
     QByteArray run(const QString &filename, const QByteArray &args);
 
+    // The last command's answer ran out of time.
+    bool timedOut() const { return m_timedOut; }
+    // Ends this ExifTool (the stop text, then a signal when it does not go) and starts a fresh
+    // one, so that a hung one costs no more than the command it hung on. Whatever it still owed
+    // is gone with it. False when the fresh one could not be started.
+    bool restart();
+
     const PipeEncoding &encoding() const { return m_encoding; }
 
     bool isReady() const { return m_ready; }
@@ -60,6 +67,7 @@ private:
 
     bool m_ready = false;
     bool m_busy = false;
+    bool m_timedOut = false;
     // The answer of the last command written is still to be collected.
     bool m_answerPending = false;
     // An answer that ran out of time has since shown its marker: nothing of it is still to come.
@@ -71,6 +79,7 @@ private:
     QElapsedTimer m_timeOut;
     const int m_timeLimit;
     const PipeEncoding m_encoding;
+    const QString m_program;
     QString m_fileName;
     ChildProcess m_child;
 };

@@ -15,6 +15,8 @@ const char *outcomeName(GeotagOutcome outcome)
         return "would-write";
     case GeotagOutcome::Failed:
         return "failed";
+    case GeotagOutcome::NotReached:
+        return "not-reached";
     }
     return "";
 }

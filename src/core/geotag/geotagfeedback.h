@@ -12,10 +12,11 @@ enum class GeotagOutcome {
     Kept,        // its GPS data was kept
     Held,        // held back: write-protected
     WouldWrite,  // a dry run's write
-    Failed,      // ExifTool could not write it
+    Failed,      // ExifTool could not read or write it
+    NotReached,  // the run ended before its turn
 };
 
-// "written", "skipped", "kept", "held", "would-write" or "failed".
+// "written", "skipped", "kept", "held", "would-write", "failed" or "not-reached".
 const char *outcomeName(GeotagOutcome outcome);
 
 struct GeotagFileResult {
@@ -23,7 +24,7 @@ struct GeotagFileResult {
     GeotagOutcome outcome = GeotagOutcome::Skipped;
     TrackPosition position;  // for the photo's date; empty when the track has none
     QString target;          // the sidecar written to; empty for the photo itself
-    QString problem;         // why a failed write failed
+    QString problem;         // why it failed
 };
 
 // The run's two questions.
@@ -43,4 +44,6 @@ public:
     virtual void fileDone(const GeotagFileResult &result) { Q_UNUSED(result); }
     // True ends the run before the next file.
     virtual bool stopRequested() { return false; }
+    // The run ends early for the reason given; the files not reached follow as such.
+    virtual void runEnded(const QString &reason) = 0;
 };

@@ -40,6 +40,10 @@ private:
     bool m_answer = false;
 };
 
+// A hung ExifTool is started afresh for the next photo; when fresh ones hang too, the problem
+// is not one photo's, and the run ends instead of costing a time limit per photo.
+constexpr int MaxUnansweredInARow = 3;
+
 QString key(const char *keys)
 {
     return QString::fromLatin1(keys);
@@ -69,9 +73,13 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode)
 {
     const bool dryRun = mode == RunMode::DryRun;
     int skipped = 0;
+    int unansweredInARow = 0;
     Question writeProtected(RunQuestion::WriteProtected, MsgWriteProtected);
     Question overwrite(RunQuestion::OverwriteGps, MsgOverwriteGps);
-    for (int k = 0; k < files.size() && !m_feedback.stopRequested(); ++k) {
+    int k = 0;
+    for (; k < files.size() && unansweredInARow < MaxUnansweredInARow &&
+           !m_feedback.stopRequested();
+         ++k) {
         GeotagFileResult result;
         result.path = files.at(k);
         const QString &path = result.path;
@@ -105,13 +113,18 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode)
         }
 
         m_feedback.setBusyCursor(true);
+        const int timeoutsBefore = m_metadata.exifToolTimeouts();
+        const auto unanswered = [&] { return m_metadata.exifToolTimeouts() != timeoutsBefore; };
         m_metadata.initGetTags();
         for (const char *keys : PhotoReadKeys)
             m_metadata.registerGetTag(key(keys), true);
         m_metadata.readTags(path);
 
         TrackPosition &position = result.position;
-        if (!positionAt(track, m_metadata.dateTaken(), position)) {
+        if (unanswered()) {
+            // What came of the read may be cut short: no decision is made on it.
+            result.outcome = GeotagOutcome::Failed;
+        } else if (!positionAt(track, m_metadata.dateTaken(), position)) {
             ++skipped;
         } else if (m_metadata.hasPosition() && !overwrite.goAhead(m_feedback, name)) {
             ++skipped;
@@ -125,9 +138,26 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode)
                 result.problem = m_metadata.writeProblem();
             }
         }
+        if (unanswered()) {
+            result.outcome = GeotagOutcome::Failed;
+            result.problem = message(ProblemNoAnswer);
+            ++unansweredInARow;
+        } else {
+            unansweredInARow = 0;
+        }
         if (cleared)
             setWriteProtected(path, true);
         m_feedback.fileDone(result);
+    }
+    if (k < files.size() && unansweredInARow == MaxUnansweredInARow) {
+        m_feedback.setBusyCursor(false);
+        m_feedback.runEnded(message(MsgExifToolHung).arg(files.size() - k));
+        for (; k < files.size(); ++k) {
+            GeotagFileResult result;
+            result.path = files.at(k);
+            result.outcome = GeotagOutcome::NotReached;
+            m_feedback.fileDone(result);
+        }
     }
     m_feedback.setBusyCursor(false);
     return skipped;

@@ -13,7 +13,7 @@
 MetadataEngine::MetadataEngine(std::unique_ptr<ExifToolProcess> process)
     : m_process(process ? std::move(process) : std::make_unique<ExifToolProcess>())
 {
-    const QStringList answer = answerLines(m_process->run({}, QByteArrayLiteral("-ver")));
+    const QStringList answer = answerLines(runExifTool({}, QByteArrayLiteral("-ver")));
     if (!answer.isEmpty())
         m_version = trimBlanksAndControls(answer.constFirst());
 }
@@ -91,11 +91,21 @@ void MetadataEngine::clearResult()
     m_hasXmp = false;
 }
 
+QByteArray MetadataEngine::runExifTool(const QString &filename, const QByteArray &args)
+{
+    QByteArray answer = m_process->run(filename, args);
+    if (m_process->timedOut()) {
+        ++m_timeouts;
+        m_process->restart();
+    }
+    return answer;
+}
+
 void MetadataEngine::runCommand()
 {
     clearResult();
     const PipeEncoding &encoding = m_process->encoding();
-    m_output = answerLines(m_process->run(m_fileName, encoding.encode(m_args)), encoding);
+    m_output = answerLines(runExifTool(m_fileName, encoding.encode(m_args)), encoding);
 }
 
 QString MetadataEngine::tempFolder()
@@ -111,7 +121,7 @@ void MetadataEngine::readSidecar(const QString &filename)
     const QString sidecar = existingSidecar(filename);
     if (sidecar.isEmpty())
         return;
-    const QByteArray dump = m_process->run(
+    const QByteArray dump = runExifTool(
         sidecar, QByteArrayLiteral("-X\n-l\n-fast\n--System:all\n--ExifTool:all\n--Adobe:all"));
     m_output = answerLines(dump, m_process->encoding());
     if (m_output.size() <= 1)

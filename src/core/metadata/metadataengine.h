@@ -67,6 +67,9 @@ public:
     bool hasXmp() const { return m_hasXmp; }
     // Without ExifTool every reply is empty: no photo has a date or a position.
     bool exifToolRunning() const;
+    // How many commands have run out of time so far. ExifTool is started afresh after each,
+    // so the next command is answered by one that is not stuck.
+    int exifToolTimeouts() const { return m_timeouts; }
 
     // Keep the GPS data of RAW and HEIF files in XMP sidecars rather than in the files.
     bool forceSidecar() const { return m_forceSidecar; }
@@ -79,6 +82,7 @@ public:
 
 private:
     void clearResult();
+    QByteArray runExifTool(const QString &filename, const QByteArray &args);
     void runCommand();
     void parseTextOutput(const QStringList &lines);
     void readSidecar(const QString &filename);
@@ -108,6 +112,7 @@ private:
     QString m_writeProblem;
     bool m_hasXmp = false;
     bool m_forceSidecar = false;
+    int m_timeouts = 0;
     QStringList m_output;
     QString m_version;
     std::unique_ptr<QTemporaryDir> m_tempFolder;

@@ -1,5 +1,6 @@
 #include "platform/childprocess.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <cerrno>
@@ -28,6 +29,21 @@ bool makePipe(int (&ends)[2])
 
 // Writing to a child that has ended must not kill the program; the failed write is reported
 // instead.
+// Reaps the child if it ends within the time; true once it has.
+bool waitForEnd(pid_t pid, int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        const pid_t result = ::waitpid(pid, nullptr, WNOHANG);
+        if (result == pid || (result < 0 && errno != EINTR))
+            return true;
+        if (timer.elapsed() >= milliseconds)
+            return false;
+        ::usleep(5000);
+    }
+}
+
 void ignoreBrokenPipes()
 {
     static const bool done = [] {
@@ -189,4 +205,25 @@ void ChildProcess::close()
     closeFd(m_input);
     closeFd(m_output);
     closeFd(m_errors);
+}
+
+void ChildProcess::stop(const QByteArray &lastInput, int graceMilliseconds)
+{
+    if (m_input >= 0 && !lastInput.isEmpty()) {
+        // One try: a child that no longer reads may have left the pipe full.
+        ::fcntl(m_input, F_SETFL, ::fcntl(m_input, F_GETFL) | O_NONBLOCK);
+        [[maybe_unused]] const ssize_t ignored =
+            ::write(m_input, lastInput.constData(), size_t(lastInput.size()));
+    }
+    close();
+    if (m_pid <= 0)
+        return;
+    if (!waitForEnd(m_pid, graceMilliseconds)) {
+        ::kill(m_pid, SIGTERM);
+        if (!waitForEnd(m_pid, graceMilliseconds)) {
+            ::kill(m_pid, SIGKILL);
+            while (::waitpid(m_pid, nullptr, 0) < 0 && errno == EINTR) { }
+        }
+    }
+    m_pid = -1;
 }

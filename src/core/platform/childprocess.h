@@ -32,6 +32,10 @@ public:
 
     // Closes every pipe end; the child is neither waited for nor stopped.
     void close();
+    // Ends the child for good: offers it the last input (without waiting for a child that no
+    // longer reads), closes the pipes, and signals it when it has not ended within the grace
+    // time. Returns once it has ended.
+    void stop(const QByteArray &lastInput, int graceMilliseconds);
 
 private:
     pid_t m_pid = -1;

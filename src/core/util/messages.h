@@ -21,6 +21,11 @@ inline constexpr char MsgNoExifTool[] = QT_TRANSLATE_NOOP(
     "Install the program \"exiftool\" (Debian package libimage-exiftool-perl) and start "
     "Wayfixer again.");
 
+// The run gave up on an ExifTool that stopped answering; %1 is the number of photos not reached.
+inline constexpr char MsgExifToolHung[] = QT_TRANSLATE_NOOP(
+    "Messages",
+    "ExifTool stopped answering: three photos in a row got no answer, even from a freshly "
+    "started ExifTool, so the run was ended. Photos not reached: %1.");
 // How the About box and wayfix-cli --version name ExifTool.
 inline constexpr char ExifToolNamed[] = QT_TRANSLATE_NOOP("Messages", "ExifTool %1");
 inline constexpr char ExifToolNotFound[] = QT_TRANSLATE_NOOP("Messages", "ExifTool not found");
@@ -32,6 +37,8 @@ inline constexpr char ProblemNotWritten[] =
     QT_TRANSLATE_NOOP("Messages", "ExifTool could not write the file");
 inline constexpr char ProblemSidecarTaken[] =
     QT_TRANSLATE_NOOP("Messages", "something that is no file bears the name of its XMP sidecar");
+inline constexpr char ProblemNoAnswer[] =
+    QT_TRANSLATE_NOOP("Messages", "ExifTool did not answer in time");
 inline constexpr char ProblemNotPutBack[] =
     QT_TRANSLATE_NOOP("Messages", "the written copy could not be put in the file's place");
 // The final text's addition when photos could not be written: how many, and their names.

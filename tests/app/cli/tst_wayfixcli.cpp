@@ -558,6 +558,32 @@ private slots:
         QVERIFY2(shown.contains(Choices), shown.constData());
         QCOMPARE(gpsOf(p + "c.jpg"), (QStringList {"3.5", "30.5", "300"}));
     }
+
+    // An ExifTool that stops answering for good: each photo it hung on fails with the reason,
+    // the run ends after the third in a row, the photos after it are reported not reached, and
+    // the exit status tells a script that ExifTool is at fault.
+    void exifToolStopsAnswering()
+    {
+        IsolatedConfig config;
+        QTemporaryDir bin;
+        QVERIFY(QFile::link(QStringLiteral(FAKE_EXIFTOOL), bin.filePath(QStringLiteral("exiftool"))));
+        const QString folder = m_work.filePath(QStringLiteral("hung"));
+        QVERIFY(QDir().mkpath(folder));
+        // The fake answers a file with its content: these leave it silent.
+        for (const char *name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"})
+            writeFile(folder + u'/' + QLatin1String(name), "fake:hang\n");
+
+        const CliResult result = run({m_track, folder}, {}, {"PATH=" + bin.path()});
+        QCOMPARE(result.code, 3);
+        const QString p = folder + u'/';
+        QCOMPARE(result.out, p + "a.jpg\tfailed\t\t\t\tphoto\n" + p + "b.jpg\tfailed\t\t\t\tphoto\n" +
+                                 p + "c.jpg\tfailed\t\t\t\tphoto\n" + p + "d.jpg\tnot-reached\n" +
+                                 "Finished. 3 not written: a.jpg, b.jpg, c.jpg\n");
+        QCOMPARE(result.err, "wayfix-cli: " + p + "a.jpg: ExifTool did not answer in time\n" +
+                                 "wayfix-cli: " + p + "b.jpg: ExifTool did not answer in time\n" +
+                                 "wayfix-cli: " + p + "c.jpg: ExifTool did not answer in time\n" +
+                                 "wayfix-cli: " + message(MsgExifToolHung).arg(1) + '\n');
+    }
 };
 
 QTEST_GUILESS_MAIN(TestWayfixCli)

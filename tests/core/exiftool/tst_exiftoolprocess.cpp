@@ -3,6 +3,7 @@
 #include "exiftool/exiftoolprocess.h"
 
 #include <QElapsedTimer>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <cerrno>
@@ -130,6 +131,32 @@ private slots:
         QVERIFY(process.isBusy());
         // The late answer arrives while this command waits for it; it is discarded.
         QCOMPARE(run(process, "fake:echo"), QStringList {QStringLiteral("fake:echo")});
+    }
+
+    void restartEndsAHungExifToolAndGoesOn()
+    {
+        QTemporaryFile hang;
+        QVERIFY(hang.open());
+        hang.write("fake:hang\n");  // the fake's reply to this file: silence for good
+        hang.flush();
+        ExifToolProcess process(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
+        const pid_t hung = fakePid(process);
+        QVERIFY(!process.timedOut());
+        QCOMPARE(run(process, "-fast", hang.fileName()), QStringList());
+        QVERIFY(process.timedOut());
+
+        QVERIFY(process.restart());
+        QVERIFY(!process.timedOut());
+        QVERIFY(!process.isBusy());
+        // Ended and reaped, not left behind.
+        errno = 0;
+        QCOMPARE(::kill(hung, 0), -1);
+        QCOMPARE(errno, ESRCH);
+        const pid_t fresh = fakePid(process);
+        QVERIFY(fresh > 0 && fresh != hung);
+        // No trace of the hung command is waited for.
+        QCOMPARE(run(process, "fake:echo"), QStringList {QStringLiteral("fake:echo")});
+        QVERIFY(!process.timedOut());
     }
 
     void commandRefusedWhileTheLateAnswerIsStillOwed()

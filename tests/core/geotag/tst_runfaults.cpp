@@ -499,6 +499,32 @@ QList<pid_t> newChildren(const QByteArrayList &names, const QList<pid_t> &earlie
     return pids;
 }
 
+// Eight "photos", each holding the reply the fake ExifTool gives for it: a date within the
+// track, or the reply given for its index.
+QStringList fakeReplyFiles(const QString &folder, const QMap<int, QByteArray> &replies)
+{
+    QStringList files;
+    for (int i = 0; i < 8; ++i) {
+        QFile file(QDir(folder).filePath(QStringLiteral("f%1.jpg").arg(i + 1)));
+        if (!file.open(QIODevice::WriteOnly))
+            qFatal("cannot make %s", qPrintable(file.fileName()));
+        file.write(replies.value(i, "ExifIFD\tDateTimeOriginal\t" + photoDate(i) + '\n'));
+        files << file.fileName();
+    }
+    return files;
+}
+
+// The files the commands wrote to, in order.
+QStringList writtenFiles(const QList<QStringList> &commands)
+{
+    QStringList written;
+    for (const QStringList &command : commands) {
+        if (command.contains(QStringLiteral("-overwrite_original")))
+            written << command.last();
+    }
+    return written;
+}
+
 enum PhotoFault { DeletedBeforeTurn, DeletedWhileAsked, Unreadable };
 
 const QByteArrayList ExifToolNames = {"exiftool", "perl"};
@@ -736,42 +762,21 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 
-    void exifToolFails_data()
+    void exifToolEnds()
     {
-        QTest::addColumn<QByteArray>("reply");
-        QTest::addColumn<int>("maxMilliseconds");  // from the faulty file to the end
-        constexpr int limit = 300, remaining = 5;
-        // The process waits within its limit for the late answer, then refuses the command.
-        QTest::newRow("stops answering") << QByteArray("fake:hang\n") << 2 * limit * remaining;
-        // Nothing is waited for once it has gone.
-        QTest::newRow("ends") << QByteArray("fake:die\n") << limit;
-    }
-
-    void exifToolFails()
-    {
-        QFETCH(QByteArray, reply);
-        QFETCH(int, maxMilliseconds);
         QTemporaryDir dir(tempDirTemplate());
         QTemporaryDir logDir(tempDirTemplate());
         const QString log = logDir.filePath(QStringLiteral("commands.log"));
         qputenv("WAYFIX_FAKE_LOG", QFile::encodeName(log));
-
-        // Each "photo" holds the reply the fake gives for it; the fourth makes it fail.
-        QStringList files;
-        for (int i = 0; i < 8; ++i) {
-            QFile file(dir.filePath(QStringLiteral("f%1.jpg").arg(i + 1)));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(i == 3 ? reply : "ExifIFD\tDateTimeOriginal\t" + photoDate(i) + '\n');
-            files << file.fileName();
-        }
+        const QStringList files = fakeReplyFiles(dir.path(), {{3, "fake:die\n"}});
         const Snapshot before = takeSnapshot(dir.path());
 
-        const QList<pid_t> earlier = childProcesses({"fakeexiftool"});
+        constexpr int limit = 300;
         int skipped = 0;
         qint64 elapsed = 0;
         {
             MetadataEngine meta(
-                std::make_unique<ExifToolProcess>(300, QStringLiteral(FAKE_EXIFTOOL)));
+                std::make_unique<ExifToolProcess>(limit, QStringLiteral(FAKE_EXIFTOOL)));
             QVERIFY(!meta.version().isEmpty());
             View view;
             QElapsedTimer sinceFault;
@@ -781,28 +786,95 @@ private slots:
             };
             skipped = run(files, meta, view);
             elapsed = sinceFault.elapsed();
+            // A dead ExifTool is not a hung one: it is not started again.
+            QVERIFY(!meta.exifToolRunning());
+            QVERIFY(view.endings.isEmpty());
         }
         qunsetenv("WAYFIX_FAKE_LOG");
-        // A fake that hangs for good is of this test's making; it goes now.
-        for (pid_t pid : newChildren({"fakeexiftool"}, earlier)) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, nullptr, 0);
-        }
         qInfo("faulty file and the four after it: %lld ms", elapsed);
 
         QCOMPARE(skipped, 5);
         QCOMPARE(finishedText(skipped), QStringLiteral("Finished (skipped 5 files)."));
-        QVERIFY2(elapsed <= maxMilliseconds, qPrintable(QString::number(elapsed)));
+        // Nothing is waited for once it has gone.
+        QVERIFY2(elapsed <= limit, qPrintable(QString::number(elapsed)));
         const QList<QStringList> commands = loggedCommands(log);
-        QStringList written;
-        for (const QStringList &command : commands) {
-            if (command.contains(QStringLiteral("-overwrite_original")))
-                written << command.last();
-        }
-        QCOMPARE(written, files.mid(0, 3));
+        QCOMPARE(writtenFiles(commands), files.mid(0, 3));
         // Nothing is sent after the command that went unanswered.
         QVERIFY(!commands.isEmpty());
         QCOMPARE(commands.last().last(), files[3]);
+        QCOMPARE(differences(before, takeSnapshot(dir.path())), QByteArrayList());
+    }
+
+    void exifToolHangs_data()
+    {
+        QTest::addColumn<QList<int>>("hangs");    // files whose read leaves ExifTool silent
+        QTest::addColumn<int>("firstNotReached");  // -1: every file is reached
+        QTest::newRow("one photo") << QList<int> {3} << -1;
+        QTest::newRow("twice two in a row") << QList<int> {1, 2, 4, 5} << -1;
+        QTest::newRow("three in a row") << QList<int> {2, 3, 4} << 5;
+        QTest::newRow("three in a row at the end") << QList<int> {5, 6, 7} << -1;
+    }
+
+    // A silent ExifTool costs the photo it hung on, not the rest of the run: it is ended and a
+    // fresh one goes on; when fresh ones hang as well, the run ends and says why.
+    void exifToolHangs()
+    {
+        QFETCH(QList<int>, hangs);
+        QFETCH(int, firstNotReached);
+        QTemporaryDir dir(tempDirTemplate());
+        QTemporaryDir logDir(tempDirTemplate());
+        const QString log = logDir.filePath(QStringLiteral("commands.log"));
+        qputenv("WAYFIX_FAKE_LOG", QFile::encodeName(log));
+        QMap<int, QByteArray> replies;
+        for (int k : hangs)
+            replies.insert(k, "fake:hang\n");
+        const QStringList files = fakeReplyFiles(dir.path(), replies);
+        const Snapshot before = takeSnapshot(dir.path());
+
+        const QList<pid_t> earlier = childProcesses({"fakeexiftool"});
+        View view;
+        QList<pid_t> alive;
+        {
+            MetadataEngine meta(
+                std::make_unique<ExifToolProcess>(300, QStringLiteral(FAKE_EXIFTOOL)));
+            QVERIFY(!meta.version().isEmpty());
+            run(files, meta, view);
+            QCOMPARE(meta.exifToolTimeouts(), int(hangs.size()));
+            QVERIFY(meta.exifToolRunning());
+            alive = newChildren({"fakeexiftool"}, earlier);
+        }
+        qunsetenv("WAYFIX_FAKE_LOG");
+        // Only the one in use is left: each hung one was ended when it was given up.
+        QCOMPARE(alive.size(), 1);
+
+        const int reached = firstNotReached < 0 ? int(files.size()) : firstNotReached;
+        QCOMPARE(view.results.size(), files.size());
+        QStringList expectedWritten;
+        for (int k = 0; k < files.size(); ++k) {
+            const GeotagFileResult &result = view.results[k];
+            QCOMPARE(result.path, files[k]);
+            if (k >= reached) {
+                QCOMPARE(result.outcome, GeotagOutcome::NotReached);
+            } else if (hangs.contains(k)) {
+                QCOMPARE(result.outcome, GeotagOutcome::Failed);
+                QCOMPARE(result.problem, QStringLiteral("ExifTool did not answer in time"));
+            } else {
+                QVERIFY(result.problem != QStringLiteral("ExifTool did not answer in time"));
+                expectedWritten << files[k];
+            }
+        }
+        if (firstNotReached < 0) {
+            QCOMPARE(view.endings, QStringList());
+        } else {
+            QCOMPARE(view.endings,
+                     QStringList(QStringLiteral(
+                         "ExifTool stopped answering: three photos in a row got no answer, even "
+                         "from a freshly started ExifTool, so the run was ended. Photos not "
+                         "reached: %1.")
+                                     .arg(files.size() - reached)));
+        }
+        // Every photo reached and answered was written by a fresh ExifTool; none after the end.
+        QCOMPARE(writtenFiles(loggedCommands(log)), expectedWritten);
         QCOMPARE(differences(before, takeSnapshot(dir.path())), QByteArrayList());
     }
 
