@@ -348,7 +348,7 @@ int main(int argc, char *argv[])
     settings.useLocalTime = false;
     settings.selectedZone = QString::fromLatin1(ZoneName);
     settings.useDst = false;
-    GpxReader loader(settings, ZoneRule());
+    GpxReader loader(settings, QTimeZone::utc());
     Track track;
     if (loader.openFile(trackPath))
         loader.loadTrack(track);

@@ -6,15 +6,14 @@
 #include "childrun.h"
 #include "gpxgenerator.h"
 
-#include "time/systemzone.h"
 #include "time/timesettings.h"
-#include "time/zonerule.h"
 #include "track/gpxreader.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
+#include <QTimeZone>
 
 #include <algorithm>
 #include <chrono>
@@ -31,15 +30,14 @@ constexpr char LoadOption[] = "--load";
 constexpr double TimeRatioGoal = 1.0 / 3;
 constexpr int64_t BudgetBytesPerPoint = 150;
 
-// The measured child: one load as the program does it, in local-time mode with the computer's
-// zone rule. Nothing else happens in this process, so its peak memory is the loader's.
+// The measured child: one load as the program does it, in local-time mode in the computer's
+// zone. Nothing else happens in this process, so its peak memory is the loader's.
 int loadOnce(const char *path)
 {
     const auto start = std::chrono::steady_clock::now();
     TimeSettings settings;
     settings.useLocalTime = true;
-    const ZoneRule zoneRule = readSystemZoneRule();
-    GpxReader loader(settings, zoneRule);
+    GpxReader loader(settings, QTimeZone::systemTimeZone());
     const double zoneSeconds = secondsSince(start);
 
     const auto openStart = std::chrono::steady_clock::now();
@@ -239,7 +237,7 @@ int main(int argc, char *argv[])
                 static_cast<long long>(BudgetBytesPerPoint), static_cast<long long>(points));
     std::printf("%-24s %12lld%s\n", "points loaded", static_cast<long long>(bestReport.points),
                 bestReport.points == points ? "" : "   expected the number written");
-    std::printf("inside our fastest run: zone rule %.3f s, file read %.3f s, scan %.3f s\n",
+    std::printf("inside our fastest run: zone %.3f s, file read %.3f s, scan %.3f s\n",
                 bestReport.zone, bestReport.open, bestReport.load);
 
     if (!parser.isSet(keepOption)) {

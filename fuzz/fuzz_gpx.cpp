@@ -1,4 +1,4 @@
-// The GPX loader on any bytes: in local-time mode by a zone rule with daylight time, and in
+// The GPX loader on any bytes: in local-time mode in a zone with daylight time, and in
 // fixed-zone mode.
 
 #include "fuzztarget.h"
@@ -6,16 +6,14 @@
 #include "time/timesettings.h"
 #include "track/gpxreader.h"
 
+#include <QTimeZone>
+
 #include <algorithm>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray document(reinterpret_cast<const char *>(data), qsizetype(size));
-    ZoneRule zone;
-    zone.bias = -60;
-    zone.standardDate = {0, 10, 0, 5, 3, 0, 0, 0};
-    zone.daylightBias = -60;
-    zone.daylightDate = {0, 3, 0, 5, 2, 0, 0, 0};
+    const QTimeZone zone("Europe/Berlin");
     for (bool localTime : {true, false}) {
         TimeSettings settings;
         settings.useLocalTime = localTime;

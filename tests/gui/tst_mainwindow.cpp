@@ -4,7 +4,6 @@
 #include "messagebox.h"
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
-#include "time/systemzone.h"
 #include "util/messages.h"
 
 #include "fakelog.h"
@@ -174,7 +173,7 @@ private slots:
     {
         // A settings folder of its own for every case: the window reads settings when created.
         m_config = std::make_unique<IsolatedConfig>();
-        m_session = std::make_unique<GeotagSession>(zoneRuleFor(QTimeZone("Europe/Berlin"), 2021));
+        m_session = std::make_unique<GeotagSession>(QTimeZone("Europe/Berlin"));
         m_session->loadSettings();
         m_messages.clear();
         MessageBox::setHook([this](const QString &text, MessageKind type, MessageButtons buttons) {
@@ -490,7 +489,7 @@ private slots:
         writeFile(second.filePath(QStringLiteral("c.jpg")), "x");
         {
             // An earlier session chose the first folder.
-            GeotagSession earlierSession {ZoneRule()};
+            GeotagSession earlierSession {QTimeZone::utc()};
             MainWindow earlier(earlierSession);
             earlier.selectImageFolder(first.path());
         }

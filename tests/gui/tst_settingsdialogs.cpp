@@ -3,8 +3,8 @@
 #include "geotag/geotagsession.h"
 #include "mainwindow.h"
 #include "messagebox.h"
-#include "time/systemzone.h"
 #include "time/zonenames.h"
+#include "time/zonerule.h"
 
 #include "isolatedconfig.h"
 
@@ -58,9 +58,9 @@ private:
     QStringList m_messages;
 
     // A session as start-up makes it: the stored settings loaded.
-    GeotagSession &startSession(const ZoneRule &systemZone = ZoneRule())
+    GeotagSession &startSession(const QTimeZone &localZone = QTimeZone::utc())
     {
-        m_session = std::make_unique<GeotagSession>(systemZone);
+        m_session = std::make_unique<GeotagSession>(localZone);
         m_session->loadSettings();
         return *m_session;
     }
@@ -102,7 +102,7 @@ private slots:
 
     void cleanStartShowsTheDefaultsAndCreatesTheKey()
     {
-        GeotagSession session {ZoneRule()};
+        GeotagSession session {QTimeZone::utc()};
         TimeSettings stale;
         stale.useLocalTime = false;  // loading must replace it with the default
         session.setTimeSettings(stale);
@@ -272,7 +272,7 @@ private slots:
                    "<trkpt lat=\"1\" lon=\"2\"><time>2021-01-15T10:30:00Z</time></trkpt>"
                    "</trkseg></trk></gpx>");
         file.close();
-        MainWindow window(startSession(zoneRuleFor(QTimeZone("Europe/Berlin"), 2021)));
+        MainWindow window(startSession(QTimeZone("Europe/Berlin")));
         window.openGpsFile(gpx);
         auto *start = child<QLabel>(window, "laStartTime");
         QCOMPARE(start->text(), QStringLiteral("15 Jan 2021 11:00:00"));

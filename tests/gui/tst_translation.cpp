@@ -117,7 +117,7 @@ private slots:
             return Answer::OK;
         });
 
-        GeotagSession session {ZoneRule()};
+        GeotagSession session {QTimeZone::utc()};
         session.loadSettings();
         MainWindow window(session);
         window.openGpsFile(QStringLiteral("/nonexistent/track.gpx"));
@@ -156,7 +156,7 @@ private slots:
     void installedTranslationIsLoaded()
     {
         IsolatedConfig config;
-        GeotagSession session {ZoneRule()};
+        GeotagSession session {QTimeZone::utc()};
         QLocale::setDefault(QLocale(QLocale::English));
         installTranslation(*QCoreApplication::instance());
         {

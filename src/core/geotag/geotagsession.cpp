@@ -7,7 +7,6 @@
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
 #include "settings/viewercheck.h"
-#include "time/systemzone.h"
 #include "util/messages.h"
 
 namespace {
@@ -19,12 +18,11 @@ SettingsStore programStore()
 
 }  // namespace
 
-GeotagSession::GeotagSession() : GeotagSession(readSystemZoneRule())
+GeotagSession::GeotagSession() : GeotagSession(QTimeZone::systemTimeZone())
 {
 }
 
-GeotagSession::GeotagSession(const ZoneRule &systemZone)
-    : m_systemZone(systemZone), m_gpxReader(m_timeSettings, m_systemZone)
+GeotagSession::GeotagSession(const QTimeZone &localZone) : m_gpxReader(m_timeSettings, localZone)
 {
 }
 

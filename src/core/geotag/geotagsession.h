@@ -3,12 +3,12 @@
 #include "exiftool/exiftoolprocess.h"
 #include "geotag/geotagger.h"
 #include "time/timesettings.h"
-#include "time/zonerule.h"
 #include "track/gpxreader.h"
 #include "track/trackpoint.h"
 
 #include <QString>
 #include <QStringList>
+#include <QTimeZone>
 
 #include <memory>
 
@@ -19,10 +19,10 @@ class MetadataEngine;
 // and the command line each hold one; nothing of it is global.
 class GeotagSession {
 public:
-    // Converts track times by the computer's own zone rule.
+    // Local time is the computer's own zone.
     GeotagSession();
-    // Converts track times by the given rule where the computer's is asked for.
-    explicit GeotagSession(const ZoneRule &systemZone);
+    // Local time is the given zone's.
+    explicit GeotagSession(const QTimeZone &localZone);
     ~GeotagSession();
     GeotagSession(const GeotagSession &) = delete;
     GeotagSession &operator=(const GeotagSession &) = delete;
@@ -64,7 +64,6 @@ public:
     int run(GeotagFeedback &feedback, RunMode mode = RunMode::Write);
 
 private:
-    const ZoneRule m_systemZone;
     TimeSettings m_timeSettings;
     bool m_forceSidecar = false;
     std::unique_ptr<MetadataEngine> m_metadata;

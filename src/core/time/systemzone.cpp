@@ -125,8 +125,3 @@ ZoneRule zoneRuleFor(const QTimeZone &zone, int year)
     }
     return info;
 }
-
-ZoneRule readSystemZoneRule()
-{
-    return zoneRuleFor(QTimeZone::systemTimeZone(), QDate::currentDate().year());
-}

@@ -8,6 +8,3 @@ class QTimeZone;
 // transitions follow one weekday rule over the following years, else that year's dates.
 // A zone without daylight time in that year gives daylightDate.month = 0.
 ZoneRule zoneRuleFor(const QTimeZone &zone, int year);
-
-// The computer's own zone rule for the current year.
-ZoneRule readSystemZoneRule();

@@ -1,12 +1,14 @@
 #include "time/timesettings.h"
 
+#include "time/zonerule.h"
+
 int trackZoneOffset(const TimeSettings &settings)
 {
     return zoneOffsetMinutes(settings.selectedZone) + (settings.useDst ? 60 : 0);
 }
 
 SerialDate trackTimeToLocal(std::string_view text, const TimeSettings &settings, int zoneOffset,
-                            const ZoneRule &zoneRule)
+                            LocalZone &localZone)
 {
     const SerialDate utc = parseDateTime(text);
     // An unreadable time stays "no time": shifted, it would become a point on 30 December 1899
@@ -14,6 +16,6 @@ SerialDate trackTimeToLocal(std::string_view text, const TimeSettings &settings,
     if (utc == 0)
         return 0;
     if (settings.useLocalTime)
-        return utcToLocalTime(utc, zoneRule);
+        return localZone.toLocal(utc);
     return shiftMinutes(utc, zoneOffset);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "time/localzone.h"
 #include "time/serialdate.h"
-#include "time/zonerule.h"
 
 #include <QString>
 
@@ -9,7 +9,7 @@
 
 // How track times (UTC) become camera times.
 struct TimeSettings {
-    bool useLocalTime = true;  // the computer's zone rule
+    bool useLocalTime = true;  // the computer's zone
     QString selectedZone;      // display text of the chosen zone, "(UTC+hh:mm) ..."
     bool useDst = false;       // one hour more than the chosen zone's offset
 };
@@ -17,7 +17,7 @@ struct TimeSettings {
 // The fixed offset, in minutes, that a chosen zone gives track times.
 int trackZoneOffset(const TimeSettings &settings);
 
-// A track point's time text in camera time: by the zone rule in local-time mode, else shifted by
-// the fixed offset. 0 for a text that does not read as a date and time.
+// A track point's time text in camera time: in the local zone in local-time mode, else shifted
+// by the fixed offset. 0 for a text that does not read as a date and time.
 SerialDate trackTimeToLocal(std::string_view text, const TimeSettings &settings, int zoneOffset,
-                            const ZoneRule &zoneRule);
+                            LocalZone &localZone);

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-GpxReader::GpxReader(const TimeSettings &settings, const ZoneRule &zoneRule)
-    : m_settings(settings), m_zoneRule(zoneRule)
+GpxReader::GpxReader(const TimeSettings &settings, const QTimeZone &localZone)
+    : m_settings(settings), m_localZone(localZone)
 {
 }
 
@@ -79,7 +79,7 @@ void GpxReader::content(std::string_view text)
     if (!m_currentPoint)
         return;
     if (m_inTime)
-        m_currentPoint->time = trackTimeToLocal(text, m_settings, m_zoneOffset, m_zoneRule);
+        m_currentPoint->time = trackTimeToLocal(text, m_settings, m_zoneOffset, m_localZone);
     else if (m_inElevation)
         m_currentPoint->ele = text;
 }

@@ -6,18 +6,20 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QTimeZone>
 
 #include <cstdint>
 #include <optional>
 
 // Reads GPX track points into a track. The document stays in memory so that the track can be
 // loaded again with other time settings: the settings are referred to and read at each load;
-// the zone rule is kept as given.
+// the local zone is kept as given.
 // The parser's flags and the zone offset persist from one load to the next and are reset only
 // by a document's XML declaration.
 class GpxReader : private XmlScanHandler {
 public:
-    GpxReader(const TimeSettings &settings, const ZoneRule &zoneRule);
+    // Local-time mode converts track times to wall-clock time in localZone.
+    GpxReader(const TimeSettings &settings, const QTimeZone &localZone);
 
     // Reads the whole file; without a readable file no document is loaded.
     bool openFile(const QString &path);
@@ -37,7 +39,7 @@ private:
     void endTag(std::string_view name) override;
 
     const TimeSettings &m_settings;
-    const ZoneRule m_zoneRule;
+    LocalZone m_localZone;
     QString m_fileName;
     std::optional<QByteArray> m_document;
     Track *m_trackList = nullptr;

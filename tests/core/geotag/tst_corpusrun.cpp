@@ -302,7 +302,7 @@ private slots:
         TimeSettings settings;
         settings.useLocalTime = false;
         settings.selectedZone = QStringLiteral("(UTC+00:00) Camera clock on UTC");
-        GpxReader loader(settings, ZoneRule());
+        GpxReader loader(settings, QTimeZone::utc());
         QVERIFY(loader.openFile(gpx));
         loader.loadTrack(m_track);
         QCOMPARE(m_track.size(), size_t(2 * m_dates.size()));

@@ -107,7 +107,7 @@ private slots:
         TimeSettings settings;
         settings.useLocalTime = false;
         settings.selectedZone = QStringLiteral("(UTC+02:00) Two hours east");
-        GpxReader loader(settings, ZoneRule());
+        GpxReader loader(settings, QTimeZone::utc());
         QVERIFY(loader.openFile(gpx.fileName()));
         Track track;
         loader.loadTrack(track);

@@ -1035,7 +1035,7 @@ private slots:
 
         Track track;
         {
-            GpxReader loader(utcSettings(), ZoneRule());
+            GpxReader loader(utcSettings(), QTimeZone::utc());
             QVERIFY(loader.openFile(path));
             loader.loadTrack(track);
         }
@@ -1082,7 +1082,7 @@ private slots:
             for (int i = 0; i < times; ++i) {
                 QElapsedTimer timer;
                 timer.start();
-                GpxReader loader(utcSettings(), ZoneRule());
+                GpxReader loader(utcSettings(), QTimeZone::utc());
                 Track track;
                 if (loader.openFile(path))
                     loader.loadTrack(track);

@@ -659,7 +659,7 @@ private slots:
         TimeSettings settings;
         settings.useLocalTime = false;
         settings.selectedZone = QStringLiteral("(UTC+00:00) Track time is camera time");
-        GpxReader loader(settings, ZoneRule());
+        GpxReader loader(settings, QTimeZone::utc());
         QVERIFY(loader.openFile(gpx));
         Track track;
         loader.loadTrack(track);

@@ -54,7 +54,6 @@ private slots:
     void ruleAgreesWithZone();
     void partialDaylightYear_data();
     void partialDaylightYear();
-    void systemZoneRule();
 };
 
 void TestSystemZone::zoneRuleFor_data()
@@ -193,20 +192,6 @@ void TestSystemZone::partialDaylightYear()
     const QString fault = ZoneOracle::firstDisagreement(rule, timeZone, yearStart(year).addDays(1),
                                                         yearStart(year + 1).addDays(-1));
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
-}
-
-void TestSystemZone::systemZoneRule()
-{
-    const QTimeZone system = QTimeZone::systemTimeZone();
-    if (system.id() != "Europe/Berlin")
-        QSKIP("needs TZ=Europe/Berlin, as the test runner sets it");
-    const ZoneRule rule = readSystemZoneRule();
-    QCOMPARE(rule.bias, -60);
-    QCOMPARE(rule.daylightBias, -60);
-    QVERIFY2(sameTransition(rule.daylightDate, sundayRule(3, 5, 2)),
-             qPrintable(describe(rule.daylightDate)));
-    QVERIFY2(sameTransition(rule.standardDate, sundayRule(10, 5, 3)),
-             qPrintable(describe(rule.standardDate)));
 }
 
 QTEST_GUILESS_MAIN(TestSystemZone)

@@ -1,7 +1,5 @@
 #include "time/timesettings.h"
 
-#include "zonerules.h"
-
 #include "settings/programsettings.h"
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
@@ -12,16 +10,17 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 
 #include <cmath>
 #include <memory>
 
 Q_DECLARE_METATYPE(TimeSettings)
-Q_DECLARE_METATYPE(ZoneRule)
 
 namespace {
 
-using namespace testrules;
+const QByteArray Berlin("Europe/Berlin");
+const QByteArray MinusFive("UTC-05:00");
 
 const QString Amsterdam =
     QStringLiteral("(UTC+01:00) Amsterdam, Berlin, Bern, Rome, Stockholm, Vienna");
@@ -123,62 +122,61 @@ void TestTimeSettings::trackTimeToLocal_data()
 {
     QTest::addColumn<TimeSettings>("settings");
     QTest::addColumn<int>("offset");
-    QTest::addColumn<ZoneRule>("rule");
+    QTest::addColumn<QByteArray>("localZone");
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<double>("expected");
 
-    // A chosen zone gives one fixed offset all year; the computer's rule is not consulted.
+    // A chosen zone gives one fixed offset all year; the local zone is not consulted.
     const TimeSettings zone = makeSettings(false, Amsterdam, true);
-    QTest::newRow("zone, winter") << zone << 120 << europe() << QByteArray("2021-01-15T10:00:00Z")
+    QTest::newRow("zone, winter") << zone << 120 << Berlin << QByteArray("2021-01-15T10:00:00Z")
                                   << valueOf(at(2021, 1, 15, 12));
-    QTest::newRow("zone, summer") << zone << 120 << europe() << QByteArray("2021-07-15T10:00:00Z")
+    QTest::newRow("zone, summer") << zone << 120 << Berlin << QByteArray("2021-07-15T10:00:00Z")
                                   << valueOf(at(2021, 7, 15, 12));
     QTest::newRow("zone, negative offset")
-        << zone << -210 << europe() << QByteArray("2021-07-15T10:00:00Z")
+        << zone << -210 << Berlin << QByteArray("2021-07-15T10:00:00Z")
         << valueOf(at(2021, 7, 15, 6, 30));
     QTest::newRow("zone, into the previous year")
-        << zone << -300 << europe() << QByteArray("2021-01-01T03:00:00Z")
+        << zone << -300 << Berlin << QByteArray("2021-01-01T03:00:00Z")
         << valueOf(at(2020, 12, 31, 22));
     QTest::newRow("zone, the loader's offset wins")
-        << zone << 300 << europe() << QByteArray("2021-07-15T10:00:00Z")
+        << zone << 300 << Berlin << QByteArray("2021-07-15T10:00:00Z")
         << valueOf(at(2021, 7, 15, 15));
-    QTest::newRow("zone, offset 0") << zone << 0 << europe() << QByteArray("2021:07:15 10:00:00")
-                                    << valueOf(at(2021, 7, 15, 10));
+    QTest::newRow("zone, offset 0")
+        << zone << 0 << Berlin << QByteArray("2021:07:15 10:00:00") << valueOf(at(2021, 7, 15, 10));
     // An unreadable time stays "no time" (0) rather than becoming a moment in 1899.
-    QTest::newRow("zone, unreadable text")
-        << zone << 120 << europe() << QByteArray("garbage") << 0.0;
+    QTest::newRow("zone, unreadable text") << zone << 120 << Berlin << QByteArray("garbage") << 0.0;
     QTest::newRow("zone, impossible date")
-        << zone << -300 << europe() << QByteArray("2021-02-29T10:00:00Z") << 0.0;
+        << zone << -300 << Berlin << QByteArray("2021-02-29T10:00:00Z") << 0.0;
 
     const TimeSettings local = makeSettings(true, Amsterdam, true);
-    QTest::newRow("local, winter") << local << 300 << europe() << QByteArray("2021-01-15T10:00:00Z")
+    QTest::newRow("local, winter") << local << 300 << Berlin << QByteArray("2021-01-15T10:00:00Z")
                                    << valueOf(at(2021, 1, 15, 11));
-    QTest::newRow("local, summer") << local << 300 << europe() << QByteArray("2021-07-15T10:00:00Z")
+    QTest::newRow("local, summer") << local << 300 << Berlin << QByteArray("2021-07-15T10:00:00Z")
                                    << valueOf(at(2021, 7, 15, 12));
     QTest::newRow("local, first daylight minute")
-        << local << 300 << europe() << QByteArray("2021-03-28T01:00:00Z")
+        << local << 300 << Berlin << QByteArray("2021-03-28T01:00:00Z")
         << valueOf(at(2021, 3, 28, 3));
-    QTest::newRow("local, exif form")
-        << local << 300 << europe() << QByteArray("2021:07:15 10:00:00")
-        << valueOf(at(2021, 7, 15, 12));
-    QTest::newRow("local, no daylight rule")
-        << local << 300 << noDaylight(300) << QByteArray("2021-07-15T10:00:00Z")
+    QTest::newRow("local, exif form") << local << 300 << Berlin << QByteArray("2021:07:15 10:00:00")
+                                      << valueOf(at(2021, 7, 15, 12));
+    QTest::newRow("local, zone without daylight time")
+        << local << 300 << MinusFive << QByteArray("2021-07-15T10:00:00Z")
         << valueOf(at(2021, 7, 15, 5));
-    QTest::newRow("local, empty text") << local << 300 << europe() << QByteArray() << 0.0;
+    QTest::newRow("local, empty text") << local << 300 << Berlin << QByteArray() << 0.0;
     QTest::newRow("local, unreadable text")
-        << local << 300 << noDaylight(300) << QByteArray("2021-07-15") << 0.0;
+        << local << 300 << MinusFive << QByteArray("2021-07-15") << 0.0;
 }
 
 void TestTimeSettings::trackTimeToLocal()
 {
     QFETCH(TimeSettings, settings);
     QFETCH(int, offset);
-    QFETCH(ZoneRule, rule);
+    QFETCH(QByteArray, localZone);
     QFETCH(QByteArray, text);
     QFETCH(double, expected);
 
     const std::string_view utf8(text.constData(), size_t(text.size()));
-    const SerialDate actual = ::trackTimeToLocal(utf8, settings, offset, rule);
+    LocalZone local {QTimeZone(localZone)};
+    const SerialDate actual = ::trackTimeToLocal(utf8, settings, offset, local);
     if (expected == 0)
         QCOMPARE(actual, 0.0);
     else

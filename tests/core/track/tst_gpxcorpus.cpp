@@ -1,10 +1,10 @@
 #include "time/timesettings.h"
-#include "time/zonerule.h"
 #include "track/gpxreader.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QTest>
+#include <QTimeZone>
 
 #include <algorithm>
 
@@ -81,8 +81,7 @@ void TestGpxCorpus::tracks()
     TimeSettings settings;
     settings.useLocalTime = false;
     settings.selectedZone = QStringLiteral("(UTC+00:00) Dublin, Edinburgh, Lisbon, London");
-    const ZoneRule rule;
-    GpxReader loader(settings, rule);
+    GpxReader loader(settings, QTimeZone::utc());
     QVERIFY(loader.openFile(QDir(corpusFolder()).filePath(file)));
     Track list;
     loader.loadTrack(list);

@@ -1,17 +1,14 @@
 #include "time/timesettings.h"
-#include "time/zonerule.h"
 #include "track/gpxreader.h"
 
 #include "track/trackpoint.h"
-#include "zonerules.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
-
-Q_DECLARE_METATYPE(ZoneRule)
+#include <QTimeZone>
 
 namespace {
 
@@ -111,6 +108,7 @@ private slots:
     void zoneTimes();
     void localTimes_data();
     void localTimes();
+    void localTimesOfManyYears();
 
     void reloadFollowsSettings();
     void offsetKeptWithoutDeclaration();
@@ -125,7 +123,7 @@ private slots:
 
 private:
     QString writeFixture(const QByteArray &content);
-    Track load(const QByteArray &document, const TimeSettings &settings, const ZoneRule &rule);
+    Track load(const QByteArray &document, const TimeSettings &settings, const QTimeZone &zone);
 
     QTemporaryDir m_dir;
     int m_fixtureCount = 0;
@@ -146,9 +144,9 @@ QString TestTrackLoader::writeFixture(const QByteArray &content)
 }
 
 Track TestTrackLoader::load(const QByteArray &document, const TimeSettings &settings,
-                            const ZoneRule &rule)
+                            const QTimeZone &zone)
 {
-    GpxReader loader(settings, rule);
+    GpxReader loader(settings, zone);
     Track list;
     if (loader.openFile(writeFixture(document)))
         loader.loadTrack(list);
@@ -260,7 +258,7 @@ void TestTrackLoader::points()
     QFETCH(QByteArray, document);
     QFETCH(QStringList, expected);
 
-    const Track list = load(document, zoneSettings(UtcZone, false), testrules::noDaylight(0));
+    const Track list = load(document, zoneSettings(UtcZone, false), QTimeZone::utc());
     QCOMPARE(pointTexts(list), expected);
 }
 
@@ -269,7 +267,7 @@ void TestTrackLoader::equalTimesBothKept()
     const Track list = load(declared(segment(timedPoint("2", "2021-06-01T10:00:00Z") +
                                              timedPoint("1", "2021-06-01T09:00:00Z") +
                                              timedPoint("3", "2021-06-01T10:00:00Z"))),
-                            zoneSettings(UtcZone, false), testrules::noDaylight(0));
+                            zoneSettings(UtcZone, false), QTimeZone::utc());
     QCOMPARE(list.size(), size_t(3));
     QCOMPARE(QString::fromStdString(list[0].lat), QStringLiteral("1"));
     QStringList lastTwo {QString::fromStdString(list[1].lat), QString::fromStdString(list[2].lat)};
@@ -284,7 +282,7 @@ void TestTrackLoader::sameMomentWrittenTwoWays()
     // The fraction and the written offset are not used: both are 10:00 plus the zone's hour.
     const Track list = load(declared(segment(timedPoint("1", "2021-06-01T10:00:00Z") +
                                              timedPoint("2", "2021-06-01T10:00:00.500+02:00"))),
-                            zoneSettings(PlusOneZone, false), testrules::noDaylight(0));
+                            zoneSettings(PlusOneZone, false), QTimeZone::utc());
     QCOMPARE(times(list), (QStringList {"2021-06-01 11:00:00.000", "2021-06-01 11:00:00.000"}));
     QCOMPARE(::compareTrackPoints(list[0], list[1]), 0);
 }
@@ -298,9 +296,8 @@ void TestTrackLoader::unreadableTimeDroppedWhateverTheOffset()
                                                  timedPoint("3", "2021-02-29T10:00:00Z")));
     TimeSettings local;
     local.useLocalTime = true;
-    for (const Track &list :
-         {load(document, zoneSettings(PlusOneZone, true), testrules::noDaylight(0)),
-          load(document, local, testrules::europe())}) {
+    for (const Track &list : {load(document, zoneSettings(PlusOneZone, true), QTimeZone::utc()),
+                              load(document, local, QTimeZone("Europe/Berlin"))}) {
         QCOMPARE(list.size(), size_t(1));
         QCOMPARE(QString::fromStdString(list[0].lat), QStringLiteral("1"));
     }
@@ -356,19 +353,19 @@ void TestTrackLoader::zoneTimes()
     QFETCH(QByteArray, utc);
     QFETCH(QString, expected);
 
-    // A local-time rule that would give other results shows that zone mode does not use it.
+    // A local zone that would give other results shows that zone mode does not use it.
     const Track list = load(declared(segment(timedPoint("1", utc))), zoneSettings(zone, useDst),
-                            testrules::europe());
+                            QTimeZone("Europe/Berlin"));
     QCOMPARE(times(list), QStringList {expected});
 }
 
 void TestTrackLoader::localTimes_data()
 {
-    QTest::addColumn<ZoneRule>("rule");
+    QTest::addColumn<QByteArray>("zone");
     QTest::addColumn<QByteArray>("utc");
     QTest::addColumn<QString>("expected");
 
-    const ZoneRule eu = testrules::europe();
+    const QByteArray eu("Europe/Berlin");
     QTest::newRow("EU winter") << eu << QByteArray("2021-01-15T10:00:00Z")
                                << "2021-01-15 11:00:00.000";
     QTest::newRow("EU summer") << eu << QByteArray("2021-06-01T10:00:00Z")
@@ -384,7 +381,7 @@ void TestTrackLoader::localTimes_data()
     QTest::newRow("EU other year")
         << eu << QByteArray("2019-03-31T01:00:00Z") << "2019-03-31 03:00:00.000";
 
-    const ZoneRule sydney = testrules::sydney();
+    const QByteArray sydney("Australia/Sydney");
     QTest::newRow("Sydney January")
         << sydney << QByteArray("2021-01-15T00:00:00Z") << "2021-01-15 11:00:00.000";
     QTest::newRow("Sydney June") << sydney << QByteArray("2021-06-15T00:00:00Z")
@@ -398,17 +395,36 @@ void TestTrackLoader::localTimes_data()
     QTest::newRow("Sydney at October change")
         << sydney << QByteArray("2021-10-02T16:00:00Z") << "2021-10-03 03:00:00.000";
 
+    // Each time by its own year's rule: daylight time began on 3 April 2005 and ended on
+    // 30 October 2005, where the rule since 2007 has 13 March and 6 November.
+    const QByteArray newYork("America/New_York");
+    QTest::newRow("New York 2005, before the old start")
+        << newYork << QByteArray("2005-03-20T12:00:00Z") << "2005-03-20 07:00:00.000";
+    QTest::newRow("New York 2005, at the old start")
+        << newYork << QByteArray("2005-04-03T07:00:00Z") << "2005-04-03 03:00:00.000";
+    QTest::newRow("New York 2005, after the old end")
+        << newYork << QByteArray("2005-11-03T12:00:00Z") << "2005-11-03 07:00:00.000";
+    QTest::newRow("New York 2021, same day as in 2005")
+        << newYork << QByteArray("2021-03-20T12:00:00Z") << "2021-03-20 08:00:00.000";
+    // Daylight time from the Friday before the last Sunday of March: 28 March in 2025.
+    QTest::newRow("Jerusalem 2025, before the change")
+        << QByteArray("Asia/Jerusalem") << QByteArray("2025-03-27T23:59:59Z")
+        << "2025-03-28 01:59:59.000";
+    QTest::newRow("Jerusalem 2025, at the change")
+        << QByteArray("Asia/Jerusalem") << QByteArray("2025-03-28T00:00:00Z")
+        << "2025-03-28 03:00:00.000";
+
     QTest::newRow("no daylight time, -05:00")
-        << testrules::noDaylight(300) << QByteArray("2021-06-01T10:00:00Z")
+        << QByteArray("UTC-05:00") << QByteArray("2021-06-01T10:00:00Z")
         << "2021-06-01 05:00:00.000";
     QTest::newRow("no daylight time, +05:30")
-        << testrules::noDaylight(-330) << QByteArray("2021-06-01T10:00:00Z")
+        << QByteArray("UTC+05:30") << QByteArray("2021-06-01T10:00:00Z")
         << "2021-06-01 15:30:00.000";
 }
 
 void TestTrackLoader::localTimes()
 {
-    QFETCH(ZoneRule, rule);
+    QFETCH(QByteArray, zone);
     QFETCH(QByteArray, utc);
     QFETCH(QString, expected);
 
@@ -416,15 +432,33 @@ void TestTrackLoader::localTimes()
     TimeSettings settings = localSettings();
     settings.selectedZone = PlusThreeZone;
     settings.useDst = true;
-    const Track list = load(declared(segment(timedPoint("1", utc))), settings, rule);
+    const Track list = load(declared(segment(timedPoint("1", utc))), settings, QTimeZone(zone));
     QCOMPARE(times(list), QStringList {expected});
+}
+
+void TestTrackLoader::localTimesOfManyYears()
+{
+    // One track over years with different rules, out of order, loaded twice by one reader.
+    const TimeSettings settings = localSettings();
+    GpxReader loader(settings, QTimeZone("America/New_York"));
+    QVERIFY(loader.openFile(writeFixture(declared(
+        segment(timedPoint("1", "2021-03-20T12:00:00Z") + timedPoint("2", "2005-03-20T12:00:00Z") +
+                timedPoint("3", "2006-03-20T12:00:00Z") + timedPoint("4", "2021-11-03T12:00:00Z") +
+                timedPoint("5", "2005-11-03T12:00:00Z"))))));
+    const QStringList expected {"2005-03-20 07:00:00.000", "2005-11-03 07:00:00.000",
+                                "2006-03-20 07:00:00.000", "2021-03-20 08:00:00.000",
+                                "2021-11-03 08:00:00.000"};
+    Track list;
+    loader.loadTrack(list);
+    QCOMPARE(times(list), expected);
+    loader.loadTrack(list);
+    QCOMPARE(times(list), expected);
 }
 
 void TestTrackLoader::reloadFollowsSettings()
 {
     TimeSettings settings = zoneSettings(PlusOneZone, false);
-    const ZoneRule rule = testrules::europe();
-    GpxReader loader(settings, rule);
+    GpxReader loader(settings, QTimeZone("Europe/Berlin"));
     QVERIFY(loader.openFile(writeFixture(declared(segment(
         timedPoint("1", "2021-01-15T10:00:00Z") + timedPoint("2", "2021-06-01T10:00:00Z"))))));
     Track list;
@@ -450,8 +484,7 @@ void TestTrackLoader::reloadFollowsSettings()
 void TestTrackLoader::offsetKeptWithoutDeclaration()
 {
     TimeSettings settings = zoneSettings(PlusOneZone, false);
-    const ZoneRule rule = testrules::noDaylight(0);
-    GpxReader loader(settings, rule);
+    GpxReader loader(settings, QTimeZone::utc());
     const QByteArray points = segment(timedPoint("1", "2021-06-01T10:00:00Z"));
     Track list;
 
@@ -473,7 +506,7 @@ void TestTrackLoader::offsetKeptWithoutDeclaration()
     loader.loadTrack(list);
     QCOMPARE(times(list), QStringList {"2021-06-01 13:00:00.000"});
 
-    // Local mode reads the rule for every time, declaration or not.
+    // Local mode reads the zone for every time, declaration or not.
     settings.useLocalTime = true;
     QVERIFY(loader.openFile(writeFixture(undeclared(points))));
     loader.loadTrack(list);
@@ -483,8 +516,7 @@ void TestTrackLoader::offsetKeptWithoutDeclaration()
 void TestTrackLoader::flagsKeptWithoutDeclaration()
 {
     const TimeSettings settings = zoneSettings(UtcZone, false);
-    const ZoneRule rule = testrules::noDaylight(0);
-    GpxReader loader(settings, rule);
+    GpxReader loader(settings, QTimeZone::utc());
     Track list;
 
     // Ends inside the ele of a point that is never closed.
@@ -517,8 +549,7 @@ void TestTrackLoader::flagsKeptWithoutDeclaration()
 void TestTrackLoader::reloadReadsDocumentInMemory()
 {
     const TimeSettings settings = zoneSettings(UtcZone, false);
-    const ZoneRule rule = testrules::noDaylight(0);
-    GpxReader loader(settings, rule);
+    GpxReader loader(settings, QTimeZone::utc());
     const QString path = writeFixture(declared(segment(timedPoint("1", "2021-06-01T10:00:00Z"))));
     QVERIFY(loader.openFile(path));
     QCOMPARE(loader.fileName(), path);
@@ -536,8 +567,7 @@ void TestTrackLoader::reloadReadsDocumentInMemory()
 void TestTrackLoader::deletedFileGivesEmptyList()
 {
     const TimeSettings settings = zoneSettings(UtcZone, false);
-    const ZoneRule rule = testrules::noDaylight(0);
-    GpxReader loader(settings, rule);
+    GpxReader loader(settings, QTimeZone::utc());
     const QString path = writeFixture(declared(segment(timedPoint("1", "2021-06-01T10:00:00Z"))));
     QVERIFY(loader.openFile(path));
     Track list;
@@ -552,8 +582,7 @@ void TestTrackLoader::deletedFileGivesEmptyList()
 void TestTrackLoader::missingFileGivesEmptyList()
 {
     const TimeSettings settings = zoneSettings(UtcZone, false);
-    const ZoneRule rule = testrules::noDaylight(0);
-    GpxReader loader(settings, rule);
+    GpxReader loader(settings, QTimeZone::utc());
     Track list;
 
     QVERIFY(!loader.openFile(m_dir.filePath(QStringLiteral("missing.gpx"))));
