@@ -27,10 +27,15 @@ QString configFile()
     return QString();
 }
 
-QStringList commandLineArguments()
+// Every command's values are read and written in the pipe's encoding: ExifTool adds the
+// common arguments to each command it reads.
+QStringList commandLineArguments(const PipeEncoding &encoding)
 {
-    return {QStringLiteral("-config"), configFile(),         QStringLiteral("-stay_open"),
-            QStringLiteral("true"),    QStringLiteral("-@"), QStringLiteral("-")};
+    return {QStringLiteral("-config"),      configFile(),
+            QStringLiteral("-stay_open"),   QStringLiteral("true"),
+            QStringLiteral("-@"),           QStringLiteral("-"),
+            QStringLiteral("-common_args"), QStringLiteral("-charset"),
+            QString::fromLatin1(encoding.exifToolCharset())};
 }
 constexpr char ExecuteLine[] = "-execute";
 constexpr char StopText[] = "-stay_open\nfalse\n";
@@ -76,7 +81,7 @@ ExifToolProcess::ExifToolProcess(int timeLimit, const QString &program,
     : m_timeLimit(timeLimit), m_encoding(encoding)
 {
     const QString executable = program.isEmpty() ? findExifTool() : program;
-    m_ready = !executable.isEmpty() && m_child.start(executable, commandLineArguments());
+    m_ready = !executable.isEmpty() && m_child.start(executable, commandLineArguments(m_encoding));
 }
 
 ExifToolProcess::~ExifToolProcess()

@@ -42,6 +42,7 @@ public:
     // arrived within the time limit; empty when the command could not be written.
     QByteArray run(const QString &filename, const QByteArray &args);
 
+    // The pipe's encoding, which ExifTool is also told as its character set for tag values.
     const PipeEncoding &encoding() const { return m_encoding; }
 
     bool isReady() const { return m_ready; }
