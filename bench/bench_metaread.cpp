@@ -227,7 +227,7 @@ int main(int argc, char *argv[])
     expectedDate += expectedTime;
 
     QStringList paths;
-    std::vector<std::string> referenceCommand = {exiftool, "-t", "-s", "-G1", "-L", "-fast2", "-e"};
+    std::vector<std::string> referenceCommand = {exiftool, "-t", "-s", "-G1", "-fast2", "-e"};
     const std::vector<std::string> tagLines = tagArguments();
     referenceCommand.insert(referenceCommand.end(), tagLines.begin(), tagLines.end());
     for (int i = 1; i <= files; ++i) {

@@ -322,7 +322,7 @@ void MainWindow::updateTrack(const std::function<void()> &load)
     m_laStartTime->setText(dateTimeToDisplayText(track.front().time));
     m_laEndTime->setText(dateTimeToDisplayText(track.back().time));
     m_laTrackPoints->setText(QString::number(track.size()));
-    m_btnStart->setEnabled(!m_session.files().isEmpty());
+    m_btnStart->setEnabled(m_session.photoCount() > 0);
 }
 
 void MainWindow::clearTrackLabels()
@@ -349,15 +349,15 @@ void MainWindow::chooseImageFolder()
 void MainWindow::selectImageFolder(const QString &folder)
 {
     m_laStart->setText(message(StatusReady));
-    const QStringList &files = m_session.chooseFolder(folder);
-    if (files.isEmpty()) {
+    const qsizetype found = m_session.chooseFolder(folder);
+    if (found == 0) {
         clearImageFolder();
         MessageBox::ask(message(MsgNoImageFiles), MessageKind::Information, OkButton, this);
         m_btnStart->setEnabled(false);
     } else {
         m_laImageFolder->setText(folder);
         m_laNumberFilesLabel->setText(tr("Image files:"));
-        m_laNumberFiles->setText(QString::number(files.size()));
+        m_laNumberFiles->setText(QString::number(found));
         m_btnStart->setEnabled(!m_session.track().empty());
     }
     m_session.rememberImageFolder(folder);

@@ -8,6 +8,7 @@
 
 #include "fakelog.h"
 #include "isolatedconfig.h"
+#include "rawnamedfile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -597,6 +598,50 @@ private slots:
         QCOMPARE(labelText(window, "laStart"),
                  QStringLiteral("Finished. 3 not written: a.jpg, b.jpg, c.jpg"));
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // A photo whose name is not valid UTF-8 counts among the folder's photos and, as ExifTool
+    // cannot be handed it, among the skipped ones.
+    void unnamablePhotoCountsAsSkipped()
+    {
+        QTemporaryDir work;
+        const QString folder = work.filePath(QStringLiteral("photos"));
+        QVERIFY(QDir().mkpath(folder));
+        writeFile(work.filePath(QStringLiteral("track.gpx")), TenMinutes);
+        const QString good = folder + QStringLiteral("/b.jpg");
+        writeFile(good, photoTaken("2021:06:01 14:00:30"));
+        const RawNamedFile bad(QFile::encodeName(folder) + "/a\xe9.jpg",
+                               photoTaken("2021:06:01 14:01:00"));
+        QVERIFY(bad.made());
+        const QString log = work.filePath(QStringLiteral("log"));
+        qputenv("WAYFIX_FAKE_LOG", QFile::encodeName(log));
+        m_session->startExifTool(
+            std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)));
+        MainWindow window(*m_session);
+        window.openGpsFile(work.filePath(QStringLiteral("track.gpx")));
+        window.selectImageFolder(folder);
+        QCOMPARE(labelText(window, "laNumberFiles"), QStringLiteral("2"));
+        QCOMPARE(m_session->files(), QStringList {good});
+        QVERIFY(isEnabled(window, "btnStart"));
+
+        window.startGeotagging();
+        QCOMPARE(labelText(window, "laStart"), QStringLiteral("Finished (skipped 1 file)."));
+        QVERIFY(m_messages.isEmpty());
+        QStringList written;
+        for (const QStringList &command : loggedCommands(log)) {
+            if (command.contains(QStringLiteral("-overwrite_original")))
+                written << command.last();
+        }
+        QCOMPARE(written, QStringList {good});
+
+        // Alone in its folder, it still makes the run possible, and is counted there.
+        QVERIFY(QFile::remove(good));
+        window.selectImageFolder(folder);
+        QCOMPARE(labelText(window, "laNumberFiles"), QStringLiteral("1"));
+        QVERIFY(isEnabled(window, "btnStart"));
+        window.startGeotagging();
+        QCOMPARE(labelText(window, "laStart"), QStringLiteral("Finished (skipped 1 file)."));
+        QVERIFY(m_messages.isEmpty());
     }
 
     void runThroughTheWindow_data()

@@ -71,8 +71,9 @@ void CliFeedback::showProgress(const QString &fileName, int k, int total)
 
 void CliFeedback::fileDone(const GeotagFileResult &result)
 {
-    if (result.outcome == GeotagOutcome::Failed) {
+    if (result.outcome == GeotagOutcome::Failed)
         m_notWritten << QFileInfo(result.path).fileName();
+    if (!result.problem.isEmpty()) {
         // Why, on the error stream: the output keeps one record a line.
         printError(QStringLiteral("%1: %2").arg(result.path, result.problem));
     }

@@ -34,11 +34,17 @@ QByteArray pathField(const QString &path)
     return field(QFile::encodeName(path));
 }
 
+// A name that is not valid UTF-8 keeps its bytes too.
+QByteArray filePathField(const GeotagFileResult &result)
+{
+    return result.nativePath.isEmpty() ? pathField(result.path) : field(result.nativePath);
+}
+
 }  // namespace
 
 QByteArray reportLine(const GeotagFileResult &result)
 {
-    QByteArray line = pathField(result.path) + '\t' + outcomeName(result.outcome);
+    QByteArray line = filePathField(result) + '\t' + outcomeName(result.outcome);
     if (result.outcome == GeotagOutcome::Written || result.outcome == GeotagOutcome::WouldWrite ||
         result.outcome == GeotagOutcome::Failed) {
         const TrackPosition &p = result.position;

@@ -65,7 +65,7 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
     if (!QFileInfo(options.folder).isDir())
         return fail(NothingToDo,
                     QStringLiteral("%1: \"%2\" is no folder.").arg(program, options.folder));
-    if (session.chooseFolder(options.folder).isEmpty())
+    if (session.chooseFolder(options.folder) == 0)
         return fail(NothingToDo, message(MsgNoImageFiles));
 
     session.startExifTool();

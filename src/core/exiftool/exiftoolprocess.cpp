@@ -27,10 +27,19 @@ QString configFile()
     return QString();
 }
 
-QStringList commandLineArguments()
+// Every command's values are read and written in the pipe's encoding: ExifTool adds the
+// common arguments to each command it reads.
+QStringList commandLineArguments(const PipeEncoding &encoding)
 {
-    return {QStringLiteral("-config"), configFile(),         QStringLiteral("-stay_open"),
-            QStringLiteral("true"),    QStringLiteral("-@"), QStringLiteral("-")};
+    return {QStringLiteral("-config"),
+            configFile(),
+            QStringLiteral("-stay_open"),
+            QStringLiteral("true"),
+            QStringLiteral("-@"),
+            QStringLiteral("-"),
+            QStringLiteral("-common_args"),
+            QStringLiteral("-charset"),
+            QString::fromLatin1(encoding.exifToolCharset())};
 }
 constexpr char ExecuteLine[] = "-execute";
 constexpr char StopText[] = "-stay_open\nfalse\n";
@@ -79,7 +88,12 @@ ExifToolProcess::ExifToolProcess(int timeLimit, const QString &program,
       m_encoding(encoding),
       m_program(program.isEmpty() ? findExifTool() : program)
 {
-    m_ready = !m_program.isEmpty() && m_child.start(m_program, commandLineArguments());
+    start();
+}
+
+void ExifToolProcess::start()
+{
+    m_ready = !m_program.isEmpty() && m_child.start(m_program, commandLineArguments(m_encoding));
 }
 
 ExifToolProcess::~ExifToolProcess()
@@ -192,7 +206,7 @@ bool ExifToolProcess::restart()
     m_stream.clear();
     m_output.clear();
     m_fileName.clear();
-    m_ready = !m_program.isEmpty() && m_child.start(m_program, commandLineArguments());
+    start();
     return m_ready;
 }
 

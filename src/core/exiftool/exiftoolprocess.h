@@ -49,6 +49,7 @@ public:
     // is gone with it. False when the fresh one could not be started.
     bool restart();
 
+    // The pipe's encoding, which ExifTool is also told as its character set for tag values.
     const PipeEncoding &encoding() const { return m_encoding; }
 
     bool isReady() const { return m_ready; }
@@ -59,6 +60,7 @@ public:
 private:
     enum class Poll { Nothing, Arrived, Closed };
 
+    void start();
     bool waitForPipe();
     Poll readOutput(QByteArray &into);
     void discardErrors();

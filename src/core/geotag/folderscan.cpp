@@ -1,14 +1,26 @@
 #include "geotag/folderscan.h"
 
 #include "metadata/photoformats.h"
+#include "platform/folderentries.h"
 
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 
-QStringList scanFolder(const QString &folder)
+namespace {
+
+struct Entry {
+    QString name;      // invalid bytes shown as U+FFFD
+    QByteArray bytes;  // as the file system holds it
+};
+
+}  // namespace
+
+QStringList scanFolder(const QString &folder, QList<QByteArray> *unnamable)
 {
+    if (unnamable)
+        unnamable->clear();
     if (folder.isEmpty())
         return {};
     // Absolute, so that no file's line in ExifTool's argument stream begins like a comment
@@ -17,18 +29,29 @@ QStringList scanFolder(const QString &folder)
     if (prefix.endsWith(u'/'))
         prefix.chop(1);  // the root "/" becomes "", so its files read "/name"
 
-    // Regular files only: a pipe or device named like a photo would leave ExifTool waiting.
-    QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
-    names.removeIf(
-        [](const QString &name) { return !SupportedExtensions.contains(fileExtension(name)); });
+    const QByteArray nativePrefix = QFile::encodeName(prefix) + '/';
+    // Raw names: QDir leaves out a name that is not valid UTF-8 without a word. Regular files
+    // only: a pipe or device named like a photo would leave ExifTool waiting.
+    QList<Entry> entries;
+    for (const QByteArray &bytes : regularFileNames(nativePrefix)) {
+        const QString name = QFile::decodeName(bytes);
+        if (SupportedExtensions.contains(fileExtension(name)))
+            entries.append({name, bytes});
+    }
     // Linux lists a folder in no particular order; people expect the names' order.
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        const int order = a.compare(b, Qt::CaseInsensitive);
-        return order != 0 ? order < 0 : a < b;
+    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+        const int order = a.name.compare(b.name, Qt::CaseInsensitive);
+        if (order != 0)
+            return order < 0;
+        return a.name != b.name ? a.name < b.name : a.bytes < b.bytes;
     });
     QStringList paths;
-    paths.reserve(names.size());
-    for (const QString &name : std::as_const(names))
-        paths.append(prefix + u'/' + name);
+    paths.reserve(entries.size());
+    for (const Entry &entry : std::as_const(entries)) {
+        if (QFile::encodeName(entry.name) == entry.bytes)
+            paths.append(prefix + u'/' + entry.name);
+        else if (unnamable)
+            unnamable->append(nativePrefix + entry.bytes);
+    }
     return paths;
 }

@@ -3,12 +3,13 @@
 #include "geotag/answer.h"
 #include "track/trackposition.h"
 
+#include <QByteArray>
 #include <QString>
 
 // What became of one file.
 enum class GeotagOutcome {
     Written,
-    Skipped,     // no track position for its date, or the file has gone
+    Skipped,     // no track position for its date, the file has gone, or its name is unusable
     Kept,        // its GPS data was kept
     Held,        // held back: write-protected
     WouldWrite,  // a dry run's write
@@ -20,11 +21,13 @@ enum class GeotagOutcome {
 const char *outcomeName(GeotagOutcome outcome);
 
 struct GeotagFileResult {
-    QString path;
+    QString path;  // a name that is not valid UTF-8 shows U+FFFD for its undecodable bytes
+    // The path's bytes on disk when no text names the file (its name is not valid UTF-8).
+    QByteArray nativePath;
     GeotagOutcome outcome = GeotagOutcome::Skipped;
     TrackPosition position;  // for the photo's date; empty when the track has none
     QString target;          // the sidecar written to; empty for the photo itself
-    QString problem;         // why it failed
+    QString problem;         // why it failed, or why the run could not read the file
 };
 
 // The run's two questions.

@@ -7,6 +7,7 @@
 #include "track/trackposition.h"
 #include "util/messages.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -49,6 +50,21 @@ QString key(const char *keys)
     return QString::fromLatin1(keys);
 }
 
+// Files whose names are not valid UTF-8: no path text names them, so ExifTool cannot be handed
+// them. Returns how many were reported skipped.
+int reportUnnamable(GeotagFeedback &feedback, const QList<QByteArray> &unnamable)
+{
+    for (const QByteArray &nativePath : unnamable) {
+        GeotagFileResult result;
+        result.path = QFile::decodeName(nativePath);
+        result.nativePath = nativePath;
+        result.outcome = GeotagOutcome::Skipped;
+        result.problem = message(ProblemNameNotUtf8);
+        feedback.fileDone(result);
+    }
+    return int(unnamable.size());
+}
+
 bool writePosition(MetadataEngine &meta, const QString &path, const TrackPosition &position)
 {
     meta.initSetTags();
@@ -69,16 +85,17 @@ Geotagger::Geotagger(MetadataEngine &metadata, GeotagFeedback &feedback)
 {
 }
 
-int Geotagger::run(const QStringList &files, const Track &track, RunMode mode)
+int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
+                   const QList<QByteArray> &unnamable)
 {
     const bool dryRun = mode == RunMode::DryRun;
-    int skipped = 0;
+    int skipped = reportUnnamable(m_feedback, unnamable);
     int unansweredInARow = 0;
     Question writeProtected(RunQuestion::WriteProtected, MsgWriteProtected);
     Question overwrite(RunQuestion::OverwriteGps, MsgOverwriteGps);
     int k = 0;
-    for (; k < files.size() && unansweredInARow < MaxUnansweredInARow &&
-           !m_feedback.stopRequested();
+    for (;
+         k < files.size() && unansweredInARow < MaxUnansweredInARow && !m_feedback.stopRequested();
          ++k) {
         GeotagFileResult result;
         result.path = files.at(k);

@@ -3,6 +3,8 @@
 #include "geotag/geotagfeedback.h"
 #include "track/trackpoint.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -18,9 +20,11 @@ public:
 
     // Geotags every file from the track: reads its date, finds the track position at that
     // moment and writes the six GPS tags. Asks before changing a write-protected file and
-    // before overwriting GPS data. Returns the number of photos skipped for want of a position
-    // or because their GPS data was kept.
-    int run(const QStringList &files, const Track &track, RunMode mode = RunMode::Write);
+    // before overwriting GPS data. The unnamable files (paths as bytes, from scanFolder) are
+    // reported skipped first, with the reason. Returns the number of photos skipped for want of
+    // a position, because their GPS data was kept, or because their names are unusable.
+    int run(const QStringList &files, const Track &track, RunMode mode = RunMode::Write,
+            const QList<QByteArray> &unnamable = {});
 
 private:
     MetadataEngine &m_metadata;

@@ -106,13 +106,13 @@ void GeotagSession::reloadTrack()
     m_gpxReader.loadTrack(m_track);
 }
 
-const QStringList &GeotagSession::chooseFolder(const QString &folder)
+qsizetype GeotagSession::chooseFolder(const QString &folder)
 {
-    m_files = scanFolder(folder);
-    return m_files;
+    m_files = scanFolder(folder, &m_unnamableFiles);
+    return photoCount();
 }
 
 int GeotagSession::run(GeotagFeedback &feedback, RunMode mode)
 {
-    return Geotagger(*m_metadata, feedback).run(m_files, m_track, mode);
+    return Geotagger(*m_metadata, feedback).run(m_files, m_track, mode, m_unnamableFiles);
 }

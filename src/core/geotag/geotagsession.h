@@ -6,6 +6,8 @@
 #include "track/gpxreader.h"
 #include "track/trackpoint.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTimeZone>
@@ -56,8 +58,12 @@ public:
     const Track &track() const { return m_track; }
     const QString &trackFileName() const { return m_gpxReader.fileName(); }
 
-    // Lists the supported photos directly in the folder; returns them.
-    const QStringList &chooseFolder(const QString &folder);
+    // Lists the supported photos directly in the folder; returns how many it found.
+    qsizetype chooseFolder(const QString &folder);
+    // The photos found, those whose names are not valid UTF-8 included: no command can name
+    // these, so a run reports them skipped.
+    qsizetype photoCount() const { return m_files.size() + m_unnamableFiles.size(); }
+    // The photos a run works on.
     const QStringList &files() const { return m_files; }
 
     // Geotags the chosen files from the track. Needs a started ExifTool.
@@ -70,4 +76,5 @@ private:
     GpxReader m_gpxReader;
     Track m_track;
     QStringList m_files;
+    QList<QByteArray> m_unnamableFiles;
 };

@@ -75,11 +75,12 @@ bool MetadataEngine::writeEnd()
         translateToXmp();
     if (m_mainTags.isEmpty())
         return true;
-    // Both lists are escaped: a line break in any value would split its argument line.
+    // Both lists are escaped: a line break in any value would split its argument line. Under
+    // "-E" ExifTool decodes the entities; other values go as they are, in the pipe's encoding.
     const bool mainEscaped = escapeLineBreakValues(m_mainTags);
     const bool optionalEscaped = escapeLineBreakValues(m_optTags);
-    m_args = mainEscaped || optionalEscaped ? QStringLiteral("-E") : QStringLiteral("-L");
-    m_args += QStringLiteral("\n-m\n-overwrite_original");
+    m_args = mainEscaped || optionalEscaped ? QStringLiteral("-E\n") : QString();
+    m_args += QStringLiteral("-m\n-overwrite_original");
     for (const QString &entry : std::as_const(m_mainTags))
         m_args += QStringLiteral("\n-") + entry;
     for (const QString &entry : std::as_const(m_optTags)) {

@@ -3,7 +3,6 @@
 // Makes ExifTool write a new XMP sidecar from the photo's metadata: EXIF, IPTC and GPS values
 // copied to their XMP names. The sidecar's name follows as the last line.
 inline constexpr char SeededSidecarArgs[] =
-    "-L\n"
     "-XMP:all<EXIF:all\n"
     "-XMP-dc:Description<EXIF:ImageDescription\n"
     "-XMP-photoshop:DateCreated<EXIF:DateTimeOriginal\n"
@@ -44,7 +43,7 @@ inline constexpr char SeededSidecarArgs[] =
     "-o\n";
 
 // A new sidecar that only receives the tags written, for formats ExifTool reads no metadata of.
-inline constexpr char PlainSidecarArgs[] = "-L\n-o\n";
+inline constexpr char PlainSidecarArgs[] = "-o\n";
 
 inline constexpr char SidecarExtension[] = ".xmp";
 // Formats whose new sidecar is written without copying the photo's metadata.

@@ -4,8 +4,8 @@
 #include <QStringList>
 
 // What every read of tags asks ExifTool for: tab-separated lines, short tag names with their
-// group, Latin-1 values.
-inline constexpr char ReadArguments[] = "-t\n-s\n-G1\n-L";
+// group. Values come in the pipe's encoding, which the process gives ExifTool as its charset.
+inline constexpr char ReadArguments[] = "-t\n-s\n-G1";
 
 // Tag keys as argument lines asking for each alternative: "GPS:GPSLatitude#,XMP-exif:X" becomes
 // "-GPS:GPSLatitude#\n-XMP-exif:X".

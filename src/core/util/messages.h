@@ -30,7 +30,7 @@ inline constexpr char MsgExifToolHung[] = QT_TRANSLATE_NOOP(
 inline constexpr char ExifToolNamed[] = QT_TRANSLATE_NOOP("Messages", "ExifTool %1");
 inline constexpr char ExifToolNotFound[] = QT_TRANSLATE_NOOP("Messages", "ExifTool not found");
 
-// Why a photo was not written.
+// Why a photo was not written or not read.
 inline constexpr char ProblemUnchanged[] = QT_TRANSLATE_NOOP(
     "Messages", "ExifTool left the file unchanged: it cannot store GPS data in this format");
 inline constexpr char ProblemNotWritten[] =
@@ -41,6 +41,8 @@ inline constexpr char ProblemNoAnswer[] =
     QT_TRANSLATE_NOOP("Messages", "ExifTool did not answer in time");
 inline constexpr char ProblemNotPutBack[] =
     QT_TRANSLATE_NOOP("Messages", "the written copy could not be put in the file's place");
+inline constexpr char ProblemNameNotUtf8[] = QT_TRANSLATE_NOOP(
+    "Messages", "the file name is not valid UTF-8, so it cannot be passed to ExifTool");
 // The final text's addition when photos could not be written: how many, and their names.
 inline constexpr char StatusNotWritten[] = QT_TRANSLATE_NOOP("Messages", "%1 not written: %2");
 

@@ -7,6 +7,7 @@
 #include "cli/report.h"
 #include "cli/wayfixcli.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <cstdio>
@@ -263,6 +264,29 @@ private slots:
         result.outcome = outcome;
         result.target = target;
         result.position = {"47.5", "N", "-8.25", "W", "-3.2", "1"};
+        QCOMPARE(reportLine(result), line);
+    }
+
+    // A name that is not valid UTF-8 is shown by its bytes, not by the text standing in for it.
+    void reportLinesOfUnnamableFiles_data()
+    {
+        QTest::addColumn<QByteArray>("nativePath");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("Latin-1 byte")
+            << QByteArray("/p/caf\xe9.jpg") << QByteArray("/p/caf\xe9.jpg\tskipped\n");
+        QTest::newRow("tab and backslash too")
+            << QByteArray("/p/a\tb\\\xff.jpg") << QByteArray("/p/a\\tb\\\\\xff.jpg\tskipped\n");
+    }
+
+    void reportLinesOfUnnamableFiles()
+    {
+        QFETCH(QByteArray, nativePath);
+        QFETCH(QByteArray, line);
+        GeotagFileResult result;
+        result.path = QFile::decodeName(nativePath);
+        result.nativePath = nativePath;
+        result.outcome = GeotagOutcome::Skipped;
+        result.problem = QStringLiteral("why");
         QCOMPARE(reportLine(result), line);
     }
 

@@ -13,6 +13,7 @@
 #include "exiftoolrun.h"
 #include "isolatedconfig.h"
 #include "photofixture.h"
+#include "rawnamedfile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -58,6 +59,7 @@ struct CliResult {
     int code = -1;
     QString out;
     QString err;
+    QByteArray rawOut;  // the output's bytes, names not valid UTF-8 included
 
     QStringList lines() const { return out.split(u'\n', Qt::SkipEmptyParts); }
 };
@@ -133,7 +135,8 @@ class TestWayfixCli : public QObject {
         if (!cli.waitForFinished(120000))
             return result;
         result.code = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
-        result.out = QString::fromUtf8(cli.readAllStandardOutput());
+        result.rawOut = cli.readAllStandardOutput();
+        result.out = QString::fromUtf8(result.rawOut);
         result.err = QString::fromUtf8(cli.readAllStandardError());
         return result;
     }
@@ -231,6 +234,40 @@ private slots:
         QCOMPARE(gpsOf(p + "c.jpg"), (QStringList {"3.5", "30.5", "300"}));
         QCOMPARE(gpsOf(p + "d.jpg"), (QStringList {"3.5", "30.5", "300"}));
         QCOMPARE(readWriteProtection(p + "d.jpg"), WriteProtection::Protected);
+    }
+
+    // A photo whose name is not valid UTF-8 cannot be handed to ExifTool: its line comes first,
+    // skipped, its path as the bytes on disk, and the reason goes to the error stream. A folder
+    // holding only such photos still runs, so none goes unseen.
+    void unnamablePhotoIsSkippedWithTheReason()
+    {
+        IsolatedConfig config;
+        const QString folder =
+            makeFolder(QStringLiteral("unnamable"), {{.name = "a.jpg", .date = InTrack}});
+        const QString p = folder + u'/';
+        const QByteArray photo = contentOf(p + QStringLiteral("a.jpg"));
+        const RawNamedFile bad(QFile::encodeName(folder) + "/caf\xe9.jpg", photo);
+        QVERIFY(bad.made());
+        const QString shown = p + QStringLiteral("caf\uFFFD.jpg");
+        const QString why = "wayfix-cli: " + shown +
+                            ": the file name is not valid UTF-8, so it cannot be passed to "
+                            "ExifTool\n";
+
+        const CliResult result = run({"--zone", "(UTC+00:00)", m_track, folder});
+        QCOMPARE(result.code, 0);
+        QVERIFY2(result.rawOut.startsWith(bad.path() + "\tskipped\n"), result.rawOut.constData());
+        QCOMPARE(result.lines(), (QStringList {shown + "\tskipped", writtenLine(p + "a.jpg"),
+                                               "Finished (skipped 1 file)."}));
+        QCOMPARE(result.err, why);
+        QCOMPARE(gpsOf(p + "a.jpg"), (QStringList {"3.5", "30.5", "300"}));
+        QCOMPARE(bad.content(), photo);
+
+        QVERIFY(QFile::remove(p + "a.jpg"));
+        const CliResult alone = run({"--zone", "(UTC+00:00)", m_track, folder});
+        QCOMPARE(alone.code, 0);
+        QCOMPARE(alone.lines(), (QStringList {shown + "\tskipped", "Finished (skipped 1 file)."}));
+        QCOMPARE(alone.err, why);
+        QCOMPARE(bad.content(), photo);
     }
 
     // Run from a folder that holds an exiftool.cfg, ExifTool must not run that Perl; folder
@@ -566,7 +603,8 @@ private slots:
     {
         IsolatedConfig config;
         QTemporaryDir bin;
-        QVERIFY(QFile::link(QStringLiteral(FAKE_EXIFTOOL), bin.filePath(QStringLiteral("exiftool"))));
+        QVERIFY(
+            QFile::link(QStringLiteral(FAKE_EXIFTOOL), bin.filePath(QStringLiteral("exiftool"))));
         const QString folder = m_work.filePath(QStringLiteral("hung"));
         QVERIFY(QDir().mkpath(folder));
         // The fake answers a file with its content: these leave it silent.
@@ -576,8 +614,9 @@ private slots:
         const CliResult result = run({m_track, folder}, {}, {"PATH=" + bin.path()});
         QCOMPARE(result.code, 3);
         const QString p = folder + u'/';
-        QCOMPARE(result.out, p + "a.jpg\tfailed\t\t\t\tphoto\n" + p + "b.jpg\tfailed\t\t\t\tphoto\n" +
-                                 p + "c.jpg\tfailed\t\t\t\tphoto\n" + p + "d.jpg\tnot-reached\n" +
+        QCOMPARE(result.out, p + "a.jpg\tfailed\t\t\t\tphoto\n" + p +
+                                 "b.jpg\tfailed\t\t\t\tphoto\n" + p +
+                                 "c.jpg\tfailed\t\t\t\tphoto\n" + p + "d.jpg\tnot-reached\n" +
                                  "Finished. 3 not written: a.jpg, b.jpg, c.jpg\n");
         QCOMPARE(result.err, "wayfix-cli: " + p + "a.jpg: ExifTool did not answer in time\n" +
                                  "wayfix-cli: " + p + "b.jpg: ExifTool did not answer in time\n" +

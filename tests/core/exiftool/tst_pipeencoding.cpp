@@ -104,6 +104,40 @@ private slots:
         QCOMPARE(::answerLines(answer, encodingNamed(codePage)), lines);
     }
 
+    // ExifTool is told the pipe's encoding by its own name; encodings it has no set for are
+    // refused, so the two cannot disagree.
+    void exifToolCharset_data()
+    {
+        QTest::addColumn<QByteArray>("codePage");
+        QTest::addColumn<QByteArray>("charset");  // empty: no such pipe encoding
+        QTest::newRow("locale") << QByteArray() << QByteArray("UTF8");
+        QTest::newRow("windows-1252") << QByteArray("windows-1252") << QByteArray("cp1252");
+        QTest::newRow("CP1251") << QByteArray("CP1251") << QByteArray("cp1251");
+        QTest::newRow("WINDOWS-1250") << QByteArray("WINDOWS-1250") << QByteArray("cp1250");
+        QTest::newRow("ibm850") << QByteArray("ibm850") << QByteArray("cp850");
+        QTest::newRow("CP866") << QByteArray("CP866") << QByteArray("cp866");
+        // Latin-1 differs from ExifTool's cp1252 in the codes 128-159.
+        QTest::newRow("ISO-8859-1") << QByteArray("ISO-8859-1") << QByteArray();
+        QTest::newRow("KOI8-R") << QByteArray("KOI8-R") << QByteArray();
+        QTest::newRow("macintosh") << QByteArray("macintosh") << QByteArray();
+        QTest::newRow("UTF-8") << QByteArray("UTF-8") << QByteArray();
+        QTest::newRow("code page ExifTool lacks") << QByteArray("CP1125") << QByteArray();
+    }
+
+    void exifToolCharset()
+    {
+        QFETCH(QByteArray, codePage);
+        QFETCH(QByteArray, charset);
+        if (codePage.isEmpty()) {
+            QCOMPARE(PipeEncoding().exifToolCharset(), charset);
+            return;
+        }
+        const std::optional<PipeEncoding> encoding = PipeEncoding::singleByte(codePage);
+        QCOMPARE(bool(encoding), !charset.isEmpty());
+        if (encoding)
+            QCOMPARE(encoding->exifToolCharset(), charset);
+    }
+
     void codePageRoundTrip()
     {
         const std::optional<PipeEncoding> cp1252 = PipeEncoding::singleByte("windows-1252");

@@ -3,13 +3,19 @@
 
 #include "geotag/folderscan.h"
 
+#include "rawnamedfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+#include <vector>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -121,6 +127,38 @@ private slots:
         QVERIFY(QFile::link(folder + QStringLiteral("/gone.txt"),
                             folder + QStringLiteral("/dangling.jpg")));
         QCOMPARE(scanFolder(folder), QStringList({folder + QStringLiteral("/photo.jpg")}));
+    }
+
+    // QDir leaves such names out without a word; the scan hands them over apart, by their
+    // bytes, in the same order, so the run can say why it skips them.
+    void namesNotValidUtf8()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString folder = dir.path();
+        const QByteArray bytes = QFile::encodeName(folder) + '/';
+        touch(folder + QStringLiteral("/good.jpg"));
+        // Valid UTF-8 holding U+FFFD itself: its text names it.
+        const QString replacement = QStringLiteral("caf\uFFFD.jpg");
+        touch(folder + u'/' + replacement);
+        std::vector<std::unique_ptr<RawNamedFile>> files;
+        for (const char *name :
+             {"caf\xe9.jpg", "B\xff\xfe.NEF", "z\xc3.jpeg", "notes\xe9.txt", "photo.jp\xe9"}) {
+            files.push_back(std::make_unique<RawNamedFile>(bytes + name));
+            QVERIFY(files.back()->made());
+        }
+
+        QList<QByteArray> unnamable = {"left from before"};
+        QCOMPARE(scanFolder(folder, &unnamable),
+                 QStringList({folder + u'/' + replacement, folder + QStringLiteral("/good.jpg")}));
+        QCOMPARE(unnamable, QList<QByteArray>({bytes + "B\xff\xfe.NEF", bytes + "caf\xe9.jpg",
+                                               bytes + "z\xc3.jpeg"}));
+        for (const QByteArray &path : unnamable)
+            QCOMPARE(::access(path.constData(), F_OK), 0);
+        QCOMPARE(scanFolder(folder), scanFolder(folder, &unnamable));
+
+        QCOMPARE(scanFolder(QString(), &unnamable), QStringList());
+        QCOMPARE(unnamable, QList<QByteArray>());
     }
 
     void rootPathsHaveASingleDelimiter()

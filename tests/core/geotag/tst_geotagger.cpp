@@ -1,12 +1,14 @@
 // The geotagging run's decisions against a fake ExifTool: each "photo" is a text file holding
 // the reply ExifTool would give for it, and the fake logs every command it receives.
 
+#include "geotag/folderscan.h"
 #include "geotag/geotagger.h"
 #include "metadata/metadataengine.h"
 #include "platform/writeprotection.h"
 
 #include "fakelog.h"
 #include "photo.h"
+#include "rawnamedfile.h"
 #include "scriptedfeedback.h"
 
 #include <QDateTime>
@@ -179,7 +181,6 @@ private slots:
             {"-t",
              "-s",
              "-G1",
-             "-L",
              "-fast2",
              "-e",
              "-ExifIFD:DateTimeOriginal",
@@ -199,10 +200,10 @@ private slots:
              "-GPS:GPSAltitudeRef#",
              "-XMP-exif:GPSAltitudeRef#",
              path},
-            {"-t", "-s", "-G1", "-L", "-a", "-fast2", "-e", "-XMP-exif:GPSLatitude#",
+            {"-t", "-s", "-G1", "-a", "-fast2", "-e", "-XMP-exif:GPSLatitude#",
              "-XMP-exif:GPSLongitude#", "-XMP-exif:GPSAltitude#", "-XMP-exif:GPSAltitudeRef#",
              path},
-            {"-L", "-m", "-overwrite_original", "-GPS:GPSLatitude#=47.1", "-GPS:GPSLatitudeRef#=N",
+            {"-m", "-overwrite_original", "-GPS:GPSLatitude#=47.1", "-GPS:GPSLatitudeRef#=N",
              "-GPS:GPSLongitude#=-122.3", "-GPS:GPSLongitudeRef#=W", "-GPS:GPSAltitude#=-3.2",
              "-GPS:GPSAltitudeRef#=1", "-XMP-exif:GPSLatitude#=47.1", "-XMP-exif:GPSAltitude#=-3.2",
              path}};
@@ -434,6 +435,39 @@ private slots:
         QVERIFY(view.asked.isEmpty());
         QTRY_COMPARE(writtenNames(), (QStringList {"a.jpg", "b.jpg"}));
         QCOMPARE(view.progress, (QStringList {"a.jpg 1/3", "gone.jpg 2/3", "b.jpg 3/3"}));
+    }
+
+    // A photo whose name is not valid UTF-8 is reported skipped, with the reason, before the
+    // others; ExifTool never hears of it, and the others are tagged as ever.
+    void unnamablePhotoIsSkippedWithTheReason()
+    {
+        make({{.name = "a.jpg", .date = InTrack}, {.name = "d.jpg", .date = InTrack}});
+        const QByteArray photo =
+            "ExifIFD\tDateTimeOriginal\t" + QByteArray(InTrack) + "\n    1 image files updated\n";
+        const RawNamedFile bad(QFile::encodeName(m_dir.path()) + "/caf\xe9.jpg", photo);
+        QVERIFY(bad.made());
+        QList<QByteArray> unnamable;
+        const QStringList files = scanFolder(m_dir.path(), &unnamable);
+        QCOMPARE(files,
+                 (QStringList {pathOf(QStringLiteral("a.jpg")), pathOf(QStringLiteral("d.jpg"))}));
+
+        ScriptedFeedback view;
+        MetadataEngine meta(std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)));
+        QCOMPARE(Geotagger(meta, view).run(files, track(), RunMode::Write, unnamable), 1);
+        QCOMPARE(view.done(), (QStringList {"caf\uFFFD.jpg skipped", "a.jpg written 47.1",
+                                            "d.jpg written 47.1"}));
+        QCOMPARE(
+            view.results[0].problem,
+            QStringLiteral("the file name is not valid UTF-8, so it cannot be passed to ExifTool"));
+        QCOMPARE(view.results[0].nativePath, bad.path());
+        QCOMPARE(view.results[0].path, QFile::decodeName(bad.path()));
+        QVERIFY(view.results[1].nativePath.isEmpty());
+        QCOMPARE(view.progress, (QStringList {"a.jpg 1/2", "d.jpg 2/2"}));
+        QVERIFY(view.asked.isEmpty());
+        QTRY_COMPARE(writtenNames(), (QStringList {"a.jpg", "d.jpg"}));
+        for (const QStringList &command : commands())
+            QVERIFY2(!command.join(u'\n').contains(u"caf"), qPrintable(command.join(u' ')));
+        QCOMPARE(bad.content(), photo);
     }
 
     // A stop request ends the run between two files: the one begun is finished, write

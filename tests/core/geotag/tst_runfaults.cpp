@@ -807,7 +807,7 @@ private slots:
 
     void exifToolHangs_data()
     {
-        QTest::addColumn<QList<int>>("hangs");    // files whose read leaves ExifTool silent
+        QTest::addColumn<QList<int>>("hangs");     // files whose read leaves ExifTool silent
         QTest::addColumn<int>("firstNotReached");  // -1: every file is reached
         QTest::newRow("one photo") << QList<int> {3} << -1;
         QTest::newRow("twice two in a row") << QList<int> {1, 2, 4, 5} << -1;
@@ -866,12 +866,14 @@ private slots:
         if (firstNotReached < 0) {
             QCOMPARE(view.endings, QStringList());
         } else {
-            QCOMPARE(view.endings,
-                     QStringList(QStringLiteral(
-                         "ExifTool stopped answering: three photos in a row got no answer, even "
-                         "from a freshly started ExifTool, so the run was ended. Photos not "
-                         "reached: %1.")
-                                     .arg(files.size() - reached)));
+            QCOMPARE(
+                view.endings,
+                QStringList(
+                    QStringLiteral(
+                        "ExifTool stopped answering: three photos in a row got no answer, even "
+                        "from a freshly started ExifTool, so the run was ended. Photos not "
+                        "reached: %1.")
+                        .arg(files.size() - reached)));
         }
         // Every photo reached and answered was written by a fresh ExifTool; none after the end.
         QCOMPARE(writtenFiles(loggedCommands(log)), expectedWritten);

@@ -1,13 +1,15 @@
-// MetadataEngine against the real ExifTool: the argument lines it sends, and what it reads back
-// from a photo the test makes and tags itself.
+// MetadataEngine against the real ExifTool: the argument lines it sends, what it reads back
+// from a photo the test makes and tags itself, and text values beyond ASCII both ways.
 
 #include "exiftool/exiftoolprocess.h"
+#include "exiftool/pipeencoding.h"
 #include "metadata/metadataengine.h"
 #include "metadata/tagkeys.h"
 
 #include "exiftoolrun.h"
 #include "photofixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,10 +18,34 @@ namespace {
 
 constexpr char PhotoDate[] = "2023:05:06 07:08:09";
 
+// Text every encoding of the tests holds, windows-1252 too.
+const QString Accented = QStringLiteral("café naïve ü€");
+
 QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// An engine on the installed ExifTool whose pipe carries the code page; the locale's encoding
+// for an empty name.
+std::unique_ptr<MetadataEngine> engineFor(const QByteArray &codePage)
+{
+    PipeEncoding encoding;
+    if (!codePage.isEmpty()) {
+        const std::optional<PipeEncoding> singleByte = PipeEncoding::singleByte(codePage);
+        if (!singleByte)
+            return {};
+        encoding = *singleByte;
+    }
+    return std::make_unique<MetadataEngine>(
+        std::make_unique<ExifToolProcess>(ExifToolProcess::DefaultTimeLimit, QString(), encoding));
+}
+
+// The tag's value as ExifTool stores it, read by a one-off ExifTool in UTF-8.
+QString storedValue(const QString &path, const QString &tag)
+{
+    return QString::fromUtf8(exifToolOutput({"-b", u'-' + tag, path}));
 }
 
 }  // namespace
@@ -55,7 +81,7 @@ private slots:
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<QList<bool>>("fast");
         QTest::addColumn<QByteArray>("lines");
-        const QByteArray options = "-t\n-s\n-G1\n-L\n";
+        const QByteArray options = "-t\n-s\n-G1\n";
         QStringList photoKeys;
         for (const char *keys : PhotoReadKeys)
             photoKeys << QString::fromLatin1(keys);
@@ -136,6 +162,103 @@ private slots:
         QCOMPARE(meta.gpsLongitude(), QStringLiteral("11° 34' 31.375\" W"));
         QVERIFY(meta.hasGpsTags());
         QCOMPARE(meta.tag(QString::fromLatin1(AltitudeKeys)).toDouble(), 519.0);
+    }
+
+    // Text values reach the program as the photo holds them, from the photo itself and from
+    // its sidecar's dump, whatever the pipe's encoding. EXIF text has no character set of its
+    // own (ExifTool keeps the bytes of the set it is told), so it is compared in UTF-8 only.
+    void readsTextBeyondAscii_data()
+    {
+        QTest::addColumn<QByteArray>("codePage");  // empty: the locale's
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<bool>("inSidecar");
+        for (const char *codePage : {"", "windows-1252"}) {
+            const QByteArray encoding(codePage);
+            const char *label = encoding.isEmpty() ? "UTF-8" : codePage;
+            for (const char *tag : {"XMP-dc:Title", "IPTC:Caption-Abstract"})
+                QTest::addRow("%s, %s", label, tag)
+                    << encoding << QString::fromLatin1(tag) << false;
+            QTest::addRow("%s, sidecar", label)
+                << encoding << QStringLiteral("XMP-dc:Title") << true;
+        }
+        QTest::newRow("UTF-8, EXIF") << QByteArray() << QStringLiteral("IFD0:Artist") << false;
+    }
+
+    void readsTextBeyondAscii()
+    {
+        QFETCH(QByteArray, codePage);
+        QFETCH(QString, tag);
+        QFETCH(bool, inSidecar);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString photo = dir.filePath(QStringLiteral("photo.jpg"));
+        if (inSidecar) {
+            QVERIFY(makePicture(photo, {u'-' + tag + QStringLiteral("=in the photo")}));
+            const QString sidecar = dir.filePath(QStringLiteral("photo.xmp"));
+            exifToolOutput({"-o", sidecar, u'-' + tag + u'=' + Accented});
+            QCOMPARE(storedValue(sidecar, tag), Accented);
+        } else {
+            QVERIFY(makePicture(photo, {u'-' + tag + u'=' + Accented}));
+            QCOMPARE(storedValue(photo, tag), Accented);
+        }
+
+        const std::unique_ptr<MetadataEngine> meta = engineFor(codePage);
+        QVERIFY(meta && !meta->version().isEmpty());
+        meta->initGetTags();
+        meta->registerGetTag(tag, true);
+        QVERIFY(meta->readTags(photo));
+        QCOMPARE(meta->source(), inSidecar ? MetadataSource::Sidecar : MetadataSource::None);
+        QCOMPARE(meta->tag(tag), Accented);
+    }
+
+    // Written values arrive as given. A line break goes over as an entity, so a value can never
+    // add an argument line of its own.
+    void writesTextBeyondAscii_data()
+    {
+        QTest::addColumn<QByteArray>("codePage");  // empty: the locale's
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("tags");
+        const QStringList everywhere = {"XMP-dc:Title", "IPTC:Caption-Abstract", "IFD0:Artist"};
+        const QStringList withCharset = {"XMP-dc:Title", "IPTC:Caption-Abstract"};
+        for (const char *codePage : {"", "windows-1252"}) {
+            const QByteArray encoding(codePage);
+            const char *label = encoding.isEmpty() ? "UTF-8" : codePage;
+            const QStringList tags = encoding.isEmpty() ? everywhere : withCharset;
+            QTest::addRow("%s, accents", label) << encoding << Accented << tags;
+            QTest::addRow("%s, line break", label)
+                << encoding << QStringLiteral("café\nnaïve ü€") << tags;
+            QTest::addRow("%s, line break and options", label)
+                << encoding << QStringLiteral("ü\n-XMP-dc:Description=injected\r\n-o\n&amp;")
+                << tags;
+        }
+        // IPTC without a declared character set holds Latin-1 only.
+        QTest::newRow("UTF-8, beyond any code page")
+            << QByteArray() << QStringLiteral("Ωmega 日本 \U0001F600")
+            << QStringList {"XMP-dc:Title", "IFD0:Artist"};
+    }
+
+    void writesTextBeyondAscii()
+    {
+        QFETCH(QByteArray, codePage);
+        QFETCH(QString, value);
+        QFETCH(QStringList, tags);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString photo = dir.filePath(QStringLiteral("photo.jpg"));
+        QVERIFY(makePicture(photo, {QStringLiteral("-XMP-dc:Description=kept")}));
+
+        const std::unique_ptr<MetadataEngine> meta = engineFor(codePage);
+        QVERIFY(meta && !meta->version().isEmpty());
+        meta->initSetTags();
+        for (const QString &tag : tags)
+            meta->registerSetTag(tag, value);
+        meta->writeStart(photo);
+        QVERIFY2(meta->writeEnd(), qPrintable(meta->writeProblem()));
+
+        for (const QString &tag : tags)
+            QCOMPARE(storedValue(photo, tag), value);
+        QCOMPARE(storedValue(photo, QStringLiteral("XMP-dc:Description")), QStringLiteral("kept"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList {"photo.jpg"});
     }
 
     void photoWithoutTags()

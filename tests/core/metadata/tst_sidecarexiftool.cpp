@@ -416,6 +416,26 @@ private slots:
         QVERIFY2(differences.isEmpty(), qPrintable(differences));
     }
 
+    // A new sidecar takes the photo's EXIF and IPTC texts as they are, beyond ASCII too.
+    void seededSidecarKeepsText()
+    {
+        const QString description = QStringLiteral("café naïve ü€ Ωmega 日本");
+        const QString city = QStringLiteral("Zürich €");
+        QTemporaryDir dir;
+        const QString photo = dir.filePath(QStringLiteral("photo.dcr"));
+        const QString sidecar = dir.filePath(QStringLiteral("photo.xmp"));
+        QVERIFY(makePhoto(photo, {"-DateTimeOriginal=" + QString::fromLatin1(PhotoDate),
+                                  "-EXIF:ImageDescription=" + description, "-IPTC:City=" + city}));
+        QCOMPARE(runExifTool({"-b", "-IFD0:ImageDescription", photo}), description);
+
+        writePosition(*m_meta, photo);
+
+        const QString differences = tagDifferences(sidecar, PositionInSidecar);
+        QVERIFY2(differences.isEmpty(), qPrintable(differences));
+        QCOMPARE(runExifTool({"-b", "-XMP-dc:Description", sidecar}), description);
+        QCOMPARE(runExifTool({"-b", "-XMP-photoshop:City", sidecar}), city);
+    }
+
     // XMP has no sign for the altitude; only its reference tag tells below from above sea level.
     void sidecarAltitudeBelowSeaLevel_data()
     {

@@ -732,7 +732,7 @@ private slots:
                         "-XMP-exif:DateTimeOriginal=2024:02:03 04:05:06"});
         QVERIFY(QFile::exists(sidecar));
 
-        QStringList readArguments = {"-t", "-s", "-G1", "-L", "-fast2", "-e"};
+        QStringList readArguments = {"-t", "-s", "-G1", "-fast2", "-e"};
         for (const char *keys : PhotoReadKeys) {
             for (const QString &key : QString::fromLatin1(keys).split(u','))
                 readArguments << u'-' + key;

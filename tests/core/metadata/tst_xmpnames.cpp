@@ -50,11 +50,11 @@ class TestXmpNames : public QObject {
     {
         QList<QStringList> commands = {{"-ver"}};
         if (!readNames.isEmpty()) {
-            commands << QStringList {"-t", "-s", "-G1", "-L", "-a", "-fast2", "-e"} + readNames +
+            commands << QStringList {"-t", "-s", "-G1", "-a", "-fast2", "-e"} + readNames +
                             QStringList {target};
         }
         if (!writeLines.isEmpty()) {
-            commands << QStringList {"-L", "-m", "-overwrite_original"} + writeLines +
+            commands << QStringList {"-m", "-overwrite_original"} + writeLines +
                             QStringList {target};
         }
         return commands;
