@@ -33,6 +33,7 @@ void GpxReader::loadDocument(const QByteArray &document, Track &trackList)
 {
     trackList.clear();
     m_trackList = &trackList;
+    m_segment = 0;
     scanXml(document, *this);
     m_trackList = nullptr;
     m_currentPoint.reset();
@@ -56,9 +57,12 @@ void GpxReader::xmlDeclaration(std::string_view, std::string_view, std::string_v
 
 void GpxReader::startTag(std::string_view name, const std::vector<XmlAttribute> &attributes)
 {
-    if (name == "trkpt") {
+    if (name == "trk" || name == "trkseg") {
+        ++m_segment;
+    } else if (name == "trkpt") {
         m_inTrackPoint = true;
         m_currentPoint.emplace();
+        m_currentPoint->segment = m_segment;
         for (const XmlAttribute &attribute : attributes) {
             if (attribute.name == "lat")
                 m_currentPoint->lat = attribute.value;

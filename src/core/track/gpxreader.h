@@ -48,4 +48,5 @@ private:
     bool m_inTime = false;
     bool m_inElevation = false;
     int32_t m_zoneOffset = 0;
+    uint32_t m_segment = 0;
 };

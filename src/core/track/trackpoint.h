@@ -2,6 +2,7 @@
 
 #include "time/serialdate.h"
 
+#include <cstdint>
 #include <deque>
 #include <string>
 
@@ -12,6 +13,10 @@ struct TrackPoint {
     std::string lng;
     std::string ele;
     SerialDate time = 0;  // camera time; 0 means none
+    // The track segment the point was logged in: each <trk> and <trkseg> starts a new one.
+    // Points of two segments can interleave once sorted by time, so a segment is told by this
+    // id rather than by a range of positions; matching never joins points of two segments.
+    uint32_t segment = 0;
 };
 
 // The loaded track, ascending by time after a load. A deque grows without moving its points, so

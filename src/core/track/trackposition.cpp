@@ -3,7 +3,9 @@
 #include "util/decimal.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 
 bool positionAt(const Track &track, SerialDate dateTaken, TrackPosition &position)
 {
@@ -39,4 +41,148 @@ bool positionAt(const Track &track, SerialDate dateTaken, TrackPosition &positio
         return true;
     }
     return false;
+}
+
+namespace {
+
+// A point's numbers, read once for the matching rules.
+struct Fix {
+    size_t index = 0;
+    int64_t ms = 0;
+    double lat = 0;
+    double lng = 0;
+    double ele = 0;
+    bool hasEle = false;
+};
+
+bool readFix(const Track &track, size_t index, Fix &fix)
+{
+    const TrackPoint &point = track[index];
+    fix.index = index;
+    fix.ms = dateTimeToMilliseconds(point.time);
+    fix.lat = parseDecimal(point.lat);
+    fix.lng = parseDecimal(point.lng);
+    fix.hasEle = parseDecimal(point.ele, fix.ele);
+    if (!fix.hasEle)
+        fix.ele = 0;
+    return !(fix.lat == 0 && fix.lng == 0 && fix.ele == 0);
+}
+
+QString number(double value, int decimals)
+{
+    // Rounded first, so a value a hair below zero neither reads "-0.0000000" nor flips the
+    // hemisphere of the text it becomes.
+    const double scale = std::pow(10.0, decimals);
+    double rounded = std::round(value * scale) / scale;
+    if (rounded == 0)
+        rounded = 0;
+    return QString::number(rounded, 'f', decimals);
+}
+
+void setNumbers(TrackPosition &position, double lat, double lng, bool hasEle, double ele)
+{
+    position.latitude = number(lat, 7);
+    position.latitudeRef = position.latitude.startsWith(u'-') ? QStringLiteral("S")
+                                                              : QStringLiteral("N");
+    position.longitude = number(lng, 7);
+    position.longitudeRef = position.longitude.startsWith(u'-') ? QStringLiteral("W")
+                                                                : QStringLiteral("E");
+    position.altitude = hasEle ? number(ele, 2) : QString();
+    position.altitudeRef = position.altitude.startsWith(u'-') ? QStringLiteral("1")
+                                                              : QStringLiteral("0");
+}
+
+// One point's position: its own texts, or its numbers while interpolating.
+void setPoint(const Track &track, const Fix &fix, bool interpolate, TrackPosition &position)
+{
+    if (interpolate) {
+        setNumbers(position, fix.lat, fix.lng, fix.hasEle, fix.ele);
+        return;
+    }
+    const TrackPoint &point = track[fix.index];
+    position.latitude = QString::fromStdString(point.lat);
+    position.latitudeRef = fix.lat >= 0 ? QStringLiteral("N") : QStringLiteral("S");
+    position.longitude = QString::fromStdString(point.lng);
+    position.longitudeRef = fix.lng >= 0 ? QStringLiteral("E") : QStringLiteral("W");
+    position.altitude = QString::fromStdString(point.ele);
+    position.altitudeRef = fix.ele >= 0 ? QStringLiteral("0") : QStringLiteral("1");
+}
+
+}  // namespace
+
+MatchResult matchPosition(const Track &track, SerialDate dateTaken, const MatchOptions &options,
+                          TrackPosition &position)
+{
+    if (dateTaken == 0)
+        return MatchResult::NoDate;
+    const SerialDate date = shiftSeconds(dateTaken, options.clockOffsetSeconds);
+    if (!options.interpolate && options.maxGapSeconds <= 0)
+        return positionAt(track, date, position) ? MatchResult::Found : MatchResult::OutsideTrack;
+
+    const int64_t taken = dateTimeToMilliseconds(date);
+    const int64_t limit = options.maxGapSeconds > 0 ? int64_t(options.maxGapSeconds) * 1000 : -1;
+    const auto msOf = [](const TrackPoint &point) { return dateTimeToMilliseconds(point.time); };
+    const auto firstNotEarlier = std::partition_point(
+        track.begin(), track.end(), [&](const TrackPoint &point) { return msOf(point) < taken; });
+    const size_t notEarlier = size_t(firstNotEarlier - track.begin());
+
+    // In track order the points with a fix that matter are: the last one before the date, those
+    // at it, and the first one after it. Neighbouring pairs among them enclose the date.
+    Fix before, next, fix;
+    bool hasBefore = false;
+    for (size_t i = notEarlier; i-- > 0;) {
+        if (readFix(track, i, before)) {
+            hasBefore = true;
+            break;
+        }
+    }
+    std::optional<Fix> firstAt;
+    std::optional<Fix> previous;
+    if (hasBefore)
+        previous = before;
+    const auto pairGives = [&](const Fix &a, const Fix &b) -> std::optional<MatchResult> {
+        if (track[a.index].segment != track[b.index].segment)
+            return std::nullopt;
+        const int64_t span = b.ms - a.ms;
+        const int64_t afterA = taken - a.ms, beforeB = b.ms - taken;
+        if (limit >= 0 && span > limit) {
+            const Fix &nearer = beforeB < afterA ? b : a;
+            if (std::min(afterA, beforeB) > limit)
+                return MatchResult::Gap;
+            setPoint(track, nearer, options.interpolate, position);
+        } else if (options.interpolate) {
+            const double f = span > 0 ? double(afterA) / double(span) : 0.0;
+            const bool hasEle = a.hasEle && b.hasEle;
+            setNumbers(position, a.lat + f * (b.lat - a.lat), a.lng + f * (b.lng - a.lng), hasEle,
+                       hasEle ? a.ele + f * (b.ele - a.ele) : 0);
+        } else {
+            setPoint(track, a, false, position);
+        }
+        return MatchResult::Found;
+    };
+    size_t i = notEarlier;
+    for (; i < track.size(); ++i) {
+        if (!readFix(track, i, fix))
+            continue;
+        if (previous) {
+            if (const auto result = pairGives(*previous, fix))
+                return *result;
+        }
+        if (fix.ms != taken)
+            break;
+        if (!firstAt)
+            firstAt = fix;
+        previous = fix;
+    }
+    const bool hasNext = i < track.size();
+    if (firstAt) {
+        setPoint(track, *firstAt, options.interpolate, position);
+        return MatchResult::Found;
+    }
+    if (!hasBefore || !hasNext)
+        return MatchResult::OutsideTrack;
+    if (limit >= 0)
+        return MatchResult::Gap;
+    setPoint(track, before, options.interpolate, position);
+    return MatchResult::Found;
 }

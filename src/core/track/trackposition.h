@@ -1,5 +1,6 @@
 #pragma once
 
+#include "track/matchoptions.h"
 #include "track/trackpoint.h"
 
 #include <QString>
@@ -21,3 +22,21 @@ struct TrackPosition {
 // be sorted ascending by time: it is searched by halves, so a photo costs log n, not n. False
 // leaves position as it was.
 bool positionAt(const Track &track, SerialDate dateTaken, TrackPosition &position);
+
+// Why a photo found no position.
+enum class MatchResult { Found, NoDate, OutsideTrack, Gap };
+
+// The position for a photo taken at dateTaken, by the options. The clock offset moves the date
+// first. With neither interpolation nor a gap limit this is positionAt: OutsideTrack whenever
+// that finds nothing for a date.
+//
+// Otherwise points reading 0, 0, 0 are left out altogether, and the rest are taken in track
+// order. The first neighbouring pair of the same segment whose times enclose the date (ends
+// included) gives the position: interpolated, or the earlier point's texts. A pair further
+// apart than the gap limit gives its nearer point (the earlier on a tie), and nothing (Gap) when
+// that one too is further than the limit. Without such a pair, a point at the date itself gives
+// it; a date between two segments finds Gap with a gap limit and the earlier point without.
+// Interpolated positions, and all positions while interpolating, are numbers with 7 decimals
+// for degrees and 2 for metres; the altitude is empty unless both points have one.
+MatchResult matchPosition(const Track &track, SerialDate dateTaken, const MatchOptions &options,
+                          TrackPosition &position);
