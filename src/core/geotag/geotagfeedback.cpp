@@ -1,5 +1,24 @@
 #include "geotag/geotagfeedback.h"
 
+const char *skipReasonName(SkipReason reason)
+{
+    switch (reason) {
+    case SkipReason::None:
+        return "";
+    case SkipReason::NoDate:
+        return "no-date";
+    case SkipReason::OutsideTrack:
+        return "outside-track";
+    case SkipReason::Gap:
+        return "gap";
+    case SkipReason::Missing:
+        return "missing";
+    case SkipReason::BadName:
+        return "bad-name";
+    }
+    return "";
+}
+
 const char *outcomeName(GeotagOutcome outcome)
 {
     switch (outcome) {

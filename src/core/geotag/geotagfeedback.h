@@ -17,6 +17,19 @@ enum class GeotagOutcome {
     NotReached,  // the run ended before its turn
 };
 
+// Why a photo was skipped.
+enum class SkipReason {
+    None,
+    NoDate,        // the photo has no date taken
+    OutsideTrack,  // its date lies outside the track
+    Gap,           // its date lies in a gap of the track longer than the limit
+    Missing,       // the file has gone since the folder was scanned
+    BadName,       // its name is not valid UTF-8, so ExifTool cannot be handed it
+};
+
+// "no-date", "outside-track", "gap", "missing" or "bad-name"; empty for None.
+const char *skipReasonName(SkipReason reason);
+
 // "written", "skipped", "kept", "held", "would-write", "failed" or "not-reached".
 const char *outcomeName(GeotagOutcome outcome);
 
@@ -28,6 +41,7 @@ struct GeotagFileResult {
     TrackPosition position;  // for the photo's date; empty when the track has none
     QString target;          // the sidecar written to; empty for the photo itself
     QString problem;         // why it failed, or why the run could not read the file
+    SkipReason reason = SkipReason::None;  // why it was skipped
 };
 
 // The run's two questions.

@@ -60,6 +60,7 @@ int reportUnnamable(GeotagFeedback &feedback, const QList<QByteArray> &unnamable
         result.nativePath = nativePath;
         result.outcome = GeotagOutcome::Skipped;
         result.problem = message(ProblemNameNotUtf8);
+        result.reason = SkipReason::BadName;
         feedback.fileDone(result);
     }
     return int(unnamable.size());
@@ -116,6 +117,7 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
             const WriteProtection protection = readWriteProtection(path);
             if (protection == WriteProtection::Missing) {  // gone since the folder was scanned
                 ++skipped;
+                result.reason = SkipReason::Missing;
                 m_feedback.fileDone(result);
                 continue;
             }
@@ -141,8 +143,13 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
         if (unanswered()) {
             // What came of the read may be cut short: no decision is made on it.
             result.outcome = GeotagOutcome::Failed;
-        } else if (!positionAt(track, m_metadata.dateTaken(), position)) {
+        } else if (const MatchResult match =
+                       matchPosition(track, m_metadata.dateTaken(), m_matchOptions, position);
+                   match != MatchResult::Found) {
             ++skipped;
+            result.reason = match == MatchResult::NoDate ? SkipReason::NoDate
+                            : match == MatchResult::Gap  ? SkipReason::Gap
+                                                         : SkipReason::OutsideTrack;
         } else if (m_metadata.hasPosition() && !overwrite.goAhead(m_feedback, name)) {
             ++skipped;
             result.outcome = GeotagOutcome::Kept;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geotag/geotagfeedback.h"
+#include "track/matchoptions.h"
 #include "track/trackpoint.h"
 
 #include <QByteArray>
@@ -26,9 +27,13 @@ public:
     int run(const QStringList &files, const Track &track, RunMode mode = RunMode::Write,
             const QList<QByteArray> &unnamable = {});
 
+    // How photos are matched to the track in the runs to come.
+    void setMatchOptions(const MatchOptions &options) { m_matchOptions = options; }
+
 private:
     MetadataEngine &m_metadata;
     GeotagFeedback &m_feedback;
+    MatchOptions m_matchOptions;
 };
 
 // "Finished." or "Finished (skipped N files).", and when photos could not be written, how many

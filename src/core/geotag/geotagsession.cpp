@@ -50,6 +50,7 @@ void GeotagSession::loadSettings()
     const SettingsStore store = programStore();
     ::loadTimeSettings(m_timeSettings, store);
     setForceSidecar(readForceSidecar(store));
+    setMatchOptions(readMatchOptions(store));
 }
 
 void GeotagSession::setTimeSettings(const TimeSettings &settings)
@@ -76,6 +77,18 @@ void GeotagSession::storeForceSidecar(bool forceSidecar)
     setForceSidecar(forceSidecar);
     SettingsStore store = programStore();
     writeForceSidecar(forceSidecar, store);
+}
+
+void GeotagSession::setMatchOptions(const MatchOptions &options)
+{
+    m_matchOptions = options;
+}
+
+void GeotagSession::storeMatchOptions(const MatchOptions &options)
+{
+    setMatchOptions(options);
+    SettingsStore store = programStore();
+    writeMatchOptions(options, store);
 }
 
 bool GeotagSession::viewerInstalled() const
@@ -114,5 +127,7 @@ qsizetype GeotagSession::chooseFolder(const QString &folder)
 
 int GeotagSession::run(GeotagFeedback &feedback, RunMode mode)
 {
-    return Geotagger(*m_metadata, feedback).run(m_files, m_track, mode, m_unnamableFiles);
+    Geotagger geotagger(*m_metadata, feedback);
+    geotagger.setMatchOptions(m_matchOptions);
+    return geotagger.run(m_files, m_track, mode, m_unnamableFiles);
 }

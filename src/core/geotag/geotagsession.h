@@ -44,6 +44,9 @@ public:
     bool forceSidecar() const { return m_forceSidecar; }
     void setForceSidecar(bool forceSidecar);
     void storeForceSidecar(bool forceSidecar);
+    const MatchOptions &matchOptions() const { return m_matchOptions; }
+    void setMatchOptions(const MatchOptions &options);
+    void storeMatchOptions(const MatchOptions &options);
     // Whether one of the maker's photo viewers keeps settings for this user.
     bool viewerInstalled() const;
     // The image folder chosen last, as stored; empty when none was.
@@ -72,6 +75,7 @@ public:
 private:
     TimeSettings m_timeSettings;
     bool m_forceSidecar = false;
+    MatchOptions m_matchOptions;
     std::unique_ptr<MetadataEngine> m_metadata;
     GpxReader m_gpxReader;
     Track m_track;

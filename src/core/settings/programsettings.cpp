@@ -3,6 +3,8 @@
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
 
+#include <climits>
+
 void loadTimeSettings(TimeSettings &settings, const SettingsStore &store)
 {
     settings.useLocalTime = store.readBool(OptionsSection, LocalTimeValue, true);
@@ -15,6 +17,35 @@ void storeTimeSettings(const TimeSettings &settings, SettingsStore &store)
     store.writeBool(OptionsSection, LocalTimeValue, settings.useLocalTime);
     store.writeString(OptionsSection, SelectedZoneValue, settings.selectedZone);
     store.writeBool(OptionsSection, UseDstValue, settings.useDst);
+}
+
+namespace {
+
+int readSeconds(const SettingsStore &store, const char *name, int lowest, int highest)
+{
+    bool ok = false;
+    const int value = store.readString(OptionsSection, name, QString()).toInt(&ok);
+    return ok && value >= lowest && value <= highest ? value : 0;
+}
+
+}  // namespace
+
+MatchOptions readMatchOptions(const SettingsStore &store)
+{
+    MatchOptions options;
+    options.clockOffsetSeconds =
+        readSeconds(store, ClockOffsetValue, -MaxClockOffsetSeconds, MaxClockOffsetSeconds);
+    options.interpolate = store.readBool(OptionsSection, InterpolateValue, false);
+    options.maxGapSeconds = readSeconds(store, MaxGapValue, 0, INT_MAX);
+    return options;
+}
+
+void writeMatchOptions(const MatchOptions &options, SettingsStore &store)
+{
+    store.writeString(OptionsSection, ClockOffsetValue,
+                      QString::number(options.clockOffsetSeconds));
+    store.writeBool(OptionsSection, InterpolateValue, options.interpolate);
+    store.writeString(OptionsSection, MaxGapValue, QString::number(options.maxGapSeconds));
 }
 
 bool readForceSidecar(const SettingsStore &store)

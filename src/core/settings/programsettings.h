@@ -1,6 +1,7 @@
 #pragma once
 
 #include "time/timesettings.h"
+#include "track/matchoptions.h"
 
 #include <QString>
 
@@ -10,6 +11,10 @@ class SettingsStore;
 
 void loadTimeSettings(TimeSettings &settings, const SettingsStore &store);
 void storeTimeSettings(const TimeSettings &settings, SettingsStore &store);
+
+// A value that does not read as a number within its range reads as the default.
+MatchOptions readMatchOptions(const SettingsStore &store);
+void writeMatchOptions(const MatchOptions &options, SettingsStore &store);
 
 bool readForceSidecar(const SettingsStore &store);
 void writeForceSidecar(bool value, SettingsStore &store);

@@ -9,6 +9,10 @@ inline constexpr char LocalTimeValue[] = "LocalTime";
 inline constexpr char SelectedZoneValue[] = "SelectedZone";
 inline constexpr char UseDstValue[] = "UseDst";
 inline constexpr char ForceSidecarValue[] = "ForceSidecar";
+// How photos are matched: seconds added to their dates, interpolation, the gap limit in seconds.
+inline constexpr char ClockOffsetValue[] = "ClockOffset";
+inline constexpr char InterpolateValue[] = "Interpolate";
+inline constexpr char MaxGapValue[] = "MaxGap";
 
 inline constexpr char RestoreSection[] = "Restore";
 inline constexpr char ImageFolderValue[] = "ImageFolder";

@@ -54,6 +54,7 @@ QString overwriteQuestion(const QString &name)
 
 Q_DECLARE_METATYPE(Photo)
 Q_DECLARE_METATYPE(RunMode)
+Q_DECLARE_METATYPE(MatchOptions)
 
 class TestGeotagRun : public QObject {
     Q_OBJECT
@@ -425,6 +426,73 @@ private slots:
         QVERIFY(QFile::remove(pathOf(QStringLiteral("b.xmp"))));
     }
 
+    void matchOptions_data()
+    {
+        QTest::addColumn<MatchOptions>("options");
+        QTest::addColumn<QStringList>("done");  // with the reasons of skipped files
+
+        QTest::newRow("defaults") << MatchOptions {}
+                                  << QStringList {"a.jpg written 47.0", "b.jpg skipped outside-track",
+                                                  "c.jpg skipped no-date", "d.jpg written 47.6",
+                                                  "gone.jpg skipped missing"};
+        QTest::newRow("interpolated")
+            << MatchOptions {0, true, 0}
+            << QStringList {"a.jpg written 47.3000000", "b.jpg skipped outside-track",
+                            "c.jpg skipped no-date", "d.jpg written 47.7551020",
+                            "gone.jpg skipped missing"};
+        QTest::newRow("gap limit") << MatchOptions {0, false, 600}
+                                   << QStringList {"a.jpg written 47.0", "b.jpg skipped outside-track",
+                                                   "c.jpg skipped no-date", "d.jpg skipped gap",
+                                                   "gone.jpg skipped missing"};
+        // An hour fast: the photo at 13:00 was taken at 12:00.
+        QTest::newRow("camera an hour fast")
+            << MatchOptions {-3600, false, 0}
+            << QStringList {"a.jpg skipped outside-track", "b.jpg written 47.0",
+                            "c.jpg skipped no-date", "d.jpg skipped outside-track",
+                            "gone.jpg skipped missing"};
+        // Ten minutes slow: d at 12:30, 20 minutes from the nearer end of a wide pair.
+        QTest::newRow("all three")
+            << MatchOptions {600, true, 1800}
+            << QStringList {"a.jpg written 47.6000000", "b.jpg skipped outside-track",
+                            "c.jpg skipped no-date", "d.jpg written 48.0000000",
+                            "gone.jpg skipped missing"};
+    }
+
+    // The options reach the run: dates move by the offset, positions are interpolated and
+    // gaps respected, and each skipped file says why.
+    void matchOptions()
+    {
+        QFETCH(MatchOptions, options);
+        QFETCH(QStringList, done);
+        QStringList files = make({{.name = "a.jpg", .date = "2024:06:01 12:00:30"},
+                                  {.name = "b.jpg", .date = "2024:06:01 13:00:00"},
+                                  {.name = "c.jpg"},
+                                  {.name = "d.jpg", .date = "2024:06:01 12:20:00"}});
+        files << pathOf(QStringLiteral("gone.jpg"));
+        Track gappy;
+        const std::pair<int, const char *> points[] = {{0, "47.0"}, {1, "47.6"}, {50, "48.0"}};
+        for (const auto &[minute, lat] : points) {
+            SerialDate date = 0, time = 0;
+            tryEncodeDate(2024, 6, 1, date);
+            tryEncodeTime(12, minute, 0, time);
+            gappy.push_back({lat, "11.5", "500", date + time});
+        }
+
+        ScriptedFeedback view;
+        MetadataEngine meta(std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)));
+        Geotagger geotagger(meta, view);
+        geotagger.setMatchOptions(options);
+        geotagger.run(files, gappy);
+        QStringList withReasons = view.done();
+        for (qsizetype k = 0; k < withReasons.size(); ++k) {
+            if (view.results.at(k).outcome == GeotagOutcome::Skipped)
+                withReasons[k] += u' ' + QLatin1String(skipReasonName(view.results.at(k).reason));
+            else
+                QCOMPARE(view.results.at(k).reason, SkipReason::None);
+        }
+        QCOMPARE(withReasons, done);
+    }
+
     void vanishedFileIsSkipped()
     {
         QStringList files =
@@ -459,6 +527,7 @@ private slots:
         QCOMPARE(
             view.results[0].problem,
             QStringLiteral("the file name is not valid UTF-8, so it cannot be passed to ExifTool"));
+        QCOMPARE(view.results[0].reason, SkipReason::BadName);
         QCOMPARE(view.results[0].nativePath, bad.path());
         QCOMPARE(view.results[0].path, QFile::decodeName(bad.path()));
         QVERIFY(view.results[1].nativePath.isEmpty());

@@ -1,5 +1,6 @@
 #include "settings/settingsstore.h"
 
+#include "settings/programsettings.h"
 #include "settings/settingskeys.h"
 
 #include "isolatedconfig.h"
@@ -43,6 +44,9 @@ private slots:
     void writeStringRoundTrip();
     void handWrittenTextWithCommas();
     void writeKeepsOtherValues();
+    void matchOptionsRead_data();
+    void matchOptionsRead();
+    void matchOptionsRoundTrip();
 
 private:
     QString configPath(const QString &relative) const;
@@ -341,6 +345,53 @@ void TestSettingsView::writeKeepsOtherValues()
     QCOMPARE(view.readString(QStringLiteral("Restore"), QStringLiteral("ImageFolder"), QString()),
              QStringLiteral("/home/me"));
     QCOMPARE(view.readBool(Options, LocalTime, true), false);
+}
+
+Q_DECLARE_METATYPE(MatchOptions)
+
+void TestSettingsView::matchOptionsRead_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<MatchOptions>("options");
+
+    QTest::newRow("none stored") << QByteArray("[Options]\nForceSidecar=1\n") << MatchOptions {};
+    QTest::newRow("all stored")
+        << QByteArray("[Options]\nClockOffset=-130\nInterpolate=1\nMaxGap=1800\n")
+        << MatchOptions {-130, true, 1800};
+    QTest::newRow("not numbers") << QByteArray("[Options]\nClockOffset=-2:10\nMaxGap=half\n")
+                                 << MatchOptions {};
+    QTest::newRow("out of range")
+        << QByteArray("[Options]\nClockOffset=99999999\nInterpolate=1\nMaxGap=-5\n")
+        << MatchOptions {0, true, 0};
+}
+
+void TestSettingsView::matchOptionsRead()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(MatchOptions, options);
+    writeFile(QStringLiteral("Quorvel/Wayfixer.conf"), text);
+    const SettingsStore view(Program);
+    const MatchOptions read = readMatchOptions(view);
+    QCOMPARE(read.clockOffsetSeconds, options.clockOffsetSeconds);
+    QCOMPARE(read.interpolate, options.interpolate);
+    QCOMPARE(read.maxGapSeconds, options.maxGapSeconds);
+}
+
+// Stored under their own names beside the other options, which stay as they were.
+void TestSettingsView::matchOptionsRoundTrip()
+{
+    writeFile(QStringLiteral("Quorvel/Wayfixer.conf"), "[Options]\nLocalTime=0\nForceSidecar=1\n");
+    const MatchOptions options {-3723, true, 600};
+    {
+        SettingsStore view(Program);
+        writeMatchOptions(options, view);
+    }
+    const SettingsStore view(Program);
+    QVERIFY(readMatchOptions(view) == options);
+    QCOMPARE(view.readBool(Options, LocalTime, true), false);
+    QCOMPARE(view.readBool(Options, QStringLiteral("ForceSidecar"), false), true);
+    QCOMPARE(view.readString(Options, QStringLiteral("ClockOffset"), QString()),
+             QStringLiteral("-3723"));
 }
 
 QTEST_GUILESS_MAIN(TestSettingsView)
