@@ -36,6 +36,20 @@ struct Parser {
                                      "Keep the GPS data of RAW and HEIF files in XMP sidecars."};
     QCommandLineOption noForceSidecar {"no-force-sidecar",
                                        "Write the GPS data into RAW and HEIF files themselves."};
+    QCommandLineOption offset {"offset",
+                               "Added to each photo's date taken before it is matched: a camera "
+                               "running 2 min 10 s fast takes -2:10.",
+                               "[+|-][[H:]M:]S"};
+    QCommandLineOption interpolate {"interpolate",
+                                    "Place each photo between the two track points around its "
+                                    "date, in proportion to the time, instead of at the earlier "
+                                    "one."};
+    QCommandLineOption noInterpolate {"no-interpolate",
+                                      "Place each photo at the earlier track point."};
+    QCommandLineOption maxGap {"max-gap",
+                               "Skip a photo taken further than this from the nearest track "
+                               "point of its segment; 0 sets no limit.",
+                               "SECONDS"};
     QCommandLineOption overwrite {{"o", "overwrite"},
                                   "Overwrite existing GPS data: ask, yes or no. Default: ask when "
                                   "standard input is a terminal, else no.",
@@ -58,13 +72,15 @@ struct Parser {
             "Geotags the photos in FOLDER from the GPS track in TRACK.gpx, with the\n"
             "settings of the Wayfixer window.\n\n"
             "Prints a tab-separated line per photo: its path, the outcome (written,\n"
-            "would-write, failed, skipped, kept, held or not-reached) and for the first\n"
+            "would-write, failed, skipped, kept, held or not-reached), for the first\n"
             "three the latitude, longitude, altitude and target (photo or the sidecar's\n"
-            "path); last the final text. Exit status: 0 after a run, 1 when the track has\n"
-            "no points or the folder no supported photo, 2 for bad usage, 3 when ExifTool\n"
-            "cannot be started or stops answering."));
-        parser.addOptions({localTime, zone, dst, forceSidecar, noForceSidecar, overwrite,
-                           writeProtected, dryRun, quiet, help, version});
+            "path), for skipped the reason (no-date, outside-track, gap, missing or\n"
+            "bad-name); last the final text. Exit status: 0 after a run, 1 when the\n"
+            "track has no points or the folder no supported photo, 2 for bad usage,\n"
+            "3 when ExifTool cannot be started or stops answering."));
+        parser.addOptions({localTime, zone, dst, forceSidecar, noForceSidecar, offset, interpolate,
+                           noInterpolate, maxGap, overwrite, writeProtected, dryRun, quiet, help,
+                           version});
         parser.addPositionalArgument(QStringLiteral("TRACK.gpx"), QStringLiteral("The GPS track."));
         parser.addPositionalArgument(QStringLiteral("FOLDER"),
                                      QStringLiteral("The folder of photos."));
@@ -114,6 +130,34 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
     if (p.parser.isSet(p.forceSidecar) || p.parser.isSet(p.noForceSidecar))
         options.forceSidecar = p.parser.isSet(p.forceSidecar);
 
+    if (p.parser.isSet(p.offset)) {
+        int seconds = 0;
+        if (!parseClockOffset(p.parser.value(p.offset), seconds)) {
+            error = QStringLiteral("--offset takes [+|-][[H:]M:]S, such as -2:10, not \"%1\".")
+                        .arg(p.parser.value(p.offset));
+            return false;
+        }
+        options.clockOffset = seconds;
+    }
+    if (p.parser.isSet(p.interpolate) && p.parser.isSet(p.noInterpolate)) {
+        error = QStringLiteral("--interpolate and --no-interpolate exclude each other.");
+        return false;
+    }
+    if (p.parser.isSet(p.interpolate) || p.parser.isSet(p.noInterpolate))
+        options.interpolate = p.parser.isSet(p.interpolate);
+    if (p.parser.isSet(p.maxGap)) {
+        const QString text = p.parser.value(p.maxGap);
+        bool ok = !text.isEmpty() && text.size() <= 9;
+        for (const QChar c : text)
+            ok = ok && c >= u'0' && c <= u'9';
+        if (!ok) {
+            error = QStringLiteral("--max-gap takes a whole number of seconds, not \"%1\".")
+                        .arg(text);
+            return false;
+        }
+        options.maxGap = text.toInt();
+    }
+
     const std::pair<const QCommandLineOption &, std::optional<AnswerPolicy> &> policies[] = {
         {p.overwrite, options.overwrite}, {p.writeProtected, options.writeProtected}};
     for (const auto &[option, policy] : policies) {
@@ -156,6 +200,16 @@ void applyTimeOptions(const CliOptions &options, TimeSettings &settings)
         settings.selectedZone = options.zone;
         settings.useDst = options.dst;
     }
+}
+
+void applyMatchOptions(const CliOptions &options, MatchOptions &matchOptions)
+{
+    if (options.clockOffset)
+        matchOptions.clockOffsetSeconds = *options.clockOffset;
+    if (options.interpolate)
+        matchOptions.interpolate = *options.interpolate;
+    if (options.maxGap)
+        matchOptions.maxGapSeconds = *options.maxGap;
 }
 
 bool isZoneText(const QString &text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "time/timesettings.h"
+#include "track/matchoptions.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,6 +20,9 @@ struct CliOptions {
     QString zone;
     bool dst = false;
     std::optional<bool> forceSidecar;
+    std::optional<int> clockOffset;  // --offset, seconds
+    std::optional<bool> interpolate;
+    std::optional<int> maxGap;  // --max-gap, seconds; 0 sets no limit
     // Unset: ask when standard input is a terminal, else No.
     std::optional<AnswerPolicy> overwrite;
     std::optional<AnswerPolicy> writeProtected;
@@ -38,6 +42,9 @@ QString cliHelpText();
 
 // The stored settings with the command line's time overrides laid over them.
 void applyTimeOptions(const CliOptions &options, TimeSettings &settings);
+
+// The stored matching options with the command line's overrides laid over them.
+void applyMatchOptions(const CliOptions &options, MatchOptions &matchOptions);
 
 // A zone as --zone takes it: one of the zone list's display texts, or any text that begins with
 // "(UTC+hh:mm)" or "(UTC-hh:mm)".

@@ -51,6 +51,8 @@ QByteArray reportLine(const GeotagFileResult &result)
         line += '\t' + field(p.latitude.toUtf8()) + '\t' + field(p.longitude.toUtf8()) + '\t' +
                 field(p.altitude.toUtf8()) + '\t' +
                 (result.target.isEmpty() ? QByteArray("photo") : pathField(result.target));
+    } else if (result.outcome == GeotagOutcome::Skipped && result.reason != SkipReason::None) {
+        line += '\t' + QByteArray(skipReasonName(result.reason));
     }
     return line + '\n';
 }

@@ -55,6 +55,9 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
     session.setTimeSettings(timeSettings);
     if (options.forceSidecar)
         session.setForceSidecar(*options.forceSidecar);
+    MatchOptions matchOptions = session.matchOptions();
+    applyMatchOptions(options, matchOptions);
+    session.setMatchOptions(matchOptions);
 
     if (!session.openTrack(options.track))
         return fail(NothingToDo,

@@ -72,6 +72,7 @@ QString describe(const CliOptions &o)
 
 Q_DECLARE_METATYPE(Answer)
 Q_DECLARE_METATYPE(GeotagOutcome)
+Q_DECLARE_METATYPE(SkipReason)
 
 class TestCliParts : public QObject {
     Q_OBJECT
@@ -135,6 +136,78 @@ private slots:
         QString error;
         QCOMPARE(parseCliOptions(QStringList {"wayfix-cli"} + arguments, options, error), valid);
         QCOMPARE(valid ? describe(options) : error, parsed);
+    }
+
+    void matchOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QString>("parsed");  // offset interpolate gap, "-" unset; or the error
+
+        QTest::newRow("none") << QStringList {} << true << "- - -";
+        QTest::newRow("all three")
+            << QStringList {"--offset", "-2:10", "--interpolate", "--max-gap", "1800"} << true
+            << "-130 1 1800";
+        QTest::newRow("offset with equals sign") << QStringList {"--offset=+1:00:00"} << true
+                                                 << "3600 - -";
+        QTest::newRow("offset in seconds") << QStringList {"--offset", "-130"} << true
+                                           << "-130 - -";
+        QTest::newRow("no interpolation, no limit")
+            << QStringList {"--no-interpolate", "--max-gap", "0"} << true << "- 0 0";
+        QTest::newRow("offset unreadable")
+            << QStringList {"--offset", "2m"} << false
+            << "--offset takes [+|-][[H:]M:]S, such as -2:10, not \"2m\".";
+        QTest::newRow("offset seconds field over 59")
+            << QStringList {"--offset", "1:75"} << false
+            << "--offset takes [+|-][[H:]M:]S, such as -2:10, not \"1:75\".";
+        QTest::newRow("both interpolation options")
+            << QStringList {"--interpolate", "--no-interpolate"} << false
+            << "--interpolate and --no-interpolate exclude each other.";
+        QTest::newRow("negative gap") << QStringList {"--max-gap", "-5"} << false
+                                      << "--max-gap takes a whole number of seconds, not \"-5\".";
+        QTest::newRow("gap with unit") << QStringList {"--max-gap", "30m"} << false
+                                       << "--max-gap takes a whole number of seconds, not \"30m\".";
+        QTest::newRow("gap too large")
+            << QStringList {"--max-gap", "9999999999"} << false
+            << "--max-gap takes a whole number of seconds, not \"9999999999\".";
+    }
+
+    void matchOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, valid);
+        QFETCH(QString, parsed);
+        CliOptions options;
+        QString error;
+        QCOMPARE(parseCliOptions(QStringList {"wayfix-cli"} + arguments + QStringList {"t", "f"},
+                                 options, error),
+                 valid);
+        const auto text = [](const auto &value) {
+            return value ? QString::number(int(*value)) : QStringLiteral("-");
+        };
+        const QStringList fields {text(options.clockOffset), text(options.interpolate),
+                                  text(options.maxGap)};
+        QCOMPARE(valid ? fields.join(u' ') : error, parsed);
+    }
+
+    // Flags override the stored options one by one; what they leave out stays as stored.
+    void matchOptionsOverStoredSettings()
+    {
+        const MatchOptions stored {45, true, 600};
+        const auto applied = [&](const QStringList &arguments) {
+            CliOptions options;
+            QString error;
+            if (!parseCliOptions(QStringList {"wayfix-cli"} + arguments + QStringList {"t", "f"},
+                                 options, error))
+                qFatal("%s", qPrintable(error));
+            MatchOptions result = stored;
+            applyMatchOptions(options, result);
+            return result;
+        };
+        QVERIFY(applied({}) == stored);
+        QVERIFY(applied({"--offset", "0"}) == (MatchOptions {0, true, 600}));
+        QVERIFY(applied({"--no-interpolate"}) == (MatchOptions {45, false, 600}));
+        QVERIFY(applied({"--max-gap", "0", "--interpolate"}) == (MatchOptions {45, true, 0}));
     }
 
     void timeOptionsOverStoredSettings()
@@ -253,6 +326,29 @@ private slots:
                                          << QString() << QByteArray("/p/caf\xc3\xa9.jpg\tkept\n");
     }
 
+    void skippedLinesSayWhy_data()
+    {
+        QTest::addColumn<SkipReason>("reason");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("no date") << SkipReason::NoDate << QByteArray("/p/a.jpg\tskipped\tno-date\n");
+        QTest::newRow("outside the track")
+            << SkipReason::OutsideTrack << QByteArray("/p/a.jpg\tskipped\toutside-track\n");
+        QTest::newRow("gap") << SkipReason::Gap << QByteArray("/p/a.jpg\tskipped\tgap\n");
+        QTest::newRow("gone") << SkipReason::Missing << QByteArray("/p/a.jpg\tskipped\tmissing\n");
+        QTest::newRow("name not UTF-8")
+            << SkipReason::BadName << QByteArray("/p/a.jpg\tskipped\tbad-name\n");
+    }
+
+    void skippedLinesSayWhy()
+    {
+        QFETCH(SkipReason, reason);
+        QFETCH(QByteArray, line);
+        GeotagFileResult result;
+        result.path = QStringLiteral("/p/a.jpg");
+        result.reason = reason;
+        QCOMPARE(reportLine(result), line);
+    }
+
     void reportLines()
     {
         QFETCH(GeotagOutcome, outcome);
@@ -365,7 +461,7 @@ private slots:
         QVERIFY(help.startsWith("Usage: wayfix-cli [OPTIONS] TRACK.gpx FOLDER\n"));
         for (const char *option :
              {"--local-time", "--zone", "--dst", "--force-sidecar", "--no-force-sidecar",
-              "--overwrite", "--write-protected", "--dry-run", "--quiet", "--help", "--version"})
+              "--offset", "--interpolate", "--no-interpolate", "--max-gap", "--overwrite", "--write-protected", "--dry-run", "--quiet", "--help", "--version"})
             QVERIFY2(help.contains(option), option);
     }
 };

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +29,8 @@
 #include <fcntl.h>
 #include <pty.h>
 #include <unistd.h>
+
+Q_DECLARE_METATYPE(MatchOptions)
 
 namespace {
 
@@ -210,7 +213,7 @@ private slots:
         const QString p = folder + u'/';
         QCOMPARE(
             result.lines(),
-            (QStringList {writtenLine(p + "a.jpg"), p + "b.jpg\tskipped", p + "c.jpg\tkept",
+            (QStringList {writtenLine(p + "a.jpg"), p + "b.jpg\tskipped\toutside-track", p + "c.jpg\tkept",
                           p + "d.jpg\theld", writtenLine(p + "e.jpg", "photo", "failed"),
                           writtenLine(p + "f.jpg", p + "f.xmp"), writtenLine(p + "g\\tname.jpg"),
                           "Finished (skipped 2 files). 1 not written: e.jpg"}));
@@ -255,8 +258,8 @@ private slots:
 
         const CliResult result = run({"--zone", "(UTC+00:00)", m_track, folder});
         QCOMPARE(result.code, 0);
-        QVERIFY2(result.rawOut.startsWith(bad.path() + "\tskipped\n"), result.rawOut.constData());
-        QCOMPARE(result.lines(), (QStringList {shown + "\tskipped", writtenLine(p + "a.jpg"),
+        QVERIFY2(result.rawOut.startsWith(bad.path() + "\tskipped\tbad-name\n"), result.rawOut.constData());
+        QCOMPARE(result.lines(), (QStringList {shown + "\tskipped\tbad-name", writtenLine(p + "a.jpg"),
                                                "Finished (skipped 1 file)."}));
         QCOMPARE(result.err, why);
         QCOMPARE(gpsOf(p + "a.jpg"), (QStringList {"3.5", "30.5", "300"}));
@@ -265,7 +268,7 @@ private slots:
         QVERIFY(QFile::remove(p + "a.jpg"));
         const CliResult alone = run({"--zone", "(UTC+00:00)", m_track, folder});
         QCOMPARE(alone.code, 0);
-        QCOMPARE(alone.lines(), (QStringList {shown + "\tskipped", "Finished (skipped 1 file)."}));
+        QCOMPARE(alone.lines(), (QStringList {shown + "\tskipped\tbad-name", "Finished (skipped 1 file)."}));
         QCOMPARE(alone.err, why);
         QCOMPARE(bad.content(), photo);
     }
@@ -321,7 +324,7 @@ private slots:
             run({"--dry-run", "-z", "(UTC+00:00)", "-o", "yes", "-w", "yes", m_track, folder});
         QCOMPARE(dry.code, 0);
         QCOMPARE(dry.lines(), (QStringList {writtenLine(p + "a.jpg", "photo", "would-write"),
-                                            p + "b.jpg\tskipped",
+                                            p + "b.jpg\tskipped\toutside-track",
                                             writtenLine(p + "c.jpg", "photo", "would-write"),
                                             writtenLine(p + "d.jpg", "photo", "would-write"),
                                             writtenLine(p + "h.dng", p + "h.xmp", "would-write"),
@@ -405,6 +408,158 @@ private slots:
             QCOMPARE(contentOf(configFile(config)), settings);
     }
 
+    // The matching options: stored ones are read, flags override them for the run and leave
+    // them stored as they were. The photo's clock reads 12:30 and the track is in UTC: halfway
+    // between the points of 12:00 (3.5, 30.5, 300) and 13:00 (4.5, 40.5, 400).
+    void matchOptions_data()
+    {
+        QTest::addColumn<MatchOptions>("stored");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("fields");  // after the path
+
+        const MatchOptions none;
+        QTest::newRow("defaults") << none << QStringList {} << "written\t3.5\t30.5\t300\tphoto";
+        QTest::newRow("interpolated")
+            << none << QStringList {"--interpolate"}
+            << "written\t4.0000000\t35.5000000\t350.00\tphoto";
+        QTest::newRow("camera 20 minutes slow")
+            << none << QStringList {"--interpolate", "--offset", "+0:20:00"}
+            << "written\t4.3333333\t38.8333333\t383.33\tphoto";
+        QTest::newRow("a day ahead of the track")
+            << none << QStringList {"--offset", "1440:00"} << "skipped\toutside-track";
+        QTest::newRow("gap limit") << none << QStringList {"--max-gap", "1799"} << "skipped\tgap";
+        QTest::newRow("gap limit at the distance")
+            << none << QStringList {"--max-gap", "1800"} << "written\t3.5\t30.5\t300\tphoto";
+        QTest::newRow("stored") << MatchOptions {-600, true, 0} << QStringList {}
+                                << "written\t3.8333333\t33.8333333\t333.33\tphoto";
+        QTest::newRow("flags over stored")
+            << MatchOptions {-600, true, 60} << QStringList {"--no-interpolate", "--offset", "0",
+                                                             "--max-gap", "0"}
+            << "written\t3.5\t30.5\t300\tphoto";
+        QTest::newRow("stored gap limit") << MatchOptions {0, true, 60} << QStringList {}
+                                          << "skipped\tgap";
+    }
+
+    void matchOptions()
+    {
+        QFETCH(MatchOptions, stored);
+        QFETCH(QStringList, options);
+        QFETCH(QString, fields);
+        IsolatedConfig config;
+        if (!(stored == MatchOptions())) {
+            SettingsStore store(QString::fromLatin1(ProgramKey));
+            writeMatchOptions(stored, store);
+        }
+        // Reading may leave an empty settings file behind, as the window does; never a value.
+        const QByteArray settings =
+            QFile::exists(configFile(config)) ? contentOf(configFile(config)) : QByteArray();
+        const QString folder =
+            makeFolder(QStringLiteral("match"), {{.name = "a.jpg", .date = InTrack}});
+
+        const CliResult result = run(QStringList {"--dry-run", "--zone", "(UTC+00:00)"} + options +
+                                     QStringList {m_track, folder});
+        QCOMPARE(result.code, 0);
+        QVERIFY2(!result.lines().isEmpty(), qPrintable(result.err));
+        QCOMPARE(result.lines().constFirst(),
+                 folder + "/a.jpg\t" + fields.replace("written", "would-write"));
+        if (QFile::exists(configFile(config)))
+            QCOMPARE(contentOf(configFile(config)), settings);
+    }
+
+    // Against ExifTool's own geotagging as a peer: the same photos and an unevenly logged track
+    // with gaps longer than the limit. Every photo both tag gets the same position.
+    void interpolationAgreesWithExifTool()
+    {
+        IsolatedConfig config;
+        QRandomGenerator random(5);
+        // Seconds after 2024-06-01 09:00 UTC: dense stretches, single seconds, gaps of 40 min.
+        QList<int> times;
+        int t = 0;
+        for (int k = 0; k < 60; ++k) {
+            times << t;
+            const int kind = int(random.bounded(6));
+            t += kind == 0 ? 2400 + int(random.bounded(600)) : kind == 1 ? 1 : 5 + int(random.bounded(900));
+        }
+        const QDateTime start(QDate(2024, 6, 1), QTime(9, 0), Qt::UTC);
+        QByteArray gpx = "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\"><trk><trkseg>\n";
+        double lat = 47.3, lng = 8.5, ele = 400;
+        for (const int seconds : times) {
+            lat += (random.generateDouble() - 0.5) * 0.02;
+            lng += (random.generateDouble() - 0.5) * 0.02;
+            ele += (random.generateDouble() - 0.5) * 40;
+            gpx += "<trkpt lat=\"" + QByteArray::number(lat, 'f', 6) + "\" lon=\"" +
+                   QByteArray::number(lng, 'f', 6) + "\"><ele>" + QByteArray::number(ele, 'f', 1) +
+                   "</ele><time>" +
+                   start.addSecs(seconds).toString(Qt::ISODate).toLatin1() + "</time></trkpt>\n";
+        }
+        gpx += "</trkseg></trk></gpx>\n";
+        const QString track = m_work.filePath(QStringLiteral("uneven.gpx"));
+        writeFile(track, gpx);
+
+        // Photos anywhere in the track and a little beyond, some on points; camera times in UTC.
+        QList<Photo> photos;
+        QList<QByteArray> dates;
+        for (int k = 0; k < 40; ++k) {
+            const int seconds = k % 8 == 0 ? times.at(int(random.bounded(qsizetype(times.size()))))
+                                           : int(random.bounded(times.last() + 600)) - 300;
+            dates << start.addSecs(seconds).toString(QStringLiteral("yyyy:MM:dd HH:mm:ss")).toLatin1();
+        }
+        for (int k = 0; k < dates.size(); ++k)
+            photos.append({.name = QStringLiteral("p%1.jpg").arg(k, 2, 10, QLatin1Char('0')),
+                           .date = dates.at(k).constData()});
+        const QString ours = makeFolder(QStringLiteral("peer-ours"), photos);
+        const QString theirs = makeFolder(QStringLiteral("peer-exiftool"), photos);
+
+        const CliResult result = run({"--zone", "(UTC+00:00)", "--interpolate", "--max-gap",
+                                      "1800", track, ours});
+        QCOMPARE(result.code, 0);
+
+        QProcess exiftool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
+        exiftool.setProcessEnvironment(env);
+        exiftool.start(findExifTool(), {"-q", "-q", "-overwrite_original", "-geotag", track,
+                                        "-api", "GeoMaxIntSecs=1800", "-api", "GeoMaxExtSecs=0",
+                                        theirs});
+        QVERIFY(exiftool.waitForFinished(120000));
+
+        const auto positions = [](const QString &folder) {
+            QMap<QString, QList<double>> map;
+            const QString text = exifToolText({"-n", "-T", "-FileName", "-Composite:GPSLatitude",
+                                               "-Composite:GPSLongitude",
+                                               "-Composite:GPSAltitude", folder});
+            for (const QString &line : text.split(u'\n', Qt::SkipEmptyParts)) {
+                const QStringList f = line.split(u'\t');
+                if (f.size() == 4 && f.at(1) != QLatin1String("-"))
+                    map.insert(f.at(0), {f.at(1).toDouble(), f.at(2).toDouble(), f.at(3).toDouble()});
+            }
+            return map;
+        };
+        const QMap<QString, QList<double>> a = positions(ours), b = positions(theirs);
+        int both = 0;
+        for (auto it = a.cbegin(); it != a.cend(); ++it) {
+            if (!b.contains(it.key()))
+                continue;
+            ++both;
+            const QList<double> &x = it.value(), &y = b.value(it.key());
+            const QString text = QStringLiteral("%1: %2 %3 %4 against %5 %6 %7")
+                                     .arg(it.key())
+                                     .arg(x[0], 0, 'f', 8).arg(x[1], 0, 'f', 8).arg(x[2])
+                                     .arg(y[0], 0, 'f', 8).arg(y[1], 0, 'f', 8).arg(y[2]);
+            QVERIFY2(std::abs(x[0] - y[0]) <= 1e-6 && std::abs(x[1] - y[1]) <= 1e-6, qPrintable(text));
+            QVERIFY2(std::abs(x[2] - y[2]) <= 0.02, qPrintable(text));
+        }
+        // Most photos fall where both tag; a comparison of a handful proves little.
+        QVERIFY2(both >= 20, qPrintable(QString::number(both)));
+        // A photo ExifTool leaves untagged in a gap is one the program skips too, unless it lies
+        // within the limit of a point.
+        for (const QString &line : result.lines()) {
+            const QString name = line.section(u'\t', 0, 0).section(u'/', -1);
+            if (line.contains(QLatin1String("\tskipped\t")))
+                QVERIFY2(!b.contains(name), qPrintable(line));
+        }
+    }
+
     void exitCodes_data()
     {
         QTest::addColumn<QStringList>("arguments");  // TRACK, EMPTY, FOLDER, NOPHOTOS, MISSING
@@ -434,6 +589,8 @@ private slots:
         row("daylight hour without zone", {"--dst", "TRACK", "FOLDER"}, 2, "--dst needs --zone");
         row("both sidecar options", {"-s", "--no-force-sidecar", "TRACK", "FOLDER"}, 2,
             "exclude each other");
+        row("bad offset", {"--offset", "2 min", "TRACK", "FOLDER"}, 2, "--offset takes");
+        row("bad gap limit", {"--max-gap", "-1", "TRACK", "FOLDER"}, 2, "--max-gap takes");
         row("track without points", {"EMPTY", "FOLDER"}, 1,
             "^File doesn't contain any track points!\n$");
         row("missing track", {"MISSING", "FOLDER"}, 1, "cannot read");
