@@ -1,5 +1,6 @@
-// Times position lookups on a long track in memory, beside a plain walk over every pair of
-// points on a sample of the same dates. Run by hand: bench_trackposition --help.
+// Times position lookups on a long track in memory, plain and with interpolation and a gap
+// limit, beside a plain walk over every pair of points on a sample of the same dates. Run by
+// hand: bench_trackposition --help.
 
 #include "benchclock.h"
 #include "benchsetup.h"
@@ -125,6 +126,21 @@ int main(int argc, char *argv[])
             best = seconds;
     }
 
+    // The same dates matched with interpolation and a gap limit of half an hour.
+    const MatchOptions matching {0, true, 1800};
+    double bestMatched = 0;
+    int matched = 0;
+    for (int run = 1; run <= runs; ++run) {
+        TrackPosition position;
+        matched = 0;
+        const auto start = std::chrono::steady_clock::now();
+        for (SerialDate date : dates)
+            matched += matchPosition(track, date, matching, position) == MatchResult::Found;
+        const double seconds = secondsSince(start);
+        if (run == 1 || seconds < bestMatched)
+            bestMatched = seconds;
+    }
+
     // An even spread over the same dates, so the sample meets the outside ones as often.
     const size_t stride = dates.size() / size_t(linear);
     double linearSeconds = 0;
@@ -144,6 +160,9 @@ int main(int argc, char *argv[])
     std::printf("lookups: %d (%d found), best of %d runs\n", lookups, found, runs);
     std::printf("  %-28s %12s, %s a lookup\n", "FindTrackPosition", qPrintable(duration(best)),
                 qPrintable(duration(best / lookups)));
+    std::printf("  %-28s %12s, %s a lookup (%d found), %.2fx the plain lookup\n",
+                "interpolated, gap limit", qPrintable(duration(bestMatched)),
+                qPrintable(duration(bestMatched / lookups)), matched, bestMatched / best);
     std::printf("  %-28s %12s, %s a lookup (%d lookups timed, extrapolated)\n",
                 "walk over every pair", qPrintable(duration(linearTotal)),
                 qPrintable(duration(linearSeconds / linear)), linear);
