@@ -2,6 +2,7 @@
 
 #include "desktop.h"
 #include "dialogs/aboutdialog.h"
+#include "dialogs/matchingdialog.h"
 #include "dialogs/rawfilesdialog.h"
 #include "dialogs/timezonedialog.h"
 #include "geotag/appinfo.h"
@@ -191,6 +192,8 @@ void MainWindow::createMenu()
         QT_TR_NOOP("Time zone settings"), &MainWindow::showTimeZoneSettings);
     add(extras, "miGeotagRawFiles", QT_TR_NOOP("Geotag RAW files..."),
         QT_TR_NOOP("Geotag RAW files"), &MainWindow::showRawFilesSettings);
+    add(extras, "miMatchingOptions", QT_TR_NOOP("Matching options..."),
+        QT_TR_NOOP("Matching options"), &MainWindow::showMatchingOptions);
     QMenu *help = named(bar->addMenu(tr("Help")), "miHelp");
     add(help, "miContents", QT_TR_NOOP("Contents"), QT_TR_NOOP("Contents"), &MainWindow::showHelp)
         ->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
@@ -411,6 +414,13 @@ void MainWindow::showRawFilesSettings()
     if (!m_rawFilesDialog)
         m_rawFilesDialog = new RawFilesDialog(m_session, this);
     m_rawFilesDialog->exec();
+}
+
+void MainWindow::showMatchingOptions()
+{
+    if (!m_matchingDialog)
+        m_matchingDialog = new MatchingDialog(m_session, this);
+    m_matchingDialog->exec();
 }
 
 void MainWindow::showHelp()

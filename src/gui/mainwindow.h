@@ -12,6 +12,7 @@ class QPushButton;
 class ClickLabel;
 class ElidedLabel;
 class AboutDialog;
+class MatchingDialog;
 class RawFilesDialog;
 class TimeZoneDialog;
 class GeotagSession;
@@ -40,6 +41,7 @@ public slots:
     void startGeotagging();
     void showTimeZoneSettings();
     void showRawFilesSettings();
+    void showMatchingOptions();
     void showHelp();
     void openWebsite();
     void openSocialMedia();
@@ -63,6 +65,7 @@ private:
     AboutDialog *m_aboutDialog = nullptr;
     TimeZoneDialog *m_timeZoneDialog = nullptr;
     RawFilesDialog *m_rawFilesDialog = nullptr;
+    MatchingDialog *m_matchingDialog = nullptr;
 
     QPushButton *m_btnGpsFile;
     ElidedLabel *m_laGpxFile;

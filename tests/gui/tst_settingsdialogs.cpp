@@ -1,3 +1,4 @@
+#include "dialogs/matchingdialog.h"
 #include "dialogs/rawfilesdialog.h"
 #include "dialogs/timezonedialog.h"
 #include "geotag/geotagsession.h"
@@ -15,9 +16,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -259,6 +262,60 @@ private slots:
         child<QPushButton>(options, "btnOk")->click();
         QVERIFY(!session.forceSidecar());
         QCOMPARE(stored("ForceSidecar"), QVariant(QStringLiteral("0")));
+    }
+
+    // A clean start shows the defaults; OK leaves the session matching as before.
+    void matchingDialogDefaults()
+    {
+        GeotagSession &session = startSession();
+        MatchingDialog dialog(session);
+        QCOMPARE(child<QLineEdit>(dialog, "leClockOffset")->text(), QStringLiteral("0:00:00"));
+        QVERIFY(!child<QCheckBox>(dialog, "cbInterpolate")->isChecked());
+        QVERIFY(!child<QCheckBox>(dialog, "cbMaxGap")->isChecked());
+        QVERIFY(!child<QSpinBox>(dialog, "sbMaxGap")->isEnabled());
+        QVERIFY(child<QPushButton>(dialog, "btnOk")->isEnabled());
+        child<QPushButton>(dialog, "btnOk")->click();
+        QVERIFY(session.matchOptions() == MatchOptions());
+    }
+
+    // The stored options fill the controls; Cancel keeps them, OK stores what the controls
+    // hold, and a correction that does not read keeps OK disabled.
+    void matchingDialogStoresOnlyOnOk()
+    {
+        store("ClockOffset", QStringLiteral("-130"));
+        store("Interpolate", QStringLiteral("1"));
+        store("MaxGap", QStringLiteral("600"));
+        GeotagSession &session = startSession();
+        QVERIFY(session.matchOptions() == (MatchOptions {-130, true, 600}));
+        MatchingDialog dialog(session);
+        auto *offset = child<QLineEdit>(dialog, "leClockOffset");
+        auto *interpolate = child<QCheckBox>(dialog, "cbInterpolate");
+        auto *gap = child<QCheckBox>(dialog, "cbMaxGap");
+        auto *seconds = child<QSpinBox>(dialog, "sbMaxGap");
+        auto *ok = child<QPushButton>(dialog, "btnOk");
+        QCOMPARE(offset->text(), QStringLiteral("-0:02:10"));
+        QVERIFY(interpolate->isChecked());
+        QVERIFY(gap->isChecked());
+        QVERIFY(seconds->isEnabled());
+        QCOMPARE(seconds->value(), 600);
+
+        offset->setText(QStringLiteral("2 min"));
+        QVERIFY(!ok->isEnabled());
+        offset->setText(QStringLiteral("+1:00"));
+        QVERIFY(ok->isEnabled());
+        gap->setChecked(false);
+        QVERIFY(!seconds->isEnabled());
+        child<QPushButton>(dialog, "btnCancel")->click();
+        QVERIFY(session.matchOptions() == (MatchOptions {-130, true, 600}));
+        QCOMPARE(stored("ClockOffset"), QVariant(QStringLiteral("-130")));
+
+        ok->click();
+        QVERIFY(session.matchOptions() == (MatchOptions {60, true, 0}));
+        QCOMPARE(stored("ClockOffset"), QVariant(QStringLiteral("60")));
+        QCOMPARE(stored("Interpolate"), QVariant(QStringLiteral("1")));
+        QCOMPARE(stored("MaxGap"), QVariant(QStringLiteral("0")));
+        QCOMPARE(stored("LocalTime"), QVariant());
+        QCOMPARE(offset->text(), QStringLiteral("+0:01:00"));
     }
 
     void confirmedZoneMovesTheLoadedTrack()

@@ -2,6 +2,7 @@
 // asked for is in the template translators start from (build/translations/wayfix.ts).
 
 #include "dialogs/aboutdialog.h"
+#include "dialogs/matchingdialog.h"
 #include "dialogs/rawfilesdialog.h"
 #include "dialogs/timezonedialog.h"
 #include "geotag/geotagger.h"
@@ -97,7 +98,7 @@ const QStringList Untranslated = {"Quorvel Wayfixer 1.8",
                                   "Copyright \u00a9 Quorvel Systems"};
 
 const QStringList OurContexts = {
-    "MainWindow", "AboutDialog", "RawFilesDialog", "SettingsDialog", "TimeZoneDialog",
+    "MainWindow", "AboutDialog", "MatchingDialog", "RawFilesDialog", "SettingsDialog", "TimeZoneDialog",
     "Messages",   "main"};
 
 }  // namespace
@@ -124,11 +125,13 @@ private slots:
         window.selectImageFolder(QStringLiteral("/nonexistent"));
         TimeZoneDialog timeZone(session, {QStringLiteral("(UTC+01:00) A")});
         RawFilesDialog rawFiles(session);
+        MatchingDialog matching(session);
         AboutDialog about(session.exifToolText());
 
         QStringList texts = messages;
         for (const QWidget *widget :
-             std::initializer_list<const QWidget *> {&window, &timeZone, &rawFiles, &about})
+             std::initializer_list<const QWidget *> {&window, &timeZone, &rawFiles, &matching,
+                                                    &about})
             texts << shownTexts(*widget);
         texts << finishedText(0) << finishedText(1) << finishedText(2);
         QVERIFY(texts.size() > 40);

@@ -1,0 +1,83 @@
+#include "dialogs/matchingdialog.h"
+
+#include "geotag/geotagsession.h"
+#include "track/matchoptions.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <algorithm>
+
+namespace {
+
+// A day and more: longer gaps are better left without a limit.
+constexpr int MaxGapShown = 999999;
+
+}  // namespace
+
+MatchingDialog::MatchingDialog(GeotagSession &session, QWidget *parent)
+    : SettingsDialog(parent, QStringLiteral("dlgMatching"), tr("Matching options")),
+      m_session(session)
+{
+    auto *offsetLabel = new QLabel(tr("Camera clock correction (h:mm:ss):"), this);
+    offsetLabel->setObjectName(QStringLiteral("laClockOffset"));
+    offsetLabel->setGeometry(16, 19, 225, 17);
+    m_leClockOffset = new QLineEdit(this);
+    m_leClockOffset->setObjectName(QStringLiteral("leClockOffset"));
+    m_leClockOffset->setGeometry(248, 16, 113, 21);
+    offsetLabel->setBuddy(m_leClockOffset);
+    auto *hint = new QLabel(tr("Added to each photo's date taken: a camera running 2 min 10 s "
+                               "fast needs -0:02:10."),
+                            this);
+    hint->setObjectName(QStringLiteral("laClockOffsetHint"));
+    hint->setGeometry(16, 42, 345, 30);
+    hint->setWordWrap(true);
+    hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_cbInterpolate = new QCheckBox(tr("Interpolate between track points"), this);
+    m_cbInterpolate->setObjectName(QStringLiteral("cbInterpolate"));
+    m_cbInterpolate->setGeometry(16, 84, 345, 17);
+    m_cbMaxGap = new QCheckBox(tr("Skip photos further from the track than"), this);
+    m_cbMaxGap->setObjectName(QStringLiteral("cbMaxGap"));
+    m_cbMaxGap->setGeometry(16, 118, 250, 17);
+    m_sbMaxGap = new QSpinBox(this);
+    m_sbMaxGap->setObjectName(QStringLiteral("sbMaxGap"));
+    m_sbMaxGap->setGeometry(268, 116, 93, 21);
+    m_sbMaxGap->setRange(1, MaxGapShown);
+    m_sbMaxGap->setSuffix(tr(" s"));
+
+    connect(m_leClockOffset, &QLineEdit::textChanged, this, &MatchingDialog::updateControls);
+    connect(m_cbMaxGap, &QCheckBox::toggled, this, &MatchingDialog::updateControls);
+    connect(m_btnOk, &QPushButton::clicked, this, &MatchingDialog::acceptSettings);
+
+    const MatchOptions &options = m_session.matchOptions();
+    m_leClockOffset->setText(formatClockOffset(options.clockOffsetSeconds));
+    m_cbInterpolate->setChecked(options.interpolate);
+    m_cbMaxGap->setChecked(options.maxGapSeconds > 0);
+    // Without a limit, the box offers half an hour.
+    m_sbMaxGap->setValue(options.maxGapSeconds > 0 ? std::min(options.maxGapSeconds, MaxGapShown)
+                                                   : 1800);
+    updateControls();
+}
+
+void MatchingDialog::updateControls()
+{
+    int seconds = 0;
+    m_btnOk->setEnabled(parseClockOffset(m_leClockOffset->text(), seconds));
+    m_sbMaxGap->setEnabled(m_cbMaxGap->isChecked());
+}
+
+void MatchingDialog::acceptSettings()
+{
+    MatchOptions options;
+    if (!parseClockOffset(m_leClockOffset->text(), options.clockOffsetSeconds))
+        return;
+    options.interpolate = m_cbInterpolate->isChecked();
+    options.maxGapSeconds = m_cbMaxGap->isChecked() ? m_sbMaxGap->value() : 0;
+    m_session.storeMatchOptions(options);
+    // Shown as it will be read back: "-2:10" becomes "-0:02:10".
+    m_leClockOffset->setText(formatClockOffset(options.clockOffsetSeconds));
+    accept();
+}

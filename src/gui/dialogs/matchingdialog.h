@@ -1,0 +1,28 @@
+#pragma once
+
+#include "dialogs/settingsdialog.h"
+
+class QCheckBox;
+class QLineEdit;
+class QSpinBox;
+class GeotagSession;
+
+// "Matching options": the camera clock's correction, interpolation between track points and
+// the gap limit. Made once and kept; its controls are set from the session's options only then,
+// and OK stores them. OK waits for a correction that reads as one.
+class MatchingDialog : public SettingsDialog {
+    Q_OBJECT
+public:
+    explicit MatchingDialog(GeotagSession &session, QWidget *parent = nullptr);
+
+private slots:
+    void updateControls();
+    void acceptSettings();
+
+private:
+    GeotagSession &m_session;
+    QLineEdit *m_leClockOffset;
+    QCheckBox *m_cbInterpolate;
+    QCheckBox *m_cbMaxGap;
+    QSpinBox *m_sbMaxGap;
+};
