@@ -220,8 +220,8 @@ private slots:
         QCOMPARE(menus, QStringList({"File", "Extras", "Help"}));
         QCOMPARE(items, QStringList({"Open GPS file...", "Select image folder...", "-", "Close",
                                      "Time zone settings...", "Geotag RAW files...",
-                                     "Matching options...", "Contents",
-                                     "-", "Quorvel Systems Website", "Follow Us", "-", "About"}));
+                                     "Matching options...", "Contents", "-",
+                                     "Quorvel Systems Website", "Follow Us", "-", "About"}));
     }
 
     void viewerCheck_data()

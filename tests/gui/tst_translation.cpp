@@ -98,8 +98,8 @@ const QStringList Untranslated = {"Quorvel Wayfixer 1.8",
                                   "Copyright \u00a9 Quorvel Systems"};
 
 const QStringList OurContexts = {
-    "MainWindow", "AboutDialog", "MatchingDialog", "RawFilesDialog", "SettingsDialog", "TimeZoneDialog",
-    "Messages",   "main"};
+    "MainWindow",     "AboutDialog",    "MatchingDialog", "RawFilesDialog",
+    "SettingsDialog", "TimeZoneDialog", "Messages",       "main"};
 
 }  // namespace
 
@@ -129,9 +129,8 @@ private slots:
         AboutDialog about(session.exifToolText());
 
         QStringList texts = messages;
-        for (const QWidget *widget :
-             std::initializer_list<const QWidget *> {&window, &timeZone, &rawFiles, &matching,
-                                                    &about})
+        for (const QWidget *widget : std::initializer_list<const QWidget *> {
+                 &window, &timeZone, &rawFiles, &matching, &about})
             texts << shownTexts(*widget);
         texts << finishedText(0) << finishedText(1) << finishedText(2);
         QVERIFY(texts.size() > 40);

@@ -151,8 +151,8 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
         for (const QChar c : text)
             ok = ok && c >= u'0' && c <= u'9';
         if (!ok) {
-            error = QStringLiteral("--max-gap takes a whole number of seconds, not \"%1\".")
-                        .arg(text);
+            error =
+                QStringLiteral("--max-gap takes a whole number of seconds, not \"%1\".").arg(text);
             return false;
         }
         options.maxGap = text.toInt();

@@ -41,7 +41,8 @@ struct GeotagFileResult {
     TrackPosition position;  // for the photo's date; empty when the track has none
     QString target;          // the sidecar written to; empty for the photo itself
     QString problem;         // why it failed, or why the run could not read the file
-    SkipReason reason = SkipReason::None;  // why it was skipped
+    // Why it was skipped; None for a result that is no skip.
+    SkipReason reason = SkipReason::None;
 };
 
 // The run's two questions.

@@ -41,8 +41,9 @@ bool parseClockOffset(QStringView text, int &seconds)
 QString formatClockOffset(int seconds)
 {
     const int magnitude = std::abs(seconds);
-    const QString sign = seconds > 0 ? QStringLiteral("+") : seconds < 0 ? QStringLiteral("-")
-                                                                         : QString();
+    const QString sign = seconds > 0   ? QStringLiteral("+")
+                         : seconds < 0 ? QStringLiteral("-")
+                                       : QString();
     return QStringLiteral("%1%2:%3:%4")
         .arg(sign)
         .arg(magnitude / 3600)

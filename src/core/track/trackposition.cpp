@@ -82,14 +82,14 @@ QString number(double value, int decimals)
 void setNumbers(TrackPosition &position, double lat, double lng, bool hasEle, double ele)
 {
     position.latitude = number(lat, 7);
-    position.latitudeRef = position.latitude.startsWith(u'-') ? QStringLiteral("S")
-                                                              : QStringLiteral("N");
+    position.latitudeRef =
+        position.latitude.startsWith(u'-') ? QStringLiteral("S") : QStringLiteral("N");
     position.longitude = number(lng, 7);
-    position.longitudeRef = position.longitude.startsWith(u'-') ? QStringLiteral("W")
-                                                                : QStringLiteral("E");
+    position.longitudeRef =
+        position.longitude.startsWith(u'-') ? QStringLiteral("W") : QStringLiteral("E");
     position.altitude = hasEle ? number(ele, 2) : QString();
-    position.altitudeRef = position.altitude.startsWith(u'-') ? QStringLiteral("1")
-                                                              : QStringLiteral("0");
+    position.altitudeRef =
+        position.altitude.startsWith(u'-') ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 // One point's position: its own texts, or its numbers while interpolating.

@@ -148,10 +148,10 @@ private slots:
         QTest::newRow("all three")
             << QStringList {"--offset", "-2:10", "--interpolate", "--max-gap", "1800"} << true
             << "-130 1 1800";
-        QTest::newRow("offset with equals sign") << QStringList {"--offset=+1:00:00"} << true
-                                                 << "3600 - -";
-        QTest::newRow("offset in seconds") << QStringList {"--offset", "-130"} << true
-                                           << "-130 - -";
+        QTest::newRow("offset with equals sign")
+            << QStringList {"--offset=+1:00:00"} << true << "3600 - -";
+        QTest::newRow("offset in seconds")
+            << QStringList {"--offset", "-130"} << true << "-130 - -";
         QTest::newRow("no interpolation, no limit")
             << QStringList {"--no-interpolate", "--max-gap", "0"} << true << "- 0 0";
         QTest::newRow("offset unreadable")
@@ -330,7 +330,8 @@ private slots:
     {
         QTest::addColumn<SkipReason>("reason");
         QTest::addColumn<QByteArray>("line");
-        QTest::newRow("no date") << SkipReason::NoDate << QByteArray("/p/a.jpg\tskipped\tno-date\n");
+        QTest::newRow("no date") << SkipReason::NoDate
+                                 << QByteArray("/p/a.jpg\tskipped\tno-date\n");
         QTest::newRow("outside the track")
             << SkipReason::OutsideTrack << QByteArray("/p/a.jpg\tskipped\toutside-track\n");
         QTest::newRow("gap") << SkipReason::Gap << QByteArray("/p/a.jpg\tskipped\tgap\n");
@@ -461,7 +462,8 @@ private slots:
         QVERIFY(help.startsWith("Usage: wayfix-cli [OPTIONS] TRACK.gpx FOLDER\n"));
         for (const char *option :
              {"--local-time", "--zone", "--dst", "--force-sidecar", "--no-force-sidecar",
-              "--offset", "--interpolate", "--no-interpolate", "--max-gap", "--overwrite", "--write-protected", "--dry-run", "--quiet", "--help", "--version"})
+              "--offset", "--interpolate", "--no-interpolate", "--max-gap", "--overwrite",
+              "--write-protected", "--dry-run", "--quiet", "--help", "--version"})
             QVERIFY2(help.contains(option), option);
     }
 };

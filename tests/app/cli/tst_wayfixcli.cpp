@@ -213,8 +213,9 @@ private slots:
         const QString p = folder + u'/';
         QCOMPARE(
             result.lines(),
-            (QStringList {writtenLine(p + "a.jpg"), p + "b.jpg\tskipped\toutside-track", p + "c.jpg\tkept",
-                          p + "d.jpg\theld", writtenLine(p + "e.jpg", "photo", "failed"),
+            (QStringList {writtenLine(p + "a.jpg"), p + "b.jpg\tskipped\toutside-track",
+                          p + "c.jpg\tkept", p + "d.jpg\theld",
+                          writtenLine(p + "e.jpg", "photo", "failed"),
                           writtenLine(p + "f.jpg", p + "f.xmp"), writtenLine(p + "g\\tname.jpg"),
                           "Finished (skipped 2 files). 1 not written: e.jpg"}));
         // Why, on the error stream.
@@ -258,9 +259,11 @@ private slots:
 
         const CliResult result = run({"--zone", "(UTC+00:00)", m_track, folder});
         QCOMPARE(result.code, 0);
-        QVERIFY2(result.rawOut.startsWith(bad.path() + "\tskipped\tbad-name\n"), result.rawOut.constData());
-        QCOMPARE(result.lines(), (QStringList {shown + "\tskipped\tbad-name", writtenLine(p + "a.jpg"),
-                                               "Finished (skipped 1 file)."}));
+        QVERIFY2(result.rawOut.startsWith(bad.path() + "\tskipped\tbad-name\n"),
+                 result.rawOut.constData());
+        QCOMPARE(result.lines(),
+                 (QStringList {shown + "\tskipped\tbad-name", writtenLine(p + "a.jpg"),
+                               "Finished (skipped 1 file)."}));
         QCOMPARE(result.err, why);
         QCOMPARE(gpsOf(p + "a.jpg"), (QStringList {"3.5", "30.5", "300"}));
         QCOMPARE(bad.content(), photo);
@@ -268,7 +271,8 @@ private slots:
         QVERIFY(QFile::remove(p + "a.jpg"));
         const CliResult alone = run({"--zone", "(UTC+00:00)", m_track, folder});
         QCOMPARE(alone.code, 0);
-        QCOMPARE(alone.lines(), (QStringList {shown + "\tskipped\tbad-name", "Finished (skipped 1 file)."}));
+        QCOMPARE(alone.lines(),
+                 (QStringList {shown + "\tskipped\tbad-name", "Finished (skipped 1 file)."}));
         QCOMPARE(alone.err, why);
         QCOMPARE(bad.content(), photo);
     }
@@ -419,9 +423,8 @@ private slots:
 
         const MatchOptions none;
         QTest::newRow("defaults") << none << QStringList {} << "written\t3.5\t30.5\t300\tphoto";
-        QTest::newRow("interpolated")
-            << none << QStringList {"--interpolate"}
-            << "written\t4.0000000\t35.5000000\t350.00\tphoto";
+        QTest::newRow("interpolated") << none << QStringList {"--interpolate"}
+                                      << "written\t4.0000000\t35.5000000\t350.00\tphoto";
         QTest::newRow("camera 20 minutes slow")
             << none << QStringList {"--interpolate", "--offset", "+0:20:00"}
             << "written\t4.3333333\t38.8333333\t383.33\tphoto";
@@ -433,11 +436,11 @@ private slots:
         QTest::newRow("stored") << MatchOptions {-600, true, 0} << QStringList {}
                                 << "written\t3.8333333\t33.8333333\t333.33\tphoto";
         QTest::newRow("flags over stored")
-            << MatchOptions {-600, true, 60} << QStringList {"--no-interpolate", "--offset", "0",
-                                                             "--max-gap", "0"}
+            << MatchOptions {-600, true, 60}
+            << QStringList {"--no-interpolate", "--offset", "0", "--max-gap", "0"}
             << "written\t3.5\t30.5\t300\tphoto";
-        QTest::newRow("stored gap limit") << MatchOptions {0, true, 60} << QStringList {}
-                                          << "skipped\tgap";
+        QTest::newRow("stored gap limit")
+            << MatchOptions {0, true, 60} << QStringList {} << "skipped\tgap";
     }
 
     void matchOptions()
@@ -478,7 +481,9 @@ private slots:
         for (int k = 0; k < 60; ++k) {
             times << t;
             const int kind = int(random.bounded(6));
-            t += kind == 0 ? 2400 + int(random.bounded(600)) : kind == 1 ? 1 : 5 + int(random.bounded(900));
+            t += kind == 0   ? 2400 + int(random.bounded(600))
+                 : kind == 1 ? 1
+                             : 5 + int(random.bounded(900));
         }
         const QDateTime start(QDate(2024, 6, 1), QTime(9, 0), Qt::UTC);
         QByteArray gpx = "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\"><trk><trkseg>\n";
@@ -489,8 +494,8 @@ private slots:
             ele += (random.generateDouble() - 0.5) * 40;
             gpx += "<trkpt lat=\"" + QByteArray::number(lat, 'f', 6) + "\" lon=\"" +
                    QByteArray::number(lng, 'f', 6) + "\"><ele>" + QByteArray::number(ele, 'f', 1) +
-                   "</ele><time>" +
-                   start.addSecs(seconds).toString(Qt::ISODate).toLatin1() + "</time></trkpt>\n";
+                   "</ele><time>" + start.addSecs(seconds).toString(Qt::ISODate).toLatin1() +
+                   "</time></trkpt>\n";
         }
         gpx += "</trkseg></trk></gpx>\n";
         const QString track = m_work.filePath(QStringLiteral("uneven.gpx"));
@@ -502,7 +507,9 @@ private slots:
         for (int k = 0; k < 40; ++k) {
             const int seconds = k % 8 == 0 ? times.at(int(random.bounded(qsizetype(times.size()))))
                                            : int(random.bounded(times.last() + 600)) - 300;
-            dates << start.addSecs(seconds).toString(QStringLiteral("yyyy:MM:dd HH:mm:ss")).toLatin1();
+            dates << start.addSecs(seconds)
+                         .toString(QStringLiteral("yyyy:MM:dd HH:mm:ss"))
+                         .toLatin1();
         }
         for (int k = 0; k < dates.size(); ++k)
             photos.append({.name = QStringLiteral("p%1.jpg").arg(k, 2, 10, QLatin1Char('0')),
@@ -510,28 +517,28 @@ private slots:
         const QString ours = makeFolder(QStringLiteral("peer-ours"), photos);
         const QString theirs = makeFolder(QStringLiteral("peer-exiftool"), photos);
 
-        const CliResult result = run({"--zone", "(UTC+00:00)", "--interpolate", "--max-gap",
-                                      "1800", track, ours});
+        const CliResult result =
+            run({"--zone", "(UTC+00:00)", "--interpolate", "--max-gap", "1800", track, ours});
         QCOMPARE(result.code, 0);
 
         QProcess exiftool;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TZ"), QStringLiteral("UTC"));
         exiftool.setProcessEnvironment(env);
-        exiftool.start(findExifTool(), {"-q", "-q", "-overwrite_original", "-geotag", track,
-                                        "-api", "GeoMaxIntSecs=1800", "-api", "GeoMaxExtSecs=0",
-                                        theirs});
+        exiftool.start(findExifTool(), {"-q", "-q", "-overwrite_original", "-geotag", track, "-api",
+                                        "GeoMaxIntSecs=1800", "-api", "GeoMaxExtSecs=0", theirs});
         QVERIFY(exiftool.waitForFinished(120000));
 
         const auto positions = [](const QString &folder) {
             QMap<QString, QList<double>> map;
-            const QString text = exifToolText({"-n", "-T", "-FileName", "-Composite:GPSLatitude",
-                                               "-Composite:GPSLongitude",
-                                               "-Composite:GPSAltitude", folder});
+            const QString text =
+                exifToolText({"-n", "-T", "-FileName", "-Composite:GPSLatitude",
+                              "-Composite:GPSLongitude", "-Composite:GPSAltitude", folder});
             for (const QString &line : text.split(u'\n', Qt::SkipEmptyParts)) {
                 const QStringList f = line.split(u'\t');
                 if (f.size() == 4 && f.at(1) != QLatin1String("-"))
-                    map.insert(f.at(0), {f.at(1).toDouble(), f.at(2).toDouble(), f.at(3).toDouble()});
+                    map.insert(f.at(0),
+                               {f.at(1).toDouble(), f.at(2).toDouble(), f.at(3).toDouble()});
             }
             return map;
         };
@@ -544,9 +551,14 @@ private slots:
             const QList<double> &x = it.value(), &y = b.value(it.key());
             const QString text = QStringLiteral("%1: %2 %3 %4 against %5 %6 %7")
                                      .arg(it.key())
-                                     .arg(x[0], 0, 'f', 8).arg(x[1], 0, 'f', 8).arg(x[2])
-                                     .arg(y[0], 0, 'f', 8).arg(y[1], 0, 'f', 8).arg(y[2]);
-            QVERIFY2(std::abs(x[0] - y[0]) <= 1e-6 && std::abs(x[1] - y[1]) <= 1e-6, qPrintable(text));
+                                     .arg(x[0], 0, 'f', 8)
+                                     .arg(x[1], 0, 'f', 8)
+                                     .arg(x[2])
+                                     .arg(y[0], 0, 'f', 8)
+                                     .arg(y[1], 0, 'f', 8)
+                                     .arg(y[2]);
+            QVERIFY2(std::abs(x[0] - y[0]) <= 1e-6 && std::abs(x[1] - y[1]) <= 1e-6,
+                     qPrintable(text));
             QVERIFY2(std::abs(x[2] - y[2]) <= 0.02, qPrintable(text));
         }
         // Most photos fall where both tag; a comparison of a handful proves little.

@@ -432,7 +432,8 @@ private slots:
         QTest::addColumn<QStringList>("done");  // with the reasons of skipped files
 
         QTest::newRow("defaults") << MatchOptions {}
-                                  << QStringList {"a.jpg written 47.0", "b.jpg skipped outside-track",
+                                  << QStringList {"a.jpg written 47.0",
+                                                  "b.jpg skipped outside-track",
                                                   "c.jpg skipped no-date", "d.jpg written 47.6",
                                                   "gone.jpg skipped missing"};
         QTest::newRow("interpolated")
@@ -440,10 +441,11 @@ private slots:
             << QStringList {"a.jpg written 47.3000000", "b.jpg skipped outside-track",
                             "c.jpg skipped no-date", "d.jpg written 47.7551020",
                             "gone.jpg skipped missing"};
-        QTest::newRow("gap limit") << MatchOptions {0, false, 600}
-                                   << QStringList {"a.jpg written 47.0", "b.jpg skipped outside-track",
-                                                   "c.jpg skipped no-date", "d.jpg skipped gap",
-                                                   "gone.jpg skipped missing"};
+        QTest::newRow("gap limit")
+            << MatchOptions {0, false, 600}
+            << QStringList {"a.jpg written 47.0", "b.jpg skipped outside-track",
+                            "c.jpg skipped no-date", "d.jpg skipped gap",
+                            "gone.jpg skipped missing"};
         // An hour fast: the photo at 13:00 was taken at 12:00.
         QTest::newRow("camera an hour fast")
             << MatchOptions {-3600, false, 0}

@@ -355,9 +355,9 @@ void TestSettingsView::matchOptionsRead_data()
     QTest::addColumn<MatchOptions>("options");
 
     QTest::newRow("none stored") << QByteArray("[Options]\nForceSidecar=1\n") << MatchOptions {};
-    QTest::newRow("all stored")
-        << QByteArray("[Options]\nClockOffset=-130\nInterpolate=1\nMaxGap=1800\n")
-        << MatchOptions {-130, true, 1800};
+    QTest::newRow("all stored") << QByteArray(
+                                       "[Options]\nClockOffset=-130\nInterpolate=1\nMaxGap=1800\n")
+                                << MatchOptions {-130, true, 1800};
     QTest::newRow("not numbers") << QByteArray("[Options]\nClockOffset=-2:10\nMaxGap=half\n")
                                  << MatchOptions {};
     QTest::newRow("out of range")
