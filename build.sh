@@ -13,7 +13,7 @@ mode=${1:-run}
 ci=${CI:-}
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools libexpat1-dev
-          libimage-exiftool-perl fonts-dejavu-core)
+          libxml2-dev libimage-exiftool-perl fonts-dejavu-core)
 # The tests make TIFF photos with QImage, and build, unpack and check the package.
 case $mode in
   test | sanitize)

@@ -297,15 +297,15 @@ void MainWindow::openGpsFileDialog()
 void MainWindow::openGpsFile(const QString &path)
 {
     // A file that cannot be read leaves no document, and the load reports no track points.
-    updateTrack([this, &path] { m_session.openTrack(path); });
+    updateTrack([this, &path] { m_session.openTrack(path); }, true);
 }
 
 void MainWindow::loadTrack()
 {
-    updateTrack([this] { m_session.reloadTrack(); });
+    updateTrack([this] { m_session.reloadTrack(); }, false);
 }
 
-void MainWindow::updateTrack(const std::function<void()> &load)
+void MainWindow::updateTrack(const std::function<void()> &load, bool opened)
 {
     m_laStart->setText(message(StatusReady));
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -326,6 +326,11 @@ void MainWindow::updateTrack(const std::function<void()> &load)
     m_laEndTime->setText(dateTimeToDisplayText(track.back().time));
     m_laTrackPoints->setText(QString::number(track.size()));
     m_btnStart->setEnabled(m_session.photoCount() > 0);
+    // Said when the file is opened; a reload reads the same document again.
+    if (opened && m_session.trackDamaged()) {
+        MessageBox::ask(message(MsgTrackDamaged).arg(m_session.trackFaultLine()).arg(track.size()),
+                        MessageKind::Warning, OkButton, this);
+    }
 }
 
 void MainWindow::clearTrackLabels()

@@ -53,8 +53,9 @@ private:
     void createFooter(QWidget *panel);
     void setUp();
     void openAddress(const QString &address);
-    // Loads the track with the hourglass showing, then shows it or says it has no points.
-    void updateTrack(const std::function<void()> &load);
+    // Loads the track with the hourglass showing, then shows it or says it has no points;
+    // when the file has just been opened, also says whether it is damaged.
+    void updateTrack(const std::function<void()> &load, bool opened);
     void clearTrackLabels();
     void clearImageFolder();
 

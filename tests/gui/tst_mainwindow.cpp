@@ -369,6 +369,62 @@ private slots:
         QVERIFY(!isEnabled(window, "btnStart"));
     }
 
+    // A damaged file that still gives points is loaded, and a box names the fault's line and the
+    // points read, once: a reload with other time settings does not repeat it.
+    void aDamagedTrackSaysSoAndIsLoaded()
+    {
+        QByteArray damaged = ThreePoints;
+        // A bare "&" in a name on line 3, ahead of every point.
+        damaged.replace(" <trk><trkseg>", " <trk><name>Fish & Chips</name><trkseg>");
+        writeFile(filePath("damaged.gpx"), damaged);
+        MainWindow window(*m_session);
+        window.openGpsFile(filePath("damaged.gpx"));
+
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].text,
+                 QStringLiteral("The file is damaged (first fault in line 3), so some of its "
+                                "track points may be missing. Track points read: 3."));
+        QCOMPARE(m_messages[0].type, MessageKind::Warning);
+        QCOMPARE(m_messages[0].buttons, MessageButtons(OkButton));
+        QCOMPARE(labelText(window, "laGpxFile"), QStringLiteral("damaged.gpx"));
+        QCOMPARE(labelText(window, "laStartTime"), QStringLiteral("1 Jun 2021 12:00:00"));
+        QCOMPARE(labelText(window, "laEndTime"), QStringLiteral("1 Jun 2021 13:15:05"));
+        QCOMPARE(labelText(window, "laTrackPoints"), QStringLiteral("3"));
+
+        window.loadTrack();
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(labelText(window, "laTrackPoints"), QStringLiteral("3"));
+
+        // A sound file after it says nothing.
+        writeFile(filePath("holiday.gpx"), ThreePoints);
+        window.openGpsFile(filePath("holiday.gpx"));
+        QCOMPARE(m_messages.size(), 1);
+    }
+
+    // Truncated in its third point: what came before is loaded, and the line is the last.
+    void aTruncatedTrackSaysWhereItEnds()
+    {
+        const qsizetype cut = ThreePoints.indexOf("<time>2021-06-01T11:15:05Z");
+        writeFile(filePath("cut.gpx"), ThreePoints.left(cut));
+        MainWindow window(*m_session);
+        window.openGpsFile(filePath("cut.gpx"));
+
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].text,
+                 QStringLiteral("The file is damaged (first fault in line 6), so some of its "
+                                "track points may be missing. Track points read: 2."));
+        QCOMPARE(labelText(window, "laTrackPoints"), QStringLiteral("2"));
+        QCOMPARE(labelText(window, "laStartTime"), QStringLiteral("1 Jun 2021 12:00:00"));
+        QCOMPARE(labelText(window, "laEndTime"), QStringLiteral("1 Jun 2021 12:30:00"));
+
+        // Cut before its first point, it has nothing to show: that alone is said.
+        writeFile(filePath("cut.gpx"), ThreePoints.left(ThreePoints.indexOf("<trkpt")));
+        window.openGpsFile(filePath("cut.gpx"));
+        QCOMPARE(m_messages.size(), 2);
+        QCOMPARE(m_messages[1].text, QStringLiteral("File doesn't contain any track points!"));
+        QVERIFY(labelText(window, "laTrackPoints").isEmpty());
+    }
+
     void unreadableOrDeletedTrackFileHasNoPoints()
     {
         MainWindow window(*m_session);

@@ -64,6 +64,13 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
                     QStringLiteral("%1: cannot read \"%2\".").arg(program, options.track));
     if (session.track().empty())
         return fail(NothingToDo, message(MsgNoTrackPoints));
+    if (session.trackDamaged()) {
+        print(err, QStringLiteral("%1: %2: %3")
+                       .arg(program, options.track,
+                            message(MsgTrackDamaged)
+                                .arg(session.trackFaultLine())
+                                .arg(session.track().size())));
+    }
 
     if (!QFileInfo(options.folder).isDir())
         return fail(NothingToDo,

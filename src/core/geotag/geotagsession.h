@@ -60,6 +60,10 @@ public:
     void reloadTrack();
     const Track &track() const { return m_track; }
     const QString &trackFileName() const { return m_gpxReader.fileName(); }
+    // Whether the last load found the file damaged (malformed XML, read past its faults), and
+    // the line of the first fault.
+    bool trackDamaged() const { return m_gpxReader.damaged(); }
+    qint64 trackFaultLine() const { return m_gpxReader.faultLine(); }
 
     // Lists the supported photos directly in the folder; returns how many it found.
     qsizetype chooseFolder(const QString &folder);

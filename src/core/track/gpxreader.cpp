@@ -24,6 +24,7 @@ bool GpxReader::openFile(const QString &path)
 void GpxReader::loadTrack(Track &trackList)
 {
     trackList.clear();
+    m_faultLine = 0;
     if (!m_document || !QFileInfo::exists(m_fileName))
         return;
     loadDocument(*m_document, trackList);
@@ -34,7 +35,21 @@ void GpxReader::loadDocument(const QByteArray &document, Track &trackList)
     trackList.clear();
     m_trackList = &trackList;
     m_segment = 0;
-    scanXml(document, *this);
+    m_faultLine = 0;
+    // Expat, the faster parser, stops at the first fault: a damaged document is read again
+    // from the same state by a parser that recovers from faults.
+    const bool inTrackPoint = m_inTrackPoint, inTime = m_inTime, inElevation = m_inElevation;
+    const int32_t zoneOffset = m_zoneOffset;
+    if (!scanXml(document, *this, &m_faultLine)) {
+        trackList.clear();
+        m_currentPoint.reset();
+        m_inTrackPoint = inTrackPoint;
+        m_inTime = inTime;
+        m_inElevation = inElevation;
+        m_zoneOffset = zoneOffset;
+        m_segment = 0;
+        scanXmlRecovering(document, *this);
+    }
     m_trackList = nullptr;
     m_currentPoint.reset();
     const auto earlier = [](const TrackPoint &a, const TrackPoint &b) {

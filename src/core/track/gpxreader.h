@@ -16,6 +16,8 @@
 // the local zone is kept as given.
 // The parser's flags and the zone offset persist from one load to the next and are reset only
 // by a document's XML declaration.
+// A damaged document (malformed XML) is read past its faults: the points that can be made out
+// are kept, and the reader tells that the document was damaged and where.
 class GpxReader : private XmlScanHandler {
 public:
     // Local-time mode converts track times to wall-clock time in localZone.
@@ -30,6 +32,10 @@ public:
     void loadDocument(const QByteArray &document, Track &trackList);
 
     const QString &fileName() const { return m_fileName; }
+    // Whether the last load met malformed XML, and the line of its first fault (counted from
+    // 1; 0 when there was none).
+    bool damaged() const { return m_faultLine > 0; }
+    qint64 faultLine() const { return m_faultLine; }
 
 private:
     void xmlDeclaration(std::string_view version, std::string_view encoding,
@@ -49,4 +55,5 @@ private:
     bool m_inElevation = false;
     int32_t m_zoneOffset = 0;
     uint32_t m_segment = 0;
+    qint64 m_faultLine = 0;
 };

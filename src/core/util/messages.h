@@ -7,6 +7,11 @@
 // translation; message() gives one in the user's language (as it stands without a translator).
 inline constexpr char MsgNoTrackPoints[] =
     QT_TRANSLATE_NOOP("Messages", "File doesn't contain any track points!");
+// A track file that is not well-formed XML: %1 is the line of its first fault, %2 the number of
+// track points read all the same.
+inline constexpr char MsgTrackDamaged[] =
+    QT_TRANSLATE_NOOP("Messages", "The file is damaged (first fault in line %1), so some of its "
+                                  "track points may be missing. Track points read: %2.");
 inline constexpr char MsgNoImageFiles[] =
     QT_TRANSLATE_NOOP("Messages", "Folder doesn't contain any supported image file!");
 inline constexpr char MsgNoBrowser[] = QT_TRANSLATE_NOOP("Messages", "Could not open Browser");

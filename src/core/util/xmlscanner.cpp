@@ -1,10 +1,14 @@
 #include "util/xmlscanner.h"
 
 #include "platform/codepage.h"
+#include "util/xmlinput.h"
 
 #include <expat.h>
 
+#include <QByteArrayView>
+
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace {
@@ -12,27 +16,25 @@ namespace {
 // Feeding expat in pieces keeps it from copying the whole document into its own buffer.
 constexpr qsizetype ChunkSize = 1 << 18;
 
-bool isXmlBlank(char c)
+// Whether expat reads the encoding itself, or through its unknown-encoding handler.
+bool expatReads(const std::string &encoding)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && isXmlBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isXmlBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
+    for (const char *own : {"UTF-8", "UTF-16", "UTF-16BE", "UTF-16LE", "ISO-8859-1", "US-ASCII"}) {
+        if (QByteArrayView(encoding).compare(own, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    int table[256];
+    return encoding.empty() || singleByteEncodingTable(encoding.c_str(), table);
 }
 
 // Turns expat's callbacks into the scanner's events: text is joined until the next markup,
 // and empty-element tags are dropped.
 class ExpatScan {
 public:
-    explicit ExpatScan(XmlScanHandler &handler) : m_handler(handler)
+    // An encoding given overrides the one the document declares.
+    ExpatScan(XmlScanHandler &handler, const char *encoding) : m_handler(handler)
     {
-        m_parser = XML_ParserCreate(nullptr);
+        m_parser = XML_ParserCreate(encoding);
         XML_SetUserData(m_parser, this);
         XML_SetXmlDeclHandler(m_parser, &ExpatScan::onXmlDecl);
         XML_SetElementHandler(m_parser, &ExpatScan::onStart, &ExpatScan::onEnd);
@@ -47,6 +49,9 @@ public:
         XML_SetDefaultHandler(m_parser, [](void *, const XML_Char *, int) {});
     }
     ~ExpatScan() { XML_ParserFree(m_parser); }
+
+    // The line of the fault that ended the last run.
+    qint64 faultLine() const { return qint64(XML_GetCurrentLineNumber(m_parser)); }
 
     bool run(const QByteArray &document)
     {
@@ -77,7 +82,7 @@ public:
 private:
     void flushText()
     {
-        const std::string_view text = trimmed(m_text);
+        const std::string_view text = trimmedXmlText(m_text);
         if (!text.empty())
             m_handler.content(text);
         m_text.clear();
@@ -180,8 +185,34 @@ private:
 
 }  // namespace
 
-bool scanXml(const QByteArray &document, XmlScanHandler &handler)
+bool scanXml(const QByteArray &document, XmlScanHandler &handler, qint64 *faultLine)
 {
-    ExpatScan scan(handler);
-    return scan.run(document);
+    const std::string_view bytes(document.constData(), size_t(document.size()));
+    const std::optional<XmlDeclaration> declaration = openingXmlDeclaration(bytes);
+    if (declaration && !expatReads(declaration->encoding)) {
+        // Read up to the first byte the encoding does not define, as expat would.
+        const std::optional<Utf8Conversion> converted =
+            convertToUtf8(declaration->encoding.c_str(), bytes, UndefinedBytes::Stop);
+        if (converted) {
+            ExpatScan scan(handler, "UTF-8");
+            if (!scan.run(converted->text)) {
+                if (faultLine)
+                    *faultLine = scan.faultLine();
+                return false;
+            }
+            if (converted->faultAt < 0)
+                return true;
+            if (faultLine) {
+                *faultLine = lineAt(
+                    std::string_view(converted->text.constData(), size_t(converted->text.size())),
+                    size_t(converted->faultAt));
+            }
+            return false;
+        }
+    }
+    ExpatScan scan(handler, nullptr);
+    const bool wellFormed = scan.run(document);
+    if (!wellFormed && faultLine)
+        *faultLine = scan.faultLine();
+    return wellFormed;
 }

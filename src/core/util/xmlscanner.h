@@ -27,7 +27,21 @@ public:
 
 // A streaming scan of a whole document with expat. Names keep their namespace prefixes.
 // References to entities the document type declares are skipped, not expanded.
-// The encoding is the one the XML declaration names (UTF-8, UTF-16, ISO-8859-1, US-ASCII, and
-// the system's single-byte encodings). Returns false for malformed XML; what came before the
-// fault has been reported.
-bool scanXml(const QByteArray &document, XmlScanHandler &handler);
+// The encoding is the one the XML declaration names: UTF-8, UTF-16, ISO-8859-1 and US-ASCII
+// are read as they are, any other encoding the system knows (single-byte ones, Shift_JIS, GBK,
+// ...) through a conversion to UTF-8. Returns false for malformed XML; what came before the
+// fault has been reported, and *faultLine (when given) is the fault's line, counted from 1.
+bool scanXml(const QByteArray &document, XmlScanHandler &handler, qint64 *faultLine = nullptr);
+
+// A scan with libxml2's recovering parser that reads past faults and reports what it makes of
+// the whole document: an unknown entity reference or a stray "&" is skipped, an end tag closes
+// the element open at that point whatever its name, an attribute given twice is reported twice
+// in the order written, a start tag the parser cannot finish is not ended, an end tag it
+// cannot finish is not reported, elements still open at the end are not ended. The events follow
+// scanXml's rules otherwise, with two exceptions: namespace declarations come first among a tag's
+// attributes, and an XML declaration after leading white space still counts as the declaration.
+// Entities of the document type are not expanded, and nothing outside the document is loaded. Bytes
+// the encoding does not define become U+FFFD. Returns false for malformed XML, with *faultLine
+// (when given) the line of the first fault.
+bool scanXmlRecovering(const QByteArray &document, XmlScanHandler &handler,
+                       qint64 *faultLine = nullptr);

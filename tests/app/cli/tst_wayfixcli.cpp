@@ -648,6 +648,48 @@ private slots:
         QCOMPARE(contentOf(folder + QStringLiteral("/a.jpg")), photo);
     }
 
+    // A damaged track is read past its fault: a warning on the error stream names the line and
+    // the points read, and the run goes on with every point: b.jpg lies between the last two.
+    void damagedTrackWarnsAndRuns_data()
+    {
+        QTest::addColumn<bool>("dryRun");
+        QTest::newRow("dry run") << true;
+        QTest::newRow("run") << false;
+    }
+
+    void damagedTrackWarnsAndRuns()
+    {
+        QFETCH(bool, dryRun);
+        IsolatedConfig config;
+        QByteArray damaged(TrackGpx);
+        // A bare "&" in the track's name, on line 2, ahead of every point.
+        damaged.replace("<trk><trkseg>", "<trk><name>Fish & Chips</name><trkseg>");
+        const QString track = m_work.filePath(QStringLiteral("damaged.gpx"));
+        writeFile(track, damaged);
+        const QString folder = makeFolder(
+            QStringLiteral("damaged"),
+            {{.name = "a.jpg", .date = InTrack}, {.name = "b.jpg", .date = "2024:06:01 13:30:00"}});
+        const QString p = folder + u'/';
+
+        QStringList arguments {"-z", "(UTC+00:00)", track, folder};
+        if (dryRun)
+            arguments.prepend(QStringLiteral("--dry-run"));
+        const CliResult result = run(arguments);
+        QCOMPARE(result.code, 0);
+        QCOMPARE(result.err, "wayfix-cli: " + track + ": " +
+                                 QString::fromLatin1(MsgTrackDamaged).arg(2).arg(5) + u'\n');
+        const char *outcome = dryRun ? "would-write" : "written";
+        QCOMPARE(result.lines(),
+                 (QStringList {
+                     writtenLine(p + "a.jpg", "photo", outcome),
+                     QStringList {p + "b.jpg", outcome, "4.5", "40.5", "400", "photo"}.join(u'\t'),
+                     "Finished."}));
+        if (!dryRun) {
+            QCOMPARE(gpsOf(p + "a.jpg"), (QStringList {"3.5", "30.5", "300"}));
+            QCOMPARE(gpsOf(p + "b.jpg"), (QStringList {"4.5", "40.5", "400"}));
+        }
+    }
+
     // Answers piped in: shown after the prompt as if typed; a line that is no answer asks
     // again, and the end of input answers like a closed message box: No for all.
     void answersAtPrompt_data()

@@ -147,6 +147,8 @@ private slots:
         QVERIFY(cp1252->holds(QStringLiteral("€ café")));
         QVERIFY(!cp1252->holds(QStringLiteral("Ω")));
         QVERIFY(!PipeEncoding::singleByte("no-such-encoding"));
+        // Its ASCII alone would be a single-byte table.
+        QVERIFY(!PipeEncoding::singleByte("Shift_JIS"));
         QCOMPARE(PipeEncoding().encode(u"café"), QByteArray("caf\xc3\xa9"));
         QVERIFY(PipeEncoding().holds(QStringLiteral("café Ω")));
     }

@@ -86,6 +86,8 @@ void TestGpxCorpus::tracks()
     Track list;
     loader.loadTrack(list);
 
+    // Each is well-formed XML.
+    QVERIFY(!loader.damaged());
     QCOMPARE(int(list.size()), count);
     if (count == 0)
         return;

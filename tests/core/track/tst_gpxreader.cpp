@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QStringEncoder>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -109,6 +110,12 @@ private slots:
     void localTimes_data();
     void localTimes();
     void localTimesOfManyYears();
+
+    void multiByteEncodings_data();
+    void multiByteEncodings();
+    void damaged_data();
+    void damaged();
+    void damageIsThatOfTheLastLoad();
 
     void reloadFollowsSettings();
     void offsetKeptWithoutDeclaration();
@@ -230,12 +237,14 @@ void TestTrackLoader::points_data()
                timedPoint("4", "2021-06-02T00:00:00Z") + timedPoint("2", "2021-06-01T10:00:02Z")))
         << QStringList {"1|14.1||2021-06-01 10:00:01.000", "2|14.1||2021-06-01 10:00:02.000",
                         "3|14.1||2021-06-01 10:00:03.000", "4|14.1||2021-06-02 00:00:00.000"};
-    QTest::newRow("points before a fault kept")
+    // The stray end tag closes the point open at that place.
+    QTest::newRow("points on both sides of a fault kept")
         << declared(segment(timedPoint("1", "2021-06-01T10:00:01Z") +
                             timedPoint("2", "2021-06-01T10:00:02Z") +
                             "<trkpt lat=\"3\" lon=\"4\"><time>2021-06-01T10:00:03Z</time></ele>" +
                             timedPoint("5", "2021-06-01T10:00:05Z")))
-        << QStringList {"1|14.1||2021-06-01 10:00:01.000", "2|14.1||2021-06-01 10:00:02.000"};
+        << QStringList {"1|14.1||2021-06-01 10:00:01.000", "2|14.1||2021-06-01 10:00:02.000",
+                        "3|4||2021-06-01 10:00:03.000", "5|14.1||2021-06-01 10:00:05.000"};
     QTest::newRow("nested point taken once")
         << declared(segment("<trkpt lat=\"1\" lon=\"2\"><time>2021-06-01T10:00:01Z</time>"
                             "<trkpt lat=\"3\" lon=\"4\"><time>2021-06-01T10:00:03Z</time></trkpt>"
@@ -453,6 +462,133 @@ void TestTrackLoader::localTimesOfManyYears()
     QCOMPARE(times(list), expected);
     loader.loadTrack(list);
     QCOMPARE(times(list), expected);
+}
+
+void TestTrackLoader::multiByteEncodings_data()
+{
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<QString>("name");
+
+    // 表 and ソ end in the byte of "\\" in Shift_JIS, 許 in Big5.
+    QTest::newRow("Shift_JIS") << QByteArray("Shift_JIS") << QStringLiteral("富士山 表ソ");
+    QTest::newRow("CP932") << QByteArray("CP932") << QStringLiteral("富士山 表ソ");
+    QTest::newRow("EUC-JP") << QByteArray("EUC-JP") << QStringLiteral("富士山 表ソ");
+    QTest::newRow("GBK") << QByteArray("GBK") << QStringLiteral("长城 北京");
+    QTest::newRow("GB18030") << QByteArray("GB18030") << QStringLiteral("长城 €");
+    QTest::newRow("Big5") << QByteArray("Big5") << QStringLiteral("台北 許功蓋");
+    QTest::newRow("EUC-KR") << QByteArray("EUC-KR") << QStringLiteral("서울 한강");
+    QTest::newRow("UTF8, without hyphen") << QByteArray("UTF8") << QStringLiteral("Višnjan €");
+}
+
+void TestTrackLoader::multiByteEncodings()
+{
+    QFETCH(QByteArray, encoding);
+    QFETCH(QString, name);
+
+    // Qt's converter writes the document, so that it is not read back by the same code.
+    QStringEncoder encoder(encoding.constData(), QStringConverter::Flag::Stateless);
+    QVERIFY2(encoder.isValid(), "Qt cannot write the encoding");
+    const QByteArray document = encoder.encode(
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>\n"
+                       "<gpx version=\"1.1\" creator=\"%2\"><trk><name>%2</name><trkseg>\n"
+                       "<trkpt lat=\"35.3606\" lon=\"138.7274\"><ele>3776</ele>"
+                       "<name>%2</name><time>2021-06-01T10:00:00Z</time></trkpt>\n"
+                       "<trkpt lat=\"35.37\" lon=\"138.74\"><ele>3700</ele>"
+                       "<time>2021-06-01T10:05:00Z</time></trkpt>\n"
+                       "</trkseg></trk></gpx>\n")
+            .arg(QString::fromLatin1(encoding), name));
+    QVERIFY(!encoder.hasError());
+
+    const TimeSettings settings = zoneSettings(PlusOneZone, false);
+    GpxReader loader(settings, testrules::noDaylight(0));
+    QVERIFY(loader.openFile(writeFixture(document)));
+    Track list;
+    loader.loadTrack(list);
+    QCOMPARE(pointTexts(list), (QStringList {"35.3606|138.7274|3776|2021-06-01 11:00:00.000",
+                                             "35.37|138.74|3700|2021-06-01 11:05:00.000"}));
+    QVERIFY(!loader.damaged());
+}
+
+void TestTrackLoader::damaged_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<qint64>("faultLine");  // 0: well-formed
+
+    // In a zone of UTC+1: times an hour on show that the declaration was read.
+    const QByteArray twoPoints =
+        timedPoint("1", "2021-06-01T10:00:01Z") + timedPoint("2", "2021-06-01T10:00:02Z");
+    const QStringList twoTimes {"1|14.1||2021-06-01 11:00:01.000",
+                                "2|14.1||2021-06-01 11:00:02.000"};
+
+    QTest::newRow("well-formed") << declared(segment(twoPoints)) << twoTimes << qint64(0);
+    QTest::newRow("stray ampersand in a name before the points")
+        << declared("<trk><name>Fish & Chips</name>\n<trkseg>\n" + twoPoints + "</trkseg></trk>")
+        << twoTimes << qint64(3);
+    QTest::newRow("undefined entity in a name before the points")
+        << declared("<trk><name>Caf&eacute;</name>\n<trkseg>\n" + twoPoints + "</trkseg></trk>")
+        << twoTimes << qint64(3);
+    QTest::newRow("attributes given twice, the later wins")
+        << declared(segment("<trkpt lat=\"7\" lon=\"8\" lat=\"1\" lon=\"14.1\">"
+                            "<time>2021-06-01T10:00:01Z</time></trkpt>\n" +
+                            timedPoint("2", "2021-06-01T10:00:02Z")))
+        << twoTimes << qint64(4);
+    QTest::newRow("blank line before the declaration")
+        << "\n" + declared(segment(twoPoints)) << twoTimes << qint64(2);
+    QTest::newRow("truncated inside a point")
+        << declared(
+               segment(twoPoints + "<trkpt lat=\"3\" lon=\"4\"><time>2021-06-01T10:00:03Z</ti"))
+               .chopped(int(qstrlen("\n</trkseg></trk>\n</gpx>\n")))
+        << twoTimes << qint64(6);
+}
+
+void TestTrackLoader::damaged()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(QStringList, expected);
+    QFETCH(qint64, faultLine);
+
+    const TimeSettings settings = zoneSettings(PlusOneZone, false);
+    GpxReader loader(settings, testrules::noDaylight(0));
+    QVERIFY(loader.openFile(writeFixture(document)));
+    Track list;
+    loader.loadTrack(list);
+    QCOMPARE(pointTexts(list), expected);
+    QCOMPARE(loader.damaged(), faultLine > 0);
+    QCOMPARE(loader.faultLine(), faultLine);
+}
+
+void TestTrackLoader::damageIsThatOfTheLastLoad()
+{
+    const TimeSettings settings = zoneSettings(UtcZone, false);
+    GpxReader loader(settings, testrules::noDaylight(0));
+    const QByteArray point = timedPoint("1", "2021-06-01T10:00:00Z");
+    const QString damagedPath = writeFixture(declared(segment(point + "<trkpt>&</trkpt>")));
+    Track list;
+
+    QVERIFY(loader.openFile(damagedPath));
+    loader.loadTrack(list);
+    QCOMPARE(list.size(), size_t(1));
+    QCOMPARE(loader.faultLine(), 5);
+    // A reload reads the same document again.
+    loader.loadTrack(list);
+    QCOMPARE(list.size(), size_t(1));
+    QCOMPARE(loader.faultLine(), 5);
+
+    QVERIFY(loader.openFile(writeFixture(declared(segment(point)))));
+    loader.loadTrack(list);
+    QCOMPARE(list.size(), size_t(1));
+    QVERIFY(!loader.damaged());
+    QCOMPARE(loader.faultLine(), 0);
+
+    // Nothing read, nothing damaged.
+    QVERIFY(loader.openFile(damagedPath));
+    loader.loadTrack(list);
+    QVERIFY(loader.damaged());
+    QVERIFY(QFile::remove(damagedPath));
+    loader.loadTrack(list);
+    QVERIFY(list.empty());
+    QVERIFY(!loader.damaged());
 }
 
 void TestTrackLoader::reloadFollowsSettings()

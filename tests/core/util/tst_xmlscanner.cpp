@@ -1,9 +1,13 @@
 #include "util/xmlscanner.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
+#include <QStringEncoder>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 namespace {
 
@@ -56,6 +60,30 @@ QByteArray utf16(const QString &text, bool bigEndian)
     return bytes;
 }
 
+// The text in the named encoding, by Qt's own converter.
+QByteArray encoded(const QString &text, const char *encoding)
+{
+    QStringEncoder encoder(encoding, QStringConverter::Flag::Stateless);
+    if (!encoder.isValid())
+        qFatal("Qt cannot write %s", encoding);
+    QByteArray bytes = encoder.encode(text);
+    if (encoder.hasError())
+        qFatal("%s cannot hold the text", encoding);
+    return bytes;
+}
+
+// Names in the scripts of the multi-byte encodings. 表 and ソ end in the byte of "\\" in
+// Shift_JIS, 許 in Big5: a reader that takes them byte by byte sees markup break.
+struct MultiByteCase {
+    const char *encoding;
+    const char16_t *name;
+};
+const MultiByteCase MultiByteCases[] = {
+    {"Shift_JIS", u"富士山 表ソ"}, {"CP932", u"富士山 表ソ"}, {"EUC-JP", u"富士山 表ソ"},
+    {"GBK", u"长城 北京"},         {"GB18030", u"长城 €"},    {"Big5", u"台北 許功蓋"},
+    {"EUC-KR", u"서울 한강"},      {"UTF8", u"Višnjan €"},
+};
+
 }  // namespace
 
 class TestXmlScanner : public QObject {
@@ -66,7 +94,15 @@ private slots:
     void events();
     void encodings_data();
     void encodings();
+    void multiByteEncodings_data();
+    void multiByteEncodings();
     void unknownEncodingFails();
+    void undefinedBytesInAMultiByteEncoding();
+    void recovering_data();
+    void recovering();
+    void recoveringKeepsLaterAttributes();
+    void recoveringExpandsNoEntity();
+    void recoveringLoadsNothingFromOutside();
     void emptyElementsAcrossReads_data();
     void emptyElementsAcrossReads();
 };
@@ -189,8 +225,17 @@ void TestXmlScanner::events()
     QFETCH(QStringList, expected);
 
     EventRecorder recorder;
-    QCOMPARE(scanXml(document, recorder), wellFormed);
+    qint64 faultLine = 0;
+    QCOMPARE(scanXml(document, recorder, &faultLine), wellFormed);
     QCOMPARE(recorder.events, expected);
+    QCOMPARE(faultLine > 0, !wellFormed);
+
+    // Of a well-formed document the recovering scan reports the same.
+    if (wellFormed) {
+        EventRecorder recovered;
+        QVERIFY(scanXmlRecovering(document, recovered, &faultLine));
+        QCOMPARE(recovered.events, expected);
+    }
 }
 
 void TestXmlScanner::encodings_data()
@@ -246,6 +291,51 @@ void TestXmlScanner::encodings()
     EventRecorder recorder;
     QVERIFY(scanXml(document, recorder));
     QCOMPARE(recorder.events, expected);
+
+    EventRecorder recovered;
+    QVERIFY(scanXmlRecovering(document, recovered));
+    QCOMPARE(recovered.events, expected);
+}
+
+void TestXmlScanner::multiByteEncodings_data()
+{
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<QString>("name");
+    for (const MultiByteCase &row : MultiByteCases) {
+        QTest::newRow(row.encoding) << QByteArray(row.encoding) << QString::fromUtf16(row.name);
+    }
+}
+
+void TestXmlScanner::multiByteEncodings()
+{
+    QFETCH(QByteArray, encoding);
+    QFETCH(QString, name);
+
+    const QByteArray document =
+        encoded(QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>\n"
+                               "<gpx><name note=\"%2\">%2</name>\n"
+                               "<trkpt lat=\"35.36\" lon=\"138.73\"><ele>3776</ele></trkpt>"
+                               "</gpx>\n")
+                    .arg(QString::fromLatin1(encoding), name),
+                encoding.constData());
+    const QStringList expected {"decl(1.0," + QString::fromLatin1(encoding) + ",)",
+                                "start(gpx)",
+                                "start(name note=" + name + ")",
+                                "text(" + name + ")",
+                                "end(name)",
+                                "start(trkpt lat=35.36 lon=138.73)",
+                                "start(ele)",
+                                "text(3776)",
+                                "end(ele)",
+                                "end(trkpt)",
+                                "end(gpx)"};
+
+    EventRecorder recorder;
+    QVERIFY(scanXml(document, recorder));
+    QCOMPARE(recorder.events, expected);
+    EventRecorder recovered;
+    QVERIFY(scanXmlRecovering(document, recovered));
+    QCOMPARE(recovered.events, expected);
 }
 
 void TestXmlScanner::unknownEncodingFails()
@@ -255,6 +345,211 @@ void TestXmlScanner::unknownEncodingFails()
                               "<gpx><ele>5</ele></gpx>");
     QVERIFY(!scanXml(document, recorder));
     QVERIFY(!recorder.events.contains(QStringLiteral("start(gpx)")));
+}
+
+void TestXmlScanner::undefinedBytesInAMultiByteEncoding()
+{
+    // 0x81 0x20 is no Shift_JIS character.
+    const QByteArray document = "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?>\n<gpx>\n<a>1</a>\n"
+                                "<b>\x81 x</b>\n<c>3</c>\n</gpx>\n";
+
+    EventRecorder recorder;
+    qint64 faultLine = 0;
+    QVERIFY(!scanXml(document, recorder, &faultLine));
+    QCOMPARE(faultLine, 4);
+    QCOMPARE(recorder.events.mid(0, 6),
+             (QStringList {"decl(1.0,Shift_JIS,)", "start(gpx)", "start(a)", "text(1)", "end(a)",
+                           "start(b)"}));
+    QVERIFY(!recorder.events.contains(QStringLiteral("start(c)")));
+
+    EventRecorder recovered;
+    faultLine = 0;
+    QVERIFY(!scanXmlRecovering(document, recovered, &faultLine));
+    QCOMPARE(faultLine, 4);
+    QCOMPARE(recovered.events,
+             (QStringList {"decl(1.0,Shift_JIS,)", "start(gpx)", "start(a)", "text(1)", "end(a)",
+                           "start(b)", "text(\ufffd x)", "end(b)", "start(c)", "text(3)", "end(c)",
+                           "end(gpx)"}));
+}
+
+void TestXmlScanner::recovering_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<qint64>("faultLine");
+
+    QTest::newRow("stray ampersand")
+        << QByteArray("<gpx>\n<name>Fish & Chips</name>\n<a>1</a>\n</gpx>")
+        << QStringList {"start(gpx)", "start(name)", "text(Fish  Chips)", "end(name)", "start(a)",
+                        "text(1)",    "end(a)",      "end(gpx)"}
+        << qint64(2);
+    QTest::newRow("stray ampersand in an attribute")
+        << QByteArray("<gpx>\n<a b=\"x & y\" c=\"2\">1</a>\n<d>2</d>\n</gpx>")
+        << QStringList {"start(gpx)", "start(a b=x  y c=2)",
+                        "text(1)",    "end(a)",
+                        "start(d)",   "text(2)",
+                        "end(d)",     "end(gpx)"}
+        << qint64(2);
+    QTest::newRow("attribute given twice")
+        << QByteArray("<gpx>\n<trkpt lat=\"1\" lat=\"2\" lon=\"3\"></trkpt>\n<a>1</a>\n</gpx>")
+        << QStringList {"start(gpx)", "start(trkpt lat=1 lat=2 lon=3)",
+                        "end(trkpt)", "start(a)",
+                        "text(1)",    "end(a)",
+                        "end(gpx)"}
+        << qint64(2);
+    QTest::newRow("declaration after a blank line")
+        << QByteArray("\n<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<gpx><a>1</a></gpx>")
+        << QStringList {"decl(1.0,UTF-8,)", "start(gpx)", "start(a)",
+                        "text(1)",          "end(a)",     "end(gpx)"}
+        << qint64(2);
+    QTest::newRow("declaration after blanks, in windows-1252")
+        << QByteArray(" \r\n\t<?xml version='1.0' encoding='windows-1252'?><gpx>\x80</gpx>")
+        << QStringList {"decl(1.0,windows-1252,)", "start(gpx)", "text(\u20ac)", "end(gpx)"}
+        << qint64(2);
+    QTest::newRow("declaration after blanks, in Shift_JIS")
+        << QByteArray("\n<?xml version='1.0' encoding='Shift_JIS'?><gpx>\x95\x5c</gpx>")
+        << QStringList {"decl(1.0,Shift_JIS,)", "start(gpx)", "text(\u8868)", "end(gpx)"}
+        << qint64(2);
+    QTest::newRow("end tag of another element")
+        << QByteArray("<gpx><a>1</a><b>2</a><c>3</c></gpx>")
+        << QStringList {"start(gpx)", "start(a)", "text(1)", "end(a)", "start(b)", "text(2)",
+                        "end(b)",     "start(c)", "text(3)", "end(c)", "end(gpx)"}
+        << qint64(1);
+    QTest::newRow("undefined entity")
+        << QByteArray("<gpx><a>x &nbsp; y</a>\n<b>2</b></gpx>")
+        << QStringList {"start(gpx)", "start(a)", "text(x  y)", "end(a)",
+                        "start(b)",   "text(2)",  "end(b)",     "end(gpx)"}
+        << qint64(1);
+    QTest::newRow("truncated in a start tag")
+        << QByteArray("<?xml version=\"1.0\"?>\n<gpx>\n<a>1</a>\n<b")
+        << QStringList {"decl(1.0,,)", "start(gpx)", "start(a)", "text(1)", "end(a)", "start(b)"}
+        << qint64(4);
+    QTest::newRow("truncated in an end tag")
+        << QByteArray("<gpx>\n<a>1</a>\n<b>2</b")
+        << QStringList {"start(gpx)", "start(a)", "text(1)", "end(a)", "start(b)", "text(2)"}
+        << qint64(3);
+    QTest::newRow("end tag not finished")
+        << QByteArray("<gpx><trk>\n<a>1</a <b>2</b></trk></gpx>")
+        << QStringList {"start(gpx)", "start(trk)", "start(a)", "text(1)", "start(b)",
+                        "text(2)",    "end(b)",     "end(trk)", "end(gpx)"}
+        << qint64(2);
+    QTest::newRow("truncated in text")
+        << QByteArray("<gpx>\n<a>1</a>\n<b>2")
+        << QStringList {"start(gpx)", "start(a)", "text(1)", "end(a)", "start(b)", "text(2)"}
+        << qint64(3);
+    // The tag is given up where its attributes break; the next end tag closes the parent.
+    QTest::newRow("start tag not finished")
+        << QByteArray("<gpx><trk>\n<a x=\"1\"y=\"2\">1</a>\n<b>2</b></trk></gpx>")
+        << QStringList {"start(gpx)", "start(trk)", "start(a x=1)", "text(y=\"2\">1)", "end(trk)",
+                        "start(b)",   "text(2)",    "end(b)",       "end(gpx)"}
+        << qint64(2);
+    QTest::newRow("bytes UTF-8 does not define")
+        << QByteArray("<gpx>\n<a>caf\xe9</a>\n<b>\xc3\xa9</b>\n</gpx>")
+        << QStringList {"start(gpx)", "start(a)",     "text(caf\ufffd)", "end(a)",
+                        "start(b)",   "text(\u00e9)", "end(b)",          "end(gpx)"}
+        << qint64(2);
+    QTest::newRow("unknown encoding read as UTF-8")
+        << QByteArray("<?xml version=\"1.0\" encoding=\"x-no-such-charset\"?>\n"
+                      "<gpx><ele>5 \xe2\x82\xac</ele></gpx>")
+        << QStringList {"decl(1.0,x-no-such-charset,)",
+                        "start(gpx)",
+                        "start(ele)",
+                        "text(5 \u20ac)",
+                        "end(ele)",
+                        "end(gpx)"}
+        << qint64(1);
+    QTest::newRow("UTF-8 that names UTF-16")
+        << QByteArray(
+               "<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<gpx><ele>\xe2\x82\xac</ele></gpx>")
+        << QStringList {"decl(1.0,utf-16,)", "start(gpx)", "start(ele)",
+                        "text(\u20ac)",      "end(ele)",   "end(gpx)"}
+        << qint64(1);
+    QTest::newRow("a second declaration")
+        << QByteArray("<?xml version=\"1.0\"?>\n<gpx>\n<?xml version=\"1.0\"?>\n<a>1</a></gpx>")
+        << QStringList {"decl(1.0,,)", "start(gpx)", "start(a)", "text(1)", "end(a)", "end(gpx)"}
+        << qint64(3);
+    QTest::newRow("empty document") << QByteArray() << QStringList {} << qint64(1);
+    QTest::newRow("not XML") << QByteArray("no markup here") << QStringList {} << qint64(1);
+}
+
+void TestXmlScanner::recovering()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(QStringList, expected);
+    QFETCH(qint64, faultLine);
+
+    EventRecorder recorder;
+    qint64 line = 0;
+    QVERIFY(!scanXmlRecovering(document, recorder, &line));
+    QCOMPARE(recorder.events, expected);
+    QCOMPARE(line, faultLine);
+
+    // Expat stops at the same fault.
+    EventRecorder strict;
+    line = 0;
+    QVERIFY(!scanXml(document, strict, &line));
+    QCOMPARE(line, faultLine);
+}
+
+void TestXmlScanner::recoveringKeepsLaterAttributes()
+{
+    // Of two attributes of one name both are reported, in the order written, so that a
+    // handler that keeps the last one read keeps the later one.
+    EventRecorder recorder;
+    QVERIFY(!scanXmlRecovering("<r><a x=\"1\" y=\"2\" x=\"3\" x=\"4\"/>"
+                               "<b x=\"5\" p:x=\"6\" x=\"7 &amp; 8\"></b></r>",
+                               recorder));
+    QCOMPARE(recorder.events,
+             (QStringList {"start(r)", "start(b x=5 p:x=6 x=7 & 8)", "end(b)", "end(r)"}));
+}
+
+void TestXmlScanner::recoveringExpandsNoEntity()
+{
+    // Each level would multiply the text by ten: a billion "lol" if it were expanded. The
+    // document is malformed too, so that the parser recovers past its fault.
+    QByteArray document = "<!DOCTYPE gpx [\n<!ENTITY lol0 \"lol\">\n";
+    for (int level = 1; level < 10; ++level) {
+        document += "<!ENTITY lol" + QByteArray::number(level) + " \"";
+        for (int i = 0; i < 10; ++i)
+            document += "&lol" + QByteArray::number(level - 1) + ";";
+        document += "\">\n";
+    }
+    document += "<!ENTITY % p \"<!ENTITY injected 'boom'>\"> %p;\n]>\n"
+                "<gpx a=\"&lol9;\"><a>x&lol9;y&injected;</a>\n<b>& 2</b></gpx>";
+
+    EventRecorder recorder;
+    qint64 line = 0;
+    QVERIFY(!scanXmlRecovering(document, recorder, &line));
+    QCOMPARE(recorder.events, (QStringList {"start(gpx a=)", "start(a)", "text(xy)", "end(a)",
+                                            "start(b)", "text(2)", "end(b)", "end(gpx)"}));
+    QCOMPARE(line, 15);
+}
+
+void TestXmlScanner::recoveringLoadsNothingFromOutside()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString secretPath = dir.filePath(QStringLiteral("secret.txt"));
+    const QString dtdPath = dir.filePath(QStringLiteral("outside.dtd"));
+    for (const auto &[path, content] :
+         {std::pair {secretPath, QByteArray("SECRET")},
+          std::pair {dtdPath,
+                     QByteArray("<!ENTITY fromDtd \"DTD\"><!ATTLIST a d CDATA \"DTD\">")}}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    const QByteArray secret = QUrl::fromLocalFile(secretPath).toEncoded();
+    const QByteArray dtd = QUrl::fromLocalFile(dtdPath).toEncoded();
+    const QByteArray document = "<?xml version=\"1.0\"?>\n<!DOCTYPE gpx SYSTEM \"" + dtd +
+                                "\" [\n<!ENTITY file SYSTEM \"" + secret +
+                                "\">\n<!ENTITY % remote SYSTEM \"http://127.0.0.1:9/x.dtd\">\n"
+                                "%remote;\n]>\n<gpx><a>&file;&fromDtd;</a>\n<b>& 2</b></gpx>";
+
+    EventRecorder recorder;
+    QVERIFY(!scanXmlRecovering(document, recorder));
+    QCOMPARE(recorder.events, (QStringList {"decl(1.0,,)", "start(gpx)", "start(a)", "end(a)",
+                                            "start(b)", "text(2)", "end(b)", "end(gpx)"}));
 }
 
 void TestXmlScanner::emptyElementsAcrossReads_data()
