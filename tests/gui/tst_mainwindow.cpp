@@ -684,12 +684,7 @@ private slots:
         window.startGeotagging();
         QCOMPARE(labelText(window, "laStart"), QStringLiteral("Finished (skipped 1 file)."));
         QVERIFY(m_messages.isEmpty());
-        QStringList written;
-        for (const QStringList &command : loggedCommands(log)) {
-            if (command.contains(QStringLiteral("-overwrite_original")))
-                written << command.last();
-        }
-        QCOMPARE(written, QStringList {good});
+        QCOMPARE(writtenFiles(loggedCommands(log)), QStringList {good});
 
         // Alone in its folder, it still makes the run possible, and is counted there.
         QVERIFY(QFile::remove(good));
@@ -797,12 +792,7 @@ private slots:
         QCOMPARE(modeBits(locked), lockedPermissions);
         QCOMPARE(m_session->files(), files);
 
-        QStringList written;
-        for (const QStringList &command : loggedCommands(log)) {
-            if (command.contains(QStringLiteral("-overwrite_original")))
-                written << command.last();
-        }
-        QCOMPARE(written, QStringList({inTrack, locked}));
+        QCOMPARE(writtenFiles(loggedCommands(log)), QStringList({inTrack, locked}));
 
         // Choosing the folder again makes the run possible once more.
         window.selectImageFolder(folder);

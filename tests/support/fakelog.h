@@ -24,3 +24,14 @@ inline QList<QStringList> loggedCommands(const QString &log)
     }
     return commands;
 }
+
+// The files the logged commands wrote, in order: the last line of each write command.
+inline QStringList writtenFiles(const QList<QStringList> &commands)
+{
+    QStringList written;
+    for (const QStringList &command : commands) {
+        if (command.contains(QStringLiteral("-overwrite_original")))
+            written << command.last();
+    }
+    return written;
+}

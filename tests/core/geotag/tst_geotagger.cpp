@@ -96,10 +96,8 @@ class TestGeotagRun : public QObject {
     QStringList writtenNames() const
     {
         QStringList names;
-        for (const QStringList &command : commands()) {
-            if (command.contains(QStringLiteral("-overwrite_original")))
-                names << command.last().section(u'/', -1);
-        }
+        for (const QString &path : writtenFiles(commands()))
+            names << path.section(u'/', -1);
         return names;
     }
 

@@ -514,17 +514,6 @@ QStringList fakeReplyFiles(const QString &folder, const QMap<int, QByteArray> &r
     return files;
 }
 
-// The files the commands wrote to, in order.
-QStringList writtenFiles(const QList<QStringList> &commands)
-{
-    QStringList written;
-    for (const QStringList &command : commands) {
-        if (command.contains(QStringLiteral("-overwrite_original")))
-            written << command.last();
-    }
-    return written;
-}
-
 enum PhotoFault { DeletedBeforeTurn, DeletedWhileAsked, Unreadable };
 
 const QByteArrayList ExifToolNames = {"exiftool", "perl"};

@@ -500,7 +500,7 @@ void TestTrackLoader::multiByteEncodings()
     QVERIFY(!encoder.hasError());
 
     const TimeSettings settings = zoneSettings(PlusOneZone, false);
-    GpxReader loader(settings, testrules::noDaylight(0));
+    GpxReader loader(settings, QTimeZone::utc());
     QVERIFY(loader.openFile(writeFixture(document)));
     Track list;
     loader.loadTrack(list);
@@ -549,7 +549,7 @@ void TestTrackLoader::damaged()
     QFETCH(qint64, faultLine);
 
     const TimeSettings settings = zoneSettings(PlusOneZone, false);
-    GpxReader loader(settings, testrules::noDaylight(0));
+    GpxReader loader(settings, QTimeZone::utc());
     QVERIFY(loader.openFile(writeFixture(document)));
     Track list;
     loader.loadTrack(list);
@@ -561,7 +561,7 @@ void TestTrackLoader::damaged()
 void TestTrackLoader::damageIsThatOfTheLastLoad()
 {
     const TimeSettings settings = zoneSettings(UtcZone, false);
-    GpxReader loader(settings, testrules::noDaylight(0));
+    GpxReader loader(settings, QTimeZone::utc());
     const QByteArray point = timedPoint("1", "2021-06-01T10:00:00Z");
     const QString damagedPath = writeFixture(declared(segment(point + "<trkpt>&</trkpt>")));
     Track list;
