@@ -21,6 +21,9 @@ struct CliOptions {
     bool dst = false;
     std::optional<bool> forceSidecar;
     std::optional<int> clockOffset;  // --offset, seconds
+    // --sync PHOTO=TIME: the correction is taken from a photo of a clock showing TIME.
+    QString syncPhoto;
+    QString syncTime;
     std::optional<bool> interpolate;
     std::optional<int> maxGap;  // --max-gap, seconds; 0 sets no limit
     // Unset: ask when standard input is a terminal, else No.

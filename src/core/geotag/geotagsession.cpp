@@ -91,6 +91,14 @@ void GeotagSession::storeMatchOptions(const MatchOptions &options)
     writeMatchOptions(options, store);
 }
 
+ClockSyncResult GeotagSession::clockOffsetFromPhoto(const QString &photo, QStringView shownTime,
+                                                    int &seconds)
+{
+    if (!m_metadata)
+        return ClockSyncResult::NoDate;
+    return ::clockOffsetFromPhoto(*m_metadata, photo, shownTime, seconds);
+}
+
 bool GeotagSession::viewerInstalled() const
 {
     return isViewerInstalled();

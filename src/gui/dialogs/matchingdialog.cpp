@@ -1,9 +1,12 @@
 #include "dialogs/matchingdialog.h"
 
 #include "geotag/geotagsession.h"
+#include "messagebox.h"
 #include "track/matchoptions.h"
 
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,9 +36,12 @@ MatchingDialog::MatchingDialog(GeotagSession &session, QWidget *parent)
                                "fast needs -0:02:10."),
                             this);
     hint->setObjectName(QStringLiteral("laClockOffsetHint"));
-    hint->setGeometry(16, 42, 345, 30);
+    hint->setGeometry(16, 42, 225, 40);
     hint->setWordWrap(true);
     hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto *syncButton = new QPushButton(tr("Set from a photo..."), this);
+    syncButton->setObjectName(QStringLiteral("btnSyncPhoto"));
+    syncButton->setGeometry(248, 44, 113, 23);
     m_cbInterpolate = new QCheckBox(tr("Interpolate between track points"), this);
     m_cbInterpolate->setObjectName(QStringLiteral("cbInterpolate"));
     m_cbInterpolate->setGeometry(16, 84, 345, 17);
@@ -51,6 +57,7 @@ MatchingDialog::MatchingDialog(GeotagSession &session, QWidget *parent)
     connect(m_leClockOffset, &QLineEdit::textChanged, this, &MatchingDialog::updateControls);
     connect(m_cbMaxGap, &QCheckBox::toggled, this, &MatchingDialog::updateControls);
     connect(m_btnOk, &QPushButton::clicked, this, &MatchingDialog::acceptSettings);
+    connect(syncButton, &QPushButton::clicked, this, &MatchingDialog::chooseSyncPhoto);
 
     const MatchOptions &options = m_session.matchOptions();
     m_leClockOffset->setText(formatClockOffset(options.clockOffsetSeconds));
@@ -80,4 +87,30 @@ void MatchingDialog::acceptSettings()
     // Shown as it will be read back: "-2:10" becomes "-0:02:10".
     m_leClockOffset->setText(formatClockOffset(options.clockOffsetSeconds));
     accept();
+}
+
+void MatchingDialog::chooseSyncPhoto()
+{
+    const QString photo = QFileDialog::getOpenFileName(this, tr("Photo of a clock"));
+    if (photo.isEmpty())
+        return;
+    bool ok = false;
+    const QString shown =
+        QInputDialog::getText(this, tr("Photo of a clock"),
+                              tr("The time the clock shows (HH:MM:SS, or YYYY:MM:DD HH:MM:SS):"),
+                              QLineEdit::Normal, QString(), &ok);
+    if (ok)
+        setOffsetFromPhoto(photo, shown);
+}
+
+bool MatchingDialog::setOffsetFromPhoto(const QString &photo, const QString &shownTime)
+{
+    int seconds = 0;
+    const ClockSyncResult result = m_session.clockOffsetFromPhoto(photo, shownTime, seconds);
+    if (result != ClockSyncResult::Found) {
+        MessageBox::ask(clockSyncProblem(result, photo), MessageKind::Warning, OkButton, this);
+        return false;
+    }
+    m_leClockOffset->setText(formatClockOffset(seconds));
+    return true;
 }

@@ -15,9 +15,14 @@ class MatchingDialog : public SettingsDialog {
 public:
     explicit MatchingDialog(GeotagSession &session, QWidget *parent = nullptr);
 
+    // Puts the correction taken from a photo of a clock showing shownTime into the box, or
+    // shows why it cannot be taken; true when it was taken. OK still stores it.
+    bool setOffsetFromPhoto(const QString &photo, const QString &shownTime);
+
 private slots:
     void updateControls();
     void acceptSettings();
+    void chooseSyncPhoto();
 
 private:
     GeotagSession &m_session;

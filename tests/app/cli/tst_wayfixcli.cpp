@@ -469,6 +469,60 @@ private slots:
             QCOMPARE(contentOf(configFile(config)), settings);
     }
 
+    // --sync takes the correction from a photo of a clock, taken at 10:00:05 and showing
+    // 10:02:15: +0:02:10, over the stored correction. A photo two minutes before the track's
+    // first point (10:00 UTC) comes inside by it. A time or photo that gives no correction ends
+    // the run before it starts.
+    void syncFromAPhoto_data()
+    {
+        QTest::addColumn<QString>("shown");  // empty: no --sync
+        QTest::addColumn<bool>("clockDated");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("expected");  // the photo's line after the path, or the error
+
+        QTest::newRow("without") << QString() << true << 0 << "skipped\toutside-track";
+        QTest::newRow("time of day") << "10:02:15" << true << 0 << "written\t1.5\t10.5\t100\tphoto";
+        QTest::newRow("full date")
+            << "2024:06:01 10:02:15" << true << 0 << "written\t1.5\t10.5\t100\tphoto";
+        QTest::newRow("bad time") << "10:2:15" << true << 2
+                                  << "--sync: The time shown must be HH:MM:SS";
+        QTest::newRow("undated photo")
+            << "10:02:15" << false << 2 << "--sync: \"clock.jpg\" has no date taken";
+    }
+
+    void syncFromAPhoto()
+    {
+        QFETCH(QString, shown);
+        QFETCH(bool, clockDated);
+        QFETCH(int, code);
+        QFETCH(QString, expected);
+        IsolatedConfig config;
+        SettingsStore store(QString::fromLatin1(ProgramKey));
+        writeMatchOptions(MatchOptions {-600, false, 0}, store);
+        const QString clockFolder = makeFolder(
+            QStringLiteral("clock"),
+            {{.name = "clock.jpg", .date = clockDated ? "2024:06:01 10:00:05" : nullptr}});
+        const QString folder = makeFolder(QStringLiteral("synced"),
+                                          {{.name = "a.jpg", .date = "2024:06:01 09:58:00"}});
+        QStringList arguments {"--dry-run", "--zone", "(UTC+00:00)"};
+        if (!shown.isEmpty())
+            arguments << "--sync" << clockFolder + "/clock.jpg=" + shown;
+        else
+            arguments << "--offset"
+                      << "0";
+
+        const CliResult result = run(arguments + QStringList {m_track, folder});
+        QCOMPARE(result.code, code);
+        if (code != 0) {
+            QVERIFY2(result.err.contains(expected), qPrintable(result.err));
+            QCOMPARE(result.out, QString());
+            return;
+        }
+        QVERIFY2(!result.lines().isEmpty(), qPrintable(result.err));
+        QCOMPARE(result.lines().constFirst(),
+                 folder + "/a.jpg\t" + expected.replace("written", "would-write"));
+    }
+
     // Against ExifTool's own geotagging as a peer: the same photos and an unevenly logged track
     // with gaps longer than the limit. Every photo both tag gets the same position.
     void interpolationAgreesWithExifTool()
@@ -602,6 +656,10 @@ private slots:
         row("both sidecar options", {"-s", "--no-force-sidecar", "TRACK", "FOLDER"}, 2,
             "exclude each other");
         row("bad offset", {"--offset", "2 min", "TRACK", "FOLDER"}, 2, "--offset takes");
+        row("sync and offset", {"--sync", "c.jpg=10:00:00", "--offset", "1", "TRACK", "FOLDER"}, 2,
+            "--offset and --sync exclude each other");
+        row("sync without a time", {"--sync", "c.jpg", "TRACK", "FOLDER"}, 2, "--sync takes");
+        row("sync with an empty time", {"--sync", "c.jpg=", "TRACK", "FOLDER"}, 2, "--sync takes");
         row("bad gap limit", {"--max-gap", "-1", "TRACK", "FOLDER"}, 2, "--max-gap takes");
         row("track without points", {"EMPTY", "FOLDER"}, 1,
             "^File doesn't contain any track points!\n$");
