@@ -274,6 +274,7 @@ private slots:
         QCOMPARE(child<QLineEdit>(dialog, "leClockOffset")->text(), QStringLiteral("0:00:00"));
         QVERIFY(!child<QCheckBox>(dialog, "cbInterpolate")->isChecked());
         QVERIFY(!child<QCheckBox>(dialog, "cbMaxGap")->isChecked());
+        QVERIFY(!child<QCheckBox>(dialog, "cbPhotoOffset")->isChecked());
         QVERIFY(!child<QSpinBox>(dialog, "sbMaxGap")->isEnabled());
         QVERIFY(child<QPushButton>(dialog, "btnOk")->isEnabled());
         child<QPushButton>(dialog, "btnOk")->click();
@@ -287,8 +288,9 @@ private slots:
         store("ClockOffset", QStringLiteral("-130"));
         store("Interpolate", QStringLiteral("1"));
         store("MaxGap", QStringLiteral("600"));
+        store("PhotoOffset", QStringLiteral("1"));
         GeotagSession &session = startSession();
-        QVERIFY(session.matchOptions() == (MatchOptions {-130, true, 600}));
+        QVERIFY(session.matchOptions() == (MatchOptions {-130, true, 600, true}));
         MatchingDialog dialog(session);
         auto *offset = child<QLineEdit>(dialog, "leClockOffset");
         auto *interpolate = child<QCheckBox>(dialog, "cbInterpolate");
@@ -307,8 +309,10 @@ private slots:
         QVERIFY(ok->isEnabled());
         gap->setChecked(false);
         QVERIFY(!seconds->isEnabled());
+        QVERIFY(child<QCheckBox>(dialog, "cbPhotoOffset")->isChecked());
+        child<QCheckBox>(dialog, "cbPhotoOffset")->setChecked(false);
         child<QPushButton>(dialog, "btnCancel")->click();
-        QVERIFY(session.matchOptions() == (MatchOptions {-130, true, 600}));
+        QVERIFY(session.matchOptions() == (MatchOptions {-130, true, 600, true}));
         QCOMPARE(stored("ClockOffset"), QVariant(QStringLiteral("-130")));
 
         ok->click();
@@ -316,6 +320,7 @@ private slots:
         QCOMPARE(stored("ClockOffset"), QVariant(QStringLiteral("60")));
         QCOMPARE(stored("Interpolate"), QVariant(QStringLiteral("1")));
         QCOMPARE(stored("MaxGap"), QVariant(QStringLiteral("0")));
+        QCOMPARE(stored("PhotoOffset"), QVariant(QStringLiteral("0")));
         QCOMPARE(stored("LocalTime"), QVariant());
         QCOMPARE(offset->text(), QStringLiteral("+0:01:00"));
     }

@@ -55,6 +55,12 @@ struct Parser {
                                "Skip a photo taken further than this from the nearest track "
                                "point of its segment; 0 sets no limit.",
                                "SECONDS"};
+    QCommandLineOption photoOffset {"photo-offset",
+                                    "Match a photo that records its UTC offset "
+                                    "(OffsetTimeOriginal, else OffsetTime) by that offset "
+                                    "instead of the zone setting."};
+    QCommandLineOption noPhotoOffset {"no-photo-offset",
+                                      "Match every photo by the zone setting, as by default."};
     QCommandLineOption overwrite {{"o", "overwrite"},
                                   "Overwrite existing GPS data: ask, yes or no. Default: ask when "
                                   "standard input is a terminal, else no.",
@@ -84,8 +90,8 @@ struct Parser {
             "track has no points or the folder no supported photo, 2 for bad usage,\n"
             "3 when ExifTool cannot be started or stops answering."));
         parser.addOptions({localTime, zone, dst, forceSidecar, noForceSidecar, offset, sync,
-                           interpolate, noInterpolate, maxGap, overwrite, writeProtected, dryRun,
-                           quiet, help, version});
+                           interpolate, noInterpolate, maxGap, photoOffset, noPhotoOffset,
+                           overwrite, writeProtected, dryRun, quiet, help, version});
         parser.addPositionalArgument(QStringLiteral("TRACK.gpx"), QStringLiteral("The GPS track."));
         parser.addPositionalArgument(QStringLiteral("FOLDER"),
                                      QStringLiteral("The folder of photos."));
@@ -180,6 +186,13 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
         options.maxGap = text.toInt();
     }
 
+    if (p.parser.isSet(p.photoOffset) && p.parser.isSet(p.noPhotoOffset)) {
+        error = QStringLiteral("--photo-offset and --no-photo-offset exclude each other.");
+        return false;
+    }
+    if (p.parser.isSet(p.photoOffset) || p.parser.isSet(p.noPhotoOffset))
+        options.photoOffset = p.parser.isSet(p.photoOffset);
+
     const std::pair<const QCommandLineOption &, std::optional<AnswerPolicy> &> policies[] = {
         {p.overwrite, options.overwrite}, {p.writeProtected, options.writeProtected}};
     for (const auto &[option, policy] : policies) {
@@ -232,6 +245,8 @@ void applyMatchOptions(const CliOptions &options, MatchOptions &matchOptions)
         matchOptions.interpolate = *options.interpolate;
     if (options.maxGap)
         matchOptions.maxGapSeconds = *options.maxGap;
+    if (options.photoOffset)
+        matchOptions.usePhotoOffset = *options.photoOffset;
 }
 
 bool isZoneText(const QString &text)

@@ -26,6 +26,7 @@ struct CliOptions {
     QString syncTime;
     std::optional<bool> interpolate;
     std::optional<int> maxGap;  // --max-gap, seconds; 0 sets no limit
+    std::optional<bool> photoOffset;
     // Unset: ask when standard input is a terminal, else No.
     std::optional<AnswerPolicy> overwrite;
     std::optional<AnswerPolicy> writeProtected;

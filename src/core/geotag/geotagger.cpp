@@ -86,6 +86,12 @@ Geotagger::Geotagger(MetadataEngine &metadata, GeotagFeedback &feedback)
 {
 }
 
+void Geotagger::setCameraTime(const TimeSettings &settings, const QTimeZone &localZone)
+{
+    m_timeSettings = settings;
+    m_localZone = localZone;
+}
+
 int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
                    const QList<QByteArray> &unnamable)
 {
@@ -94,6 +100,9 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
     int unansweredInARow = 0;
     Question writeProtected(RunQuestion::WriteProtected, MsgWriteProtected);
     Question overwrite(RunQuestion::OverwriteGps, MsgOverwriteGps);
+    const bool photoOffsets = m_matchOptions.usePhotoOffset;
+    const int zoneOffset = photoOffsets ? trackZoneOffset(m_timeSettings) : 0;
+    LocalZone localZone(m_localZone);
     int k = 0;
     for (;
          k < files.size() && unansweredInARow < MaxUnansweredInARow && !m_feedback.stopRequested();
@@ -137,14 +146,21 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
         m_metadata.initGetTags();
         for (const char *keys : PhotoReadKeys)
             m_metadata.registerGetTag(key(keys), true);
+        if (photoOffsets)
+            m_metadata.registerGetTag(key(PhotoOffsetKeys), true);
         m_metadata.readTags(path);
+        SerialDate taken = m_metadata.dateTaken();
+        // Its date less its own offset is UTC, which becomes camera time like the track's.
+        if (int offset = 0; photoOffsets && taken != 0 &&
+                            parseUtcOffset(m_metadata.tag(key(PhotoOffsetKeys)), offset))
+            taken = utcToCameraTime(shiftMinutes(taken, -offset), m_timeSettings, zoneOffset,
+                                    localZone);
 
         TrackPosition &position = result.position;
         if (unanswered()) {
             // What came of the read may be cut short: no decision is made on it.
             result.outcome = GeotagOutcome::Failed;
-        } else if (const MatchResult match =
-                       matchPosition(track, m_metadata.dateTaken(), m_matchOptions, position);
+        } else if (const MatchResult match = matchPosition(track, taken, m_matchOptions, position);
                    match != MatchResult::Found) {
             ++skipped;
             result.reason = match == MatchResult::NoDate ? SkipReason::NoDate

@@ -22,7 +22,8 @@ GeotagSession::GeotagSession() : GeotagSession(QTimeZone::systemTimeZone())
 {
 }
 
-GeotagSession::GeotagSession(const QTimeZone &localZone) : m_gpxReader(m_timeSettings, localZone)
+GeotagSession::GeotagSession(const QTimeZone &localZone)
+    : m_localZone(localZone), m_gpxReader(m_timeSettings, localZone)
 {
 }
 
@@ -137,5 +138,6 @@ int GeotagSession::run(GeotagFeedback &feedback, RunMode mode)
 {
     Geotagger geotagger(*m_metadata, feedback);
     geotagger.setMatchOptions(m_matchOptions);
+    geotagger.setCameraTime(m_timeSettings, m_localZone);
     return geotagger.run(m_files, m_track, mode, m_unnamableFiles);
 }

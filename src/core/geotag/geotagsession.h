@@ -78,6 +78,7 @@ public:
 
 private:
     TimeSettings m_timeSettings;
+    QTimeZone m_localZone;
     bool m_forceSidecar = false;
     MatchOptions m_matchOptions;
     std::unique_ptr<MetadataEngine> m_metadata;

@@ -12,6 +12,9 @@ inline constexpr char LongitudeRefKeys[] = "GPS:GPSLongitudeRef#";
 inline constexpr char AltitudeKeys[] = "GPS:GPSAltitude#,XMP-exif:GPSAltitude#";
 inline constexpr char AltitudeRefKeys[] = "GPS:GPSAltitudeRef#,XMP-exif:GPSAltitudeRef#";
 
+// The photo's own UTC offset, read only when photos are matched by it.
+inline constexpr char PhotoOffsetKeys[] = "ExifIFD:OffsetTimeOriginal,ExifIFD:OffsetTime";
+
 // What the run registers before reading a photo, in this order.
 inline constexpr const char *PhotoReadKeys[] = {DateTakenKeys,  LatitudeKeys,     LatitudeRefKeys,
                                                 LongitudeKeys,  LongitudeRefKeys, AltitudeKeys,

@@ -13,6 +13,8 @@ inline constexpr char ForceSidecarValue[] = "ForceSidecar";
 inline constexpr char ClockOffsetValue[] = "ClockOffset";
 inline constexpr char InterpolateValue[] = "Interpolate";
 inline constexpr char MaxGapValue[] = "MaxGap";
+// Photos that record their UTC offset are matched by it.
+inline constexpr char PhotoOffsetValue[] = "PhotoOffset";
 
 inline constexpr char RestoreSection[] = "Restore";
 inline constexpr char ImageFolderValue[] = "ImageFolder";

@@ -53,6 +53,13 @@ MatchingDialog::MatchingDialog(GeotagSession &session, QWidget *parent)
     m_sbMaxGap->setGeometry(268, 116, 93, 21);
     m_sbMaxGap->setRange(1, MaxGapShown);
     m_sbMaxGap->setSuffix(tr(" s"));
+    m_cbPhotoOffset = new QCheckBox(tr("Use the photo's own UTC offset where it has one"), this);
+    m_cbPhotoOffset->setObjectName(QStringLiteral("cbPhotoOffset"));
+    m_cbPhotoOffset->setGeometry(16, 146, 345, 17);
+    // Room for the further option above the buttons.
+    setFixedSize(392, 226);
+    if (auto *buttons = findChild<QWidget *>(QStringLiteral("paButtons")))
+        buttons->move(0, 185);
 
     connect(m_leClockOffset, &QLineEdit::textChanged, this, &MatchingDialog::updateControls);
     connect(m_cbMaxGap, &QCheckBox::toggled, this, &MatchingDialog::updateControls);
@@ -62,6 +69,7 @@ MatchingDialog::MatchingDialog(GeotagSession &session, QWidget *parent)
     const MatchOptions &options = m_session.matchOptions();
     m_leClockOffset->setText(formatClockOffset(options.clockOffsetSeconds));
     m_cbInterpolate->setChecked(options.interpolate);
+    m_cbPhotoOffset->setChecked(options.usePhotoOffset);
     m_cbMaxGap->setChecked(options.maxGapSeconds > 0);
     // Without a limit, the box offers half an hour.
     m_sbMaxGap->setValue(options.maxGapSeconds > 0 ? std::min(options.maxGapSeconds, MaxGapShown)
@@ -83,6 +91,7 @@ void MatchingDialog::acceptSettings()
         return;
     options.interpolate = m_cbInterpolate->isChecked();
     options.maxGapSeconds = m_cbMaxGap->isChecked() ? m_sbMaxGap->value() : 0;
+    options.usePhotoOffset = m_cbPhotoOffset->isChecked();
     m_session.storeMatchOptions(options);
     // Shown as it will be read back: "-2:10" becomes "-0:02:10".
     m_leClockOffset->setText(formatClockOffset(options.clockOffsetSeconds));

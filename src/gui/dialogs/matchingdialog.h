@@ -7,9 +7,9 @@ class QLineEdit;
 class QSpinBox;
 class GeotagSession;
 
-// "Matching options": the camera clock's correction, interpolation between track points and
-// the gap limit. Made once and kept; its controls are set from the session's options only then,
-// and OK stores them. OK waits for a correction that reads as one.
+// "Matching options": the camera clock's correction, interpolation between track points, the
+// gap limit and the photos' own UTC offsets. Made once and kept; its controls are set from the
+// session's options only then, and OK stores them. OK waits for a correction that reads as one.
 class MatchingDialog : public SettingsDialog {
     Q_OBJECT
 public:
@@ -30,4 +30,5 @@ private:
     QCheckBox *m_cbInterpolate;
     QCheckBox *m_cbMaxGap;
     QSpinBox *m_sbMaxGap;
+    QCheckBox *m_cbPhotoOffset;
 };

@@ -249,6 +249,17 @@ private slots:
         QVERIFY(applied({"--offset", "0"}) == (MatchOptions {0, true, 600}));
         QVERIFY(applied({"--no-interpolate"}) == (MatchOptions {45, false, 600}));
         QVERIFY(applied({"--max-gap", "0", "--interpolate"}) == (MatchOptions {45, true, 0}));
+        QVERIFY(applied({"--photo-offset"}) == (MatchOptions {45, true, 600, true}));
+        MatchOptions storedOn = stored;
+        storedOn.usePhotoOffset = true;
+        CliOptions off;
+        QString error;
+        QVERIFY(parseCliOptions({"wayfix-cli", "--no-photo-offset", "t", "f"}, off, error));
+        applyMatchOptions(off, storedOn);
+        QVERIFY(storedOn == stored);
+        QVERIFY(!parseCliOptions({"wayfix-cli", "--photo-offset", "--no-photo-offset", "t", "f"},
+                                 off, error));
+        QCOMPARE(error, QStringLiteral("--photo-offset and --no-photo-offset exclude each other."));
     }
 
     void timeOptionsOverStoredSettings()
@@ -503,8 +514,9 @@ private slots:
         QVERIFY(help.startsWith("Usage: wayfix-cli [OPTIONS] TRACK.gpx FOLDER\n"));
         for (const char *option :
              {"--local-time", "--zone", "--dst", "--force-sidecar", "--no-force-sidecar",
-              "--offset", "--sync", "--interpolate", "--no-interpolate", "--max-gap", "--overwrite",
-              "--write-protected", "--dry-run", "--quiet", "--help", "--version"})
+              "--offset", "--sync", "--interpolate", "--no-interpolate", "--max-gap",
+              "--photo-offset", "--no-photo-offset", "--overwrite", "--write-protected",
+              "--dry-run", "--quiet", "--help", "--version"})
             QVERIFY2(help.contains(option), option);
     }
 };

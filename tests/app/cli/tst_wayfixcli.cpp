@@ -523,6 +523,46 @@ private slots:
                  folder + "/a.jpg\t" + expected.replace("written", "would-write"));
     }
 
+    // --photo-offset matches a photo that records its UTC offset by it: 21:30 at UTC+09:00 is
+    // 12:30 UTC, by the point of 12:00; by the zone, 21:30 lies outside the track. A photo
+    // without one is matched by the zone either way. --no-photo-offset overrides a stored one.
+    void photoOffset_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("withOffset");  // its line after the path
+
+        QTest::newRow("default") << false << QStringList {} << "skipped\toutside-track";
+        QTest::newRow("on") << false << QStringList {"--photo-offset"}
+                            << "would-write\t3.5\t30.5\t300\tphoto";
+        QTest::newRow("stored") << true << QStringList {} << "would-write\t3.5\t30.5\t300\tphoto";
+        QTest::newRow("off over stored")
+            << true << QStringList {"--no-photo-offset"} << "skipped\toutside-track";
+    }
+
+    void photoOffset()
+    {
+        QFETCH(bool, stored);
+        QFETCH(QStringList, options);
+        QFETCH(QString, withOffset);
+        IsolatedConfig config;
+        if (stored) {
+            SettingsStore store(QString::fromLatin1(ProgramKey));
+            writeMatchOptions(MatchOptions {0, false, 0, true}, store);
+        }
+        const QString folder = makeFolder(QStringLiteral("offsets"), {});
+        QVERIFY(makePicture(folder + "/a.jpg", {"-DateTimeOriginal=2024:06:01 21:30:00",
+                                                "-OffsetTimeOriginal=+09:00"}));
+        QVERIFY(makePicture(folder + "/b.jpg", {"-DateTimeOriginal=2024:06:01 12:30:00"}));
+
+        const CliResult result = run(QStringList {"--dry-run", "--zone", "(UTC+01:00)"} + options +
+                                     QStringList {m_track, folder});
+        QCOMPARE(result.code, 0);
+        QCOMPARE(result.lines().mid(0, 2),
+                 (QStringList {folder + "/a.jpg\t" + withOffset,
+                               folder + "/b.jpg\twould-write\t2.5\t20.5\t200\tphoto"}));
+    }
+
     // Against ExifTool's own geotagging as a peer: the same photos and an unevenly logged track
     // with gaps longer than the limit. Every photo both tag gets the same position.
     void interpolationAgreesWithExifTool()

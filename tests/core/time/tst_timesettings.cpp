@@ -63,6 +63,8 @@ private slots:
     void trackZoneOffset();
     void trackTimeToLocal_data();
     void trackTimeToLocal();
+    void parseUtcOffset_data();
+    void parseUtcOffset();
     void defaultsOnCleanFolder();
     void storeAndLoad_data();
     void storeAndLoad();
@@ -181,6 +183,36 @@ void TestTimeSettings::trackTimeToLocal()
         QCOMPARE(actual, 0.0);
     else
         QCOMPARE(ms(actual), ms(expected));
+}
+
+// EXIF's OffsetTime form only; the minutes stay untouched when it does not read.
+void TestTimeSettings::parseUtcOffset_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("minutes");
+
+    QTest::newRow("east") << "+09:00" << true << 540;
+    QTest::newRow("west, half hour") << "-05:30" << true << -330;
+    QTest::newRow("zero") << "+00:00" << true << 0;
+    QTest::newRow("largest") << "+14:00" << true << 840;
+    QTest::newRow("past 14 hours") << "+14:01" << false << 7;
+    QTest::newRow("minutes over 59") << "+01:60" << false << 7;
+    QTest::newRow("no sign") << "09:00" << false << 7;
+    QTest::newRow("no colon") << "+0900" << false << 7;
+    QTest::newRow("Z") << "Z" << false << 7;
+    QTest::newRow("blank") << "   :  " << false << 7;
+    QTest::newRow("empty") << "" << false << 7;
+}
+
+void TestTimeSettings::parseUtcOffset()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(int, minutes);
+    int read = 7;
+    QCOMPARE(::parseUtcOffset(text, read), valid);
+    QCOMPARE(read, minutes);
 }
 
 void TestTimeSettings::defaultsOnCleanFolder()
