@@ -275,6 +275,7 @@ private slots:
         QVERIFY(!child<QCheckBox>(dialog, "cbInterpolate")->isChecked());
         QVERIFY(!child<QCheckBox>(dialog, "cbMaxGap")->isChecked());
         QVERIFY(!child<QCheckBox>(dialog, "cbPhotoOffset")->isChecked());
+        QVERIFY(!child<QCheckBox>(dialog, "cbGpsTime")->isChecked());
         QVERIFY(!child<QSpinBox>(dialog, "sbMaxGap")->isEnabled());
         QVERIFY(child<QPushButton>(dialog, "btnOk")->isEnabled());
         child<QPushButton>(dialog, "btnOk")->click();
@@ -311,16 +312,19 @@ private slots:
         QVERIFY(!seconds->isEnabled());
         QVERIFY(child<QCheckBox>(dialog, "cbPhotoOffset")->isChecked());
         child<QCheckBox>(dialog, "cbPhotoOffset")->setChecked(false);
+        QVERIFY(!child<QCheckBox>(dialog, "cbGpsTime")->isChecked());
+        child<QCheckBox>(dialog, "cbGpsTime")->setChecked(true);
         child<QPushButton>(dialog, "btnCancel")->click();
         QVERIFY(session.matchOptions() == (MatchOptions {-130, true, 600, true}));
         QCOMPARE(stored("ClockOffset"), QVariant(QStringLiteral("-130")));
 
         ok->click();
-        QVERIFY(session.matchOptions() == (MatchOptions {60, true, 0}));
+        QVERIFY(session.matchOptions() == (MatchOptions {60, true, 0, false, true}));
         QCOMPARE(stored("ClockOffset"), QVariant(QStringLiteral("60")));
         QCOMPARE(stored("Interpolate"), QVariant(QStringLiteral("1")));
         QCOMPARE(stored("MaxGap"), QVariant(QStringLiteral("0")));
         QCOMPARE(stored("PhotoOffset"), QVariant(QStringLiteral("0")));
+        QCOMPARE(stored("GpsTime"), QVariant(QStringLiteral("1")));
         QCOMPARE(stored("LocalTime"), QVariant());
         QCOMPARE(offset->text(), QStringLiteral("+0:01:00"));
     }

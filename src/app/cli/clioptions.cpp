@@ -61,6 +61,9 @@ struct Parser {
                                     "instead of the zone setting."};
     QCommandLineOption noPhotoOffset {"no-photo-offset",
                                       "Match every photo by the zone setting, as by default."};
+    QCommandLineOption gpsTime {"gps-time",
+                                "Also write the GPS time stamp: the matched moment in UTC."};
+    QCommandLineOption noGpsTime {"no-gps-time", "Write the position only, as by default."};
     QCommandLineOption overwrite {{"o", "overwrite"},
                                   "Overwrite existing GPS data: ask, yes or no. Default: ask when "
                                   "standard input is a terminal, else no.",
@@ -89,9 +92,10 @@ struct Parser {
             "bad-name); last the final text. Exit status: 0 after a run, 1 when the\n"
             "track has no points or the folder no supported photo, 2 for bad usage,\n"
             "3 when ExifTool cannot be started or stops answering."));
-        parser.addOptions({localTime, zone, dst, forceSidecar, noForceSidecar, offset, sync,
-                           interpolate, noInterpolate, maxGap, photoOffset, noPhotoOffset,
-                           overwrite, writeProtected, dryRun, quiet, help, version});
+        parser.addOptions(
+            {localTime,   zone,           dst,    forceSidecar, noForceSidecar, offset,  sync,
+             interpolate, noInterpolate,  maxGap, photoOffset,  noPhotoOffset,  gpsTime, noGpsTime,
+             overwrite,   writeProtected, dryRun, quiet,        help,           version});
         parser.addPositionalArgument(QStringLiteral("TRACK.gpx"), QStringLiteral("The GPS track."));
         parser.addPositionalArgument(QStringLiteral("FOLDER"),
                                      QStringLiteral("The folder of photos."));
@@ -193,6 +197,13 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
     if (p.parser.isSet(p.photoOffset) || p.parser.isSet(p.noPhotoOffset))
         options.photoOffset = p.parser.isSet(p.photoOffset);
 
+    if (p.parser.isSet(p.gpsTime) && p.parser.isSet(p.noGpsTime)) {
+        error = QStringLiteral("--gps-time and --no-gps-time exclude each other.");
+        return false;
+    }
+    if (p.parser.isSet(p.gpsTime) || p.parser.isSet(p.noGpsTime))
+        options.gpsTime = p.parser.isSet(p.gpsTime);
+
     const std::pair<const QCommandLineOption &, std::optional<AnswerPolicy> &> policies[] = {
         {p.overwrite, options.overwrite}, {p.writeProtected, options.writeProtected}};
     for (const auto &[option, policy] : policies) {
@@ -247,6 +258,8 @@ void applyMatchOptions(const CliOptions &options, MatchOptions &matchOptions)
         matchOptions.maxGapSeconds = *options.maxGap;
     if (options.photoOffset)
         matchOptions.usePhotoOffset = *options.photoOffset;
+    if (options.gpsTime)
+        matchOptions.writeGpsTime = *options.gpsTime;
 }
 
 bool isZoneText(const QString &text)

@@ -27,6 +27,7 @@ struct CliOptions {
     std::optional<bool> interpolate;
     std::optional<int> maxGap;  // --max-gap, seconds; 0 sets no limit
     std::optional<bool> photoOffset;
+    std::optional<bool> gpsTime;
     // Unset: ask when standard input is a terminal, else No.
     std::optional<AnswerPolicy> overwrite;
     std::optional<AnswerPolicy> writeProtected;

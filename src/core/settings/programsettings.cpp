@@ -38,6 +38,7 @@ MatchOptions readMatchOptions(const SettingsStore &store)
     options.interpolate = store.readBool(OptionsSection, InterpolateValue, false);
     options.maxGapSeconds = readSeconds(store, MaxGapValue, 0, INT_MAX);
     options.usePhotoOffset = store.readBool(OptionsSection, PhotoOffsetValue, false);
+    options.writeGpsTime = store.readBool(OptionsSection, GpsTimeValue, false);
     return options;
 }
 
@@ -48,6 +49,7 @@ void writeMatchOptions(const MatchOptions &options, SettingsStore &store)
     store.writeBool(OptionsSection, InterpolateValue, options.interpolate);
     store.writeString(OptionsSection, MaxGapValue, QString::number(options.maxGapSeconds));
     store.writeBool(OptionsSection, PhotoOffsetValue, options.usePhotoOffset);
+    store.writeBool(OptionsSection, GpsTimeValue, options.writeGpsTime);
 }
 
 bool readForceSidecar(const SettingsStore &store)

@@ -15,6 +15,8 @@ inline constexpr char InterpolateValue[] = "Interpolate";
 inline constexpr char MaxGapValue[] = "MaxGap";
 // Photos that record their UTC offset are matched by it.
 inline constexpr char PhotoOffsetValue[] = "PhotoOffset";
+// The GPS time stamp is written with the position.
+inline constexpr char GpsTimeValue[] = "GpsTime";
 
 inline constexpr char RestoreSection[] = "Restore";
 inline constexpr char ImageFolderValue[] = "ImageFolder";

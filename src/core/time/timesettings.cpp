@@ -25,6 +25,22 @@ SerialDate utcToCameraTime(SerialDate utc, const TimeSettings &settings, int zon
     return shiftMinutes(utc, zoneOffset);
 }
 
+SerialDate cameraTimeToUtc(SerialDate camera, const TimeSettings &settings, int zoneOffset,
+                           LocalZone &localZone)
+{
+    if (camera == 0)
+        return 0;
+    if (!settings.useLocalTime)
+        return shiftMinutes(camera, -zoneOffset);
+    // The offset in force at the camera time taken as UTC, then at the moment that gives.
+    const auto offsetMs = [&](SerialDate utc) {
+        return dateTimeToMilliseconds(localZone.toLocal(utc)) - dateTimeToMilliseconds(utc);
+    };
+    const int64_t cameraMs = dateTimeToMilliseconds(camera);
+    const SerialDate first = double(cameraMs - offsetMs(camera)) / MSecsPerDay;
+    return double(cameraMs - offsetMs(first)) / MSecsPerDay;
+}
+
 bool parseUtcOffset(QStringView text, int &minutes)
 {
     if (text.size() != 6 || (text.at(0) != u'+' && text.at(0) != u'-') || text.at(3) != u':')

@@ -26,6 +26,11 @@ SerialDate trackTimeToLocal(std::string_view text, const TimeSettings &settings,
 SerialDate utcToCameraTime(SerialDate utc, const TimeSettings &settings, int zoneOffset,
                            LocalZone &localZone);
 
+// Camera time back to UTC; in local-time mode an hour the clock passes twice is taken at one of
+// its two moments. 0 stays 0.
+SerialDate cameraTimeToUtc(SerialDate camera, const TimeSettings &settings, int zoneOffset,
+                           LocalZone &localZone);
+
 // A UTC offset as EXIF's OffsetTime tags hold it, "+09:00" or "-05:30", in minutes; false for
 // anything else, also beyond 14 hours.
 bool parseUtcOffset(QStringView text, int &minutes);

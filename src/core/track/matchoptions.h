@@ -16,6 +16,8 @@ struct MatchOptions {
     int maxGapSeconds = 0;
     // A photo that records its own UTC offset is matched by it instead of by the zone setting.
     bool usePhotoOffset = false;
+    // GPSDateStamp and GPSTimeStamp are written too: the matched moment in UTC.
+    bool writeGpsTime = false;
 
     bool operator==(const MatchOptions &) const = default;
 };

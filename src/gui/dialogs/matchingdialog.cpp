@@ -56,10 +56,13 @@ MatchingDialog::MatchingDialog(GeotagSession &session, QWidget *parent)
     m_cbPhotoOffset = new QCheckBox(tr("Use the photo's own UTC offset where it has one"), this);
     m_cbPhotoOffset->setObjectName(QStringLiteral("cbPhotoOffset"));
     m_cbPhotoOffset->setGeometry(16, 146, 345, 17);
-    // Room for the further option above the buttons.
-    setFixedSize(392, 226);
+    m_cbGpsTime = new QCheckBox(tr("Also write the GPS time stamp (UTC)"), this);
+    m_cbGpsTime->setObjectName(QStringLiteral("cbGpsTime"));
+    m_cbGpsTime->setGeometry(16, 170, 345, 17);
+    // Room for the further options above the buttons.
+    setFixedSize(392, 250);
     if (auto *buttons = findChild<QWidget *>(QStringLiteral("paButtons")))
-        buttons->move(0, 185);
+        buttons->move(0, 209);
 
     connect(m_leClockOffset, &QLineEdit::textChanged, this, &MatchingDialog::updateControls);
     connect(m_cbMaxGap, &QCheckBox::toggled, this, &MatchingDialog::updateControls);
@@ -70,6 +73,7 @@ MatchingDialog::MatchingDialog(GeotagSession &session, QWidget *parent)
     m_leClockOffset->setText(formatClockOffset(options.clockOffsetSeconds));
     m_cbInterpolate->setChecked(options.interpolate);
     m_cbPhotoOffset->setChecked(options.usePhotoOffset);
+    m_cbGpsTime->setChecked(options.writeGpsTime);
     m_cbMaxGap->setChecked(options.maxGapSeconds > 0);
     // Without a limit, the box offers half an hour.
     m_sbMaxGap->setValue(options.maxGapSeconds > 0 ? std::min(options.maxGapSeconds, MaxGapShown)
@@ -92,6 +96,7 @@ void MatchingDialog::acceptSettings()
     options.interpolate = m_cbInterpolate->isChecked();
     options.maxGapSeconds = m_cbMaxGap->isChecked() ? m_sbMaxGap->value() : 0;
     options.usePhotoOffset = m_cbPhotoOffset->isChecked();
+    options.writeGpsTime = m_cbGpsTime->isChecked();
     m_session.storeMatchOptions(options);
     // Shown as it will be read back: "-2:10" becomes "-0:02:10".
     m_leClockOffset->setText(formatClockOffset(options.clockOffsetSeconds));

@@ -8,8 +8,9 @@ class QSpinBox;
 class GeotagSession;
 
 // "Matching options": the camera clock's correction, interpolation between track points, the
-// gap limit and the photos' own UTC offsets. Made once and kept; its controls are set from the
-// session's options only then, and OK stores them. OK waits for a correction that reads as one.
+// gap limit, the photos' own UTC offsets and the GPS time stamp. Made once and kept; its controls
+// are set from the session's options only then, and OK stores them. OK waits for a correction that
+// reads as one.
 class MatchingDialog : public SettingsDialog {
     Q_OBJECT
 public:
@@ -31,4 +32,5 @@ private:
     QCheckBox *m_cbMaxGap;
     QSpinBox *m_sbMaxGap;
     QCheckBox *m_cbPhotoOffset;
+    QCheckBox *m_cbGpsTime;
 };

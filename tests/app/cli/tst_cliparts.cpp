@@ -260,6 +260,16 @@ private slots:
         QVERIFY(!parseCliOptions({"wayfix-cli", "--photo-offset", "--no-photo-offset", "t", "f"},
                                  off, error));
         QCOMPARE(error, QStringLiteral("--photo-offset and --no-photo-offset exclude each other."));
+        QVERIFY(applied({"--gps-time"}) == (MatchOptions {45, true, 600, false, true}));
+        MatchOptions timeOn = stored;
+        timeOn.writeGpsTime = true;
+        CliOptions noTime;
+        QVERIFY(parseCliOptions({"wayfix-cli", "--no-gps-time", "t", "f"}, noTime, error));
+        applyMatchOptions(noTime, timeOn);
+        QVERIFY(timeOn == stored);
+        QVERIFY(!parseCliOptions({"wayfix-cli", "--gps-time", "--no-gps-time", "t", "f"}, noTime,
+                                 error));
+        QCOMPARE(error, QStringLiteral("--gps-time and --no-gps-time exclude each other."));
     }
 
     void timeOptionsOverStoredSettings()
@@ -513,10 +523,11 @@ private slots:
         const QByteArray help = contentOf(out.get());
         QVERIFY(help.startsWith("Usage: wayfix-cli [OPTIONS] TRACK.gpx FOLDER\n"));
         for (const char *option :
-             {"--local-time", "--zone", "--dst", "--force-sidecar", "--no-force-sidecar",
-              "--offset", "--sync", "--interpolate", "--no-interpolate", "--max-gap",
-              "--photo-offset", "--no-photo-offset", "--overwrite", "--write-protected",
-              "--dry-run", "--quiet", "--help", "--version"})
+             {"--local-time",       "--zone",        "--dst",          "--force-sidecar",
+              "--no-force-sidecar", "--offset",      "--sync",         "--interpolate",
+              "--no-interpolate",   "--max-gap",     "--photo-offset", "--no-photo-offset",
+              "--gps-time",         "--no-gps-time", "--overwrite",    "--write-protected",
+              "--dry-run",          "--quiet",       "--help",         "--version"})
             QVERIFY2(help.contains(option), option);
     }
 };

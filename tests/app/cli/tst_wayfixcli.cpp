@@ -563,6 +563,46 @@ private slots:
                                folder + "/b.jpg\twould-write\t2.5\t20.5\t200\tphoto"}));
     }
 
+    // --gps-time writes the matched moment in UTC beside the position: the clock reads 12:30 at
+    // UTC+01:00, 11:30 UTC, and a correction of +0:01:00 makes it 11:31. --no-gps-time
+    // overrides a stored choice.
+    void gpsTime_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("stamp");  // GPSDateStamp GPSTimeStamp as read back
+
+        QTest::newRow("default") << false << QStringList {} << "- -";
+        QTest::newRow("on") << false << QStringList {"--gps-time"} << "2024:06:01 11:30:00";
+        QTest::newRow("with a correction")
+            << false << QStringList {"--gps-time", "--offset", "1:00"} << "2024:06:01 11:31:00";
+        QTest::newRow("stored") << true << QStringList {} << "2024:06:01 11:30:00";
+        QTest::newRow("off over stored") << true << QStringList {"--no-gps-time"} << "- -";
+    }
+
+    void gpsTime()
+    {
+        QFETCH(bool, stored);
+        QFETCH(QStringList, options);
+        QFETCH(QString, stamp);
+        IsolatedConfig config;
+        if (stored) {
+            SettingsStore store(QString::fromLatin1(ProgramKey));
+            writeMatchOptions(MatchOptions {0, false, 0, false, true}, store);
+        }
+        const QString folder =
+            makeFolder(QStringLiteral("gpstime"), {{.name = "a.jpg", .date = InTrack}});
+        const CliResult result =
+            run(QStringList {"--zone", "(UTC+01:00)"} + options + QStringList {m_track, folder});
+        QCOMPARE(result.code, 0);
+        QVERIFY2(result.lines().value(0).startsWith(folder + "/a.jpg\twritten\t"),
+                 qPrintable(result.out));
+        QCOMPARE(exifToolText({"-T", "-GPS:GPSDateStamp", "-GPS:GPSTimeStamp", folder + "/a.jpg"})
+                     .trimmed()
+                     .replace(u'\t', u' '),
+                 stamp);
+    }
+
     // Against ExifTool's own geotagging as a peer: the same photos and an unevenly logged track
     // with gaps longer than the limit. Every photo both tag gets the same position.
     void interpolationAgreesWithExifTool()

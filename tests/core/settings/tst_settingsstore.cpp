@@ -365,6 +365,8 @@ void TestSettingsView::matchOptionsRead_data()
         << MatchOptions {0, true, 0};
     QTest::newRow("photo offset") << QByteArray("[Options]\nPhotoOffset=1\n")
                                   << MatchOptions {0, false, 0, true};
+    QTest::newRow("GPS time") << QByteArray("[Options]\nGpsTime=1\n")
+                              << MatchOptions {0, false, 0, false, true};
 }
 
 void TestSettingsView::matchOptionsRead()
@@ -378,13 +380,14 @@ void TestSettingsView::matchOptionsRead()
     QCOMPARE(read.interpolate, options.interpolate);
     QCOMPARE(read.maxGapSeconds, options.maxGapSeconds);
     QCOMPARE(read.usePhotoOffset, options.usePhotoOffset);
+    QCOMPARE(read.writeGpsTime, options.writeGpsTime);
 }
 
 // Stored under their own names beside the other options, which stay as they were.
 void TestSettingsView::matchOptionsRoundTrip()
 {
     writeFile(QStringLiteral("Quorvel/Wayfixer.conf"), "[Options]\nLocalTime=0\nForceSidecar=1\n");
-    const MatchOptions options {-3723, true, 600, true};
+    const MatchOptions options {-3723, true, 600, true, true};
     {
         SettingsStore view(Program);
         writeMatchOptions(options, view);
@@ -396,6 +399,7 @@ void TestSettingsView::matchOptionsRoundTrip()
     QCOMPARE(view.readString(Options, QStringLiteral("ClockOffset"), QString()),
              QStringLiteral("-3723"));
     QCOMPARE(view.readBool(Options, QStringLiteral("PhotoOffset"), false), true);
+    QCOMPARE(view.readBool(Options, QStringLiteral("GpsTime"), false), true);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsView)
