@@ -63,6 +63,8 @@ private slots:
     void trackZoneOffset();
     void trackTimeToLocal_data();
     void trackTimeToLocal();
+    void cameraTimeToUtc_data();
+    void cameraTimeToUtc();
     void parseUtcOffset_data();
     void parseUtcOffset();
     void defaultsOnCleanFolder();
@@ -183,6 +185,42 @@ void TestTimeSettings::trackTimeToLocal()
         QCOMPARE(actual, 0.0);
     else
         QCOMPARE(ms(actual), ms(expected));
+}
+
+// The way back from camera time: the moment trackTimeToLocal would have given that camera time.
+void TestTimeSettings::cameraTimeToUtc_data()
+{
+    QTest::addColumn<TimeSettings>("settings");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<double>("camera");
+    QTest::addColumn<double>("expected");
+
+    const TimeSettings zone = makeSettings(false, Amsterdam, true);
+    const TimeSettings local = makeSettings(true, Amsterdam, true);
+    QTest::newRow("zone") << zone << 120 << valueOf(at(2021, 7, 15, 12))
+                          << valueOf(at(2021, 7, 15, 10));
+    QTest::newRow("zone, negative, into the next day")
+        << zone << -210 << valueOf(at(2021, 7, 15, 22)) << valueOf(at(2021, 7, 16, 1, 30));
+    QTest::newRow("local, winter")
+        << local << 0 << valueOf(at(2021, 1, 15, 11)) << valueOf(at(2021, 1, 15, 10));
+    QTest::newRow("local, summer")
+        << local << 0 << valueOf(at(2021, 7, 15, 12)) << valueOf(at(2021, 7, 15, 10));
+    QTest::newRow("local, first daylight minute")
+        << local << 0 << valueOf(at(2021, 3, 28, 3)) << valueOf(at(2021, 3, 28, 1));
+    QTest::newRow("local, last daylight hour")
+        << local << 0 << valueOf(at(2021, 10, 31, 1, 30)) << valueOf(at(2021, 10, 30, 23, 30));
+    QTest::newRow("no time") << local << 0 << 0.0 << 0.0;
+}
+
+void TestTimeSettings::cameraTimeToUtc()
+{
+    QFETCH(TimeSettings, settings);
+    QFETCH(int, offset);
+    QFETCH(double, camera);
+    QFETCH(double, expected);
+    LocalZone berlin {QTimeZone(Berlin)};
+    const SerialDate actual = ::cameraTimeToUtc(camera, settings, offset, berlin);
+    QCOMPARE(ms(actual), ms(expected));
 }
 
 // EXIF's OffsetTime form only; the minutes stay untouched when it does not read.
