@@ -7,7 +7,9 @@
 #include "time/zonenames.h"
 #include "time/zonerule.h"
 
+#include "exiftoolrun.h"
 #include "isolatedconfig.h"
+#include "photofixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -272,6 +274,8 @@ private slots:
         QCOMPARE(child<QLineEdit>(dialog, "leClockOffset")->text(), QStringLiteral("0:00:00"));
         QVERIFY(!child<QCheckBox>(dialog, "cbInterpolate")->isChecked());
         QVERIFY(!child<QCheckBox>(dialog, "cbMaxGap")->isChecked());
+        QVERIFY(!child<QCheckBox>(dialog, "cbPhotoOffset")->isChecked());
+        QVERIFY(!child<QCheckBox>(dialog, "cbGpsTime")->isChecked());
         QVERIFY(!child<QSpinBox>(dialog, "sbMaxGap")->isEnabled());
         QVERIFY(child<QPushButton>(dialog, "btnOk")->isEnabled());
         child<QPushButton>(dialog, "btnOk")->click();
@@ -285,8 +289,9 @@ private slots:
         store("ClockOffset", QStringLiteral("-130"));
         store("Interpolate", QStringLiteral("1"));
         store("MaxGap", QStringLiteral("600"));
+        store("PhotoOffset", QStringLiteral("1"));
         GeotagSession &session = startSession();
-        QVERIFY(session.matchOptions() == (MatchOptions {-130, true, 600}));
+        QVERIFY(session.matchOptions() == (MatchOptions {-130, true, 600, true}));
         MatchingDialog dialog(session);
         auto *offset = child<QLineEdit>(dialog, "leClockOffset");
         auto *interpolate = child<QCheckBox>(dialog, "cbInterpolate");
@@ -305,17 +310,58 @@ private slots:
         QVERIFY(ok->isEnabled());
         gap->setChecked(false);
         QVERIFY(!seconds->isEnabled());
+        QVERIFY(child<QCheckBox>(dialog, "cbPhotoOffset")->isChecked());
+        child<QCheckBox>(dialog, "cbPhotoOffset")->setChecked(false);
+        QVERIFY(!child<QCheckBox>(dialog, "cbGpsTime")->isChecked());
+        child<QCheckBox>(dialog, "cbGpsTime")->setChecked(true);
         child<QPushButton>(dialog, "btnCancel")->click();
-        QVERIFY(session.matchOptions() == (MatchOptions {-130, true, 600}));
+        QVERIFY(session.matchOptions() == (MatchOptions {-130, true, 600, true}));
         QCOMPARE(stored("ClockOffset"), QVariant(QStringLiteral("-130")));
 
         ok->click();
-        QVERIFY(session.matchOptions() == (MatchOptions {60, true, 0}));
+        QVERIFY(session.matchOptions() == (MatchOptions {60, true, 0, false, true}));
         QCOMPARE(stored("ClockOffset"), QVariant(QStringLiteral("60")));
         QCOMPARE(stored("Interpolate"), QVariant(QStringLiteral("1")));
         QCOMPARE(stored("MaxGap"), QVariant(QStringLiteral("0")));
+        QCOMPARE(stored("PhotoOffset"), QVariant(QStringLiteral("0")));
+        QCOMPARE(stored("GpsTime"), QVariant(QStringLiteral("1")));
         QCOMPARE(stored("LocalTime"), QVariant());
         QCOMPARE(offset->text(), QStringLiteral("+0:01:00"));
+    }
+
+    // "Set from a photo..." puts the correction from a photo of a clock into the box (taken at
+    // 10:00:05, showing 10:02:15: +0:02:10), which OK stores; a time that does not read, or a
+    // photo without a date, leaves the box as it was and says why.
+    void matchingDialogSetsTheCorrectionFromAPhoto()
+    {
+        QVERIFY2(!findExifTool().isEmpty(), "exiftool is not installed");
+        QTemporaryDir files;
+        const QString clock =
+            makePhoto(files.path(), {.name = "clock.jpg", .date = "2024:06:01 10:00:05"});
+        QVERIFY(!clock.isEmpty());
+        const QString undated = makePhoto(files.path(), {.name = "undated.jpg"});
+        QVERIFY(!undated.isEmpty());
+        store("ClockOffset", QStringLiteral("-130"));
+        GeotagSession &session = startSession();
+        session.startExifTool();
+        QVERIFY(session.exifToolRunning());
+        MatchingDialog dialog(session);
+        auto *offset = child<QLineEdit>(dialog, "leClockOffset");
+        QVERIFY(child<QPushButton>(dialog, "btnSyncPhoto")->isEnabled());
+
+        QVERIFY(!dialog.setOffsetFromPhoto(clock, QStringLiteral("10:2:15")));
+        QVERIFY(!dialog.setOffsetFromPhoto(undated, QStringLiteral("10:02:15")));
+        QCOMPARE(m_messages,
+                 (QStringList {"The time shown must be HH:MM:SS or YYYY:MM:DD HH:MM:SS.",
+                               "\"undated.jpg\" has no date taken that can be read."}));
+        QCOMPARE(offset->text(), QStringLiteral("-0:02:10"));
+
+        QVERIFY(dialog.setOffsetFromPhoto(clock, QStringLiteral("10:02:15")));
+        QCOMPARE(offset->text(), QStringLiteral("+0:02:10"));
+        QCOMPARE(session.matchOptions().clockOffsetSeconds, -130);  // not before OK
+        child<QPushButton>(dialog, "btnOk")->click();
+        QCOMPARE(session.matchOptions().clockOffsetSeconds, 130);
+        QCOMPARE(stored("ClockOffset"), QVariant(QStringLiteral("130")));
     }
 
     void confirmedZoneMovesTheLoadedTrack()

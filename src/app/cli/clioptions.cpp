@@ -40,6 +40,11 @@ struct Parser {
                                "Added to each photo's date taken before it is matched: a camera "
                                "running 2 min 10 s fast takes -2:10.",
                                "[+|-][[H:]M:]S"};
+    QCommandLineOption sync {"sync",
+                             "Sets the correction from a photo of a clock (the GPS unit's or "
+                             "phone's screen): TIME is what the clock shows, HH:MM:SS on the "
+                             "photo's day or YYYY:MM:DD HH:MM:SS. Excludes --offset.",
+                             "PHOTO=TIME"};
     QCommandLineOption interpolate {"interpolate",
                                     "Place each photo between the two track points around its "
                                     "date, in proportion to the time, instead of at the earlier "
@@ -50,6 +55,15 @@ struct Parser {
                                "Skip a photo taken further than this from the nearest track "
                                "point of its segment; 0 sets no limit.",
                                "SECONDS"};
+    QCommandLineOption photoOffset {"photo-offset",
+                                    "Match a photo that records its UTC offset "
+                                    "(OffsetTimeOriginal, else OffsetTime) by that offset "
+                                    "instead of the zone setting."};
+    QCommandLineOption noPhotoOffset {"no-photo-offset",
+                                      "Match every photo by the zone setting, as by default."};
+    QCommandLineOption gpsTime {"gps-time",
+                                "Also write the GPS time stamp: the matched moment in UTC."};
+    QCommandLineOption noGpsTime {"no-gps-time", "Write the position only, as by default."};
     QCommandLineOption overwrite {{"o", "overwrite"},
                                   "Overwrite existing GPS data: ask, yes or no. Default: ask when "
                                   "standard input is a terminal, else no.",
@@ -78,9 +92,10 @@ struct Parser {
             "bad-name); last the final text. Exit status: 0 after a run, 1 when the\n"
             "track has no points or the folder no supported photo, 2 for bad usage,\n"
             "3 when ExifTool cannot be started or stops answering."));
-        parser.addOptions({localTime, zone, dst, forceSidecar, noForceSidecar, offset, interpolate,
-                           noInterpolate, maxGap, overwrite, writeProtected, dryRun, quiet, help,
-                           version});
+        parser.addOptions(
+            {localTime,   zone,           dst,    forceSidecar, noForceSidecar, offset,  sync,
+             interpolate, noInterpolate,  maxGap, photoOffset,  noPhotoOffset,  gpsTime, noGpsTime,
+             overwrite,   writeProtected, dryRun, quiet,        help,           version});
         parser.addPositionalArgument(QStringLiteral("TRACK.gpx"), QStringLiteral("The GPS track."));
         parser.addPositionalArgument(QStringLiteral("FOLDER"),
                                      QStringLiteral("The folder of photos."));
@@ -139,6 +154,23 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
         }
         options.clockOffset = seconds;
     }
+    if (p.parser.isSet(p.sync)) {
+        if (p.parser.isSet(p.offset)) {
+            error = QStringLiteral("--offset and --sync exclude each other.");
+            return false;
+        }
+        // The time holds no "=", the photo's name may.
+        const QString value = p.parser.value(p.sync);
+        const qsizetype at = value.lastIndexOf(u'=');
+        if (at <= 0 || at == value.size() - 1) {
+            error = QStringLiteral("--sync takes PHOTO=TIME, such as IMG_0001.JPG=10:02:15, "
+                                   "not \"%1\".")
+                        .arg(value);
+            return false;
+        }
+        options.syncPhoto = value.left(at);
+        options.syncTime = value.mid(at + 1);
+    }
     if (p.parser.isSet(p.interpolate) && p.parser.isSet(p.noInterpolate)) {
         error = QStringLiteral("--interpolate and --no-interpolate exclude each other.");
         return false;
@@ -157,6 +189,20 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
         }
         options.maxGap = text.toInt();
     }
+
+    if (p.parser.isSet(p.photoOffset) && p.parser.isSet(p.noPhotoOffset)) {
+        error = QStringLiteral("--photo-offset and --no-photo-offset exclude each other.");
+        return false;
+    }
+    if (p.parser.isSet(p.photoOffset) || p.parser.isSet(p.noPhotoOffset))
+        options.photoOffset = p.parser.isSet(p.photoOffset);
+
+    if (p.parser.isSet(p.gpsTime) && p.parser.isSet(p.noGpsTime)) {
+        error = QStringLiteral("--gps-time and --no-gps-time exclude each other.");
+        return false;
+    }
+    if (p.parser.isSet(p.gpsTime) || p.parser.isSet(p.noGpsTime))
+        options.gpsTime = p.parser.isSet(p.gpsTime);
 
     const std::pair<const QCommandLineOption &, std::optional<AnswerPolicy> &> policies[] = {
         {p.overwrite, options.overwrite}, {p.writeProtected, options.writeProtected}};
@@ -210,6 +256,10 @@ void applyMatchOptions(const CliOptions &options, MatchOptions &matchOptions)
         matchOptions.interpolate = *options.interpolate;
     if (options.maxGap)
         matchOptions.maxGapSeconds = *options.maxGap;
+    if (options.photoOffset)
+        matchOptions.usePhotoOffset = *options.photoOffset;
+    if (options.gpsTime)
+        matchOptions.writeGpsTime = *options.gpsTime;
 }
 
 bool isZoneText(const QString &text)

@@ -21,8 +21,13 @@ struct CliOptions {
     bool dst = false;
     std::optional<bool> forceSidecar;
     std::optional<int> clockOffset;  // --offset, seconds
+    // --sync PHOTO=TIME: the correction is taken from a photo of a clock showing TIME.
+    QString syncPhoto;
+    QString syncTime;
     std::optional<bool> interpolate;
     std::optional<int> maxGap;  // --max-gap, seconds; 0 sets no limit
+    std::optional<bool> photoOffset;
+    std::optional<bool> gpsTime;
     // Unset: ask when standard input is a terminal, else No.
     std::optional<AnswerPolicy> overwrite;
     std::optional<AnswerPolicy> writeProtected;

@@ -82,6 +82,17 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
     if (!session.exifToolRunning())
         return fail(NoExifTool, message(MsgNoExifTool));
 
+    if (!options.syncPhoto.isEmpty()) {
+        int seconds = 0;
+        const ClockSyncResult sync =
+            session.clockOffsetFromPhoto(options.syncPhoto, options.syncTime, seconds);
+        if (sync != ClockSyncResult::Found)
+            return fail(BadUsage, QStringLiteral("%1: --sync: %2")
+                                      .arg(program, clockSyncProblem(sync, options.syncPhoto)));
+        matchOptions.clockOffsetSeconds = seconds;
+        session.setMatchOptions(matchOptions);
+    }
+
     // Ctrl-C ends the run between two files, never while one is half changed (its write
     // protection lifted, say).
     catchInterrupts();

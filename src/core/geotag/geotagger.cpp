@@ -66,7 +66,24 @@ int reportUnnamable(GeotagFeedback &feedback, const QList<QByteArray> &unnamable
     return int(unnamable.size());
 }
 
-bool writePosition(MetadataEngine &meta, const QString &path, const TrackPosition &position)
+// "YYYY:MM:DD HH:MM:SS" of a UTC moment, to the second.
+QString exifDateTime(SerialDate utc)
+{
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, msec = 0;
+    decodeDate(utc, year, month, day);
+    decodeTime(utc, hour, minute, second, msec);
+    return QStringLiteral("%1:%2:%3 %4:%5:%6")
+        .arg(year, 4, 10, QLatin1Char('0'))
+        .arg(month, 2, 10, QLatin1Char('0'))
+        .arg(day, 2, 10, QLatin1Char('0'))
+        .arg(hour, 2, 10, QLatin1Char('0'))
+        .arg(minute, 2, 10, QLatin1Char('0'))
+        .arg(second, 2, 10, QLatin1Char('0'));
+}
+
+// gpsTime is the matched moment in UTC, or 0 for no time stamp.
+bool writePosition(MetadataEngine &meta, const QString &path, const TrackPosition &position,
+                   bool toSidecar, SerialDate gpsTime)
 {
     meta.initSetTags();
     meta.registerSetTag(key(LatitudeKeys), position.latitude);
@@ -75,6 +92,15 @@ bool writePosition(MetadataEngine &meta, const QString &path, const TrackPositio
     meta.registerSetTag(key(LongitudeRefKeys), position.longitudeRef);
     meta.registerSetTag(key(AltitudeKeys), position.altitude);
     meta.registerSetTag(key(AltitudeRefKeys), position.altitudeRef);
+    if (gpsTime != 0) {
+        const QString stamp = exifDateTime(gpsTime);
+        if (toSidecar) {
+            meta.registerSetTag(key(XmpGpsDateTimeKey), stamp + u'Z');
+        } else {
+            meta.registerSetTag(key(GpsDateStampKey), stamp.left(10));
+            meta.registerSetTag(key(GpsTimeStampKey), stamp.mid(11));
+        }
+    }
     meta.writeStart(path);
     return meta.writeEnd();
 }
@@ -86,6 +112,12 @@ Geotagger::Geotagger(MetadataEngine &metadata, GeotagFeedback &feedback)
 {
 }
 
+void Geotagger::setCameraTime(const TimeSettings &settings, const QTimeZone &localZone)
+{
+    m_timeSettings = settings;
+    m_localZone = localZone;
+}
+
 int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
                    const QList<QByteArray> &unnamable)
 {
@@ -94,6 +126,10 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
     int unansweredInARow = 0;
     Question writeProtected(RunQuestion::WriteProtected, MsgWriteProtected);
     Question overwrite(RunQuestion::OverwriteGps, MsgOverwriteGps);
+    const bool photoOffsets = m_matchOptions.usePhotoOffset;
+    const int zoneOffset =
+        photoOffsets || m_matchOptions.writeGpsTime ? trackZoneOffset(m_timeSettings) : 0;
+    LocalZone localZone(m_localZone);
     int k = 0;
     for (;
          k < files.size() && unansweredInARow < MaxUnansweredInARow && !m_feedback.stopRequested();
@@ -137,14 +173,23 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
         m_metadata.initGetTags();
         for (const char *keys : PhotoReadKeys)
             m_metadata.registerGetTag(key(keys), true);
+        if (photoOffsets)
+            m_metadata.registerGetTag(key(PhotoOffsetKeys), true);
         m_metadata.readTags(path);
+        SerialDate taken = m_metadata.dateTaken();
+        SerialDate takenUtc = 0;  // known from the photo's own offset
+        // Its date less its own offset is UTC, which becomes camera time like the track's.
+        if (int offset = 0; photoOffsets && taken != 0 &&
+                            parseUtcOffset(m_metadata.tag(key(PhotoOffsetKeys)), offset)) {
+            takenUtc = shiftMinutes(taken, -offset);
+            taken = utcToCameraTime(takenUtc, m_timeSettings, zoneOffset, localZone);
+        }
 
         TrackPosition &position = result.position;
         if (unanswered()) {
             // What came of the read may be cut short: no decision is made on it.
             result.outcome = GeotagOutcome::Failed;
-        } else if (const MatchResult match =
-                       matchPosition(track, m_metadata.dateTaken(), m_matchOptions, position);
+        } else if (const MatchResult match = matchPosition(track, taken, m_matchOptions, position);
                    match != MatchResult::Found) {
             ++skipped;
             result.reason = match == MatchResult::NoDate ? SkipReason::NoDate
@@ -157,7 +202,14 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
             if (toSidecar)
                 result.target = sidecarFor(path);
             result.outcome = dryRun ? GeotagOutcome::WouldWrite : GeotagOutcome::Written;
-            if (!dryRun && !writePosition(m_metadata, path, position)) {
+            SerialDate gpsTime = 0;
+            if (m_matchOptions.writeGpsTime) {
+                gpsTime = takenUtc != 0
+                              ? takenUtc
+                              : cameraTimeToUtc(taken, m_timeSettings, zoneOffset, localZone);
+                gpsTime = shiftSeconds(gpsTime, m_matchOptions.clockOffsetSeconds);
+            }
+            if (!dryRun && !writePosition(m_metadata, path, position, toSidecar, gpsTime)) {
                 result.outcome = GeotagOutcome::Failed;
                 result.problem = m_metadata.writeProblem();
             }

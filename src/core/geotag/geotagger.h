@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geotag/geotagfeedback.h"
+#include "time/timesettings.h"
 #include "track/matchoptions.h"
 #include "track/trackpoint.h"
 
@@ -8,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTimeZone>
 
 class MetadataEngine;
 
@@ -29,11 +31,16 @@ public:
 
     // How photos are matched to the track in the runs to come.
     void setMatchOptions(const MatchOptions &options) { m_matchOptions = options; }
+    // How the track's UTC times became camera times: a photo matched by its own UTC offset is
+    // brought to camera time the same way. UTC plus the settings' fixed offset until set.
+    void setCameraTime(const TimeSettings &settings, const QTimeZone &localZone);
 
 private:
     MetadataEngine &m_metadata;
     GeotagFeedback &m_feedback;
     MatchOptions m_matchOptions;
+    TimeSettings m_timeSettings {.useLocalTime = false};
+    QTimeZone m_localZone = QTimeZone::utc();
 };
 
 // "Finished." or "Finished (skipped N files).", and when photos could not be written, how many

@@ -22,7 +22,8 @@ GeotagSession::GeotagSession() : GeotagSession(QTimeZone::systemTimeZone())
 {
 }
 
-GeotagSession::GeotagSession(const QTimeZone &localZone) : m_gpxReader(m_timeSettings, localZone)
+GeotagSession::GeotagSession(const QTimeZone &localZone)
+    : m_localZone(localZone), m_gpxReader(m_timeSettings, localZone)
 {
 }
 
@@ -91,6 +92,14 @@ void GeotagSession::storeMatchOptions(const MatchOptions &options)
     writeMatchOptions(options, store);
 }
 
+ClockSyncResult GeotagSession::clockOffsetFromPhoto(const QString &photo, QStringView shownTime,
+                                                    int &seconds)
+{
+    if (!m_metadata)
+        return ClockSyncResult::NoDate;
+    return ::clockOffsetFromPhoto(*m_metadata, photo, shownTime, seconds);
+}
+
 bool GeotagSession::viewerInstalled() const
 {
     return isViewerInstalled();
@@ -129,5 +138,6 @@ int GeotagSession::run(GeotagFeedback &feedback, RunMode mode)
 {
     Geotagger geotagger(*m_metadata, feedback);
     geotagger.setMatchOptions(m_matchOptions);
+    geotagger.setCameraTime(m_timeSettings, m_localZone);
     return geotagger.run(m_files, m_track, mode, m_unnamableFiles);
 }

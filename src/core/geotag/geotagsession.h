@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exiftool/exiftoolprocess.h"
+#include "geotag/clocksync.h"
 #include "geotag/geotagger.h"
 #include "time/timesettings.h"
 #include "track/gpxreader.h"
@@ -47,6 +48,9 @@ public:
     const MatchOptions &matchOptions() const { return m_matchOptions; }
     void setMatchOptions(const MatchOptions &options);
     void storeMatchOptions(const MatchOptions &options);
+    // The clock correction from a photo of a clock showing shownTime (see clockOffsetFromPhoto).
+    // Needs a started ExifTool; changes no setting.
+    ClockSyncResult clockOffsetFromPhoto(const QString &photo, QStringView shownTime, int &seconds);
     // Whether one of the maker's photo viewers keeps settings for this user.
     bool viewerInstalled() const;
     // The image folder chosen last, as stored; empty when none was.
@@ -78,6 +82,7 @@ public:
 
 private:
     TimeSettings m_timeSettings;
+    QTimeZone m_localZone;
     bool m_forceSidecar = false;
     MatchOptions m_matchOptions;
     std::unique_ptr<MetadataEngine> m_metadata;

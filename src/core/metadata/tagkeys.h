@@ -12,6 +12,15 @@ inline constexpr char LongitudeRefKeys[] = "GPS:GPSLongitudeRef#";
 inline constexpr char AltitudeKeys[] = "GPS:GPSAltitude#,XMP-exif:GPSAltitude#";
 inline constexpr char AltitudeRefKeys[] = "GPS:GPSAltitudeRef#,XMP-exif:GPSAltitudeRef#";
 
+// The photo's own UTC offset, read only when photos are matched by it.
+inline constexpr char PhotoOffsetKeys[] = "ExifIFD:OffsetTimeOriginal,ExifIFD:OffsetTime";
+
+// The GPS time stamp, written only when asked for: in EXIF as date and time apart, in an XMP
+// sidecar as one UTC date-time.
+inline constexpr char GpsDateStampKey[] = "GPS:GPSDateStamp";
+inline constexpr char GpsTimeStampKey[] = "GPS:GPSTimeStamp";
+inline constexpr char XmpGpsDateTimeKey[] = "XMP-exif:GPSDateTime";
+
 // What the run registers before reading a photo, in this order.
 inline constexpr const char *PhotoReadKeys[] = {DateTakenKeys,  LatitudeKeys,     LatitudeRefKeys,
                                                 LongitudeKeys,  LongitudeRefKeys, AltitudeKeys,

@@ -37,6 +37,8 @@ MatchOptions readMatchOptions(const SettingsStore &store)
         readSeconds(store, ClockOffsetValue, -MaxClockOffsetSeconds, MaxClockOffsetSeconds);
     options.interpolate = store.readBool(OptionsSection, InterpolateValue, false);
     options.maxGapSeconds = readSeconds(store, MaxGapValue, 0, INT_MAX);
+    options.usePhotoOffset = store.readBool(OptionsSection, PhotoOffsetValue, false);
+    options.writeGpsTime = store.readBool(OptionsSection, GpsTimeValue, false);
     return options;
 }
 
@@ -46,6 +48,8 @@ void writeMatchOptions(const MatchOptions &options, SettingsStore &store)
                       QString::number(options.clockOffsetSeconds));
     store.writeBool(OptionsSection, InterpolateValue, options.interpolate);
     store.writeString(OptionsSection, MaxGapValue, QString::number(options.maxGapSeconds));
+    store.writeBool(OptionsSection, PhotoOffsetValue, options.usePhotoOffset);
+    store.writeBool(OptionsSection, GpsTimeValue, options.writeGpsTime);
 }
 
 bool readForceSidecar(const SettingsStore &store)

@@ -13,6 +13,10 @@ inline constexpr char ForceSidecarValue[] = "ForceSidecar";
 inline constexpr char ClockOffsetValue[] = "ClockOffset";
 inline constexpr char InterpolateValue[] = "Interpolate";
 inline constexpr char MaxGapValue[] = "MaxGap";
+// Photos that record their UTC offset are matched by it.
+inline constexpr char PhotoOffsetValue[] = "PhotoOffset";
+// The GPS time stamp is written with the position.
+inline constexpr char GpsTimeValue[] = "GpsTime";
 
 inline constexpr char RestoreSection[] = "Restore";
 inline constexpr char ImageFolderValue[] = "ImageFolder";

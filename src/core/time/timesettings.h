@@ -4,6 +4,7 @@
 #include "time/serialdate.h"
 
 #include <QString>
+#include <QStringView>
 
 #include <string_view>
 
@@ -21,3 +22,15 @@ int trackZoneOffset(const TimeSettings &settings);
 // by the fixed offset. 0 for a text that does not read as a date and time.
 SerialDate trackTimeToLocal(std::string_view text, const TimeSettings &settings, int zoneOffset,
                             LocalZone &localZone);
+// A UTC moment in camera time, the same way; 0 stays 0.
+SerialDate utcToCameraTime(SerialDate utc, const TimeSettings &settings, int zoneOffset,
+                           LocalZone &localZone);
+
+// Camera time back to UTC; in local-time mode an hour the clock passes twice is taken at one of
+// its two moments. 0 stays 0.
+SerialDate cameraTimeToUtc(SerialDate camera, const TimeSettings &settings, int zoneOffset,
+                           LocalZone &localZone);
+
+// A UTC offset as EXIF's OffsetTime tags hold it, "+09:00" or "-05:30", in minutes; false for
+// anything else, also beyond 14 hours.
+bool parseUtcOffset(QStringView text, int &minutes);

@@ -14,6 +14,10 @@ struct MatchOptions {
     bool interpolate = false;
     // A photo further than this from its nearest point gets no position; 0 sets no limit.
     int maxGapSeconds = 0;
+    // A photo that records its own UTC offset is matched by it instead of by the zone setting.
+    bool usePhotoOffset = false;
+    // GPSDateStamp and GPSTimeStamp are written too: the matched moment in UTC.
+    bool writeGpsTime = false;
 
     bool operator==(const MatchOptions &) const = default;
 };

@@ -51,6 +51,14 @@ inline constexpr char ProblemNameNotUtf8[] = QT_TRANSLATE_NOOP(
 // The final text's addition when photos could not be written: how many, and their names.
 inline constexpr char StatusNotWritten[] = QT_TRANSLATE_NOOP("Messages", "%1 not written: %2");
 
+// Why a clock correction could not be taken from a photo of a clock; %1 is the photo's name.
+inline constexpr char MsgSyncBadTime[] =
+    QT_TRANSLATE_NOOP("Messages", "The time shown must be HH:MM:SS or YYYY:MM:DD HH:MM:SS.");
+inline constexpr char MsgSyncNoDate[] =
+    QT_TRANSLATE_NOOP("Messages", "\"%1\" has no date taken that can be read.");
+inline constexpr char MsgSyncTooFar[] = QT_TRANSLATE_NOOP(
+    "Messages", "The time shown is more than 9999 hours from the date taken of \"%1\".");
+
 inline constexpr char StatusReady[] = QT_TRANSLATE_NOOP("Messages", "Start auto geotagging");
 inline constexpr char StatusProcessing[] = QT_TRANSLATE_NOOP("Messages", "Processing...");
 

@@ -190,6 +190,47 @@ private slots:
         QCOMPARE(valid ? fields.join(u' ') : error, parsed);
     }
 
+    // --sync PHOTO=TIME splits at the last "=": a photo's name may hold one, a time not.
+    void syncOption_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("parsed");  // "photo|time", or the error
+
+        QTest::newRow("none") << QStringList {} << "|";
+        QTest::newRow("time of day")
+            << QStringList {"--sync", "clock.jpg=10:02:15"} << "clock.jpg|10:02:15";
+        QTest::newRow("full date") << QStringList {"--sync=dir/clock.jpg=2024:06:01 10:02:15"}
+                                   << "dir/clock.jpg|2024:06:01 10:02:15";
+        QTest::newRow("equals sign in the name")
+            << QStringList {"--sync", "a=b.jpg=10:02:15"} << "a=b.jpg|10:02:15";
+        QTest::newRow("with interpolation")
+            << QStringList {"--interpolate", "--sync", "c.jpg=1"} << "c.jpg|1";
+        QTest::newRow("no time") << QStringList {"--sync", "clock.jpg"}
+                                 << "--sync takes PHOTO=TIME, such as IMG_0001.JPG=10:02:15, not "
+                                    "\"clock.jpg\".";
+        QTest::newRow("empty time") << QStringList {"--sync", "clock.jpg="}
+                                    << "--sync takes PHOTO=TIME, such as IMG_0001.JPG=10:02:15, "
+                                       "not \"clock.jpg=\".";
+        QTest::newRow("no photo") << QStringList {"--sync", "=10:02:15"}
+                                  << "--sync takes PHOTO=TIME, such as IMG_0001.JPG=10:02:15, not "
+                                     "\"=10:02:15\".";
+        QTest::newRow("with an offset") << QStringList {"--offset", "0", "--sync", "c.jpg=10:00:00"}
+                                        << "--offset and --sync exclude each other.";
+    }
+
+    void syncOption()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, parsed);
+        CliOptions options;
+        QString error;
+        const bool valid = parseCliOptions(
+            QStringList {"wayfix-cli"} + arguments + QStringList {"t", "f"}, options, error);
+        QCOMPARE(valid ? options.syncPhoto + u'|' + options.syncTime : error, parsed);
+        if (valid)
+            QVERIFY(!options.clockOffset);
+    }
+
     // Flags override the stored options one by one; what they leave out stays as stored.
     void matchOptionsOverStoredSettings()
     {
@@ -208,6 +249,27 @@ private slots:
         QVERIFY(applied({"--offset", "0"}) == (MatchOptions {0, true, 600}));
         QVERIFY(applied({"--no-interpolate"}) == (MatchOptions {45, false, 600}));
         QVERIFY(applied({"--max-gap", "0", "--interpolate"}) == (MatchOptions {45, true, 0}));
+        QVERIFY(applied({"--photo-offset"}) == (MatchOptions {45, true, 600, true}));
+        MatchOptions storedOn = stored;
+        storedOn.usePhotoOffset = true;
+        CliOptions off;
+        QString error;
+        QVERIFY(parseCliOptions({"wayfix-cli", "--no-photo-offset", "t", "f"}, off, error));
+        applyMatchOptions(off, storedOn);
+        QVERIFY(storedOn == stored);
+        QVERIFY(!parseCliOptions({"wayfix-cli", "--photo-offset", "--no-photo-offset", "t", "f"},
+                                 off, error));
+        QCOMPARE(error, QStringLiteral("--photo-offset and --no-photo-offset exclude each other."));
+        QVERIFY(applied({"--gps-time"}) == (MatchOptions {45, true, 600, false, true}));
+        MatchOptions timeOn = stored;
+        timeOn.writeGpsTime = true;
+        CliOptions noTime;
+        QVERIFY(parseCliOptions({"wayfix-cli", "--no-gps-time", "t", "f"}, noTime, error));
+        applyMatchOptions(noTime, timeOn);
+        QVERIFY(timeOn == stored);
+        QVERIFY(!parseCliOptions({"wayfix-cli", "--gps-time", "--no-gps-time", "t", "f"}, noTime,
+                                 error));
+        QCOMPARE(error, QStringLiteral("--gps-time and --no-gps-time exclude each other."));
     }
 
     void timeOptionsOverStoredSettings()
@@ -461,9 +523,11 @@ private slots:
         const QByteArray help = contentOf(out.get());
         QVERIFY(help.startsWith("Usage: wayfix-cli [OPTIONS] TRACK.gpx FOLDER\n"));
         for (const char *option :
-             {"--local-time", "--zone", "--dst", "--force-sidecar", "--no-force-sidecar",
-              "--offset", "--interpolate", "--no-interpolate", "--max-gap", "--overwrite",
-              "--write-protected", "--dry-run", "--quiet", "--help", "--version"})
+             {"--local-time",       "--zone",        "--dst",          "--force-sidecar",
+              "--no-force-sidecar", "--offset",      "--sync",         "--interpolate",
+              "--no-interpolate",   "--max-gap",     "--photo-offset", "--no-photo-offset",
+              "--gps-time",         "--no-gps-time", "--overwrite",    "--write-protected",
+              "--dry-run",          "--quiet",       "--help",         "--version"})
             QVERIFY2(help.contains(option), option);
     }
 };

@@ -469,6 +469,140 @@ private slots:
             QCOMPARE(contentOf(configFile(config)), settings);
     }
 
+    // --sync takes the correction from a photo of a clock, taken at 10:00:05 and showing
+    // 10:02:15: +0:02:10, over the stored correction. A photo two minutes before the track's
+    // first point (10:00 UTC) comes inside by it. A time or photo that gives no correction ends
+    // the run before it starts.
+    void syncFromAPhoto_data()
+    {
+        QTest::addColumn<QString>("shown");  // empty: no --sync
+        QTest::addColumn<bool>("clockDated");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("expected");  // the photo's line after the path, or the error
+
+        QTest::newRow("without") << QString() << true << 0 << "skipped\toutside-track";
+        QTest::newRow("time of day") << "10:02:15" << true << 0 << "written\t1.5\t10.5\t100\tphoto";
+        QTest::newRow("full date")
+            << "2024:06:01 10:02:15" << true << 0 << "written\t1.5\t10.5\t100\tphoto";
+        QTest::newRow("bad time") << "10:2:15" << true << 2
+                                  << "--sync: The time shown must be HH:MM:SS";
+        QTest::newRow("undated photo")
+            << "10:02:15" << false << 2 << "--sync: \"clock.jpg\" has no date taken";
+    }
+
+    void syncFromAPhoto()
+    {
+        QFETCH(QString, shown);
+        QFETCH(bool, clockDated);
+        QFETCH(int, code);
+        QFETCH(QString, expected);
+        IsolatedConfig config;
+        SettingsStore store(QString::fromLatin1(ProgramKey));
+        writeMatchOptions(MatchOptions {-600, false, 0}, store);
+        const QString clockFolder = makeFolder(
+            QStringLiteral("clock"),
+            {{.name = "clock.jpg", .date = clockDated ? "2024:06:01 10:00:05" : nullptr}});
+        const QString folder = makeFolder(QStringLiteral("synced"),
+                                          {{.name = "a.jpg", .date = "2024:06:01 09:58:00"}});
+        QStringList arguments {"--dry-run", "--zone", "(UTC+00:00)"};
+        if (!shown.isEmpty())
+            arguments << "--sync" << clockFolder + "/clock.jpg=" + shown;
+        else
+            arguments << "--offset"
+                      << "0";
+
+        const CliResult result = run(arguments + QStringList {m_track, folder});
+        QCOMPARE(result.code, code);
+        if (code != 0) {
+            QVERIFY2(result.err.contains(expected), qPrintable(result.err));
+            QCOMPARE(result.out, QString());
+            return;
+        }
+        QVERIFY2(!result.lines().isEmpty(), qPrintable(result.err));
+        QCOMPARE(result.lines().constFirst(),
+                 folder + "/a.jpg\t" + expected.replace("written", "would-write"));
+    }
+
+    // --photo-offset matches a photo that records its UTC offset by it: 21:30 at UTC+09:00 is
+    // 12:30 UTC, by the point of 12:00; by the zone, 21:30 lies outside the track. A photo
+    // without one is matched by the zone either way. --no-photo-offset overrides a stored one.
+    void photoOffset_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("withOffset");  // its line after the path
+
+        QTest::newRow("default") << false << QStringList {} << "skipped\toutside-track";
+        QTest::newRow("on") << false << QStringList {"--photo-offset"}
+                            << "would-write\t3.5\t30.5\t300\tphoto";
+        QTest::newRow("stored") << true << QStringList {} << "would-write\t3.5\t30.5\t300\tphoto";
+        QTest::newRow("off over stored")
+            << true << QStringList {"--no-photo-offset"} << "skipped\toutside-track";
+    }
+
+    void photoOffset()
+    {
+        QFETCH(bool, stored);
+        QFETCH(QStringList, options);
+        QFETCH(QString, withOffset);
+        IsolatedConfig config;
+        if (stored) {
+            SettingsStore store(QString::fromLatin1(ProgramKey));
+            writeMatchOptions(MatchOptions {0, false, 0, true}, store);
+        }
+        const QString folder = makeFolder(QStringLiteral("offsets"), {});
+        QVERIFY(makePicture(folder + "/a.jpg", {"-DateTimeOriginal=2024:06:01 21:30:00",
+                                                "-OffsetTimeOriginal=+09:00"}));
+        QVERIFY(makePicture(folder + "/b.jpg", {"-DateTimeOriginal=2024:06:01 12:30:00"}));
+
+        const CliResult result = run(QStringList {"--dry-run", "--zone", "(UTC+01:00)"} + options +
+                                     QStringList {m_track, folder});
+        QCOMPARE(result.code, 0);
+        QCOMPARE(result.lines().mid(0, 2),
+                 (QStringList {folder + "/a.jpg\t" + withOffset,
+                               folder + "/b.jpg\twould-write\t2.5\t20.5\t200\tphoto"}));
+    }
+
+    // --gps-time writes the matched moment in UTC beside the position: the clock reads 12:30 at
+    // UTC+01:00, 11:30 UTC, and a correction of +0:01:00 makes it 11:31. --no-gps-time
+    // overrides a stored choice.
+    void gpsTime_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("stamp");  // GPSDateStamp GPSTimeStamp as read back
+
+        QTest::newRow("default") << false << QStringList {} << "- -";
+        QTest::newRow("on") << false << QStringList {"--gps-time"} << "2024:06:01 11:30:00";
+        QTest::newRow("with a correction")
+            << false << QStringList {"--gps-time", "--offset", "1:00"} << "2024:06:01 11:31:00";
+        QTest::newRow("stored") << true << QStringList {} << "2024:06:01 11:30:00";
+        QTest::newRow("off over stored") << true << QStringList {"--no-gps-time"} << "- -";
+    }
+
+    void gpsTime()
+    {
+        QFETCH(bool, stored);
+        QFETCH(QStringList, options);
+        QFETCH(QString, stamp);
+        IsolatedConfig config;
+        if (stored) {
+            SettingsStore store(QString::fromLatin1(ProgramKey));
+            writeMatchOptions(MatchOptions {0, false, 0, false, true}, store);
+        }
+        const QString folder =
+            makeFolder(QStringLiteral("gpstime"), {{.name = "a.jpg", .date = InTrack}});
+        const CliResult result =
+            run(QStringList {"--zone", "(UTC+01:00)"} + options + QStringList {m_track, folder});
+        QCOMPARE(result.code, 0);
+        QVERIFY2(result.lines().value(0).startsWith(folder + "/a.jpg\twritten\t"),
+                 qPrintable(result.out));
+        QCOMPARE(exifToolText({"-T", "-GPS:GPSDateStamp", "-GPS:GPSTimeStamp", folder + "/a.jpg"})
+                     .trimmed()
+                     .replace(u'\t', u' '),
+                 stamp);
+    }
+
     // Against ExifTool's own geotagging as a peer: the same photos and an unevenly logged track
     // with gaps longer than the limit. Every photo both tag gets the same position.
     void interpolationAgreesWithExifTool()
@@ -602,6 +736,10 @@ private slots:
         row("both sidecar options", {"-s", "--no-force-sidecar", "TRACK", "FOLDER"}, 2,
             "exclude each other");
         row("bad offset", {"--offset", "2 min", "TRACK", "FOLDER"}, 2, "--offset takes");
+        row("sync and offset", {"--sync", "c.jpg=10:00:00", "--offset", "1", "TRACK", "FOLDER"}, 2,
+            "--offset and --sync exclude each other");
+        row("sync without a time", {"--sync", "c.jpg", "TRACK", "FOLDER"}, 2, "--sync takes");
+        row("sync with an empty time", {"--sync", "c.jpg=", "TRACK", "FOLDER"}, 2, "--sync takes");
         row("bad gap limit", {"--max-gap", "-1", "TRACK", "FOLDER"}, 2, "--max-gap takes");
         row("track without points", {"EMPTY", "FOLDER"}, 1,
             "^File doesn't contain any track points!\n$");

@@ -363,6 +363,10 @@ void TestSettingsView::matchOptionsRead_data()
     QTest::newRow("out of range")
         << QByteArray("[Options]\nClockOffset=99999999\nInterpolate=1\nMaxGap=-5\n")
         << MatchOptions {0, true, 0};
+    QTest::newRow("photo offset") << QByteArray("[Options]\nPhotoOffset=1\n")
+                                  << MatchOptions {0, false, 0, true};
+    QTest::newRow("GPS time") << QByteArray("[Options]\nGpsTime=1\n")
+                              << MatchOptions {0, false, 0, false, true};
 }
 
 void TestSettingsView::matchOptionsRead()
@@ -375,13 +379,15 @@ void TestSettingsView::matchOptionsRead()
     QCOMPARE(read.clockOffsetSeconds, options.clockOffsetSeconds);
     QCOMPARE(read.interpolate, options.interpolate);
     QCOMPARE(read.maxGapSeconds, options.maxGapSeconds);
+    QCOMPARE(read.usePhotoOffset, options.usePhotoOffset);
+    QCOMPARE(read.writeGpsTime, options.writeGpsTime);
 }
 
 // Stored under their own names beside the other options, which stay as they were.
 void TestSettingsView::matchOptionsRoundTrip()
 {
     writeFile(QStringLiteral("Quorvel/Wayfixer.conf"), "[Options]\nLocalTime=0\nForceSidecar=1\n");
-    const MatchOptions options {-3723, true, 600};
+    const MatchOptions options {-3723, true, 600, true, true};
     {
         SettingsStore view(Program);
         writeMatchOptions(options, view);
@@ -392,6 +398,8 @@ void TestSettingsView::matchOptionsRoundTrip()
     QCOMPARE(view.readBool(Options, QStringLiteral("ForceSidecar"), false), true);
     QCOMPARE(view.readString(Options, QStringLiteral("ClockOffset"), QString()),
              QStringLiteral("-3723"));
+    QCOMPARE(view.readBool(Options, QStringLiteral("PhotoOffset"), false), true);
+    QCOMPARE(view.readBool(Options, QStringLiteral("GpsTime"), false), true);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsView)

@@ -63,6 +63,10 @@ private slots:
     void trackZoneOffset();
     void trackTimeToLocal_data();
     void trackTimeToLocal();
+    void cameraTimeToUtc_data();
+    void cameraTimeToUtc();
+    void parseUtcOffset_data();
+    void parseUtcOffset();
     void defaultsOnCleanFolder();
     void storeAndLoad_data();
     void storeAndLoad();
@@ -181,6 +185,72 @@ void TestTimeSettings::trackTimeToLocal()
         QCOMPARE(actual, 0.0);
     else
         QCOMPARE(ms(actual), ms(expected));
+}
+
+// The way back from camera time: the moment trackTimeToLocal would have given that camera time.
+void TestTimeSettings::cameraTimeToUtc_data()
+{
+    QTest::addColumn<TimeSettings>("settings");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<double>("camera");
+    QTest::addColumn<double>("expected");
+
+    const TimeSettings zone = makeSettings(false, Amsterdam, true);
+    const TimeSettings local = makeSettings(true, Amsterdam, true);
+    QTest::newRow("zone") << zone << 120 << valueOf(at(2021, 7, 15, 12))
+                          << valueOf(at(2021, 7, 15, 10));
+    QTest::newRow("zone, negative, into the next day")
+        << zone << -210 << valueOf(at(2021, 7, 15, 22)) << valueOf(at(2021, 7, 16, 1, 30));
+    QTest::newRow("local, winter")
+        << local << 0 << valueOf(at(2021, 1, 15, 11)) << valueOf(at(2021, 1, 15, 10));
+    QTest::newRow("local, summer")
+        << local << 0 << valueOf(at(2021, 7, 15, 12)) << valueOf(at(2021, 7, 15, 10));
+    QTest::newRow("local, first daylight minute")
+        << local << 0 << valueOf(at(2021, 3, 28, 3)) << valueOf(at(2021, 3, 28, 1));
+    QTest::newRow("local, last daylight hour")
+        << local << 0 << valueOf(at(2021, 10, 31, 1, 30)) << valueOf(at(2021, 10, 30, 23, 30));
+    QTest::newRow("no time") << local << 0 << 0.0 << 0.0;
+}
+
+void TestTimeSettings::cameraTimeToUtc()
+{
+    QFETCH(TimeSettings, settings);
+    QFETCH(int, offset);
+    QFETCH(double, camera);
+    QFETCH(double, expected);
+    LocalZone berlin {QTimeZone(Berlin)};
+    const SerialDate actual = ::cameraTimeToUtc(camera, settings, offset, berlin);
+    QCOMPARE(ms(actual), ms(expected));
+}
+
+// EXIF's OffsetTime form only; the minutes stay untouched when it does not read.
+void TestTimeSettings::parseUtcOffset_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("minutes");
+
+    QTest::newRow("east") << "+09:00" << true << 540;
+    QTest::newRow("west, half hour") << "-05:30" << true << -330;
+    QTest::newRow("zero") << "+00:00" << true << 0;
+    QTest::newRow("largest") << "+14:00" << true << 840;
+    QTest::newRow("past 14 hours") << "+14:01" << false << 7;
+    QTest::newRow("minutes over 59") << "+01:60" << false << 7;
+    QTest::newRow("no sign") << "09:00" << false << 7;
+    QTest::newRow("no colon") << "+0900" << false << 7;
+    QTest::newRow("Z") << "Z" << false << 7;
+    QTest::newRow("blank") << "   :  " << false << 7;
+    QTest::newRow("empty") << "" << false << 7;
+}
+
+void TestTimeSettings::parseUtcOffset()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(int, minutes);
+    int read = 7;
+    QCOMPARE(::parseUtcOffset(text, read), valid);
+    QCOMPARE(read, minutes);
 }
 
 void TestTimeSettings::defaultsOnCleanFolder()
