@@ -12,7 +12,7 @@ QDateTime utcMoment(int64_t ms)
     return QDateTime::fromMSecsSinceEpoch(ms - UnixEpochMs, Qt::UTC);
 }
 
-SerialDate shiftSeconds(SerialDate value, int seconds)
+SerialDate addZoneOffset(SerialDate value, int seconds)
 {
     // Whole minutes the way a chosen zone's offset is added, so both give the same values.
     const SerialDate shifted = shiftMinutes(value, seconds / 60);
@@ -27,7 +27,7 @@ LocalZone::LocalZone(const QTimeZone &zone) : m_zone(zone)
 
 SerialDate LocalZone::toLocal(SerialDate utc)
 {
-    return shiftSeconds(utc, offsetAt(utc));
+    return addZoneOffset(utc, offsetAt(utc));
 }
 
 int LocalZone::offsetAt(SerialDate utc)

@@ -166,6 +166,13 @@ SerialDate shiftMinutes(SerialDate value, int minutes)
     return value + sign * ((magnitude / 60) / HoursPerDay + (magnitude % 60) / MinutesPerDay);
 }
 
+SerialDate shiftSeconds(SerialDate date, int seconds)
+{
+    if (date == 0 || seconds == 0)
+        return date;
+    return double(dateTimeToMilliseconds(date) + int64_t(seconds) * 1000) / MSecsPerDay;
+}
+
 SerialDate parseDateTime(QStringView text)
 {
     if (text.size() < 19)

@@ -33,6 +33,8 @@ int compareDateTime(SerialDate a, SerialDate b);
 
 // Adds a signed number of minutes as whole hours and remaining minutes.
 SerialDate shiftMinutes(SerialDate value, int minutes);
+// The date moved by whole seconds, to the millisecond; a date of 0 (none) stays 0.
+SerialDate shiftSeconds(SerialDate date, int seconds);
 
 // Reads "YYYY?MM?DD?hh?mm?ss" by character positions: the EXIF and the ISO 8601 form alike.
 // Anything after the seconds (fractions, zone designators) is ignored. 0 when unreadable.

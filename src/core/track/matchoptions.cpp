@@ -50,10 +50,3 @@ QString formatClockOffset(int seconds)
         .arg(magnitude / 60 % 60, 2, 10, QLatin1Char('0'))
         .arg(magnitude % 60, 2, 10, QLatin1Char('0'));
 }
-
-SerialDate shiftSeconds(SerialDate date, int seconds)
-{
-    if (date == 0 || seconds == 0)
-        return date;
-    return double(dateTimeToMilliseconds(date) + int64_t(seconds) * 1000) / MSecsPerDay;
-}

@@ -31,6 +31,3 @@ inline constexpr int MaxClockOffsetSeconds = 9999 * 3600 + 59 * 60 + 59;
 bool parseClockOffset(QStringView text, int &seconds);
 // "+h:mm:ss", "-h:mm:ss", or "0:00:00" for none; parseClockOffset reads it back.
 QString formatClockOffset(int seconds);
-
-// The date moved by whole seconds, to the millisecond; a date of 0 (none) stays 0.
-SerialDate shiftSeconds(SerialDate date, int seconds);
