@@ -99,6 +99,7 @@ bool writePosition(MetadataEngine &meta, const QString &path, const TrackPositio
         } else {
             meta.registerSetTag(key(GpsDateStampKey), stamp.left(10));
             meta.registerSetTag(key(GpsTimeStampKey), stamp.mid(11));
+            meta.registerSetTag(key(PhotoXmpGpsDateTimeKeys), stamp + u'Z');
         }
     }
     meta.writeStart(path);

@@ -20,6 +20,9 @@ inline constexpr char PhotoOffsetKeys[] = "ExifIFD:OffsetTimeOriginal,ExifIFD:Of
 inline constexpr char GpsDateStampKey[] = "GPS:GPSDateStamp";
 inline constexpr char GpsTimeStampKey[] = "GPS:GPSTimeStamp";
 inline constexpr char XmpGpsDateTimeKey[] = "XMP-exif:GPSDateTime";
+// In the photo itself, an XMP date-time it holds already is kept in step with the EXIF stamp;
+// none is added. The empty first alternative is the one always written.
+inline constexpr char PhotoXmpGpsDateTimeKeys[] = ",XMP-exif:GPSDateTime";
 
 // What the run registers before reading a photo, in this order.
 inline constexpr const char *PhotoReadKeys[] = {DateTakenKeys,  LatitudeKeys,     LatitudeRefKeys,

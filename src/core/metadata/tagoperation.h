@@ -13,6 +13,6 @@ QString tagArgumentLines(const QString &keys);
 
 // Splits tag keys such as "GPS:GPSLatitude#,XMP-exif:GPSLatitude#" into entries key + op +
 // value: the first alternative goes to main, the others to optional. Blanks and "*" in keys
-// are dropped.
+// are dropped; an empty first alternative puts nothing in main.
 void splitTagOperation(const QString &keys, const QString &op, const QString &value,
                        QStringList &main, QStringList &optional);

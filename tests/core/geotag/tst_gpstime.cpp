@@ -1,6 +1,6 @@
 // The GPS time stamp written with the position, with the real ExifTool: the matched moment in
-// UTC as GPSDateStamp and GPSTimeStamp in the photo, as XMP-exif:GPSDateTime in a sidecar, and
-// nothing of it with the option off.
+// UTC as GPSDateStamp and GPSTimeStamp in the photo (and in an XMP-exif:GPSDateTime the photo
+// holds already), as XMP-exif:GPSDateTime in a sidecar, and nothing of it with the option off.
 
 #include "geotag/geotagger.h"
 #include "metadata/metadataengine.h"
@@ -49,24 +49,35 @@ private slots:
         QTest::addColumn<int>("clockOffset");
         QTest::addColumn<QStringList>("photoTags");
         QTest::addColumn<QString>("expected");  // "date time" as read back; "- -" for none
+        // The photo's own XMP-exif:GPSDateTime as read back after the run; "-" for none.
+        QTest::addColumn<QString>("photoXmp");
 
         const QStringList plain {"-DateTimeOriginal=2024:06:01 12:03:30"};
-        QTest::newRow("off") << false << false << "(UTC+02:00)" << 0 << plain << "- -";
+        // A photo that carries an old GPS date-time in its own XMP as well.
+        const QStringList withXmp {"-DateTimeOriginal=2024:06:01 12:03:30",
+                                   "-XMP-exif:GPSDateTime=2020:01:02 03:04:05Z"};
+        QTest::newRow("off") << false << false << "(UTC+02:00)" << 0 << plain << "- -" << "-";
         QTest::newRow("photo, zone")
-            << false << true << "(UTC+02:00)" << 0 << plain << "2024:06:01 10:03:30";
+            << false << true << "(UTC+02:00)" << 0 << plain << "2024:06:01 10:03:30" << "-";
         QTest::newRow("photo, local time")
-            << false << true << QString() << 0 << plain << "2024:06:01 10:03:30";
+            << false << true << QString() << 0 << plain << "2024:06:01 10:03:30" << "-";
         QTest::newRow("photo, clock correction")
-            << false << true << "(UTC+02:00)" << 60 << plain << "2024:06:01 10:04:30";
+            << false << true << "(UTC+02:00)" << 60 << plain << "2024:06:01 10:04:30" << "-";
         QTest::newRow("photo, its own offset")
             << false << true << "(UTC+02:00)" << 0
             << QStringList {"-DateTimeOriginal=2024:06:01 15:03:30", "-OffsetTimeOriginal=+05:00"}
-            << "2024:06:01 10:03:30";
-        QTest::newRow("sidecar off") << true << false << "(UTC+02:00)" << 0 << plain << "-";
+            << "2024:06:01 10:03:30" << "-";
+        QTest::newRow("photo with XMP date-time")
+            << false << true << "(UTC+02:00)" << 0 << withXmp << "2024:06:01 10:03:30"
+            << "2024:06:01 10:03:30Z";
+        QTest::newRow("photo with XMP date-time, off")
+            << false << false << "(UTC+02:00)" << 0 << withXmp << "- -"
+            << "2020:01:02 03:04:05Z";
+        QTest::newRow("sidecar off") << true << false << "(UTC+02:00)" << 0 << plain << "-" << "-";
         QTest::newRow("sidecar, zone")
-            << true << true << "(UTC+02:00)" << 0 << plain << "2024:06:01 10:03:30Z";
+            << true << true << "(UTC+02:00)" << 0 << plain << "2024:06:01 10:03:30Z" << "-";
         QTest::newRow("sidecar, local time")
-            << true << true << QString() << 0 << plain << "2024:06:01 10:03:30Z";
+            << true << true << QString() << 0 << plain << "2024:06:01 10:03:30Z" << "-";
     }
 
     void writtenStamp()
@@ -77,6 +88,7 @@ private slots:
         QFETCH(int, clockOffset);
         QFETCH(QStringList, photoTags);
         QFETCH(QString, expected);
+        QFETCH(QString, photoXmp);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString photo = dir.filePath(QStringLiteral("a.jpg"));
@@ -131,6 +143,7 @@ private slots:
                          .replace(u'\t', u' '),
                      expected);
         }
+        QCOMPARE(exifToolText({"-T", "-XMP-exif:GPSDateTime", photo}).trimmed(), photoXmp);
     }
 };
 
