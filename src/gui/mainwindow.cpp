@@ -15,6 +15,7 @@
 #include "widgets/stepstrip.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
@@ -79,8 +80,9 @@ QFrame *bevelPanel(QWidget *parent, const char *name, const QRect &geometry)
 // The run's questions in message boxes, its progress in the window.
 class WindowFeedback : public GeotagFeedback {
 public:
-    WindowFeedback(QWidget *window, QProgressBar *progress, ElidedLabel *fileLabel)
-        : m_window(window), m_progress(progress), m_fileLabel(fileLabel)
+    WindowFeedback(QWidget *window, QProgressBar *progress, ElidedLabel *fileLabel,
+                   MatchedPhotos &matched)
+        : m_window(window), m_progress(progress), m_fileLabel(fileLabel), m_matched(matched)
     {
     }
     ~WindowFeedback() override { setBusyCursor(false); }
@@ -117,6 +119,7 @@ public:
     {
         if (result.outcome == GeotagOutcome::Failed)
             m_notWritten << QFileInfo(result.path).fileName();
+        m_matched.add(result);
     }
 
     void runEnded(const QString &reason) override
@@ -131,6 +134,7 @@ private:
     QWidget *m_window;
     QProgressBar *m_progress;
     ElidedLabel *m_fileLabel;
+    MatchedPhotos &m_matched;
     bool m_busy = false;
     QStringList m_notWritten;
 };
@@ -185,6 +189,10 @@ void MainWindow::createMenu()
         &MainWindow::openGpsFileDialog);
     add(file, "miSelectImageFolder", QT_TR_NOOP("Select image folder..."),
         QT_TR_NOOP("Select image folder"), &MainWindow::chooseImageFolder);
+    m_exportAction = add(file, "miExportGpx", QT_TR_NOOP("Export matched photos..."),
+                         QT_TR_NOOP("Save the photos placed on the track as GPX waypoints"),
+                         &MainWindow::exportMatchedPhotosDialog);
+    m_exportAction->setEnabled(false);
     file->addSeparator();
     add(file, "miClose", QT_TR_NOOP("Close"), QT_TR_NOOP("Close"), [this] { close(); });
     QMenu *extras = named(bar->addMenu(tr("Extras")), "miExtras");
@@ -390,8 +398,9 @@ void MainWindow::startGeotagging()
     m_pbTotal->setMaximum(int(m_session.files().size()));
     m_pbTotal->show();
     QString finished;
+    m_matched.clear();
     {
-        WindowFeedback feedback(this, m_pbTotal, m_laProcessingFile);
+        WindowFeedback feedback(this, m_pbTotal, m_laProcessingFile, m_matched);
         const int skipped = m_session.run(feedback);
         finished = finishedText(skipped, feedback.notWritten());
     }
@@ -402,6 +411,29 @@ void MainWindow::startGeotagging()
     m_pbTotal->hide();
     m_laAd->setVisible(!m_viewerInstalled);
     m_btnStart->setEnabled(false);
+    m_exportAction->setEnabled(!m_matched.isEmpty());
+}
+
+void MainWindow::exportMatchedPhotosDialog()
+{
+    QFileDialog dialog(this, tr("Export matched photos"));
+    dialog.setObjectName(QStringLiteral("ExportDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(tr("GPS Exchange File (*.gpx)"));
+    dialog.setDefaultSuffix(QStringLiteral("gpx"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    exportMatchedPhotos(dialog.selectedFiles().first());
+}
+
+bool MainWindow::exportMatchedPhotos(const QString &path)
+{
+    QString problem;
+    if (m_matched.writeGpx(path, problem))
+        return true;
+    MessageBox::ask(message(MsgExportFailed).arg(QDir::toNativeSeparators(path), problem),
+                    MessageKind::Warning, OkButton, this);
+    return false;
 }
 
 void MainWindow::showTimeZoneSettings()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "geotag/matchedphotos.h"
+
 #include <QMainWindow>
 
 #include <functional>
@@ -32,12 +34,16 @@ public:
     // Lists the supported files of the folder and remembers it, as the folder browser does once
     // a folder is chosen.
     void selectImageFolder(const QString &folder);
+    // Saves the photos the last run placed on the track as GPX waypoints, as the export dialog
+    // does once a file is chosen; a box says why when it cannot.
+    bool exportMatchedPhotos(const QString &path);
 
     bool viewerInstalled() const { return m_viewerInstalled; }
 
 public slots:
     void openGpsFileDialog();
     void chooseImageFolder();
+    void exportMatchedPhotosDialog();
     void startGeotagging();
     void showTimeZoneSettings();
     void showRawFilesSettings();
@@ -60,6 +66,8 @@ private:
     void clearImageFolder();
 
     GeotagSession &m_session;
+    MatchedPhotos m_matched;
+    QAction *m_exportAction = nullptr;
     bool m_viewerInstalled = false;
 
     QFileDialog *m_openDialog = nullptr;

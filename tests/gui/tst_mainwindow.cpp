@@ -218,7 +218,8 @@ private slots:
                 items << (item->isSeparator() ? QStringLiteral("-") : item->text());
         }
         QCOMPARE(menus, QStringList({"File", "Extras", "Help"}));
-        QCOMPARE(items, QStringList({"Open GPS file...", "Select image folder...", "-", "Close",
+        QCOMPARE(items, QStringList({"Open GPS file...", "Select image folder...",
+                                     "Export matched photos...", "-", "Close",
                                      "Time zone settings...", "Geotag RAW files...",
                                      "Matching options...", "Contents", "-",
                                      "Quorvel Systems Website", "Follow Us", "-", "About"}));
@@ -631,6 +632,52 @@ private slots:
         QCOMPARE(window.findChild<QLabel *>(QStringLiteral("laStart"))->toolTip(),
                  QStringLiteral("Finished. 1 not written: b.crw"));
         QVERIFY(m_messages.isEmpty());
+    }
+
+    // After a run, the photos it placed on the track can be saved as GPX waypoints: not those
+    // it failed to write or skipped. A file that cannot be saved says why in a box.
+    void exportAfterARun()
+    {
+        QTemporaryDir work;
+        const QString folder = work.filePath(QStringLiteral("photos"));
+        QVERIFY(QDir().mkpath(folder));
+        writeFile(work.filePath(QStringLiteral("track.gpx")), TenMinutes);
+        writeFile(folder + QStringLiteral("/a.jpg"), photoTaken("2021:06:01 14:00:30"));
+        writeFile(folder + QStringLiteral("/b.crw"),
+                  "ExifIFD\tDateTimeOriginal\t2021:06:01 14:01:00\n");
+        writeFile(folder + QStringLiteral("/c.jpg"), photoTaken("2021:06:02 14:00:30"));
+        qputenv("WAYFIX_FAKE_LOG", QFile::encodeName(work.filePath(QStringLiteral("log"))));
+        m_session->startExifTool(
+            std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)));
+        MainWindow window(*m_session);
+        auto *action = window.findChild<QAction *>(QStringLiteral("miExportGpx"));
+        QVERIFY(action);
+        QVERIFY(!action->isEnabled());
+        window.openGpsFile(work.filePath(QStringLiteral("track.gpx")));
+        window.selectImageFolder(folder);
+        window.startGeotagging();
+        QVERIFY(action->isEnabled());
+
+        const QString exported = work.filePath(QStringLiteral("placed.gpx"));
+        QVERIFY(window.exportMatchedPhotos(exported));
+        QFile file(exported);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(),
+                 QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                            "<gpx version=\"1.1\" creator=\"Quorvel Wayfixer 1.80\" "
+                            "xmlns=\"http://www.topografix.com/GPX/1/1\">\n"
+                            "  <wpt lat=\"47.5\" lon=\"8.25\">\n    <ele>400</ele>\n"
+                            "    <time>2021-06-01T12:00:30Z</time>\n    <name>a.jpg</name>\n"
+                            "  </wpt>\n</gpx>\n"));
+        QVERIFY(m_messages.isEmpty());
+
+        const QString nowhere = work.filePath(QStringLiteral("missing/placed.gpx"));
+        QVERIFY(!window.exportMatchedPhotos(nowhere));
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages.constFirst().text.startsWith(
+                     QStringLiteral("Could not save \"%1\": ").arg(nowhere)),
+                 qPrintable(m_messages.constFirst().text));
+        QCOMPARE(m_messages.constFirst().type, MessageKind::Warning);
     }
 
     // A run that ExifTool stopped answering says so in a box, and names what it did not write.

@@ -73,6 +73,7 @@ void CliFeedback::fileDone(const GeotagFileResult &result)
 {
     if (result.outcome == GeotagOutcome::Failed)
         m_notWritten << QFileInfo(result.path).fileName();
+    m_matched.add(result);
     if (!result.problem.isEmpty()) {
         // Why, on the error stream: the output keeps one record a line.
         printError(QStringLiteral("%1: %2").arg(result.path, result.problem));

@@ -2,6 +2,7 @@
 
 #include "cli/clioptions.h"
 #include "geotag/geotagger.h"
+#include "geotag/matchedphotos.h"
 
 #include <cstdio>
 
@@ -27,6 +28,8 @@ public:
     const QStringList &notWritten() const { return m_notWritten; }
     // The run ended before every photo was reached.
     bool endedEarly() const { return m_endedEarly; }
+    // The photos placed on the track so far.
+    const MatchedPhotos &matched() const { return m_matched; }
 
 private:
     void printError(const QString &text);
@@ -41,6 +44,7 @@ private:
     bool m_progressShown = false;
     QStringList m_notWritten;
     bool m_endedEarly = false;
+    MatchedPhotos m_matched;
 };
 
 // An option's answer policy; without the option, ask when input comes from a terminal.

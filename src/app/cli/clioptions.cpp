@@ -75,6 +75,11 @@ struct Parser {
     QCommandLineOption dryRun {{"n", "dry-run"},
                                "Read and decide everything, write nothing, and report what would "
                                "be written."};
+    QCommandLineOption exportGpx {"export-gpx",
+                                  "Also save the photos placed on the track (written, or with "
+                                  "--dry-run those that would be) as GPX waypoints: file name, "
+                                  "time in UTC and position.",
+                                  "FILE"};
     QCommandLineOption quiet {{"q", "quiet"}, "Print nothing but errors and questions."};
     QCommandLineOption help {{"h", "help"}, "Show this help."};
     QCommandLineOption version {{"V", "version"}, "Show the program's and ExifTool's versions."};
@@ -91,11 +96,12 @@ struct Parser {
             "path), for skipped the reason (no-date, outside-track, gap, missing or\n"
             "bad-name); last the final text. Exit status: 0 after a run, 1 when the\n"
             "track has no points or the folder no supported photo, 2 for bad usage,\n"
-            "3 when ExifTool cannot be started or stops answering."));
+            "3 when ExifTool cannot be started or stops answering, 4 when the\n"
+            "--export-gpx file cannot be written."));
         parser.addOptions(
             {localTime,   zone,           dst,    forceSidecar, noForceSidecar, offset,  sync,
              interpolate, noInterpolate,  maxGap, photoOffset,  noPhotoOffset,  gpsTime, noGpsTime,
-             overwrite,   writeProtected, dryRun, quiet,        help,           version});
+             overwrite,   writeProtected, dryRun, exportGpx,    quiet,          help,    version});
         parser.addPositionalArgument(QStringLiteral("TRACK.gpx"), QStringLiteral("The GPS track."));
         parser.addPositionalArgument(QStringLiteral("FOLDER"),
                                      QStringLiteral("The folder of photos."));
@@ -215,6 +221,7 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
     }
 
     options.dryRun = p.parser.isSet(p.dryRun);
+    options.exportGpx = p.parser.value(p.exportGpx);
     options.quiet = p.parser.isSet(p.quiet);
 
     const QStringList positional = p.parser.positionalArguments();

@@ -33,6 +33,7 @@ struct CliOptions {
     std::optional<AnswerPolicy> writeProtected;
 
     bool dryRun = false;
+    QString exportGpx;  // --export-gpx: the matched photos as GPX waypoints
     bool quiet = false;
     bool help = false;
     bool version = false;

@@ -99,6 +99,7 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
     const bool inputIsTerminal = isTerminal(in);
     QString finished;
     bool endedEarly = false;
+    QString exportProblem;
     {
         CliFeedback feedback(effectivePolicy(options.overwrite, inputIsTerminal),
                              effectivePolicy(options.writeProtected, inputIsTerminal),
@@ -107,11 +108,20 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
             session.run(feedback, options.dryRun ? RunMode::DryRun : RunMode::Write);
         finished = finishedText(skipped, feedback.notWritten());
         endedEarly = feedback.endedEarly();
+        // Whatever ended the run, the photos placed so far are placed.
+        if (!options.exportGpx.isEmpty())
+            feedback.matched().writeGpx(options.exportGpx, exportProblem);
+    }
+    if (!exportProblem.isEmpty()) {
+        print(err, QStringLiteral("%1: %2").arg(
+                       program, message(MsgExportFailed).arg(options.exportGpx, exportProblem)));
     }
     if (interruptRequested())
         return fail(Interrupted, QStringLiteral("%1: interrupted.").arg(program));
     if (!options.quiet)
         print(out, finished);
     // ExifTool stopped answering, so the photos not reached could not be read.
-    return endedEarly ? NoExifTool : Ran;
+    if (endedEarly)
+        return NoExifTool;
+    return exportProblem.isEmpty() ? Ran : ExportFailed;
 }

@@ -39,6 +39,9 @@ struct GeotagFileResult {
     QByteArray nativePath;
     GeotagOutcome outcome = GeotagOutcome::Skipped;
     TrackPosition position;  // for the photo's date; empty when the track has none
+    // The moment the photo is placed at, in UTC (clock correction applied), for a photo written
+    // or to be written; else 0.
+    SerialDate timeUtc = 0;
     QString target;          // the sidecar written to; empty for the photo itself
     QString problem;         // why it failed, or why the run could not read the file
     // Why it was skipped; None for a result that is no skip.

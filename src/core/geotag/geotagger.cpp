@@ -128,8 +128,7 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
     Question writeProtected(RunQuestion::WriteProtected, MsgWriteProtected);
     Question overwrite(RunQuestion::OverwriteGps, MsgOverwriteGps);
     const bool photoOffsets = m_matchOptions.usePhotoOffset;
-    const int zoneOffset =
-        photoOffsets || m_matchOptions.writeGpsTime ? trackZoneOffset(m_timeSettings) : 0;
+    const int zoneOffset = trackZoneOffset(m_timeSettings);
     LocalZone localZone(m_localZone);
     int k = 0;
     for (;
@@ -203,13 +202,11 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
             if (toSidecar)
                 result.target = sidecarFor(path);
             result.outcome = dryRun ? GeotagOutcome::WouldWrite : GeotagOutcome::Written;
-            SerialDate gpsTime = 0;
-            if (m_matchOptions.writeGpsTime) {
-                gpsTime = takenUtc != 0
-                              ? takenUtc
-                              : cameraTimeToUtc(taken, m_timeSettings, zoneOffset, localZone);
-                gpsTime = shiftSeconds(gpsTime, m_matchOptions.clockOffsetSeconds);
-            }
+            result.timeUtc = shiftSeconds(
+                takenUtc != 0 ? takenUtc
+                              : cameraTimeToUtc(taken, m_timeSettings, zoneOffset, localZone),
+                m_matchOptions.clockOffsetSeconds);
+            const SerialDate gpsTime = m_matchOptions.writeGpsTime ? result.timeUtc : 0;
             if (!dryRun && !writePosition(m_metadata, path, position, toSidecar, gpsTime)) {
                 result.outcome = GeotagOutcome::Failed;
                 result.problem = m_metadata.writeProblem();

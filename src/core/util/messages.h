@@ -15,6 +15,9 @@ inline constexpr char MsgTrackDamaged[] =
 inline constexpr char MsgNoImageFiles[] =
     QT_TRANSLATE_NOOP("Messages", "Folder doesn't contain any supported image file!");
 inline constexpr char MsgNoBrowser[] = QT_TRANSLATE_NOOP("Messages", "Could not open Browser");
+// %1 the file's path, %2 the system's reason.
+inline constexpr char MsgExportFailed[] =
+    QT_TRANSLATE_NOOP("Messages", "Could not save \"%1\": %2");
 // The run's questions; %s stands for the file's name in double quotes.
 inline constexpr char MsgWriteProtected[] = QT_TRANSLATE_NOOP(
     "Messages", "The file %s is write protected. Are you sure you want to save the changes?");

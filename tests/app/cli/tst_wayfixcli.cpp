@@ -603,6 +603,58 @@ private slots:
                  stamp);
     }
 
+    // --export-gpx saves the photos placed on the track as waypoints at their moments in UTC,
+    // the same for a dry run and the run that follows it: the clock reads 12:30 and 15:00 at
+    // UTC+01:00, interpolated between the points of 11:00 and 12:00 and onto the last one. A photo
+    // whose own GPS data is kept, and one outside the track, are left out.
+    void exportGpx()
+    {
+        IsolatedConfig config;
+        const QString folder = makeFolder(QStringLiteral("export"),
+                                          {{.name = "a.jpg", .date = InTrack},
+                                           {.name = "b.jpg", .date = OutsideTrack},
+                                           {.name = "c.jpg", .date = InTrack, .hasGps = true},
+                                           {.name = "d<&>.jpg", .date = "2024:06:01 15:00:00"}});
+        const QByteArray expected =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<gpx version=\"1.1\" creator=\"Quorvel Wayfixer 1.80\" "
+            "xmlns=\"http://www.topografix.com/GPX/1/1\">\n"
+            "  <wpt lat=\"3\" lon=\"25.5\">\n    <ele>250</ele>\n"
+            "    <time>2024-06-01T11:30:00Z</time>\n    <name>a.jpg</name>\n  </wpt>\n"
+            "  <wpt lat=\"-5.5\" lon=\"-50.5\">\n    <ele>-5.25</ele>\n"
+            "    <time>2024-06-01T14:00:00Z</time>\n    <name>d&lt;&amp;&gt;.jpg</name>\n"
+            "  </wpt>\n</gpx>\n";
+        const QStringList options {"--interpolate", "-z", "(UTC+01:00)", "-o", "no"};
+        for (const bool dryRun : {true, false}) {
+            const QString exported = m_work.filePath(dryRun ? "dry.gpx" : "run.gpx");
+            const CliResult result =
+                run((dryRun ? QStringList {"--dry-run"} : QStringList {}) + options +
+                    QStringList {"--export-gpx", exported, m_track, folder});
+            QCOMPARE(result.code, 0);
+            QCOMPARE(result.lines().size(), 5);
+            QCOMPARE(contentOf(exported), expected);
+        }
+        QCOMPARE(gpsOf(folder + "/a.jpg"), (QStringList {"3", "25.5", "250"}));
+    }
+
+    // An export that cannot be saved says why and ends with its own status, after the run.
+    void exportGpxFails()
+    {
+        IsolatedConfig config;
+        const QString folder =
+            makeFolder(QStringLiteral("exportfails"), {{.name = "a.jpg", .date = InTrack}});
+        const QString nowhere = m_work.filePath(QStringLiteral("no such folder/out.gpx"));
+        const CliResult result =
+            run({"-z", "(UTC+01:00)", "--export-gpx", nowhere, m_track, folder});
+        QCOMPARE(result.code, 4);
+        QCOMPARE(result.lines().size(), 2);
+        QVERIFY2(result.err.startsWith(QStringLiteral("wayfix-cli: Could not save \"%1\": ")
+                                           .arg(nowhere)),
+                 qPrintable(result.err));
+        QCOMPARE(gpsOf(folder + "/a.jpg"), (QStringList {"2.5", "20.5", "200"}));
+        QVERIFY(!QFileInfo::exists(nowhere));
+    }
+
     // Against ExifTool's own geotagging as a peer: the same photos and an unevenly logged track
     // with gaps longer than the limit. Every photo both tag gets the same position.
     void interpolationAgreesWithExifTool()
