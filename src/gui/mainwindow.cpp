@@ -162,7 +162,7 @@ MainWindow::MainWindow(GeotagSession &session, QWidget *parent)
     m_openDialog = named(new QFileDialog(this, tr("Open GPS file")), "OpenDialog1");
     m_openDialog->setNameFilter(tr("GPS Exchange File (*.gpx)"));
     m_openDialog->setDefaultSuffix(QStringLiteral("gpx"));
-    m_openDialog->setFileMode(QFileDialog::ExistingFile);
+    m_openDialog->setFileMode(QFileDialog::ExistingFiles);
     m_openDialog->setAcceptMode(QFileDialog::AcceptOpen);
 
     setUp();
@@ -299,13 +299,18 @@ void MainWindow::openGpsFileDialog()
 {
     if (m_openDialog->exec() != QDialog::Accepted || m_openDialog->selectedFiles().isEmpty())
         return;
-    openGpsFile(m_openDialog->selectedFiles().first());
+    openGpsFiles(m_openDialog->selectedFiles());
 }
 
 void MainWindow::openGpsFile(const QString &path)
 {
+    openGpsFiles({path});
+}
+
+void MainWindow::openGpsFiles(const QStringList &paths)
+{
     // A file that cannot be read leaves no document, and the load reports no track points.
-    updateTrack([this, &path] { m_session.openTrack(path); }, true);
+    updateTrack([this, &paths] { m_session.openTracks(paths); }, true);
 }
 
 void MainWindow::loadTrack()
@@ -326,7 +331,7 @@ void MainWindow::updateTrack(const std::function<void()> &load, bool opened)
         m_btnStart->setEnabled(false);
         return;
     }
-    m_laGpxFile->setText(QFileInfo(m_session.trackFileName()).fileName());
+    m_laGpxFile->setText(m_session.trackLabel());
     m_laStartTimeLabel->setText(tr("Start time:"));
     m_laEndTimeLabel->setText(tr("End time:"));
     m_laTrackPointsLabel->setText(tr("Track points:"));
@@ -335,10 +340,34 @@ void MainWindow::updateTrack(const std::function<void()> &load, bool opened)
     m_laTrackPoints->setText(QString::number(track.size()));
     m_btnStart->setEnabled(m_session.photoCount() > 0);
     // Said when the file is opened; a reload reads the same document again.
-    if (opened && m_session.trackDamaged()) {
-        MessageBox::ask(message(MsgTrackDamaged).arg(m_session.trackFaultLine()).arg(track.size()),
-                        MessageKind::Warning, OkButton, this);
+    if (!opened)
+        return;
+    if (m_session.trackFileCount() == 1) {
+        if (m_session.trackDamaged()) {
+            MessageBox::ask(
+                message(MsgTrackDamaged).arg(m_session.trackFaultLine()).arg(track.size()),
+                MessageKind::Warning, OkButton, this);
+        }
+        return;
     }
+    // Of several files, each one unread or damaged is named, all in one box.
+    QStringList unread, said;
+    for (qsizetype i = 0; i < m_session.trackFileCount(); ++i) {
+        const GpxReader &reader = m_session.trackReader(i);
+        const QString name = QFileInfo(reader.fileName()).fileName();
+        if (!m_session.trackFileRead(i)) {
+            unread << name;
+        } else if (reader.damaged()) {
+            // In one go, so a "%2" in the name stays as it is.
+            said << message(MsgTrackFileDamaged)
+                        .arg(name, QString::number(reader.faultLine()),
+                             QString::number(m_session.trackFilePoints(i)));
+        }
+    }
+    if (!unread.isEmpty())
+        said.prepend(message(MsgTrackFilesUnread).arg(unread.join(u'\n')));
+    if (!said.isEmpty())
+        MessageBox::ask(said.join(QStringLiteral("\n\n")), MessageKind::Warning, OkButton, this);
 }
 
 void MainWindow::clearTrackLabels()

@@ -3,6 +3,7 @@
 #include "geotag/matchedphotos.h"
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include <functional>
 
@@ -29,6 +30,9 @@ public:
 
     // Reads a GPX file and loads its track, as the open dialog does once a file is chosen.
     void openGpsFile(const QString &path);
+    // Reads several GPS files and loads them as one track, as the open dialog does once files
+    // are chosen; says which could not be read or are damaged.
+    void openGpsFiles(const QStringList &paths);
     // Rebuilds the track from the loaded document and shows it.
     void loadTrack();
     // Lists the supported files of the folder and remembers it, as the folder browser does once
@@ -60,7 +64,7 @@ private:
     void setUp();
     void openAddress(const QString &address);
     // Loads the track with the hourglass showing, then shows it or says it has no points;
-    // when the file has just been opened, also says whether it is damaged.
+    // when the files have just been opened, also says which are damaged or unreadable.
     void updateTrack(const std::function<void()> &load, bool opened);
     void clearTrackLabels();
     void clearImageFolder();

@@ -19,6 +19,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -144,6 +145,13 @@ private:
     // Opens the folder browser, records what it shows and lets `handle` end it.
     BrowserState runBrowser(MainWindow &window, const std::function<void(QFileDialog &)> &handle)
     {
+        return runFileDialog([&window] { window.chooseImageFolder(); }, handle);
+    }
+
+    // The same for the file dialog that `open` shows.
+    BrowserState runFileDialog(const std::function<void()> &open,
+                               const std::function<void(QFileDialog &)> &handle)
+    {
         BrowserState state;
         QTimer::singleShot(0, this, [&] {
             QWidget *modal = QApplication::activeModalWidget();
@@ -165,7 +173,7 @@ private:
             if (dialog->isVisible())
                 dialog->reject();
         });
-        window.chooseImageFolder();
+        open();
         return state;
     }
 
@@ -400,6 +408,82 @@ private slots:
         writeFile(filePath("holiday.gpx"), ThreePoints);
         window.openGpsFile(filePath("holiday.gpx"));
         QCOMPARE(m_messages.size(), 1);
+    }
+
+    // The dialog takes several files; they make one track, named by the first file and the
+    // count of the others, with the first and last time and the count of all their points.
+    void severalFilesFromTheDialogMakeOneTrack()
+    {
+        writeFile(filePath("morning.gpx"), ThreePoints);
+        writeFile(filePath("noon.gpx"), TenMinutes);
+        writeFile(filePath("evening.gpx"),
+                  "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\"><trk><trkseg>\n"
+                  "<trkpt lat=\"48\" lon=\"9\"><time>2021-06-01T15:00:00Z</time></trkpt>\n"
+                  "</trkseg></trk></gpx>\n");
+        MainWindow window(*m_session);
+        const BrowserState shown = runFileDialog(
+            [&window] { window.openGpsFileDialog(); },
+            [&](QFileDialog &dialog) {
+                dialog.setDirectory(m_files.path());
+                auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                QVERIFY(edit);
+                edit->setText(QStringLiteral("\"morning.gpx\" \"evening.gpx\" \"noon.gpx\""));
+                static_cast<QDialog &>(dialog).accept();
+            });
+        QVERIFY(shown.found);
+        QCOMPARE(shown.objectName, QStringLiteral("OpenDialog1"));
+        QCOMPARE(shown.title, QStringLiteral("Open GPS file"));
+        QCOMPARE(shown.fileMode, QFileDialog::ExistingFiles);
+
+        QVERIFY(m_messages.isEmpty());
+        QCOMPARE(m_session->trackFileCount(), 3);
+        QCOMPARE(labelText(window, "laGpxFile"), QStringLiteral("morning.gpx (+2 more)"));
+        QCOMPARE(labelText(window, "laStartTimeLabel"), QStringLiteral("Start time:"));
+        QCOMPARE(labelText(window, "laStartTime"), QStringLiteral("1 Jun 2021 12:00:00"));
+        QCOMPARE(labelText(window, "laEndTime"), QStringLiteral("1 Jun 2021 17:00:00"));
+        QCOMPARE(labelText(window, "laTrackPoints"), QStringLiteral("6"));
+
+        // Two files: one more.
+        window.openGpsFiles({filePath("noon.gpx"), filePath("morning.gpx")});
+        QCOMPARE(labelText(window, "laGpxFile"), QStringLiteral("noon.gpx (+1 more)"));
+        QCOMPARE(labelText(window, "laStartTime"), QStringLiteral("1 Jun 2021 12:00:00"));
+        QCOMPARE(labelText(window, "laEndTime"), QStringLiteral("1 Jun 2021 14:10:00"));
+        QCOMPARE(labelText(window, "laTrackPoints"), QStringLiteral("5"));
+        QVERIFY(m_messages.isEmpty());
+    }
+
+    // Of several files, one box names each that cannot be read and each damaged one, once; the
+    // track is made of the rest.
+    void severalFilesNameTheUnreadAndDamaged()
+    {
+        QByteArray damaged = ThreePoints;
+        damaged.replace(" <trk><trkseg>", " <trk><name>Fish & Chips</name><trkseg>");
+        writeFile(filePath("damaged.gpx"), damaged);
+        writeFile(filePath("noon.gpx"), TenMinutes);
+        MainWindow window(*m_session);
+        window.openGpsFiles({filePath("damaged.gpx"), filePath("missing.gpx"), filePath("noon.gpx"),
+                             filePath("gone.gpx")});
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].text,
+                 QStringLiteral("These files could not be read, so the track is made of the "
+                                "others:\nmissing.gpx\ngone.gpx\n\n"
+                                "The file damaged.gpx is damaged (first fault in line 3), so some "
+                                "of its track points may be missing. Track points read from it: "
+                                "3."));
+        QCOMPARE(m_messages[0].type, MessageKind::Warning);
+        QCOMPARE(labelText(window, "laGpxFile"), QStringLiteral("damaged.gpx (+3 more)"));
+        QCOMPARE(labelText(window, "laTrackPoints"), QStringLiteral("5"));
+        QCOMPARE(labelText(window, "laEndTime"), QStringLiteral("1 Jun 2021 14:10:00"));
+
+        window.loadTrack();
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(labelText(window, "laTrackPoints"), QStringLiteral("5"));
+
+        // None readable: no track, as for one file.
+        window.openGpsFiles({filePath("missing.gpx"), filePath("gone.gpx")});
+        QCOMPARE(m_messages.size(), 2);
+        QCOMPARE(m_messages[1].text, QStringLiteral("File doesn't contain any track points!"));
+        QCOMPARE(labelText(window, "laGpxFile"), QStringLiteral("Open .gpx track file"));
     }
 
     // Truncated in its third point: what came before is loaded, and the line is the last.

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr char Usage[] = "wayfix-cli [OPTIONS] TRACK.gpx FOLDER";
+constexpr char Usage[] = "wayfix-cli [OPTIONS] TRACK... FOLDER";
 
 bool readPolicy(const QString &value, std::optional<AnswerPolicy> &policy)
 {
@@ -88,21 +88,26 @@ struct Parser {
     {
         // Wrapped by hand: the parser wraps option texts only.
         parser.setApplicationDescription(QStringLiteral(
-            "Geotags the photos in FOLDER from the GPS track in TRACK.gpx, with the\n"
-            "settings of the Wayfixer window.\n\n"
+            "Geotags the photos in FOLDER from the GPS track in TRACK, with the\n"
+            "settings of the Wayfixer window. Several TRACK files are taken as one\n"
+            "track, each file's segments kept apart.\n\n"
             "Prints a tab-separated line per photo: its path, the outcome (written,\n"
             "would-write, failed, skipped, kept, held or not-reached), for the first\n"
             "three the latitude, longitude, altitude and target (photo or the sidecar's\n"
             "path), for skipped the reason (no-date, outside-track, gap, missing or\n"
             "bad-name); last the final text. Exit status: 0 after a run, 1 when the\n"
-            "track has no points or the folder no supported photo, 2 for bad usage,\n"
-            "3 when ExifTool cannot be started or stops answering, 4 when the\n"
-            "--export-gpx file cannot be written."));
+            "track has no points, a TRACK file cannot be read or the folder holds no
+"
+            "supported photo, 2 for bad usage, 3 when ExifTool cannot be started or
+"
+            "stops answering, 4 when the --export-gpx file cannot be written."));
         parser.addOptions(
             {localTime,   zone,           dst,    forceSidecar, noForceSidecar, offset,  sync,
              interpolate, noInterpolate,  maxGap, photoOffset,  noPhotoOffset,  gpsTime, noGpsTime,
              overwrite,   writeProtected, dryRun, exportGpx,    quiet,          help,    version});
-        parser.addPositionalArgument(QStringLiteral("TRACK.gpx"), QStringLiteral("The GPS track."));
+        parser.addPositionalArgument(QStringLiteral("TRACK"),
+                                     QStringLiteral("The GPS track files, one or more."),
+                                     QStringLiteral("TRACK..."));
         parser.addPositionalArgument(QStringLiteral("FOLDER"),
                                      QStringLiteral("The folder of photos."));
     }
@@ -225,13 +230,12 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
     options.quiet = p.parser.isSet(p.quiet);
 
     const QStringList positional = p.parser.positionalArguments();
-    if (positional.size() != 2) {
-        error = positional.size() < 2 ? QStringLiteral("A track and a folder are needed.")
-                                      : QStringLiteral("Only one track and one folder, please.");
+    if (positional.size() < 2) {
+        error = QStringLiteral("A track and a folder are needed.");
         return false;
     }
-    options.track = positional[0];
-    options.folder = positional[1];
+    options.tracks = positional.mid(0, positional.size() - 1);
+    options.folder = positional.constLast();
     return true;
 }
 

@@ -13,7 +13,7 @@ enum class AnswerPolicy { Ask, Yes, No };
 
 // What the command line asks for. Overrides apply to this run only; nothing is stored.
 struct CliOptions {
-    QString track;
+    QStringList tracks;  // one or more, taken as one track
     QString folder;
 
     std::optional<bool> useLocalTime;  // --local-time, or false with --zone

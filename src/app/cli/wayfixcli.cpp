@@ -59,17 +59,26 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
     applyMatchOptions(options, matchOptions);
     session.setMatchOptions(matchOptions);
 
-    if (!session.openTrack(options.track))
-        return fail(NothingToDo,
-                    QStringLiteral("%1: cannot read \"%2\".").arg(program, options.track));
+    // A track file named but not read ends the run: a track short of it may miss photos.
+    if (!session.openTracks(options.tracks)) {
+        for (qsizetype i = 0; i < session.trackFileCount(); ++i) {
+            if (!session.trackFileRead(i))
+                print(err,
+                      QStringLiteral("%1: cannot read \"%2\".").arg(program, options.tracks[i]));
+        }
+        return NothingToDo;
+    }
     if (session.track().empty())
         return fail(NothingToDo, message(MsgNoTrackPoints));
-    if (session.trackDamaged()) {
-        print(err, QStringLiteral("%1: %2: %3")
-                       .arg(program, options.track,
-                            message(MsgTrackDamaged)
-                                .arg(session.trackFaultLine())
-                                .arg(session.track().size())));
+    for (qsizetype i = 0; i < session.trackFileCount(); ++i) {
+        const GpxReader &reader = session.trackReader(i);
+        if (reader.damaged()) {
+            print(err, QStringLiteral("%1: %2: %3")
+                           .arg(program, options.tracks[i],
+                                message(MsgTrackDamaged)
+                                    .arg(reader.faultLine())
+                                    .arg(session.trackFilePoints(i))));
+        }
     }
 
     if (!QFileInfo(options.folder).isDir())

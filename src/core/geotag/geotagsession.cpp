@@ -9,7 +9,40 @@
 #include "settings/viewercheck.h"
 #include "util/messages.h"
 
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cstdint>
+
 namespace {
+
+// Moves the points of the sorted tracks into one, in time order; on equal times the earlier
+// track's point comes first. Each point is taken off its track as it goes, so the points are
+// never held twice.
+void mergeTracks(std::vector<Track> &tracks, Track &merged)
+{
+    const auto byTime = [&tracks](size_t a, size_t b) {
+        const int order = compareTrackPoints(tracks[a].front(), tracks[b].front());
+        return order > 0 || (order == 0 && a > b);
+    };
+    // A heap of the tracks not yet emptied, the one whose next point comes first on top.
+    std::vector<size_t> heap;
+    for (size_t i = 0; i < tracks.size(); ++i) {
+        if (!tracks[i].empty())
+            heap.push_back(i);
+    }
+    std::make_heap(heap.begin(), heap.end(), byTime);
+    while (!heap.empty()) {
+        std::pop_heap(heap.begin(), heap.end(), byTime);
+        Track &next = tracks[heap.back()];
+        merged.push_back(std::move(next.front()));
+        next.pop_front();
+        if (next.empty())
+            heap.pop_back();
+        else
+            std::push_heap(heap.begin(), heap.end(), byTime);
+    }
+}
 
 SettingsStore programStore()
 {
@@ -22,8 +55,7 @@ GeotagSession::GeotagSession() : GeotagSession(QTimeZone::systemTimeZone())
 {
 }
 
-GeotagSession::GeotagSession(const QTimeZone &localZone)
-    : m_localZone(localZone), m_gpxReader(m_timeSettings, localZone)
+GeotagSession::GeotagSession(const QTimeZone &localZone) : m_localZone(localZone)
 {
 }
 
@@ -118,14 +150,78 @@ void GeotagSession::rememberImageFolder(const QString &folder)
 
 bool GeotagSession::openTrack(const QString &path)
 {
-    const bool readable = m_gpxReader.openFile(path);
+    return openTracks({path});
+}
+
+bool GeotagSession::openTracks(const QStringList &paths)
+{
+    m_trackFiles.resize(size_t(paths.size()));
+    bool allRead = true;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        TrackFile &file = m_trackFiles[size_t(i)];
+        if (!file.reader)
+            file.reader = std::make_unique<GpxReader>(m_timeSettings, m_localZone);
+        file.read = file.reader->openFile(paths[i]);
+        allRead = allRead && file.read;
+    }
     reloadTrack();
-    return readable;
+    return !paths.isEmpty() && allRead;
 }
 
 void GeotagSession::reloadTrack()
 {
-    m_gpxReader.loadTrack(m_track);
+    if (m_trackFiles.size() == 1) {
+        m_trackFiles.front().reader->loadTrack(m_track);
+        m_trackFiles.front().points = qsizetype(m_track.size());
+        return;
+    }
+    m_track.clear();
+    std::vector<Track> tracks(m_trackFiles.size());
+    uint32_t firstSegment = 0;
+    for (size_t i = 0; i < m_trackFiles.size(); ++i) {
+        m_trackFiles[i].reader->loadTrack(tracks[i]);
+        m_trackFiles[i].points = qsizetype(tracks[i].size());
+        // The file's segments take the numbers after those of the files before it.
+        uint32_t lastSegment = 0;
+        for (TrackPoint &point : tracks[i]) {
+            lastSegment = std::max(lastSegment, point.segment);
+            point.segment += firstSegment;
+        }
+        if (!tracks[i].empty())
+            firstSegment += lastSegment + 1;
+    }
+    mergeTracks(tracks, m_track);
+}
+
+QString GeotagSession::trackFileName() const
+{
+    return m_trackFiles.empty() ? QString() : m_trackFiles.front().reader->fileName();
+}
+
+QString GeotagSession::trackLabel() const
+{
+    if (m_trackFiles.empty())
+        return QString();
+    const QString first = QFileInfo(trackFileName()).fileName();
+    if (m_trackFiles.size() == 1)
+        return first;
+    // In one go, so a "%2" in the name stays as it is.
+    return message(TrackFilesLabel).arg(first, QString::number(m_trackFiles.size() - 1));
+}
+
+bool GeotagSession::trackDamaged() const
+{
+    return std::any_of(m_trackFiles.begin(), m_trackFiles.end(),
+                       [](const TrackFile &file) { return file.reader->damaged(); });
+}
+
+qint64 GeotagSession::trackFaultLine() const
+{
+    for (const TrackFile &file : m_trackFiles) {
+        if (file.reader->damaged())
+            return file.reader->faultLine();
+    }
+    return 0;
 }
 
 qsizetype GeotagSession::chooseFolder(const QString &folder)

@@ -14,6 +14,7 @@
 #include <QTimeZone>
 
 #include <memory>
+#include <vector>
 
 class MetadataEngine;
 
@@ -58,16 +59,38 @@ public:
     void rememberImageFolder(const QString &folder);
 
     // Reads a GPX file and loads its track; false when the file cannot be read (the track is
-    // empty then). A track without points is empty too.
+    // empty then). A track without points is empty too. The same as openTracks({path}).
     bool openTrack(const QString &path);
-    // Loads the opened file's track again, with the time settings now in force.
+    // Reads several track files, each by its own reader (its own XML declaration and time
+    // handling), and loads them as one track: all points in time order, on equal times in the
+    // order the files were given, then in each file's own order. Each file keeps its own
+    // segments, numbered on after the previous file's, so matching never interpolates or bridges
+    // a gap from one file into another. A file that cannot be read adds nothing: the track is
+    // made of the others, and false says that at least one was not read (trackFileRead). With
+    // one file the track is exactly that file's. The reader of each place in the list is kept
+    // from one opening to the next, as the single reader always was.
+    bool openTracks(const QStringList &paths);
+    // Loads the opened files' track again, with the time settings now in force.
     void reloadTrack();
     const Track &track() const { return m_track; }
-    const QString &trackFileName() const { return m_gpxReader.fileName(); }
-    // Whether the last load found the file damaged (malformed XML, read past its faults), and
-    // the line of the first fault.
-    bool trackDamaged() const { return m_gpxReader.damaged(); }
-    qint64 trackFaultLine() const { return m_gpxReader.faultLine(); }
+    // The first file's path; empty before any opening.
+    QString trackFileName() const;
+    // The first file's name, with the count of the others when there are several:
+    // "morning.gpx (+2 more)". Empty before any opening.
+    QString trackLabel() const;
+    // The files of the last opening, in the order given, and what the last load found in each.
+    qsizetype trackFileCount() const { return qsizetype(m_trackFiles.size()); }
+    const GpxReader &trackReader(qsizetype file) const
+    {
+        return *m_trackFiles[size_t(file)].reader;
+    }
+    bool trackFileRead(qsizetype file) const { return m_trackFiles[size_t(file)].read; }
+    // The points the last load took from the file.
+    qsizetype trackFilePoints(qsizetype file) const { return m_trackFiles[size_t(file)].points; }
+    // Whether the last load found a file damaged (malformed XML, read past its faults), and the
+    // line of the first fault in the first damaged file (see trackReader for each file's).
+    bool trackDamaged() const;
+    qint64 trackFaultLine() const;
 
     // Lists the supported photos directly in the folder; returns how many it found.
     qsizetype chooseFolder(const QString &folder);
@@ -86,7 +109,13 @@ private:
     bool m_forceSidecar = false;
     MatchOptions m_matchOptions;
     std::unique_ptr<MetadataEngine> m_metadata;
-    GpxReader m_gpxReader;
+    struct TrackFile {
+        std::unique_ptr<GpxReader> reader;
+        bool read = false;
+        qsizetype points = 0;
+    };
+    // The files of the last opening, in its order.
+    std::vector<TrackFile> m_trackFiles;
     Track m_track;
     QStringList m_files;
     QList<QByteArray> m_unnamableFiles;

@@ -12,6 +12,16 @@ inline constexpr char MsgNoTrackPoints[] =
 inline constexpr char MsgTrackDamaged[] =
     QT_TRANSLATE_NOOP("Messages", "The file is damaged (first fault in line %1), so some of its "
                                   "track points may be missing. Track points read: %2.");
+// The same for one of several track files: %1 is its name.
+inline constexpr char MsgTrackFileDamaged[] = QT_TRANSLATE_NOOP(
+    "Messages", "The file %1 is damaged (first fault in line %2), so some of its track points may "
+                "be missing. Track points read from it: %3.");
+// Track files that could not be read among several opened; %1 names them, one a line.
+inline constexpr char MsgTrackFilesUnread[] = QT_TRANSLATE_NOOP(
+    "Messages", "These files could not be read, so the track is made of the others:\n%1");
+// How the window names several track files opened together: %1 is the first file's name, %2
+// the number of the others.
+inline constexpr char TrackFilesLabel[] = QT_TRANSLATE_NOOP("Messages", "%1 (+%2 more)");
 inline constexpr char MsgNoImageFiles[] =
     QT_TRANSLATE_NOOP("Messages", "Folder doesn't contain any supported image file!");
 inline constexpr char MsgNoBrowser[] = QT_TRANSLATE_NOOP("Messages", "Could not open Browser");

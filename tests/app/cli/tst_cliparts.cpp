@@ -55,7 +55,7 @@ QString describe(const CliOptions &o)
     const auto flag = [](const std::optional<bool> &b) {
         return !b ? QStringLiteral("-") : *b ? QStringLiteral("1") : QStringLiteral("0");
     };
-    return QStringList {o.track,
+    return QStringList {o.tracks.join(u'+'),
                         o.folder,
                         "local=" + flag(o.useLocalTime),
                         "zone=" + o.zone,
@@ -121,8 +121,16 @@ private slots:
             << "--overwrite takes ask, yes or no, not \"always\"." << false;
         QTest::newRow("folder missing")
             << QStringList {"t.gpx"} << "A track and a folder are needed." << false;
-        QTest::newRow("three places")
-            << QStringList {"t.gpx", "f", "g"} << "Only one track and one folder, please." << false;
+        // All but the last are tracks, in the order given.
+        QTest::newRow("two tracks")
+            << QStringList {"u.gpx", "t.gpx", "f"}
+            << "u.gpx+t.gpx f local=- zone= dst=0 sidecar=- overwrite=- protected=- dry=0 quiet=0"
+            << true;
+        QTest::newRow("three tracks around an option")
+            << QStringList {"a.gpx", "b.gpx", "-q", "c.gpx", "f"}
+            << "a.gpx+b.gpx+c.gpx f local=- zone= dst=0 sidecar=- overwrite=- protected=- dry=0 "
+               "quiet=1"
+            << true;
         QTest::newRow("unknown option") << QStringList {"--frobnicate", "t.gpx", "f"}
                                         << "Unknown option 'frobnicate'." << false;
     }
@@ -499,6 +507,13 @@ private slots:
         QTest::newRow("missing track")
             << QStringList {"/nonexistent/t.gpx", "/tmp"} << int(NothingToDo)
             << QByteArray("wayfix-cli: cannot read \"/nonexistent/t.gpx\".\n");
+        // Every track file that cannot be read is named, and none is left out silently.
+        QTest::newRow("missing tracks among several")
+            << QStringList {"/nonexistent/t.gpx", WAYFIX_SOURCE_DIR "/README.md",
+                            "/nonexistent/u.gpx", "/tmp"}
+            << int(NothingToDo)
+            << QByteArray("wayfix-cli: cannot read \"/nonexistent/t.gpx\".\n"
+                          "wayfix-cli: cannot read \"/nonexistent/u.gpx\".\n");
     }
 
     void earlyExits()
@@ -521,7 +536,7 @@ private slots:
         const File out = emptyFile();
         QCOMPARE(runWayfixCli({"wayfix-cli", "--help"}, stdin, out.get(), stderr), int(Ran));
         const QByteArray help = contentOf(out.get());
-        QVERIFY(help.startsWith("Usage: wayfix-cli [OPTIONS] TRACK.gpx FOLDER\n"));
+        QVERIFY(help.startsWith("Usage: wayfix-cli [OPTIONS] TRACK... FOLDER\n"));
         for (const char *option :
              {"--local-time",       "--zone",        "--dst",          "--force-sidecar",
               "--no-force-sidecar", "--offset",      "--sync",         "--interpolate",

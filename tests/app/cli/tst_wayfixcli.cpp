@@ -770,11 +770,12 @@ private slots:
                             const char *message, const QStringList &environment = {}) {
             QTest::newRow(name) << arguments << environment << code << QString::fromUtf8(message);
         };
-        row("help", {"--help"}, 0, "^Usage: wayfix-cli \\[OPTIONS\\] TRACK.gpx FOLDER\n");
+        row("help", {"--help"}, 0, "^Usage: wayfix-cli \\[OPTIONS\\] TRACK\\.\\.\\. FOLDER\n");
         row("version", {"-V"}, 0, "^wayfix-cli 1\\.80 .*\nExifTool \\d+\\.\\d+\n$");
         row("no arguments", {}, 2, "^wayfix-cli: A track and a folder are needed.\n");
         row("one argument", {"TRACK"}, 2, "A track and a folder are needed");
-        row("three arguments", {"TRACK", "FOLDER", "FOLDER"}, 2, "Only one track");
+        row("a missing track among two", {"TRACK", "MISSING", "FOLDER"}, 1,
+            "^wayfix-cli: cannot read \"[^\"]*/missing\".\n$");
         row("unknown option", {"--frobnicate", "TRACK", "FOLDER"}, 2, "frobnicate");
         row("bad answer", {"--overwrite", "maybe", "TRACK", "FOLDER"}, 2,
             "--overwrite takes ask, yes or no");
@@ -878,6 +879,56 @@ private slots:
             QCOMPARE(gpsOf(p + "a.jpg"), (QStringList {"3.5", "30.5", "300"}));
             QCOMPARE(gpsOf(p + "b.jpg"), (QStringList {"4.5", "40.5", "400"}));
         }
+    }
+
+    // Several track files are one track whose files are its segments: nothing is interpolated
+    // or bridged from one file to the next, and a damaged file is named in its warning.
+    void severalTracksRunAsOne_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("lineA");  // a.jpg, taken between the two files
+        QTest::addColumn<QStringList>("lineB");  // b.jpg, taken within the first file
+        QTest::newRow("interpolating")
+            << QStringList {"--interpolate"}
+            << QStringList {"would-write", "3.5000000", "30.5000000", "300.00", "photo"}
+            << QStringList {"would-write", "2.0000000", "15.5000000", "150.00", "photo"};
+        QTest::newRow("gap limit")
+            << QStringList {"--max-gap", "3600"} << QStringList {"skipped", "gap"}
+            << QStringList {"would-write", "1.5", "10.5", "100", "photo"};
+    }
+
+    void severalTracksRunAsOne()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, lineA);
+        QFETCH(QStringList, lineB);
+        IsolatedConfig config;
+        // TrackGpx's first three points, and in a damaged file its last two.
+        QByteArray morning(TrackGpx), afternoon(TrackGpx);
+        morning.remove(morning.indexOf("<trkpt lat=\"4.5\""),
+                       morning.indexOf("</trkseg>") - morning.indexOf("<trkpt lat=\"4.5\""));
+        afternoon.remove(afternoon.indexOf("<trkpt"),
+                         afternoon.indexOf("<trkpt lat=\"4.5\"") - afternoon.indexOf("<trkpt"));
+        afternoon.replace("<trk><trkseg>", "<trk><name>Fish & Chips</name><trkseg>");
+        const QString first = m_work.filePath(QStringLiteral("morning.gpx"));
+        const QString second = m_work.filePath(QStringLiteral("afternoon.gpx"));
+        writeFile(first, morning);
+        writeFile(second, afternoon);
+        const QString folder = makeFolder(
+            QStringLiteral("several"),
+            {{.name = "a.jpg", .date = InTrack}, {.name = "b.jpg", .date = "2024:06:01 10:30:00"}});
+        const QString p = folder + u'/';
+
+        const CliResult result = run(QStringList {"--dry-run", "-z", "(UTC+00:00)"} + options +
+                                     QStringList {second, first, folder});
+        QCOMPARE(result.code, 0);
+        QCOMPARE(result.err, "wayfix-cli: " + second + ": " +
+                                 QString::fromLatin1(MsgTrackDamaged).arg(2).arg(2) + u'\n');
+        const bool skipped = lineA.first() == QLatin1String("skipped");
+        QCOMPARE(result.lines(),
+                 (QStringList {(QStringList {p + "a.jpg"} + lineA).join(u'\t'),
+                               (QStringList {p + "b.jpg"} + lineB).join(u'\t'),
+                               skipped ? "Finished (skipped 1 file)." : "Finished."}));
     }
 
     // Answers piped in: shown after the prompt as if typed; a line that is no answer asks
