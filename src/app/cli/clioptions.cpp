@@ -96,10 +96,8 @@ struct Parser {
             "three the latitude, longitude, altitude and target (photo or the sidecar's\n"
             "path), for skipped the reason (no-date, outside-track, gap, missing or\n"
             "bad-name); last the final text. Exit status: 0 after a run, 1 when the\n"
-            "track has no points, a TRACK file cannot be read or the folder holds no
-"
-            "supported photo, 2 for bad usage, 3 when ExifTool cannot be started or
-"
+            "track has no points, a TRACK file cannot be read or the folder holds no\n"
+            "supported photo, 2 for bad usage, 3 when ExifTool cannot be started or\n"
             "stops answering, 4 when the --export-gpx file cannot be written."));
         parser.addOptions(
             {localTime,   zone,           dst,    forceSidecar, noForceSidecar, offset,  sync,
