@@ -9,6 +9,7 @@
 #include "geotag/geotagsession.h"
 #include "messagebox.h"
 #include "time/zonenames.h"
+#include "track/trackformats.h"
 #include "util/messages.h"
 #include "widgets/clicklabel.h"
 #include "widgets/elidedlabel.h"
@@ -156,7 +157,10 @@ MainWindow::MainWindow(GeotagSession &session, QWidget *parent)
     setFixedSize(sizeHint());
 
     m_openDialog = named(new QFileDialog(this, tr("Open GPS file")), "OpenDialog1");
-    m_openDialog->setNameFilter(tr("GPS Exchange File (*.gpx)"));
+    m_openDialog->setNameFilters(
+        QStringList {tr("GPS Exchange File (*.gpx)"),
+                     message(FilterAllTrackFiles).arg(trackFilePatterns())} +
+        babelFormatFilters());
     m_openDialog->setDefaultSuffix(QStringLiteral("gpx"));
     m_openDialog->setFileMode(QFileDialog::ExistingFile);
     m_openDialog->setAcceptMode(QFileDialog::AcceptOpen);
@@ -314,7 +318,12 @@ void MainWindow::updateTrack(const std::function<void()> &load, bool opened)
     const Track &track = m_session.track();
     if (track.empty()) {
         clearTrackLabels();
-        MessageBox::ask(message(MsgNoTrackPoints), MessageKind::Information, OkButton, this);
+        // A file gpsbabel could not convert is told by gpsbabel's own message.
+        const QString &problem = m_session.trackOpenProblem();
+        if (opened && !problem.isEmpty())
+            MessageBox::ask(problem, MessageKind::Warning, OkButton, this);
+        else
+            MessageBox::ask(message(MsgNoTrackPoints), MessageKind::Information, OkButton, this);
         m_btnStart->setEnabled(false);
         return;
     }

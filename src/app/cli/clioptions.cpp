@@ -84,7 +84,8 @@ struct Parser {
         // Wrapped by hand: the parser wraps option texts only.
         parser.setApplicationDescription(QStringLiteral(
             "Geotags the photos in FOLDER from the GPS track in TRACK.gpx, with the\n"
-            "settings of the Wayfixer window.\n\n"
+            "settings of the Wayfixer window. A track in another format (FIT, TCX, KML,\n"
+            "NMEA, IGC, GeoJSON and more, told by the extension) is converted by gpsbabel.\n\n"
             "Prints a tab-separated line per photo: its path, the outcome (written,\n"
             "would-write, failed, skipped, kept, held or not-reached), for the first\n"
             "three the latitude, longitude, altitude and target (photo or the sidecar's\n"

@@ -59,9 +59,13 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
     applyMatchOptions(options, matchOptions);
     session.setMatchOptions(matchOptions);
 
-    if (!session.openTrack(options.track))
+    if (!session.openTrack(options.track)) {
+        if (!session.trackOpenProblem().isEmpty())
+            return fail(NothingToDo, QStringLiteral("%1: %2: %3")
+                                         .arg(program, options.track, session.trackOpenProblem()));
         return fail(NothingToDo,
                     QStringLiteral("%1: cannot read \"%2\".").arg(program, options.track));
+    }
     if (session.track().empty())
         return fail(NothingToDo, message(MsgNoTrackPoints));
     if (session.trackDamaged()) {

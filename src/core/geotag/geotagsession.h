@@ -57,9 +57,13 @@ public:
     QString rememberedImageFolder() const;
     void rememberImageFolder(const QString &folder);
 
-    // Reads a GPX file and loads its track; false when the file cannot be read (the track is
-    // empty then). A track without points is empty too.
+    // Reads a track file (GPX, or another format through gpsbabel) and loads its track; false
+    // when the file cannot be read or converted (the track is empty then). A track without
+    // points is empty too.
     bool openTrack(const QString &path);
+    // Why the opened file could not be converted: gpsbabel's message, or that it is missing.
+    // Empty when the file was read, or could not be read at all.
+    const QString &trackOpenProblem() const { return m_gpxReader.openProblem(); }
     // Loads the opened file's track again, with the time settings now in force.
     void reloadTrack();
     const Track &track() const { return m_track; }
