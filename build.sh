@@ -12,15 +12,15 @@ cd "$(dirname "$0")"
 mode=${1:-run}
 ci=${CI:-}
 
+# gpsbabel converts tracks in formats other than GPX, and is the GPX benchmark's reference.
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools libexpat1-dev
-          libxml2-dev libimage-exiftool-perl fonts-dejavu-core)
+          libxml2-dev libimage-exiftool-perl gpsbabel fonts-dejavu-core)
 # The tests make TIFF photos with QImage, and build, unpack and check the package.
 case $mode in
   test | sanitize)
     packages+=(qt6-image-formats-plugins dpkg-dev appstream desktop-file-utils man-db) ;;
   package) packages+=(dpkg-dev) ;;
 esac
-[ "$mode" = bench ] && packages+=(gpsbabel)
 if [ "$mode" = fuzz ] || { [ "$mode" = test ] && [ -n "$ci" ]; }; then
   packages+=(clang libclang-rt-14-dev)
 fi

@@ -9,6 +9,7 @@
 #include "geotag/geotagsession.h"
 #include "messagebox.h"
 #include "time/zonenames.h"
+#include "track/trackformats.h"
 #include "util/messages.h"
 #include "widgets/clicklabel.h"
 #include "widgets/elidedlabel.h"
@@ -160,7 +161,10 @@ MainWindow::MainWindow(GeotagSession &session, QWidget *parent)
     setFixedSize(sizeHint());
 
     m_openDialog = named(new QFileDialog(this, tr("Open GPS file")), "OpenDialog1");
-    m_openDialog->setNameFilter(tr("GPS Exchange File (*.gpx)"));
+    m_openDialog->setNameFilters(
+        QStringList {tr("GPS Exchange File (*.gpx)"),
+                     message(FilterAllTrackFiles).arg(trackFilePatterns())} +
+        babelFormatFilters());
     m_openDialog->setDefaultSuffix(QStringLiteral("gpx"));
     m_openDialog->setFileMode(QFileDialog::ExistingFiles);
     m_openDialog->setAcceptMode(QFileDialog::AcceptOpen);
@@ -325,9 +329,28 @@ void MainWindow::updateTrack(const std::function<void()> &load, bool opened)
     load();
     QApplication::restoreOverrideCursor();
     const Track &track = m_session.track();
+    const qsizetype files = m_session.trackFileCount();
+    // A file gpsbabel could not convert is told by gpsbabel's own message; of several files,
+    // after the file's name.
+    const auto unreadText = [this, files](qsizetype i) {
+        const GpxReader &reader = m_session.trackReader(i);
+        const QString name = QFileInfo(reader.fileName()).fileName();
+        if (reader.openProblem().isEmpty())
+            return name;
+        return files == 1 ? reader.openProblem() : name + QStringLiteral(": ") + reader.openProblem();
+    };
     if (track.empty()) {
         clearTrackLabels();
-        MessageBox::ask(message(MsgNoTrackPoints), MessageKind::Information, OkButton, this);
+        QStringList problems;
+        for (qsizetype i = 0; opened && i < files; ++i) {
+            if (!m_session.trackReader(i).openProblem().isEmpty())
+                problems << unreadText(i);
+        }
+        if (!problems.isEmpty())
+            MessageBox::ask(problems.join(QStringLiteral("\n\n")), MessageKind::Warning, OkButton,
+                            this);
+        else
+            MessageBox::ask(message(MsgNoTrackPoints), MessageKind::Information, OkButton, this);
         m_btnStart->setEnabled(false);
         return;
     }
@@ -342,7 +365,7 @@ void MainWindow::updateTrack(const std::function<void()> &load, bool opened)
     // Said when the file is opened; a reload reads the same document again.
     if (!opened)
         return;
-    if (m_session.trackFileCount() == 1) {
+    if (files == 1) {
         if (m_session.trackDamaged()) {
             MessageBox::ask(
                 message(MsgTrackDamaged).arg(m_session.trackFaultLine()).arg(track.size()),
@@ -352,11 +375,11 @@ void MainWindow::updateTrack(const std::function<void()> &load, bool opened)
     }
     // Of several files, each one unread or damaged is named, all in one box.
     QStringList unread, said;
-    for (qsizetype i = 0; i < m_session.trackFileCount(); ++i) {
+    for (qsizetype i = 0; i < files; ++i) {
         const GpxReader &reader = m_session.trackReader(i);
         const QString name = QFileInfo(reader.fileName()).fileName();
         if (!m_session.trackFileRead(i)) {
-            unread << name;
+            unread << unreadText(i);
         } else if (reader.damaged()) {
             // In one go, so a "%2" in the name stays as it is.
             said << message(MsgTrackFileDamaged)

@@ -4,6 +4,7 @@
 #include "messagebox.h"
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
+#include "track/trackformats.h"
 #include "util/messages.h"
 
 #include "fakelog.h"
@@ -22,8 +23,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -524,6 +528,88 @@ private slots:
         QCOMPARE(m_messages.size(), 2);
         QCOMPARE(m_messages[1].text, QStringLiteral("File doesn't contain any track points!"));
         QVERIFY(m_session->track().empty());
+    }
+
+    // GPX first as it always was, then every track file, then each other format.
+    void gpsFileDialogOffersEveryFormat()
+    {
+        MainWindow window(*m_session);
+        const auto *dialog = window.findChild<QFileDialog *>(QStringLiteral("OpenDialog1"));
+        QVERIFY(dialog);
+        const QStringList filters = dialog->nameFilters();
+        QCOMPARE(filters.size(), qsizetype(2 + babelTrackFormats().size()));
+        QCOMPARE(filters[0], QStringLiteral("GPS Exchange File (*.gpx)"));
+        QVERIFY2(filters[1].startsWith(QLatin1String("All track files (*.gpx *.fit *.tcx")),
+                 qPrintable(filters[1]));
+        QVERIFY(filters[1].contains(QLatin1String(" *.kml ")));
+        QVERIFY(filters[1].contains(QLatin1String(" *.nmea ")));
+        QVERIFY(filters.contains(QStringLiteral("Garmin FIT activity (*.fit)")));
+        QCOMPARE(dialog->selectedNameFilter(), filters[0]);
+    }
+
+    // A FIT track loads like a GPX one; a FIT gpsbabel cannot read, or any without gpsbabel,
+    // shows why in a warning and leaves no track.
+    void tracksInOtherFormats_data()
+    {
+        QTest::addColumn<QByteArray>("content");  // empty: ThreePoints converted to FIT
+        QTest::addColumn<bool>("withBabel");
+        QTest::addColumn<QString>("shown");  // the box's text; empty: the track loads
+        QTest::newRow("FIT") << QByteArray() << true << QString();
+        QTest::newRow("damaged FIT") << QByteArray("no FIT file") << true
+                                     << "^gpsbabel could not read the track file:\n.*track\\.fit";
+        QTest::newRow("no gpsbabel") << QByteArray("no FIT file") << false
+                                     << "^Reading Garmin FIT activity files needs the program "
+                                        "gpsbabel, which was not found\\.\n\nInstall the "
+                                        "package \"gpsbabel\"";
+    }
+
+    void tracksInOtherFormats()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, withBabel);
+        QFETCH(QString, shown);
+        if (withBabel && QStandardPaths::findExecutable(QStringLiteral("gpsbabel")).isEmpty())
+            QSKIP("gpsbabel is not installed");
+        writeFile(filePath("holiday.gpx"), ThreePoints);
+        if (content.isEmpty()) {
+            // In the order of time, as a device logs it: gpsbabel 1.8.0's FIT writer garbles a
+            // time earlier than the one before.
+            QByteArray inOrder = ThreePoints;
+            const QByteArray first = "<time>2021-06-01T10:30:00Z",
+                             second = "<time>2021-06-01T10:00:00Z";
+            inOrder.replace(first, "<time>X").replace(second, first).replace("<time>X", second);
+            writeFile(filePath("inorder.gpx"), inOrder);
+            QProcess babel;
+            babel.start(QStringLiteral("gpsbabel"),
+                        {"-i", "gpx", "-f", filePath("inorder.gpx"), "-o", "garmin_fit", "-F",
+                         filePath("track.fit")});
+            QVERIFY(babel.waitForFinished(30000) && babel.exitCode() == 0);
+        } else {
+            writeFile(filePath("track.fit"), content);
+        }
+        MainWindow window(*m_session);
+        window.openGpsFile(filePath("holiday.gpx"));
+        const QByteArray path = qgetenv("PATH");
+        if (!withBabel)
+            qputenv("PATH", QFile::encodeName(m_files.path()));
+        window.openGpsFile(filePath("track.fit"));
+        qputenv("PATH", path);
+
+        if (shown.isEmpty()) {
+            QVERIFY(m_messages.isEmpty());
+            QCOMPARE(labelText(window, "laGpxFile"), QStringLiteral("track.fit"));
+            QCOMPARE(labelText(window, "laStartTime"), QStringLiteral("1 Jun 2021 12:00:00"));
+            QCOMPARE(labelText(window, "laEndTime"), QStringLiteral("1 Jun 2021 13:15:05"));
+            QCOMPARE(labelText(window, "laTrackPoints"), QStringLiteral("3"));
+            return;
+        }
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(QRegularExpression(shown).match(m_messages[0].text).hasMatch(),
+                 qPrintable(m_messages[0].text));
+        QCOMPARE(m_messages[0].type, MessageKind::Warning);
+        QCOMPARE(labelText(window, "laGpxFile"), QStringLiteral("Open .gpx track file"));
+        QVERIFY(m_session->track().empty());
+        QVERIFY(!isEnabled(window, "btnStart"));
     }
 
     void reloadingUsesTheCurrentTimeSettings()

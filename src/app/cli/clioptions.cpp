@@ -90,7 +90,9 @@ struct Parser {
         parser.setApplicationDescription(QStringLiteral(
             "Geotags the photos in FOLDER from the GPS track in TRACK, with the\n"
             "settings of the Wayfixer window. Several TRACK files are taken as one\n"
-            "track, each file's segments kept apart.\n\n"
+            "track, each file's segments kept apart. A track in another format (FIT,\n"
+            "TCX, KML, NMEA, IGC, GeoJSON and more, told by the extension) is\n"
+            "converted by gpsbabel.\n\n"
             "Prints a tab-separated line per photo: its path, the outcome (written,\n"
             "would-write, failed, skipped, kept, held or not-reached), for the first\n"
             "three the latitude, longitude, altitude and target (photo or the sidecar's\n"

@@ -62,9 +62,12 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
     // A track file named but not read ends the run: a track short of it may miss photos.
     if (!session.openTracks(options.tracks)) {
         for (qsizetype i = 0; i < session.trackFileCount(); ++i) {
-            if (!session.trackFileRead(i))
-                print(err,
-                      QStringLiteral("%1: cannot read \"%2\".").arg(program, options.tracks[i]));
+            if (session.trackFileRead(i))
+                continue;
+            const QString &problem = session.trackReader(i).openProblem();
+            print(err, problem.isEmpty()
+                           ? QStringLiteral("%1: cannot read \"%2\".").arg(program, options.tracks[i])
+                           : QStringLiteral("%1: %2: %3").arg(program, options.tracks[i], problem));
         }
         return NothingToDo;
     }

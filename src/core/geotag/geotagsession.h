@@ -58,17 +58,19 @@ public:
     QString rememberedImageFolder() const;
     void rememberImageFolder(const QString &folder);
 
-    // Reads a GPX file and loads its track; false when the file cannot be read (the track is
-    // empty then). A track without points is empty too. The same as openTracks({path}).
+    // Reads a track file (GPX, or another format through gpsbabel) and loads its track; false
+    // when the file cannot be read or converted (the track is empty then). A track without
+    // points is empty too. The same as openTracks({path}).
     bool openTrack(const QString &path);
     // Reads several track files, each by its own reader (its own XML declaration and time
     // handling), and loads them as one track: all points in time order, on equal times in the
     // order the files were given, then in each file's own order. Each file keeps its own
     // segments, numbered on after the previous file's, so matching never interpolates or bridges
-    // a gap from one file into another. A file that cannot be read adds nothing: the track is
-    // made of the others, and false says that at least one was not read (trackFileRead). With
-    // one file the track is exactly that file's. The reader of each place in the list is kept
-    // from one opening to the next, as the single reader always was.
+    // a gap from one file into another. A file that cannot be read or converted adds nothing: the
+    // track is made of the others, and false says that at least one was not read (trackFileRead;
+    // the reader's openProblem says why a conversion failed). With one file the track is exactly
+    // that file's. The reader of each place in the list is kept from one opening to the next, as
+    // the single reader always was.
     bool openTracks(const QStringList &paths);
     // Loads the opened files' track again, with the time settings now in force.
     void reloadTrack();

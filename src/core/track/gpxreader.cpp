@@ -1,5 +1,8 @@
 #include "track/gpxreader.h"
 
+#include "track/babelconversion.h"
+#include "track/trackformats.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -14,10 +17,21 @@ bool GpxReader::openFile(const QString &path)
 {
     m_fileName = path;
     m_document.reset();
+    m_openProblem.clear();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    m_document = file.readAll();
+    const TrackFormat *format = babelFormatFor(path);
+    if (!format) {
+        m_document = file.readAll();
+        return true;
+    }
+    file.close();
+    QByteArray gpx;
+    m_openProblem = convertToGpx(path, *format, gpx);
+    if (!m_openProblem.isEmpty())
+        return false;
+    m_document = std::move(gpx);
     return true;
 }
 

@@ -23,8 +23,13 @@ public:
     // Local-time mode converts track times to wall-clock time in localZone.
     GpxReader(const TimeSettings &settings, const QTimeZone &localZone);
 
-    // Reads the whole file; without a readable file no document is loaded.
+    // Reads the whole file; without a readable file no document is loaded. A file in another
+    // format (told by its extension, see trackformats.h) is converted to GPX by gpsbabel, and
+    // the converted document is kept instead.
     bool openFile(const QString &path);
+    // Why the last openFile found no document when it was more than an unreadable file: the
+    // conversion's problem. Empty when the file was read.
+    const QString &openProblem() const { return m_openProblem; }
     // Replaces the list by the document's timed track points, sorted by time. Nothing is read
     // when no document was loaded or its file has gone from disk since.
     void loadTrack(Track &trackList);
@@ -47,6 +52,7 @@ private:
     const TimeSettings &m_settings;
     LocalZone m_localZone;
     QString m_fileName;
+    QString m_openProblem;
     std::optional<QByteArray> m_document;
     Track *m_trackList = nullptr;
     std::optional<TrackPoint> m_currentPoint;

@@ -22,6 +22,20 @@ inline constexpr char MsgTrackFilesUnread[] = QT_TRANSLATE_NOOP(
 // How the window names several track files opened together: %1 is the first file's name, %2
 // the number of the others.
 inline constexpr char TrackFilesLabel[] = QT_TRANSLATE_NOOP("Messages", "%1 (+%2 more)");
+// Tracks in formats other than GPX are converted by gpsbabel. %1 names the file's format.
+inline constexpr char MsgBabelMissing[] = QT_TRANSLATE_NOOP(
+    "Messages", "Reading %1 files needs the program gpsbabel, which was not found.\n\n"
+                "Install the package \"gpsbabel\" and open the file again. GPX files are read "
+                "without it.");
+// %1 is gpsbabel's own message.
+inline constexpr char MsgBabelFailed[] =
+    QT_TRANSLATE_NOOP("Messages", "gpsbabel could not read the track file:\n%1");
+inline constexpr char MsgBabelNoReason[] =
+    QT_TRANSLATE_NOOP("Messages", "it gave no reason (exit status %1)");
+inline constexpr char MsgBabelTimeout[] = QT_TRANSLATE_NOOP(
+    "Messages", "gpsbabel did not finish reading the track file within %1 seconds.");
+// The file dialog's filter for every track format; %1 is the list of patterns.
+inline constexpr char FilterAllTrackFiles[] = QT_TRANSLATE_NOOP("Messages", "All track files (%1)");
 inline constexpr char MsgNoImageFiles[] =
     QT_TRANSLATE_NOOP("Messages", "Folder doesn't contain any supported image file!");
 inline constexpr char MsgNoBrowser[] = QT_TRANSLATE_NOOP("Messages", "Could not open Browser");

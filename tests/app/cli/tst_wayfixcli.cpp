@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -802,6 +803,16 @@ private slots:
         row("missing folder", {"TRACK", "MISSING"}, 1, "is no folder");
         row("no ExifTool", {"TRACK", "FOLDER"}, 3, "ExifTool could not be started",
             {"PATH=EMPTYDIR"});
+        // Other formats through gpsbabel: the track as FIT, a damaged FIT, and no gpsbabel.
+        row("FIT track", {"--dry-run", "--zone", "(UTC+00:00)", "FITTRACK", "FOLDER"}, 0,
+            "/a\\.jpg\twould-write\t3\\.4999999\\d*\t30\\.5000000\\d*\t300\\.000\tphoto\n");
+        row("damaged FIT", {"BADFIT", "FOLDER"}, 1,
+            "^wayfix-cli: [^\n]*/bad\\.fit: gpsbabel could not read the track file:\n"
+            "[^\n]*bad\\.fit");
+        row("FIT without gpsbabel", {"BADFIT", "FOLDER"}, 1,
+            "^wayfix-cli: [^\n]*/bad\\.fit: Reading Garmin FIT activity files needs the program "
+            "gpsbabel[\\s\\S]*Install the package \"gpsbabel\"",
+            {"PATH=EMPTYDIR"});
     }
 
     void exitCodes()
@@ -817,13 +828,28 @@ private slots:
         writeFile(noPhotos + QStringLiteral("/notes.txt"), "not a photo");
         const QString empty = m_work.filePath(QStringLiteral("empty.gpx"));
         writeFile(empty, NoPoints);
-        const QMap<QString, QString> places = {
+        QMap<QString, QString> places = {
             {"TRACK", m_track},
             {"EMPTY", empty},
             {"FOLDER", folder},
             {"NOPHOTOS", noPhotos},
             {"MISSING", m_work.filePath(QStringLiteral("missing"))},
             {"EMPTYDIR", noPhotos}};
+        const bool babelRow = arguments.contains(QStringLiteral("FITTRACK"))
+            || (arguments.contains(QStringLiteral("BADFIT")) && environment.isEmpty());
+        if (babelRow && QStandardPaths::findExecutable(QStringLiteral("gpsbabel")).isEmpty())
+            QSKIP("gpsbabel is not installed");
+        const QString fitTrack = m_work.filePath(QStringLiteral("track.fit"));
+        if (arguments.contains(QStringLiteral("FITTRACK"))) {
+            QProcess babel;
+            babel.start(QStringLiteral("gpsbabel"),
+                        {"-i", "gpx", "-f", m_track, "-o", "garmin_fit", "-F", fitTrack});
+            QVERIFY(babel.waitForFinished(30000) && babel.exitCode() == 0);
+        }
+        const QString badFit = m_work.filePath(QStringLiteral("bad.fit"));
+        writeFile(badFit, "no FIT file");
+        places.insert(QStringLiteral("FITTRACK"), fitTrack);
+        places.insert(QStringLiteral("BADFIT"), badFit);
         for (QString &argument : arguments)
             argument = places.value(argument, argument);
         for (QString &entry : environment)
