@@ -1,5 +1,7 @@
 #pragma once
 
+#include "geotag/photosurvey.h"
+
 #include <QMainWindow>
 
 #include <functional>
@@ -13,6 +15,7 @@ class ClickLabel;
 class ElidedLabel;
 class AboutDialog;
 class MatchingDialog;
+class PreviewWindow;
 class RawFilesDialog;
 class TimeZoneDialog;
 class GeotagSession;
@@ -34,6 +37,14 @@ public:
     void selectImageFolder(const QString &folder);
 
     bool viewerInstalled() const { return m_viewerInstalled; }
+    // Where the preview's ExifTool comes from; the installed one unless set. Takes effect for
+    // a preview not opened yet.
+    void setPreviewProcesses(PhotoSurvey::ProcessFactory processes)
+    {
+        m_previewProcesses = std::move(processes);
+    }
+    // The preview window once opened, else null.
+    PreviewWindow *previewWindow() const { return m_preview; }
 
 public slots:
     void openGpsFileDialog();
@@ -42,6 +53,7 @@ public slots:
     void showTimeZoneSettings();
     void showRawFilesSettings();
     void showMatchingOptions();
+    void showPreview();
     void showHelp();
     void openWebsite();
     void openSocialMedia();
@@ -58,6 +70,8 @@ private:
     void updateTrack(const std::function<void()> &load, bool opened);
     void clearTrackLabels();
     void clearImageFolder();
+    // The preview, when open, decides its photos again by the settings now in force.
+    void redecidePreview();
 
     GeotagSession &m_session;
     bool m_viewerInstalled = false;
@@ -67,6 +81,8 @@ private:
     TimeZoneDialog *m_timeZoneDialog = nullptr;
     RawFilesDialog *m_rawFilesDialog = nullptr;
     MatchingDialog *m_matchingDialog = nullptr;
+    PreviewWindow *m_preview = nullptr;
+    PhotoSurvey::ProcessFactory m_previewProcesses;
 
     QPushButton *m_btnGpsFile;
     ElidedLabel *m_laGpxFile;

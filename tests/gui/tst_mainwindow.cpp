@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(menus, QStringList({"File", "Extras", "Help"}));
         QCOMPARE(items, QStringList({"Open GPS file...", "Select image folder...", "-", "Close",
                                      "Time zone settings...", "Geotag RAW files...",
-                                     "Matching options...", "Contents", "-",
+                                     "Matching options...", "Preview...", "Contents", "-",
                                      "Quorvel Systems Website", "Follow Us", "-", "About"}));
     }
 
