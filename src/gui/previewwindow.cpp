@@ -22,6 +22,8 @@ PreviewWindow::PreviewWindow(GeotagSession &session, PhotoSurvey::ProcessFactory
       m_proxy(new QSortFilterProxyModel(this))
 {
     setObjectName(QStringLiteral("frmPreview"));
+    // Closing the main window ends the program, the preview open or not.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(tr("Preview"));
     resize(820, 480);
 

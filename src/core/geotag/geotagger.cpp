@@ -179,11 +179,11 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
             matcher.match(track, m_metadata.dateTaken(),
                           photoOffsets ? m_metadata.tag(key(PhotoOffsetKeys)) : QString());
 
-        if (!unanswered())
-            result.position = match.position;
+        result.position = match.position;
         if (unanswered()) {
             // What came of the read may be cut short: no decision is made on it.
             result.outcome = GeotagOutcome::Failed;
+            result.position = {};
         } else if (match.result != MatchResult::Found) {
             ++skipped;
             result.reason = skipReasonFor(match.result);
