@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
@@ -226,6 +227,7 @@ private slots:
         writeFile(folder + QStringLiteral("/b.jpg"), photoTaken("2021:06:01 14:05:00"));
         writeFile(folder + QStringLiteral("/c.jpg"), photoTaken("2021:06:01 12:05:00"));
         writeFile(folder + QStringLiteral("/d.jpg"), "no date\n");
+        writeFile(folder + QStringLiteral("/e.nef"), photoTaken("2021:06:01 14:07:00"));
         qputenv("WAYFIX_FAKE_LOG", QFile::encodeName(log));
 
         MainWindow window(*m_session);
@@ -242,22 +244,22 @@ private slots:
         QTRY_VERIFY(!previewWindow->reading());
         auto *count = previewWindow->findChild<QLabel *>(QStringLiteral("laCount"));
         QTRY_COMPARE(count->text(),
-                     QStringLiteral("2 to write, 1 outside the track, 1 without a date"));
+                     QStringLiteral("3 to write, 1 outside the track, 1 without a date"));
         QVERIFY(
             !previewWindow->findChild<QProgressBar *>(QStringLiteral("pbReading"))->isVisible());
         auto *table = previewWindow->findChild<QTableView *>(QStringLiteral("tvPhotos"));
-        QCOMPARE(table->model()->rowCount(), 4);
+        QCOMPARE(table->model()->rowCount(), 5);
         const qsizetype commands = loggedCommands(log).size();
-        QCOMPARE(commands, 5);  // the version, then one read per photo
+        QCOMPARE(commands, 6);  // the version, then one read per photo
 
-        // Camera time two hours ahead of UTC: c.jpg's 12:05 meets the track, the others do not.
+        // Camera time is UTC: c.jpg's 12:05 meets the track, the others do not.
         TimeSettings zone;
         zone.useLocalTime = false;
         zone.selectedZone = QStringLiteral("(UTC+00:00) UTC");
         m_session->setTimeSettings(zone);
         window.loadTrack();
         QCOMPARE(count->text(),
-                 QStringLiteral("1 to write, 2 outside the track, 1 without a date"));
+                 QStringLiteral("1 to write, 3 outside the track, 1 without a date"));
 
         // A clock two hours fast, confirmed in the matching options: back to the first answer,
         // shifted.
@@ -272,7 +274,30 @@ private slots:
         window.showMatchingOptions();
         QCOMPARE(m_session->matchOptions().clockOffsetSeconds, -7200);
         QCOMPARE(count->text(),
-                 QStringLiteral("2 to write, 1 outside the track, 1 without a date"));
+                 QStringLiteral("3 to write, 1 outside the track, 1 without a date"));
+
+        // RAW files kept in sidecars: e.nef's write goes to its sidecar.
+        const auto actionOf = [&](const char *name) {
+            const PreviewModel &model = *previewWindow->model();
+            for (int row = 0; row < model.rowCount(); ++row) {
+                if (model.index(row, PreviewModel::NameColumn).data() == QLatin1String(name))
+                    return model.index(row, PreviewModel::ActionColumn).data().toString();
+            }
+            return QString();
+        };
+        QCOMPARE(actionOf("e.nef"), QStringLiteral("Write into the photo"));
+        QCOMPARE(actionOf("a.jpg"), QStringLiteral("Write into the photo"));
+        QTimer::singleShot(0, this, [] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            dialog->findChild<QCheckBox *>(QStringLiteral("cbForceSidecar"))->setChecked(true);
+            dialog->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+        });
+        window.showRawFilesSettings();
+        QVERIFY(m_session->forceSidecar());
+        QCOMPARE(actionOf("e.nef"), QStringLiteral("Write into e.xmp"));
+        QCOMPARE(actionOf("a.jpg"), QStringLiteral("Write into the photo"));
         QCOMPARE(loggedCommands(log).size(), commands);
     }
 
