@@ -8,6 +8,7 @@
 #include "geotag/appinfo.h"
 #include "geotag/geotagsession.h"
 #include "messagebox.h"
+#include "previewwindow.h"
 #include "time/zonenames.h"
 #include "track/trackformats.h"
 #include "util/messages.h"
@@ -206,6 +207,8 @@ void MainWindow::createMenu()
         QT_TR_NOOP("Geotag RAW files"), &MainWindow::showRawFilesSettings);
     add(extras, "miMatchingOptions", QT_TR_NOOP("Matching options..."),
         QT_TR_NOOP("Matching options"), &MainWindow::showMatchingOptions);
+    add(extras, "miPreview", QT_TR_NOOP("Preview..."),
+        QT_TR_NOOP("What Start will do with each photo"), &MainWindow::showPreview);
     QMenu *help = named(bar->addMenu(tr("Help")), "miHelp");
     add(help, "miContents", QT_TR_NOOP("Contents"), QT_TR_NOOP("Contents"), &MainWindow::showHelp)
         ->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
@@ -328,6 +331,7 @@ void MainWindow::updateTrack(const std::function<void()> &load, bool opened)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     load();
     QApplication::restoreOverrideCursor();
+    redecidePreview();
     const Track &track = m_session.track();
     const qsizetype files = m_session.trackFileCount();
     // A file gpsbabel could not convert is told by gpsbabel's own message; of several files,
@@ -429,6 +433,8 @@ void MainWindow::selectImageFolder(const QString &folder)
         m_btnStart->setEnabled(!m_session.track().empty());
     }
     m_session.rememberImageFolder(folder);
+    if (m_preview && m_preview->isVisible())
+        m_preview->readPhotos();
 }
 
 void MainWindow::clearImageFolder()
@@ -464,6 +470,9 @@ void MainWindow::startGeotagging()
     m_laAd->setVisible(!m_viewerInstalled);
     m_btnStart->setEnabled(false);
     m_exportAction->setEnabled(!m_matched.isEmpty());
+    // The photos have changed: what the preview read of them is out of date.
+    if (m_preview && m_preview->isVisible())
+        m_preview->readPhotos();
 }
 
 void MainWindow::exportMatchedPhotosDialog()
@@ -494,22 +503,48 @@ void MainWindow::showTimeZoneSettings()
     if (!m_timeZoneDialog)
         m_timeZoneDialog = new TimeZoneDialog(m_session, systemZoneDisplayTexts(), this);
     // Confirmed settings apply to the loaded track at once.
-    if (m_timeZoneDialog->exec() == QDialog::Accepted && !m_session.track().empty())
+    if (m_timeZoneDialog->exec() != QDialog::Accepted)
+        return;
+    if (!m_session.track().empty())
         loadTrack();
+    else
+        redecidePreview();
 }
 
 void MainWindow::showRawFilesSettings()
 {
     if (!m_rawFilesDialog)
         m_rawFilesDialog = new RawFilesDialog(m_session, this);
-    m_rawFilesDialog->exec();
+    if (m_rawFilesDialog->exec() == QDialog::Accepted)
+        redecidePreview();
 }
 
 void MainWindow::showMatchingOptions()
 {
     if (!m_matchingDialog)
         m_matchingDialog = new MatchingDialog(m_session, this);
-    m_matchingDialog->exec();
+    if (m_matchingDialog->exec() == QDialog::Accepted)
+        redecidePreview();
+}
+
+void MainWindow::showPreview()
+{
+    if (!m_preview)
+        m_preview = new PreviewWindow(m_session, m_previewProcesses, this);
+    // A preview opened afresh reads the photos as they are now.
+    if (!m_preview->isVisible()) {
+        m_preview->redecide();
+        m_preview->readPhotos();
+    }
+    m_preview->show();
+    m_preview->raise();
+    m_preview->activateWindow();
+}
+
+void MainWindow::redecidePreview()
+{
+    if (m_preview)
+        m_preview->redecide();
 }
 
 void MainWindow::showHelp()

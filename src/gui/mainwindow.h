@@ -1,6 +1,7 @@
 #pragma once
 
 #include "geotag/matchedphotos.h"
+#include "geotag/photosurvey.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -16,6 +17,7 @@ class ClickLabel;
 class ElidedLabel;
 class AboutDialog;
 class MatchingDialog;
+class PreviewWindow;
 class RawFilesDialog;
 class TimeZoneDialog;
 class GeotagSession;
@@ -43,6 +45,14 @@ public:
     bool exportMatchedPhotos(const QString &path);
 
     bool viewerInstalled() const { return m_viewerInstalled; }
+    // Where the preview's ExifTool comes from; the installed one unless set. Takes effect for
+    // a preview not opened yet.
+    void setPreviewProcesses(PhotoSurvey::ProcessFactory processes)
+    {
+        m_previewProcesses = std::move(processes);
+    }
+    // The preview window once opened, else null.
+    PreviewWindow *previewWindow() const { return m_preview; }
 
 public slots:
     void openGpsFileDialog();
@@ -52,6 +62,7 @@ public slots:
     void showTimeZoneSettings();
     void showRawFilesSettings();
     void showMatchingOptions();
+    void showPreview();
     void showHelp();
     void openWebsite();
     void openSocialMedia();
@@ -68,6 +79,8 @@ private:
     void updateTrack(const std::function<void()> &load, bool opened);
     void clearTrackLabels();
     void clearImageFolder();
+    // The preview, when open, decides its photos again by the settings now in force.
+    void redecidePreview();
 
     GeotagSession &m_session;
     MatchedPhotos m_matched;
@@ -79,6 +92,8 @@ private:
     TimeZoneDialog *m_timeZoneDialog = nullptr;
     RawFilesDialog *m_rawFilesDialog = nullptr;
     MatchingDialog *m_matchingDialog = nullptr;
+    PreviewWindow *m_preview = nullptr;
+    PhotoSurvey::ProcessFactory m_previewProcesses;
 
     QPushButton *m_btnGpsFile;
     ElidedLabel *m_laGpxFile;

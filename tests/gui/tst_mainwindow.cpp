@@ -233,7 +233,7 @@ private slots:
         QCOMPARE(items, QStringList({"Open GPS file...", "Select image folder...",
                                      "Export matched photos...", "-", "Close",
                                      "Time zone settings...", "Geotag RAW files...",
-                                     "Matching options...", "Contents", "-",
+                                     "Matching options...", "Preview...", "Contents", "-",
                                      "Quorvel Systems Website", "Follow Us", "-", "About"}));
     }
 

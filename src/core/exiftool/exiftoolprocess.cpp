@@ -210,6 +210,14 @@ bool ExifToolProcess::restart()
     return m_ready;
 }
 
+void ExifToolProcess::stop()
+{
+    m_child.stop(QByteArray(StopText), StopGrace);
+    m_ready = false;
+    m_busy = false;
+    m_answerPending = false;
+}
+
 bool ExifToolProcess::poll()
 {
     const bool complete = pollAnswer(m_stream);

@@ -48,6 +48,8 @@ public:
     // one, so that a hung one costs no more than the command it hung on. Whatever it still owed
     // is gone with it. False when the fresh one could not be started.
     bool restart();
+    // Ends this ExifTool as restart does, and waits until it has gone; nothing is started.
+    void stop();
 
     // The pipe's encoding, which ExifTool is also told as its character set for tag values.
     const PipeEncoding &encoding() const { return m_encoding; }

@@ -1,5 +1,6 @@
 #include "geotag/geotagger.h"
 
+#include "geotag/photomatch.h"
 #include "metadata/metadataengine.h"
 #include "metadata/sidecarrule.h"
 #include "metadata/tagkeys.h"
@@ -128,8 +129,7 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
     Question writeProtected(RunQuestion::WriteProtected, MsgWriteProtected);
     Question overwrite(RunQuestion::OverwriteGps, MsgOverwriteGps);
     const bool photoOffsets = m_matchOptions.usePhotoOffset;
-    const int zoneOffset = trackZoneOffset(m_timeSettings);
-    LocalZone localZone(m_localZone);
+    PhotoMatcher matcher(m_matchOptions, m_timeSettings, m_localZone);
     int k = 0;
     for (;
          k < files.size() && unansweredInARow < MaxUnansweredInARow && !m_feedback.stopRequested();
@@ -176,25 +176,18 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
         if (photoOffsets)
             m_metadata.registerGetTag(key(PhotoOffsetKeys), true);
         m_metadata.readTags(path);
-        SerialDate taken = m_metadata.dateTaken();
-        SerialDate takenUtc = 0;  // known from the photo's own offset
-        // Its date less its own offset is UTC, which becomes camera time like the track's.
-        if (int offset = 0; photoOffsets && taken != 0 &&
-                            parseUtcOffset(m_metadata.tag(key(PhotoOffsetKeys)), offset)) {
-            takenUtc = shiftMinutes(taken, -offset);
-            taken = utcToCameraTime(takenUtc, m_timeSettings, zoneOffset, localZone);
-        }
+        const PhotoMatch match =
+            matcher.match(track, m_metadata.dateTaken(),
+                          photoOffsets ? m_metadata.tag(key(PhotoOffsetKeys)) : QString());
 
-        TrackPosition &position = result.position;
+        result.position = match.position;
         if (unanswered()) {
             // What came of the read may be cut short: no decision is made on it.
             result.outcome = GeotagOutcome::Failed;
-        } else if (const MatchResult match = matchPosition(track, taken, m_matchOptions, position);
-                   match != MatchResult::Found) {
+            result.position = {};
+        } else if (match.result != MatchResult::Found) {
             ++skipped;
-            result.reason = match == MatchResult::NoDate ? SkipReason::NoDate
-                            : match == MatchResult::Gap  ? SkipReason::Gap
-                                                         : SkipReason::OutsideTrack;
+            result.reason = skipReasonFor(match.result);
         } else if (m_metadata.hasPosition() && !overwrite.goAhead(m_feedback, name)) {
             ++skipped;
             result.outcome = GeotagOutcome::Kept;
@@ -202,12 +195,9 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
             if (toSidecar)
                 result.target = sidecarFor(path);
             result.outcome = dryRun ? GeotagOutcome::WouldWrite : GeotagOutcome::Written;
-            result.timeUtc = shiftSeconds(
-                takenUtc != 0 ? takenUtc
-                              : cameraTimeToUtc(taken, m_timeSettings, zoneOffset, localZone),
-                m_matchOptions.clockOffsetSeconds);
+            result.timeUtc = matcher.gpsTime(match);
             const SerialDate gpsTime = m_matchOptions.writeGpsTime ? result.timeUtc : 0;
-            if (!dryRun && !writePosition(m_metadata, path, position, toSidecar, gpsTime)) {
+            if (!dryRun && !writePosition(m_metadata, path, result.position, toSidecar, gpsTime)) {
                 result.outcome = GeotagOutcome::Failed;
                 result.problem = m_metadata.writeProblem();
             }

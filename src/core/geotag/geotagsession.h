@@ -101,6 +101,10 @@ public:
     qsizetype photoCount() const { return m_files.size() + m_unnamableFiles.size(); }
     // The photos a run works on.
     const QStringList &files() const { return m_files; }
+    // The photos whose names are not valid UTF-8, as their paths' bytes; a run reports them first.
+    const QList<QByteArray> &unnamableFiles() const { return m_unnamableFiles; }
+    // The zone local time is in.
+    const QTimeZone &localZone() const { return m_localZone; }
 
     // Geotags the chosen files from the track. Needs a started ExifTool.
     int run(GeotagFeedback &feedback, RunMode mode = RunMode::Write);

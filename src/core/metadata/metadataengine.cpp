@@ -20,6 +20,11 @@ MetadataEngine::MetadataEngine(std::unique_ptr<ExifToolProcess> process)
 
 MetadataEngine::~MetadataEngine() = default;
 
+void MetadataEngine::stopExifTool()
+{
+    m_process->stop();
+}
+
 void MetadataEngine::initGetTags()
 {
     m_tagArgs.clear();

@@ -70,6 +70,8 @@ public:
     // How many commands have run out of time so far. ExifTool is started afresh after each,
     // so the next command is answered by one that is not stuck.
     int exifToolTimeouts() const { return m_timeouts; }
+    // Ends ExifTool and waits until it has gone; every reply is empty from then on.
+    void stopExifTool();
 
     // Keep the GPS data of RAW and HEIF files in XMP sidecars rather than in the files.
     bool forceSidecar() const { return m_forceSidecar; }

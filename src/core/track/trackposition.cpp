@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <optional>
 
-bool positionAt(const Track &track, SerialDate dateTaken, TrackPosition &position)
+bool positionAt(const Track &track, SerialDate dateTaken, TrackPosition &position,
+                SerialDate *pointTime)
 {
     if (dateTaken == 0 || track.size() < 2)
         return false;
@@ -38,6 +39,8 @@ bool positionAt(const Track &track, SerialDate dateTaken, TrackPosition &positio
         position.longitudeRef = longitude >= 0 ? QStringLiteral("E") : QStringLiteral("W");
         position.altitude = QString::fromStdString(point.ele);
         position.altitudeRef = altitude >= 0 ? QStringLiteral("0") : QStringLiteral("1");
+        if (pointTime)
+            *pointTime = point.time;
         return true;
     }
     return false;
@@ -111,17 +114,22 @@ void setPoint(const Track &track, const Fix &fix, bool interpolate, TrackPositio
 }  // namespace
 
 MatchResult matchPosition(const Track &track, SerialDate dateTaken, const MatchOptions &options,
-                          TrackPosition &position)
+                          TrackPosition &position, SerialDate *pointTime)
 {
     if (dateTaken == 0)
         return MatchResult::NoDate;
     const SerialDate date = shiftSeconds(dateTaken, options.clockOffsetSeconds);
     if (!options.interpolate && options.maxGapSeconds <= 0)
-        return positionAt(track, date, position) ? MatchResult::Found : MatchResult::OutsideTrack;
+        return positionAt(track, date, position, pointTime) ? MatchResult::Found
+                                                            : MatchResult::OutsideTrack;
 
     const int64_t taken = dateTimeToMilliseconds(date);
     const int64_t limit = options.maxGapSeconds > 0 ? int64_t(options.maxGapSeconds) * 1000 : -1;
     const auto msOf = [](const TrackPoint &point) { return dateTimeToMilliseconds(point.time); };
+    const auto takeTime = [&](const Fix &fix) {
+        if (pointTime)
+            *pointTime = track[fix.index].time;
+    };
     const auto firstNotEarlier = std::partition_point(
         track.begin(), track.end(), [&](const TrackPoint &point) { return msOf(point) < taken; });
     const size_t notEarlier = size_t(firstNotEarlier - track.begin());
@@ -150,13 +158,16 @@ MatchResult matchPosition(const Track &track, SerialDate dateTaken, const MatchO
             if (std::min(afterA, beforeB) > limit)
                 return MatchResult::Gap;
             setPoint(track, nearer, options.interpolate, position);
+            takeTime(nearer);
         } else if (options.interpolate) {
             const double f = span > 0 ? double(afterA) / double(span) : 0.0;
             const bool hasEle = a.hasEle && b.hasEle;
             setNumbers(position, a.lat + f * (b.lat - a.lat), a.lng + f * (b.lng - a.lng), hasEle,
                        hasEle ? a.ele + f * (b.ele - a.ele) : 0);
+            takeTime(beforeB < afterA ? b : a);
         } else {
             setPoint(track, a, false, position);
+            takeTime(a);
         }
         return MatchResult::Found;
     };
@@ -177,6 +188,7 @@ MatchResult matchPosition(const Track &track, SerialDate dateTaken, const MatchO
     const bool hasNext = i < track.size();
     if (firstAt) {
         setPoint(track, *firstAt, options.interpolate, position);
+        takeTime(*firstAt);
         return MatchResult::Found;
     }
     if (!hasBefore || !hasNext)
@@ -184,5 +196,6 @@ MatchResult matchPosition(const Track &track, SerialDate dateTaken, const MatchO
     if (limit >= 0)
         return MatchResult::Gap;
     setPoint(track, before, options.interpolate, position);
+    takeTime(before);
     return MatchResult::Found;
 }

@@ -20,8 +20,9 @@ struct TrackPosition {
 // included; no interpolation. A point reading 0, 0, 0 is taken for a logger without a fix and
 // skipped. A date of 0 (none) or a track of fewer than two points finds nothing. The track must
 // be sorted ascending by time: it is searched by halves, so a photo costs log n, not n. False
-// leaves position as it was.
-bool positionAt(const Track &track, SerialDate dateTaken, TrackPosition &position);
+// leaves position as it was. pointTime, when given, receives the found point's time.
+bool positionAt(const Track &track, SerialDate dateTaken, TrackPosition &position,
+                SerialDate *pointTime = nullptr);
 
 // Why a photo found no position.
 enum class MatchResult { Found, NoDate, OutsideTrack, Gap };
@@ -38,5 +39,7 @@ enum class MatchResult { Found, NoDate, OutsideTrack, Gap };
 // it; a date between two segments finds Gap with a gap limit and the earlier point without.
 // Interpolated positions, and all positions while interpolating, are numbers with 7 decimals
 // for degrees and 2 for metres; the altitude is empty unless both points have one.
+// pointTime, when given, receives the time of the point the position comes from; for an
+// interpolated one, of the nearer of the two (the earlier on a tie).
 MatchResult matchPosition(const Track &track, SerialDate dateTaken, const MatchOptions &options,
-                          TrackPosition &position);
+                          TrackPosition &position, SerialDate *pointTime = nullptr);

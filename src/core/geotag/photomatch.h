@@ -1,0 +1,50 @@
+#pragma once
+
+#include "geotag/geotagfeedback.h"
+#include "time/localzone.h"
+#include "time/timesettings.h"
+#include "track/matchoptions.h"
+#include "track/trackpoint.h"
+#include "track/trackposition.h"
+
+#include <QString>
+#include <QTimeZone>
+
+// How one photo's date meets the track.
+struct PhotoMatch {
+    // The date taken in camera time, before the clock correction: by the photo's own UTC offset
+    // when it is used, else as read. 0 when the photo has none.
+    SerialDate taken = 0;
+    // The date taken in UTC when the photo's own offset gave it, else 0.
+    SerialDate takenUtc = 0;
+    MatchResult result = MatchResult::NoDate;
+    TrackPosition position;  // for Found
+    // The time of the track point the position comes from (the nearer one when interpolated).
+    SerialDate pointTime = 0;
+};
+
+// The run's matching step for one photo, also used to foresee it: the date and the photo's own
+// offset become camera time, and the track gives a position by the match options. Reads
+// nothing; the zone's rules are kept between photos.
+class PhotoMatcher {
+public:
+    PhotoMatcher(const MatchOptions &options, const TimeSettings &settings,
+                 const QTimeZone &localZone);
+
+    // dateTaken as read; offsetText the photo's OffsetTimeOriginal or OffsetTime, used only
+    // when the options say so.
+    PhotoMatch match(const Track &track, SerialDate dateTaken, const QString &offsetText);
+    // The GPS time stamp for a found match: the matched moment in UTC, with the clock correction.
+    SerialDate gpsTime(const PhotoMatch &match);
+
+    const MatchOptions &options() const { return m_options; }
+
+private:
+    MatchOptions m_options;
+    TimeSettings m_settings;
+    int m_zoneOffset = 0;
+    LocalZone m_localZone;
+};
+
+// The skip reason of a match that found nothing; None for Found.
+SkipReason skipReasonFor(MatchResult result);

@@ -1,0 +1,215 @@
+#include "previewmodel.h"
+
+#include "track/matchoptions.h"
+
+#include <QFileInfo>
+
+#include <limits>
+
+PreviewModel::PreviewModel(QObject *parent) : QAbstractTableModel(parent)
+{
+}
+
+void PreviewModel::setPhotos(const QList<SurveyedPhoto> &photos)
+{
+    beginResetModel();
+    m_photos = photos;
+    m_plans =
+        m_track ? planPhotos(m_photos, *m_track, m_settings) : QList<PhotoPlan>(m_photos.size());
+    endResetModel();
+}
+
+void PreviewModel::setPhoto(int row, const SurveyedPhoto &photo)
+{
+    if (row < 0 || row >= m_photos.size())
+        return;
+    m_photos[row] = photo;
+    static const Track noTrack;
+    m_plans[row] = planPhotos({photo}, m_track ? *m_track : noTrack, m_settings).constFirst();
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+}
+
+void PreviewModel::replan(const Track &track, const PlanSettings &settings)
+{
+    m_track = &track;
+    m_settings = settings;
+    m_plans = planPhotos(m_photos, track, settings);
+    if (!m_photos.isEmpty())
+        emit dataChanged(index(0, 0), index(int(m_photos.size()) - 1, ColumnCount - 1));
+}
+
+QString PreviewModel::actionText(const PhotoPlan &plan)
+{
+    switch (plan.action) {
+    case PlannedAction::Write:
+        return tr("Write into the photo");
+    case PlannedAction::WriteSidecar:
+        return tr("Write into %1").arg(QFileInfo(plan.target).fileName());
+    case PlannedAction::AskOverwrite:
+        return tr("Will ask: has GPS data");
+    case PlannedAction::AskWriteProtected:
+        return tr("Will ask: write-protected");
+    case PlannedAction::CannotWrite:
+        return tr("Cannot write: its sidecar's name is taken");
+    case PlannedAction::Unreadable:
+        return tr("Not read: ExifTool did not answer");
+    case PlannedAction::Pending:
+        return tr("Not read yet");
+    case PlannedAction::Skip:
+        break;
+    }
+    switch (plan.reason) {
+    case SkipReason::NoDate:
+        return tr("Skip: no date taken");
+    case SkipReason::Gap:
+        return tr("Skip: beyond the gap limit");
+    case SkipReason::Missing:
+        return tr("Skip: the file is missing");
+    case SkipReason::BadName:
+        return tr("Skip: the name is not valid UTF-8");
+    case SkipReason::OutsideTrack:
+    case SkipReason::None:
+        break;
+    }
+    return tr("Skip: outside the track");
+}
+
+QString PreviewModel::countText() const
+{
+    int write = 0, overwrite = 0, writeProtected = 0, outside = 0, gap = 0, noDate = 0, missing = 0,
+        badName = 0, cannotWrite = 0, unreadable = 0, pending = 0;
+    for (const PhotoPlan &plan : m_plans) {
+        switch (plan.action) {
+        case PlannedAction::Write:
+        case PlannedAction::WriteSidecar:
+            ++write;
+            break;
+        case PlannedAction::AskOverwrite:
+            ++overwrite;
+            break;
+        case PlannedAction::AskWriteProtected:
+            ++writeProtected;
+            break;
+        case PlannedAction::CannotWrite:
+            ++cannotWrite;
+            break;
+        case PlannedAction::Unreadable:
+            ++unreadable;
+            break;
+        case PlannedAction::Pending:
+            ++pending;
+            break;
+        case PlannedAction::Skip:
+            switch (plan.reason) {
+            case SkipReason::NoDate:
+                ++noDate;
+                break;
+            case SkipReason::Gap:
+                ++gap;
+                break;
+            case SkipReason::Missing:
+                ++missing;
+                break;
+            case SkipReason::BadName:
+                ++badName;
+                break;
+            case SkipReason::OutsideTrack:
+            case SkipReason::None:
+                ++outside;
+                break;
+            }
+            break;
+        }
+    }
+    QStringList parts;
+    const auto add = [&parts](int count, const QString &text) {
+        if (count > 0)
+            parts << text.arg(count);
+    };
+    add(write, tr("%1 to write"));
+    add(overwrite, tr("%1 with GPS data (will ask)"));
+    add(writeProtected, tr("%1 write-protected (will ask)"));
+    add(outside, tr("%1 outside the track"));
+    add(gap, tr("%1 beyond the gap limit"));
+    add(noDate, tr("%1 without a date"));
+    add(missing, tr("%1 missing"));
+    add(badName, tr("%1 with unusable names"));
+    add(cannotWrite, tr("%1 that cannot be written"));
+    add(unreadable, tr("%1 not read"));
+    add(pending, tr("%1 still to read"));
+    return parts.join(QStringLiteral(", "));
+}
+
+int PreviewModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_photos.size());
+}
+
+int PreviewModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant PreviewModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_photos.size() ||
+        (role != Qt::DisplayRole && role != SortRole && role != Qt::ToolTipRole))
+        return {};
+    const SurveyedPhoto &photo = m_photos.at(index.row());
+    const PhotoPlan &plan = m_plans.at(index.row());
+    const bool sort = role == SortRole;
+    const bool found = plan.trackTime != 0;
+    switch (index.column()) {
+    case NameColumn:
+        if (role == Qt::ToolTipRole)
+            return photo.path;
+        return QFileInfo(photo.path).fileName();
+    case DateColumn:
+        if (sort)
+            return plan.cameraTime;
+        return plan.cameraTime != 0 ? dateTimeToDisplayText(plan.cameraTime) : QString();
+    case TrackTimeColumn:
+        if (sort)
+            return plan.trackTime;
+        return found ? dateTimeToDisplayText(plan.trackTime) : QString();
+    case DifferenceColumn:
+        // Rows without a match sort after every difference.
+        if (sort)
+            return found ? plan.differenceSeconds : std::numeric_limits<qint64>::max();
+        return found ? formatClockOffset(int(plan.differenceSeconds)) : QString();
+    case PositionColumn:
+        if (sort)
+            return found ? plan.position.latitude.toDouble() : -1000.0;
+        if (!found)
+            return QString();
+        return plan.position.latitude + QStringLiteral(", ") + plan.position.longitude;
+    case ActionColumn:
+        if (sort)
+            return int(plan.action) * 16 + int(plan.reason);
+        return actionText(plan);
+    default:
+        return {};
+    }
+}
+
+QVariant PreviewModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case NameColumn:
+        return tr("File");
+    case DateColumn:
+        return tr("Date taken");
+    case TrackTimeColumn:
+        return tr("Track time");
+    case DifferenceColumn:
+        return tr("Difference");
+    case PositionColumn:
+        return tr("Position");
+    case ActionColumn:
+        return tr("On Start");
+    default:
+        return {};
+    }
+}

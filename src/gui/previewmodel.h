@@ -1,0 +1,53 @@
+#pragma once
+
+#include "geotag/photosurvey.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+
+// The preview's rows: one per photo in the run's order, what was read of it and what Start will
+// do with it. The display role gives texts, SortRole values that sort by meaning.
+class PreviewModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column {
+        NameColumn,
+        DateColumn,
+        TrackTimeColumn,
+        DifferenceColumn,
+        PositionColumn,
+        ActionColumn,
+        ColumnCount
+    };
+    static constexpr int SortRole = Qt::UserRole;
+
+    explicit PreviewModel(QObject *parent = nullptr);
+
+    // New photos, none read yet; every plan pending until replan.
+    void setPhotos(const QList<SurveyedPhoto> &photos);
+    // A photo read: its row is decided by the settings last given to replan.
+    void setPhoto(int row, const SurveyedPhoto &photo);
+    // Decides every row again by the track and settings; reads nothing.
+    void replan(const Track &track, const PlanSettings &settings);
+
+    const SurveyedPhoto &photo(int row) const { return m_photos.at(row); }
+    const PhotoPlan &plan(int row) const { return m_plans.at(row); }
+    // "812 to write, 23 outside the track, 5 without a date": the rows by what Start will do,
+    // the kinds there are none of left out.
+    QString countText() const;
+    // What Start will do, in words.
+    static QString actionText(const PhotoPlan &plan);
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+private:
+    QList<SurveyedPhoto> m_photos;
+    QList<PhotoPlan> m_plans;
+    // Kept for the rows read later; the track is the session's, which outlives the model.
+    const Track *m_track = nullptr;
+    PlanSettings m_settings;
+};

@@ -1,0 +1,126 @@
+#include "previewwindow.h"
+
+#include "geotag/geotagsession.h"
+#include "previewmodel.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+PreviewWindow::PreviewWindow(GeotagSession &session, PhotoSurvey::ProcessFactory processes,
+                             QWidget *parent)
+    : QWidget(parent, Qt::Window),
+      m_session(session),
+      m_survey(new PhotoSurvey(std::move(processes), this)),
+      m_model(new PreviewModel(this)),
+      m_proxy(new QSortFilterProxyModel(this))
+{
+    setObjectName(QStringLiteral("frmPreview"));
+    // Closing the main window ends the program, the preview open or not.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setWindowTitle(tr("Preview"));
+    resize(820, 480);
+
+    m_proxy->setSourceModel(m_model);
+    m_proxy->setSortRole(PreviewModel::SortRole);
+    m_table = new QTableView(this);
+    m_table->setObjectName(QStringLiteral("tvPhotos"));
+    m_table->setModel(m_proxy);
+    m_table->setSortingEnabled(true);
+    m_table->sortByColumn(-1, Qt::AscendingOrder);  // the run's order until a column is chosen
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setStretchLastSection(true);
+
+    m_laCount = new QLabel(this);
+    m_laCount->setObjectName(QStringLiteral("laCount"));
+    m_pbReading = new QProgressBar(this);
+    m_pbReading->setObjectName(QStringLiteral("pbReading"));
+    m_btnCancel = new QPushButton(tr("Cancel"), this);
+    m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
+    connect(m_btnCancel, &QPushButton::clicked, this, &PreviewWindow::cancelReading);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(m_laCount, 1);
+    bottom->addWidget(m_pbReading);
+    bottom->addWidget(m_btnCancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_table);
+    layout->addLayout(bottom);
+
+    connect(m_survey, &PhotoSurvey::photoRead, this, &PreviewWindow::photoRead);
+    connect(m_survey, &PhotoSurvey::finished, this, &PreviewWindow::readingEnded);
+    connect(m_model, &QAbstractItemModel::dataChanged, this, &PreviewWindow::updateCount);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &PreviewWindow::updateCount);
+    redecide();
+    m_pbReading->hide();
+    m_btnCancel->hide();
+}
+
+PreviewWindow::~PreviewWindow() = default;
+
+void PreviewWindow::readPhotos()
+{
+    const QStringList &files = m_session.files();
+    m_firstFileRow = int(m_session.unnamableFiles().size());
+    m_read = 0;
+    m_model->setPhotos(unreadPhotos(files, m_session.unnamableFiles()));
+    m_pbReading->setRange(0, int(files.size()));
+    m_pbReading->setValue(0);
+    m_pbReading->setVisible(!files.isEmpty());
+    m_btnCancel->setVisible(!files.isEmpty());
+    m_btnCancel->setEnabled(true);
+    m_survey->start(files);
+}
+
+void PreviewWindow::redecide()
+{
+    PlanSettings settings;
+    settings.options = m_session.matchOptions();
+    settings.timeSettings = m_session.timeSettings();
+    settings.localZone = m_session.localZone();
+    settings.forceSidecar = m_session.forceSidecar();
+    m_model->replan(m_session.track(), settings);
+}
+
+void PreviewWindow::cancelReading()
+{
+    m_btnCancel->setEnabled(false);
+    m_survey->cancel();
+}
+
+bool PreviewWindow::reading() const
+{
+    return m_survey->running();
+}
+
+void PreviewWindow::closeEvent(QCloseEvent *event)
+{
+    m_survey->cancel();
+    QWidget::closeEvent(event);
+}
+
+void PreviewWindow::photoRead(int index, const SurveyedPhoto &photo)
+{
+    m_model->setPhoto(m_firstFileRow + index, photo);
+    m_pbReading->setValue(++m_read);
+}
+
+void PreviewWindow::readingEnded(bool cancelled)
+{
+    Q_UNUSED(cancelled);
+    m_pbReading->hide();
+    m_btnCancel->hide();
+}
+
+void PreviewWindow::updateCount()
+{
+    m_laCount->setText(m_model->countText());
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "geotag/photosurvey.h"
+
+#include <QWidget>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTableView;
+class GeotagSession;
+class PreviewModel;
+
+// "Preview": every photo of the chosen folder with its date taken, the track time it meets and
+// what Start will do with it. The photos are read once, in the background, by an ExifTool of
+// the preview's own; a change of settings decides them again without reading.
+class PreviewWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The session outlives the window. The survey's ExifTool comes from processes, the
+    // installed one when empty.
+    PreviewWindow(GeotagSession &session, PhotoSurvey::ProcessFactory processes = {},
+                  QWidget *parent = nullptr);
+    ~PreviewWindow() override;
+
+    // Reads the session's photos afresh, the survey under way cancelled.
+    void readPhotos();
+    // Decides every photo again by the session's track and settings.
+    void redecide();
+    // Stops reading before the next photo.
+    void cancelReading();
+    bool reading() const;
+
+    PreviewModel *model() const { return m_model; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void photoRead(int index, const SurveyedPhoto &photo);
+    void readingEnded(bool cancelled);
+    void updateCount();
+
+    GeotagSession &m_session;
+    PhotoSurvey *m_survey;
+    PreviewModel *m_model;
+    QSortFilterProxyModel *m_proxy;
+    QTableView *m_table;
+    QLabel *m_laCount;
+    QProgressBar *m_pbReading;
+    QPushButton *m_btnCancel;
+    int m_firstFileRow = 0;  // the rows before are the unnamable photos, never read
+    int m_read = 0;
+};

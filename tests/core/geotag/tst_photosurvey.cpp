@@ -1,0 +1,532 @@
+// The preview's survey: photos read once, then decided without ExifTool exactly as the run
+// decides them. A mixed folder is surveyed and then run for real, as a dry run and by wayfix-cli
+// -n, under several settings; each photo's decision must match what the run reports with every
+// question answered yes.
+
+#include "cli/wayfixcli.h"
+#include "geotag/geotagsession.h"
+#include "geotag/photosurvey.h"
+#include "metadata/metadataengine.h"
+#include "track/matchoptions.h"
+
+#include "exiftoolrun.h"
+#include "fakelog.h"
+#include "photofixture.h"
+#include "rawnamedfile.h"
+#include "scriptedfeedback.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+// Camera time is UTC plus two hours: the first segment covers 12:00 to 12:05 camera time, the
+// second 12:30 to 12:31.
+constexpr char TrackGpx[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<gpx version="1.1" creator="test"><trk><trkseg>
+<trkpt lat="47.1" lon="11.2"><ele>500</ele><time>2024-06-01T10:00:00Z</time></trkpt>
+<trkpt lat="47.11" lon="11.21"><ele>510</ele><time>2024-06-01T10:01:00Z</time></trkpt>
+<trkpt lat="47.12" lon="11.22"><ele>520</ele><time>2024-06-01T10:02:00Z</time></trkpt>
+<trkpt lat="47.13" lon="11.23"><ele>530</ele><time>2024-06-01T10:03:00Z</time></trkpt>
+<trkpt lat="47.14" lon="11.24"><ele>540</ele><time>2024-06-01T10:04:00Z</time></trkpt>
+<trkpt lat="47.15" lon="11.25"><ele>550</ele><time>2024-06-01T10:05:00Z</time></trkpt>
+</trkseg><trkseg>
+<trkpt lat="48.1" lon="12.1"><ele>600</ele><time>2024-06-01T10:30:00Z</time></trkpt>
+<trkpt lat="48.2" lon="12.2"><ele>610</ele><time>2024-06-01T10:31:00Z</time></trkpt>
+</trkseg></trk></gpx>
+)";
+
+// The folder, in the run's order (scanFolder sorts by name without regard to case).
+struct FixturePhoto {
+    Photo photo;
+    QStringList extraTags;
+    bool sidecar = false;  // an XMP sidecar made from it beside it
+};
+
+const QList<FixturePhoto> Fixture = {
+    {{.name = "a.jpg", .date = "2024:06:01 12:00:30"}},
+    {{.name = "b.jpg"}},
+    {{.name = "c.jpg", .date = "2024:06:01 13:00:00"}},
+    {{.name = "d.jpg", .date = "2024:06:01 12:01:15", .hasGps = true}},
+    {{.name = "e.jpg", .date = "2024:06:01 12:03:30", .readOnly = true}},
+    {{.name = "f.jpg", .date = "2024:06:01 11:00:00", .readOnly = true}},
+    {{.name = "g.dng", .date = "2024:06:01 12:02:30"}},
+    {{.name = "h.cr2", .date = "2024:06:01 12:04:30"}, {}, true},
+    // 12:01:40 at UTC+05:00 is 07:01:40 UTC, long before the track.
+    {{.name = "i.jpg", .date = "2024:06:01 12:01:40"}, {"-OffsetTimeOriginal=+05:00"}},
+    // Between the two segments.
+    {{.name = "j.jpg", .date = "2024:06:01 12:20:00"}},
+};
+
+// A plan in short: "write", "sidecar:NAME", "overwrite", "protected", "skip:REASON", ...
+QString brief(const PhotoPlan &plan)
+{
+    switch (plan.action) {
+    case PlannedAction::Write:
+        return QStringLiteral("write");
+    case PlannedAction::WriteSidecar:
+        return QStringLiteral("sidecar:") + plan.target.section(u'/', -1);
+    case PlannedAction::AskOverwrite:
+        return QStringLiteral("overwrite");
+    case PlannedAction::AskWriteProtected:
+        return QStringLiteral("protected");
+    case PlannedAction::Skip:
+        return QStringLiteral("skip:") + QString::fromLatin1(skipReasonName(plan.reason));
+    case PlannedAction::CannotWrite:
+        return QStringLiteral("cannot-write");
+    case PlannedAction::Unreadable:
+        return QStringLiteral("unreadable");
+    case PlannedAction::Pending:
+        break;
+    }
+    return QStringLiteral("pending");
+}
+
+// The line wayfix-cli prints for the plan, as a dry run with every question answered yes.
+QString cliLine(const QString &path, const PhotoPlan &plan)
+{
+    QStringList fields {path, QString::fromLatin1(outcomeName(plannedOutcome(plan)))};
+    if (plannedOutcome(plan) == GeotagOutcome::Written) {
+        fields[1] = QStringLiteral("would-write");
+        fields << plan.position.latitude << plan.position.longitude << plan.position.altitude
+               << (plan.target.isEmpty() ? QStringLiteral("photo") : plan.target);
+    } else if (plan.reason != SkipReason::None) {
+        fields << QString::fromLatin1(skipReasonName(plan.reason));
+    }
+    return fields.join(u'\t');
+}
+
+bool copyFolder(const QString &from, const QString &to)
+{
+    // Write protection too: a copy is made writable.
+    for (const QString &name : QDir(from).entryList(QDir::Files)) {
+        const QString source = QDir(from).filePath(name), copy = QDir(to).filePath(name);
+        if (!QFile::copy(source, copy) ||
+            !setWriteProtected(copy, readWriteProtection(source) == WriteProtection::Protected))
+            return false;
+    }
+    return true;
+}
+
+// The running children of this process with the given program name.
+int childrenNamed(const QByteArray &name)
+{
+    int count = 0;
+    const QByteArray self = QByteArray::number(qint64(::getpid()));
+    for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (comm) state ppid ..."
+        const QByteArray line = stat.readAll();
+        const qsizetype open = line.indexOf('('), close = line.lastIndexOf(')');
+        if (open < 0 || close < 0)
+            continue;
+        const QList<QByteArray> rest = line.mid(close + 2).split(' ');
+        if (line.mid(open + 1, close - open - 1) == name && rest.size() > 1 && rest.at(1) == self &&
+            rest.at(0) != "Z")
+            ++count;
+    }
+    return count;
+}
+
+SurveyedPhoto dated(int hour, int minute, int second)
+{
+    SerialDate date = 0, time = 0;
+    tryEncodeDate(2024, 6, 1, date);
+    tryEncodeTime(hour, minute, second, time);
+    SurveyedPhoto photo;
+    photo.path = QStringLiteral("/photos/p.jpg");
+    photo.surveyed = true;
+    photo.answered = true;
+    photo.dateTaken = date + time;
+    return photo;
+}
+
+}  // namespace
+
+class TestPhotoSurvey : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_fixture;
+    QString m_gpx;
+
+    void setUpSession(GeotagSession &session, const QString &zone, const MatchOptions &options,
+                      bool forceSidecar, const QString &folder)
+    {
+        TimeSettings settings;
+        settings.useLocalTime = false;
+        settings.selectedZone = zone;
+        session.setTimeSettings(settings);
+        QVERIFY(session.openTrack(m_gpx));
+        session.setMatchOptions(options);
+        session.setForceSidecar(forceSidecar);
+        session.chooseFolder(folder);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(!findExifTool().isEmpty(), "exiftool is not installed");
+        QVERIFY(m_dir.isValid());
+        m_fixture = m_dir.filePath(QStringLiteral("fixture"));
+        QVERIFY(QDir().mkpath(m_fixture));
+        int shade = 0;
+        for (const FixturePhoto &entry : Fixture) {
+            const QString path = QDir(m_fixture).filePath(entry.photo.name);
+            QVERIFY2(makePicture(path, photoTags(entry.photo) + entry.extraTags, ++shade),
+                     qPrintable(entry.photo.name));
+            if (entry.sidecar) {
+                const QString xmp = path.left(path.lastIndexOf(u'.')) + QStringLiteral(".xmp");
+                exifToolText({QStringLiteral("-o"), xmp, path});
+                QVERIFY2(QFile::exists(xmp), qPrintable(xmp));
+            }
+            if (entry.photo.readOnly)
+                QVERIFY(setWriteProtected(path, true));
+        }
+        m_gpx = m_dir.filePath(QStringLiteral("track.gpx"));
+        QFile gpx(m_gpx);
+        QVERIFY(gpx.open(QIODevice::WriteOnly));
+        gpx.write(TrackGpx);
+    }
+
+    void sameAsTheRun_data()
+    {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<int>("clockOffset");
+        QTest::addColumn<bool>("interpolate");
+        QTest::addColumn<int>("maxGap");
+        QTest::addColumn<bool>("photoOffset");
+        QTest::addColumn<bool>("forceSidecar");
+        // The unusable name first, then a.jpg to j.jpg.
+        QTest::addColumn<QStringList>("plans");
+
+        QTest::newRow("plain") << "(UTC+02:00)" << 0 << false << 0 << false << false
+                               << QStringList {"skip:bad-name",
+                                               "write",
+                                               "skip:no-date",
+                                               "skip:outside-track",
+                                               "overwrite",
+                                               "protected",
+                                               "skip:outside-track",
+                                               "write",
+                                               "sidecar:h.xmp",
+                                               "write",
+                                               "write"};
+        // 11:00 camera time is 10:00 UTC: f.jpg meets the first point, the rest lie after the
+        // track.
+        QTest::newRow("other zone")
+            << "(UTC+01:00)" << 0 << false << 0 << false << false
+            << QStringList {"skip:bad-name",      "skip:outside-track", "skip:no-date",
+                            "skip:outside-track", "skip:outside-track", "skip:outside-track",
+                            "protected",          "skip:outside-track", "skip:outside-track",
+                            "skip:outside-track", "skip:outside-track"};
+        // An hour late: c.jpg's 13:00 becomes 12:00, every other photo an hour early.
+        QTest::newRow("clock offset") << "(UTC+02:00)" << -3600 << false << 0 << false << false
+                                      << QStringList {"skip:bad-name",      "skip:outside-track",
+                                                      "skip:no-date",       "write",
+                                                      "skip:outside-track", "skip:outside-track",
+                                                      "skip:outside-track", "skip:outside-track",
+                                                      "skip:outside-track", "skip:outside-track",
+                                                      "skip:outside-track"};
+        QTest::newRow("interpolated, gap limit")
+            << "(UTC+02:00)" << 0 << true << 120 << false << false
+            << QStringList {"skip:bad-name",
+                            "write",
+                            "skip:no-date",
+                            "skip:outside-track",
+                            "overwrite",
+                            "protected",
+                            "skip:outside-track",
+                            "write",
+                            "sidecar:h.xmp",
+                            "write",
+                            "skip:gap"};
+        QTest::newRow("photo offset")
+            << "(UTC+02:00)" << 0 << false << 0 << true << false
+            << QStringList {"skip:bad-name",      "write",     "skip:no-date",
+                            "skip:outside-track", "overwrite", "protected",
+                            "skip:outside-track", "write",     "sidecar:h.xmp",
+                            "skip:outside-track", "write"};
+        QTest::newRow("RAW in sidecars") << "(UTC+02:00)" << 0 << false << 0 << false << true
+                                         << QStringList {"skip:bad-name",
+                                                         "write",
+                                                         "skip:no-date",
+                                                         "skip:outside-track",
+                                                         "overwrite",
+                                                         "protected",
+                                                         "skip:outside-track",
+                                                         "sidecar:g.xmp",
+                                                         "sidecar:h.xmp",
+                                                         "write",
+                                                         "write"};
+    }
+
+    void sameAsTheRun()
+    {
+        QFETCH(QString, zone);
+        QFETCH(int, clockOffset);
+        QFETCH(bool, interpolate);
+        QFETCH(int, maxGap);
+        QFETCH(bool, photoOffset);
+        QFETCH(bool, forceSidecar);
+        QFETCH(QStringList, plans);
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(copyFolder(m_fixture, folder.path()));
+        RawNamedFile badName(QFile::encodeName(folder.path()) + "/caf\xe9.jpg", "no picture");
+        QVERIFY(badName.made());
+
+        MatchOptions options;
+        options.clockOffsetSeconds = clockOffset;
+        options.interpolate = interpolate;
+        options.maxGapSeconds = maxGap;
+        options.usePhotoOffset = photoOffset;
+        GeotagSession session(QTimeZone::utc());
+        setUpSession(session, zone, options, forceSidecar, folder.path());
+        QCOMPARE(session.photoCount(), qsizetype(Fixture.size() + 1));
+
+        // Read once by an ExifTool of the survey's own, decided without one.
+        QList<SurveyedPhoto> photos = unreadPhotos(session.files(), session.unnamableFiles());
+        {
+            MetadataEngine metadata;
+            for (qsizetype i = 0; i < session.files().size(); ++i)
+                photos[i + 1] = surveyPhoto(metadata, session.files().at(i));
+        }
+        PlanSettings settings {options, session.timeSettings(), session.localZone(), forceSidecar};
+        const QList<PhotoPlan> planned = planPhotos(photos, session.track(), settings);
+        QStringList briefs;
+        for (const PhotoPlan &plan : planned)
+            briefs << brief(plan);
+        QCOMPARE(briefs, plans);
+
+        // The dry run, then the CLI's dry run, then the run itself, answering yes throughout.
+        session.startExifTool();
+        QVERIFY(session.exifToolRunning());
+        const auto compareWith = [&](const ScriptedFeedback &view, GeotagOutcome written) {
+            QCOMPARE(view.results.size(), planned.size());
+            int questions = 0;
+            for (qsizetype i = 0; i < planned.size(); ++i) {
+                const PhotoPlan &plan = planned.at(i);
+                const GeotagFileResult &result = view.results.at(i);
+                const QByteArray what = photos.at(i).path.toUtf8() + ' ' + brief(plan).toUtf8();
+                GeotagOutcome expected = plannedOutcome(plan);
+                if (expected == GeotagOutcome::Written)
+                    expected = written;
+                QVERIFY2(result.outcome == expected, what.constData());
+                QCOMPARE(result.reason, plan.reason);
+                if (expected == written) {
+                    QCOMPARE(result.position.latitude, plan.position.latitude);
+                    QCOMPARE(result.position.longitude, plan.position.longitude);
+                    QCOMPARE(result.position.altitude, plan.position.altitude);
+                    QCOMPARE(result.target, plan.target);
+                }
+                questions += int(plan.asksWriteProtected) + int(plan.asksOverwrite);
+            }
+            QCOMPARE(view.asked.size(), questions);
+        };
+        {
+            ScriptedFeedback view;
+            view.otherwise = Answer::Yes;
+            session.run(view, RunMode::DryRun);
+            compareWith(view, GeotagOutcome::WouldWrite);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        {
+            QStringList arguments {"wayfix-cli",
+                                   "--zone",
+                                   zone,
+                                   "--offset=" + formatClockOffset(clockOffset),
+                                   interpolate ? "--interpolate" : "--no-interpolate",
+                                   "--max-gap",
+                                   QString::number(maxGap),
+                                   photoOffset ? "--photo-offset" : "--no-photo-offset",
+                                   forceSidecar ? "--force-sidecar" : "--no-force-sidecar",
+                                   "--overwrite",
+                                   "yes",
+                                   "--write-protected",
+                                   "yes",
+                                   "--dry-run",
+                                   m_gpx,
+                                   folder.path()};
+            std::unique_ptr<std::FILE, int (*)(std::FILE *)> in(std::tmpfile(), &std::fclose);
+            std::unique_ptr<std::FILE, int (*)(std::FILE *)> out(std::tmpfile(), &std::fclose);
+            std::unique_ptr<std::FILE, int (*)(std::FILE *)> err(std::tmpfile(), &std::fclose);
+            QCOMPARE(runWayfixCli(arguments, in.get(), out.get(), err.get()), int(Ran));
+            std::rewind(out.get());
+            QByteArray printed;
+            char buffer[4096];
+            for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, out.get())) > 0;)
+                printed.append(buffer, qsizetype(got));
+            QStringList lines = QString::fromUtf8(printed).split(u'\n', Qt::SkipEmptyParts);
+            QCOMPARE(lines.size(), planned.size() + 1);  // and the closing line
+            for (qsizetype i = 1; i < planned.size(); ++i)
+                QCOMPARE(lines.at(i), cliLine(photos.at(i).path, planned.at(i)));
+            // The unusable name keeps its bytes; the rest of its line is compared.
+            QCOMPARE(lines.at(0).section(u'\t', 1), cliLine(QString(), planned.at(0)).mid(1));
+        }
+        {
+            ScriptedFeedback view;
+            view.otherwise = Answer::Yes;
+            session.run(view, RunMode::Write);
+            compareWith(view, GeotagOutcome::Written);
+        }
+    }
+
+    // The track time a photo meets, and how far it lies from it.
+    void matchedTrackTime_data()
+    {
+        QTest::addColumn<int>("clockOffset");
+        QTest::addColumn<bool>("interpolate");
+        QTest::addColumn<int>("maxGap");
+        QTest::addColumn<QTime>("taken");
+        QTest::addColumn<QTime>("cameraTime");
+        QTest::addColumn<QTime>("trackTime");  // invalid: no match
+        QTest::addColumn<int>("difference");
+
+        QTest::newRow("earlier point")
+            << 0 << false << 0 << QTime(12, 0, 45) << QTime(12, 0, 45) << QTime(12, 0, 0) << 45;
+        QTest::newRow("nearer point, interpolated")
+            << 0 << true << 0 << QTime(12, 0, 45) << QTime(12, 0, 45) << QTime(12, 1, 0) << -15;
+        QTest::newRow("clock offset")
+            << -50 << false << 0 << QTime(12, 1, 35) << QTime(12, 0, 45) << QTime(12, 0, 0) << 45;
+        QTest::newRow("last segment end, no limit")
+            << 0 << false << 0 << QTime(12, 20, 0) << QTime(12, 20, 0) << QTime(12, 5, 0) << 900;
+        QTest::newRow("gap") << 0 << false << 120 << QTime(12, 20, 0) << QTime(12, 20, 0) << QTime()
+                             << 0;
+        QTest::newRow("outside") << 0 << false << 0 << QTime(13, 0, 0) << QTime(13, 0, 0) << QTime()
+                                 << 0;
+    }
+
+    void matchedTrackTime()
+    {
+        QFETCH(int, clockOffset);
+        QFETCH(bool, interpolate);
+        QFETCH(int, maxGap);
+        QFETCH(QTime, taken);
+        QFETCH(QTime, cameraTime);
+        QFETCH(QTime, trackTime);
+        QFETCH(int, difference);
+        TimeSettings zone {.useLocalTime = false, .selectedZone = QStringLiteral("(UTC+02:00)")};
+        GeotagSession session(QTimeZone::utc());
+        session.setTimeSettings(zone);
+        QVERIFY(session.openTrack(m_gpx));
+
+        PlanSettings settings;
+        settings.options.clockOffsetSeconds = clockOffset;
+        settings.options.interpolate = interpolate;
+        settings.options.maxGapSeconds = maxGap;
+        settings.timeSettings = zone;
+        const QList<PhotoPlan> plans = planPhotos(
+            {dated(taken.hour(), taken.minute(), taken.second())}, session.track(), settings);
+        QCOMPARE(plans.size(), 1);
+        const PhotoPlan &plan = plans.constFirst();
+        QCOMPARE(plan.cameraTime,
+                 dated(cameraTime.hour(), cameraTime.minute(), cameraTime.second()).dateTaken);
+        if (!trackTime.isValid()) {
+            QCOMPARE(plan.action, PlannedAction::Skip);
+            QCOMPARE(plan.trackTime, SerialDate(0));
+            return;
+        }
+        QCOMPARE(plan.action, PlannedAction::Write);
+        QCOMPARE(dateTimeToDisplayText(plan.trackTime),
+                 dateTimeToDisplayText(
+                     dated(trackTime.hour(), trackTime.minute(), trackTime.second()).dateTaken));
+        QCOMPARE(plan.differenceSeconds, qint64(difference));
+    }
+
+    // Cancel stops the survey between photos: every command sent was answered, and its
+    // ExifTool is gone by the time finished() arrives.
+    void cancelLeavesNothingRunning()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString log = dir.filePath(QStringLiteral("commands.log"));
+        qputenv("WAYFIX_FAKE_LOG", QFile::encodeName(log));
+        QStringList files;
+        for (int i = 0; i < 300; ++i) {
+            QFile file(dir.filePath(QStringLiteral("p%1.jpg").arg(i, 3, 10, QLatin1Char('0'))));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("ExifIFD\tDateTimeOriginal\t2024:06:01 12:00:30\n");
+            files << file.fileName();
+        }
+        const auto fake = [] {
+            return std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL));
+        };
+        // The count sees a fake ExifTool while it runs, and not once it has been stopped.
+        {
+            MetadataEngine engine(fake());
+            QCOMPARE(childrenNamed("fakeexiftool"), 1);
+            engine.stopExifTool();
+            QCOMPARE(childrenNamed("fakeexiftool"), 0);
+            QVERIFY(!engine.exifToolRunning());
+        }
+        QFile::remove(log);
+
+        PhotoSurvey survey(fake);
+        QSignalSpy read(&survey, &PhotoSurvey::photoRead);
+        QSignalSpy finished(&survey, &PhotoSurvey::finished);
+        survey.start(files);
+        survey.cancel();
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.at(0).at(0).toBool(), true);
+        QVERIFY(!survey.running());
+        QCOMPARE(childrenNamed("fakeexiftool"), 0);
+        QVERIFY2(read.size() < files.size(), QByteArray::number(read.size()).constData());
+        // The version command, then one read per photo reported.
+        const QList<QStringList> commands = loggedCommands(log);
+        QCOMPARE(commands.size(), read.size() + 1);
+        for (qsizetype i = 1; i < commands.size(); ++i)
+            QCOMPARE(commands.at(i).last(), files.at(i - 1));
+        qunsetenv("WAYFIX_FAKE_LOG");
+    }
+
+    // Uncancelled, every photo is read in order and the survey ends by itself.
+    void readsEveryPhoto()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QStringList files;
+        for (int i = 0; i < 5; ++i) {
+            QFile file(dir.filePath(QStringLiteral("p%1.jpg").arg(i)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(i == 2
+                           ? "GPS\tGPSLatitude\t10\nGPS\tGPSLatitudeRef\tN\nGPS\tGPSLongitude\t20"
+                             "\nGPS\tGPSLongitudeRef\tE\n"
+                           : "ExifIFD\tDateTimeOriginal\t2024:06:01 12:00:30\n");
+            files << file.fileName();
+        }
+        PhotoSurvey survey(
+            [] { return std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)); });
+        QSignalSpy read(&survey, &PhotoSurvey::photoRead);
+        QSignalSpy finished(&survey, &PhotoSurvey::finished);
+        survey.start(files);
+        QVERIFY(finished.wait(10000));
+        QCOMPARE(finished.at(0).at(0).toBool(), false);
+        QCOMPARE(read.size(), files.size());
+        for (int i = 0; i < read.size(); ++i) {
+            QCOMPARE(read.at(i).at(0).toInt(), i);
+            const auto photo = read.at(i).at(1).value<SurveyedPhoto>();
+            QCOMPARE(photo.path, files.at(i));
+            QVERIFY(photo.surveyed && photo.answered);
+            QCOMPARE(photo.hasPosition, i == 2);
+            QCOMPARE(photo.dateTaken != 0, i != 2);
+        }
+        QCOMPARE(childrenNamed("fakeexiftool"), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPhotoSurvey)
+#include "tst_photosurvey.moc"

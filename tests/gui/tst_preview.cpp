@@ -1,0 +1,329 @@
+// The preview window: its rows, their sorting and the count line offscreen; reading through a
+// fake ExifTool of its own, deciding again on a change of settings without a single further
+// command, and Cancel.
+
+#include "geotag/geotagsession.h"
+#include "mainwindow.h"
+#include "messagebox.h"
+#include "previewmodel.h"
+#include "previewwindow.h"
+
+#include "fakelog.h"
+#include "isolatedconfig.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+SerialDate at(int hour, int minute, int second)
+{
+    SerialDate date = 0, time = 0;
+    tryEncodeDate(2021, 6, 1, date);
+    tryEncodeTime(hour, minute, second, time);
+    return date + time;
+}
+
+// Camera time: 14:00 to 14:10, a point every five minutes.
+Track track()
+{
+    return {{"47.5", "8.25", "400", at(14, 0, 0)},
+            {"47.55", "8.3", "450", at(14, 5, 0)},
+            {"47.6", "8.35", "500", at(14, 10, 0)}};
+}
+
+SurveyedPhoto photo(const char *name, SerialDate taken, bool hasPosition = false,
+                    WriteProtection protection = WriteProtection::Writable)
+{
+    SurveyedPhoto photo;
+    photo.path = QStringLiteral("/photos/") + QLatin1String(name);
+    photo.surveyed = photo.answered = true;
+    photo.dateTaken = taken;
+    photo.hasPosition = hasPosition;
+    photo.protection = protection;
+    return photo;
+}
+
+// In the run's order.
+QList<SurveyedPhoto> photos()
+{
+    SurveyedPhoto raw = photo("e.nef", at(14, 9, 0));
+    raw.sidecarTarget = raw.sidecarTargetForced = true;
+    raw.sidecar = QStringLiteral("/photos/e.xmp");
+    SurveyedPhoto gone = photo("g.jpg", at(14, 1, 0), false, WriteProtection::Missing);
+    return {photo("c.jpg", at(14, 6, 40)),
+            photo("a.jpg", at(13, 0, 0)),
+            photo("d.jpg", at(14, 2, 0), true),
+            photo("b.jpg", 0),
+            raw,
+            photo("f.jpg", at(14, 3, 0), false, WriteProtection::Protected),
+            gone,
+            photo("h.jpg", at(15, 0, 0))};
+}
+
+QStringList column(const QAbstractItemModel &model, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < model.rowCount(); ++row)
+        texts << model.index(row, column).data().toString();
+    return texts;
+}
+
+void writeFile(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+// Ten minutes from 14:00 to 14:10 Berlin summer time.
+const QByteArray TenMinutes =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<gpx version=\"1.1\" creator=\"test\" xmlns=\"http://www.topografix.com/GPX/1/1\">\n"
+    " <trk><trkseg>\n"
+    "  <trkpt lat=\"47.5\" lon=\"8.25\"><ele>400</ele><time>2021-06-01T12:00:00Z</time></trkpt>\n"
+    "  <trkpt lat=\"47.6\" lon=\"8.35\"><ele>500</ele><time>2021-06-01T12:10:00Z</time></trkpt>\n"
+    " </trkseg></trk>\n"
+    "</gpx>\n";
+
+QByteArray photoTaken(const char *date)
+{
+    return QByteArray("ExifIFD\tDateTimeOriginal\t") + date + "\n";
+}
+
+std::unique_ptr<ExifToolProcess> fakeExifTool()
+{
+    return std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL));
+}
+
+}  // namespace
+
+class TestPreview : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<IsolatedConfig> m_config;
+    std::unique_ptr<GeotagSession> m_session;
+
+    static PlanSettings plain()
+    {
+        PlanSettings settings;
+        settings.timeSettings.useLocalTime = false;
+        return settings;
+    }
+
+private slots:
+    void init()
+    {
+        m_config = std::make_unique<IsolatedConfig>();
+        m_session = std::make_unique<GeotagSession>(QTimeZone("Europe/Berlin"));
+        m_session->loadSettings();
+        MessageBox::setHook(
+            [](const QString &, MessageKind, MessageButtons) { return Answer::OK; });
+    }
+
+    void cleanup()
+    {
+        MessageBox::setHook(nullptr);
+        m_session.reset();
+        qunsetenv("WAYFIX_FAKE_LOG");
+    }
+
+    void rowsShowWhatStartWillDo()
+    {
+        const Track points = track();
+        PreviewModel model;
+        model.setPhotos(photos());
+        QCOMPARE(model.rowCount(), 8);
+        QCOMPARE(model.countText(), QStringLiteral("8 still to read"));
+        model.replan(points, plain());
+        QCOMPARE(
+            column(model, PreviewModel::NameColumn),
+            QStringList({"c.jpg", "a.jpg", "d.jpg", "b.jpg", "e.nef", "f.jpg", "g.jpg", "h.jpg"}));
+        QCOMPARE(column(model, PreviewModel::ActionColumn),
+                 QStringList({"Write into the photo", "Skip: outside the track",
+                              "Will ask: has GPS data", "Skip: no date taken", "Write into e.xmp",
+                              "Will ask: write-protected", "Skip: the file is missing",
+                              "Skip: outside the track"}));
+        QCOMPARE(column(model, PreviewModel::TrackTimeColumn).at(0),
+                 dateTimeToDisplayText(at(14, 5, 0)));
+        QCOMPARE(column(model, PreviewModel::DifferenceColumn),
+                 QStringList({"+0:01:40", "", "+0:02:00", "", "+0:04:00", "+0:03:00", "", ""}));
+        QCOMPARE(
+            column(model, PreviewModel::PositionColumn),
+            QStringList({"47.55, 8.3", "", "47.5, 8.25", "", "47.55, 8.3", "47.5, 8.25", "", ""}));
+        QCOMPARE(model.countText(),
+                 QStringLiteral("2 to write, 1 with GPS data (will ask), 1 write-protected (will "
+                                "ask), 2 outside the track, 1 without a date, 1 missing"));
+    }
+
+    void rowsSortByColumn_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QStringList>("names");
+
+        QTest::newRow("name") << int(PreviewModel::NameColumn) << int(Qt::AscendingOrder)
+                              << QStringList {"a.jpg", "b.jpg", "c.jpg", "d.jpg",
+                                              "e.nef", "f.jpg", "g.jpg", "h.jpg"};
+        QTest::newRow("name, descending")
+            << int(PreviewModel::NameColumn) << int(Qt::DescendingOrder)
+            << QStringList {"h.jpg", "g.jpg", "f.jpg", "e.nef", "d.jpg", "c.jpg", "b.jpg", "a.jpg"};
+        // By the time, not its text; no date first (the missing g.jpg is never read).
+        QTest::newRow("date taken")
+            << int(PreviewModel::DateColumn) << int(Qt::AscendingOrder)
+            << QStringList {"b.jpg", "g.jpg", "a.jpg", "d.jpg", "f.jpg", "c.jpg", "e.nef", "h.jpg"};
+        // Unmatched photos after every difference, in the run's order.
+        QTest::newRow("difference")
+            << int(PreviewModel::DifferenceColumn) << int(Qt::AscendingOrder)
+            << QStringList {"c.jpg", "d.jpg", "f.jpg", "e.nef", "a.jpg", "b.jpg", "g.jpg", "h.jpg"};
+        QTest::newRow("what Start does")
+            << int(PreviewModel::ActionColumn) << int(Qt::AscendingOrder)
+            << QStringList {"c.jpg", "e.nef", "d.jpg", "f.jpg", "b.jpg", "a.jpg", "h.jpg", "g.jpg"};
+    }
+
+    void rowsSortByColumn()
+    {
+        QFETCH(int, column);
+        QFETCH(int, order);
+        QFETCH(QStringList, names);
+        const Track points = track();
+        PreviewModel model;
+        model.setPhotos(photos());
+        model.replan(points, plain());
+        QSortFilterProxyModel proxy;
+        proxy.setSourceModel(&model);
+        proxy.setSortRole(PreviewModel::SortRole);
+        proxy.sort(column, Qt::SortOrder(order));
+        QCOMPARE(::column(proxy, PreviewModel::NameColumn), names);
+    }
+
+    // The window reads the photos once with its own ExifTool; a new zone and a clock correction
+    // decide them again without a single command.
+    void settingsDecideAgainWithoutReading()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QString log = work.filePath(QStringLiteral("commands.log"));
+        const QString folder = work.filePath(QStringLiteral("photos"));
+        QVERIFY(QDir().mkpath(folder));
+        writeFile(work.filePath(QStringLiteral("track.gpx")), TenMinutes);
+        writeFile(folder + QStringLiteral("/a.jpg"), photoTaken("2021:06:01 14:00:30"));
+        writeFile(folder + QStringLiteral("/b.jpg"), photoTaken("2021:06:01 14:05:00"));
+        writeFile(folder + QStringLiteral("/c.jpg"), photoTaken("2021:06:01 12:05:00"));
+        writeFile(folder + QStringLiteral("/d.jpg"), "no date\n");
+        writeFile(folder + QStringLiteral("/e.nef"), photoTaken("2021:06:01 14:07:00"));
+        qputenv("WAYFIX_FAKE_LOG", QFile::encodeName(log));
+
+        MainWindow window(*m_session);
+        window.setPreviewProcesses(fakeExifTool);
+        window.openGpsFile(work.filePath(QStringLiteral("track.gpx")));
+        window.selectImageFolder(folder);
+        QAction *preview = window.findChild<QAction *>(QStringLiteral("miPreview"));
+        QVERIFY(preview);
+        preview->trigger();
+        PreviewWindow *previewWindow = window.previewWindow();
+        QVERIFY(previewWindow);
+        QVERIFY(previewWindow->isVisible());
+        QVERIFY(previewWindow->isWindow());
+        QTRY_VERIFY(!previewWindow->reading());
+        auto *count = previewWindow->findChild<QLabel *>(QStringLiteral("laCount"));
+        QTRY_COMPARE(count->text(),
+                     QStringLiteral("3 to write, 1 outside the track, 1 without a date"));
+        QVERIFY(
+            !previewWindow->findChild<QProgressBar *>(QStringLiteral("pbReading"))->isVisible());
+        auto *table = previewWindow->findChild<QTableView *>(QStringLiteral("tvPhotos"));
+        QCOMPARE(table->model()->rowCount(), 5);
+        const qsizetype commands = loggedCommands(log).size();
+        QCOMPARE(commands, 6);  // the version, then one read per photo
+
+        // Camera time is UTC: c.jpg's 12:05 meets the track, the others do not.
+        TimeSettings zone;
+        zone.useLocalTime = false;
+        zone.selectedZone = QStringLiteral("(UTC+00:00) UTC");
+        m_session->setTimeSettings(zone);
+        window.loadTrack();
+        QCOMPARE(count->text(),
+                 QStringLiteral("1 to write, 3 outside the track, 1 without a date"));
+
+        // A clock two hours fast, confirmed in the matching options: back to the first answer,
+        // shifted.
+        QTimer::singleShot(0, this, [] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            dialog->findChild<QLineEdit *>(QStringLiteral("leClockOffset"))
+                ->setText(QStringLiteral("-2:00:00"));
+            dialog->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+        });
+        window.showMatchingOptions();
+        QCOMPARE(m_session->matchOptions().clockOffsetSeconds, -7200);
+        QCOMPARE(count->text(),
+                 QStringLiteral("3 to write, 1 outside the track, 1 without a date"));
+
+        // RAW files kept in sidecars: e.nef's write goes to its sidecar.
+        const auto actionOf = [&](const char *name) {
+            const PreviewModel &model = *previewWindow->model();
+            for (int row = 0; row < model.rowCount(); ++row) {
+                if (model.index(row, PreviewModel::NameColumn).data() == QLatin1String(name))
+                    return model.index(row, PreviewModel::ActionColumn).data().toString();
+            }
+            return QString();
+        };
+        QCOMPARE(actionOf("e.nef"), QStringLiteral("Write into the photo"));
+        QCOMPARE(actionOf("a.jpg"), QStringLiteral("Write into the photo"));
+        QTimer::singleShot(0, this, [] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            dialog->findChild<QCheckBox *>(QStringLiteral("cbForceSidecar"))->setChecked(true);
+            dialog->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+        });
+        window.showRawFilesSettings();
+        QVERIFY(m_session->forceSidecar());
+        QCOMPARE(actionOf("e.nef"), QStringLiteral("Write into e.xmp"));
+        QCOMPARE(actionOf("a.jpg"), QStringLiteral("Write into the photo"));
+        QCOMPARE(loggedCommands(log).size(), commands);
+    }
+
+    // Cancel stops the reading: the rows not reached say so, and the window is usable.
+    void cancelStopsReading()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        writeFile(work.filePath(QStringLiteral("track.gpx")), TenMinutes);
+        for (int i = 0; i < 400; ++i)
+            writeFile(work.filePath(QStringLiteral("p%1.jpg").arg(i, 3, 10, QLatin1Char('0'))),
+                      photoTaken("2021:06:01 14:00:30"));
+        m_session->openTrack(work.filePath(QStringLiteral("track.gpx")));
+        m_session->chooseFolder(work.path());
+        PreviewWindow preview(*m_session, fakeExifTool);
+        preview.show();
+        preview.readPhotos();
+        auto *cancel = preview.findChild<QPushButton *>(QStringLiteral("btnCancel"));
+        QVERIFY(cancel->isVisible());
+        cancel->click();
+        QTRY_VERIFY(!preview.reading());
+        QTRY_VERIFY(!cancel->isVisible());
+        const QString text = preview.findChild<QLabel *>(QStringLiteral("laCount"))->text();
+        QVERIFY2(text.contains(QLatin1String("still to read")), qPrintable(text));
+    }
+};
+
+QTEST_MAIN(TestPreview)
+#include "tst_preview.moc"
