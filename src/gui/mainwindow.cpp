@@ -7,8 +7,10 @@
 #include "dialogs/timezonedialog.h"
 #include "geotag/appinfo.h"
 #include "geotag/geotagsession.h"
+#include "mapwindow.h"
 #include "messagebox.h"
 #include "time/zonenames.h"
+#include "util/decimal.h"
 #include "util/messages.h"
 #include "widgets/clicklabel.h"
 #include "widgets/elidedlabel.h"
@@ -27,6 +29,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -76,6 +79,25 @@ QFrame *bevelPanel(QWidget *parent, const char *name, const QRect &geometry)
     return panel;
 }
 
+// Where a run placed a photo, for the map; false when it placed it nowhere.
+bool placedPhoto(const GeotagFileResult &result, MapPhoto &photo)
+{
+    if (result.outcome != GeotagOutcome::Written && result.outcome != GeotagOutcome::WouldWrite)
+        return false;
+    double latitude = 0;
+    double longitude = 0;
+    if (!parseDecimal(QStringView(result.position.latitude), latitude) ||
+        !parseDecimal(QStringView(result.position.longitude), longitude))
+        return false;
+    // The texts may be unsigned, with the hemisphere in the reference alone.
+    if (result.position.latitudeRef == QLatin1String("S"))
+        latitude = -std::abs(latitude);
+    if (result.position.longitudeRef == QLatin1String("W"))
+        longitude = -std::abs(longitude);
+    photo = {QFileInfo(result.path).fileName(), latitude, longitude};
+    return true;
+}
+
 // The run's questions in message boxes, its progress in the window.
 class WindowFeedback : public GeotagFeedback {
 public:
@@ -117,6 +139,9 @@ public:
     {
         if (result.outcome == GeotagOutcome::Failed)
             m_notWritten << QFileInfo(result.path).fileName();
+        MapPhoto photo;
+        if (placedPhoto(result, photo))
+            m_placed << photo;
     }
 
     void runEnded(const QString &reason) override
@@ -126,6 +151,8 @@ public:
 
     // The photos ExifTool could not write, by name.
     const QStringList &notWritten() const { return m_notWritten; }
+    // The photos written or to be written, where they were placed.
+    const QList<MapPhoto> &placed() const { return m_placed; }
 
 private:
     QWidget *m_window;
@@ -133,6 +160,7 @@ private:
     ElidedLabel *m_fileLabel;
     bool m_busy = false;
     QStringList m_notWritten;
+    QList<MapPhoto> m_placed;
 };
 
 }  // namespace
@@ -194,6 +222,7 @@ void MainWindow::createMenu()
         QT_TR_NOOP("Geotag RAW files"), &MainWindow::showRawFilesSettings);
     add(extras, "miMatchingOptions", QT_TR_NOOP("Matching options..."),
         QT_TR_NOOP("Matching options"), &MainWindow::showMatchingOptions);
+    add(extras, "miMap", QT_TR_NOOP("Map..."), QT_TR_NOOP("Map"), &MainWindow::showMap);
     QMenu *help = named(bar->addMenu(tr("Help")), "miHelp");
     add(help, "miContents", QT_TR_NOOP("Contents"), QT_TR_NOOP("Contents"), &MainWindow::showHelp)
         ->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
@@ -312,6 +341,8 @@ void MainWindow::updateTrack(const std::function<void()> &load, bool opened)
     load();
     QApplication::restoreOverrideCursor();
     const Track &track = m_session.track();
+    if (m_mapWindow)
+        m_mapWindow->view()->setTrack(track);
     if (track.empty()) {
         clearTrackLabels();
         MessageBox::ask(message(MsgNoTrackPoints), MessageKind::Information, OkButton, this);
@@ -394,7 +425,10 @@ void MainWindow::startGeotagging()
         WindowFeedback feedback(this, m_pbTotal, m_laProcessingFile);
         const int skipped = m_session.run(feedback);
         finished = finishedText(skipped, feedback.notWritten());
+        m_placedPhotos = feedback.placed();
     }
+    if (m_mapWindow)
+        m_mapWindow->view()->setPhotos(m_placedPhotos);
     // The names of photos not written can be more than the label shows.
     m_laStart->setText(finished);
     m_laStart->setToolTip(finished);
@@ -426,6 +460,18 @@ void MainWindow::showMatchingOptions()
     if (!m_matchingDialog)
         m_matchingDialog = new MatchingDialog(m_session, this);
     m_matchingDialog->exec();
+}
+
+void MainWindow::showMap()
+{
+    if (!m_mapWindow) {
+        m_mapWindow = new MapWindow(this);
+        m_mapWindow->view()->setTrack(m_session.track());
+        m_mapWindow->view()->setPhotos(m_placedPhotos);
+    }
+    m_mapWindow->show();
+    m_mapWindow->raise();
+    m_mapWindow->activateWindow();
 }
 
 void MainWindow::showHelp()

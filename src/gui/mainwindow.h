@@ -1,5 +1,8 @@
 #pragma once
 
+#include "widgets/mapview.h"
+
+#include <QList>
 #include <QMainWindow>
 
 #include <functional>
@@ -12,6 +15,7 @@ class QPushButton;
 class ClickLabel;
 class ElidedLabel;
 class AboutDialog;
+class MapWindow;
 class MatchingDialog;
 class RawFilesDialog;
 class TimeZoneDialog;
@@ -34,6 +38,8 @@ public:
     void selectImageFolder(const QString &folder);
 
     bool viewerInstalled() const { return m_viewerInstalled; }
+    // The map window once Extras > Map... has opened it; none before.
+    MapWindow *mapWindow() const { return m_mapWindow; }
 
 public slots:
     void openGpsFileDialog();
@@ -42,6 +48,7 @@ public slots:
     void showTimeZoneSettings();
     void showRawFilesSettings();
     void showMatchingOptions();
+    void showMap();
     void showHelp();
     void openWebsite();
     void openSocialMedia();
@@ -67,6 +74,9 @@ private:
     TimeZoneDialog *m_timeZoneDialog = nullptr;
     RawFilesDialog *m_rawFilesDialog = nullptr;
     MatchingDialog *m_matchingDialog = nullptr;
+    MapWindow *m_mapWindow = nullptr;
+    // The photos the last run placed, for the map.
+    QList<MapPhoto> m_placedPhotos;
 
     QPushButton *m_btnGpsFile;
     ElidedLabel *m_laGpxFile;

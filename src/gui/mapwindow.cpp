@@ -1,0 +1,19 @@
+#include "mapwindow.h"
+
+#include "widgets/mapview.h"
+#include "widgets/tilesource.h"
+
+#include <QVBoxLayout>
+
+MapWindow::MapWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("frmMap"));
+    setWindowTitle(tr("Map"));
+    m_view = new MapView(this);
+    m_view->setObjectName(QStringLiteral("mapView"));
+    m_view->setTileSource(TileSource::fromSettings());
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+    resize(m_view->sizeHint());
+}
