@@ -499,9 +499,18 @@ private slots:
         QCOMPARE(server.paths.size(), fetched);
     }
 
-    // Tiles that went out of view before their turn are never asked for.
+    // Tiles that went out of view, or whose map was closed, before their turn are never asked
+    // for.
+    void tilesOutOfViewAreDropped_data()
+    {
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("moved away") << false;
+        QTest::newRow("closed") << true;
+    }
+
     void tilesOutOfViewAreDropped()
     {
+        QFETCH(bool, closed);
         TileServer server;
         QVERIFY(server.listen());
         server.holdMs = -1;
@@ -511,9 +520,12 @@ private slots:
         const int firstZoom = view->zoom();
         QTRY_COMPARE(server.waiting(), 2);
         QVERIFY(view->tileSource()->queued() >= 4);
-        view->setView(-33.8688, 151.2093, 5);
-        view->grab();
-        server.release();
+        if (closed) {
+            view->hide();
+        } else {
+            view->setView(-33.8688, 151.2093, 5);
+            view->grab();
+        }
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
                 server.release();
@@ -525,7 +537,7 @@ private slots:
         for (const QString &path : std::as_const(server.paths))
             firstView += path.startsWith(firstPrefix);
         QCOMPARE(firstView, 2);
-        QVERIFY(server.paths.size() > 2);
+        QCOMPARE(server.paths.size() > 2, !closed);
         QVERIFY(server.mostOpen <= 2);
     }
 

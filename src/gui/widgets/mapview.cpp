@@ -224,6 +224,14 @@ void MapView::showEvent(QShowEvent *event)
         fitToTrack();
 }
 
+void MapView::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // A closed map wants no more tiles.
+    if (m_tiles)
+        m_tiles->request({});
+}
+
 void MapView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
