@@ -465,7 +465,7 @@ void MainWindow::showMatchingOptions()
 void MainWindow::showMap()
 {
     if (!m_mapWindow) {
-        m_mapWindow = new MapWindow(this);
+        m_mapWindow = new MapWindow(m_session, this);
         m_mapWindow->view()->setTrack(m_session.track());
         m_mapWindow->view()->setPhotos(m_placedPhotos);
     }

@@ -3,7 +3,6 @@
 #include "mainwindow.h"
 #include "mapwindow.h"
 #include "messagebox.h"
-#include "settings/programsettings.h"
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
 #include "util/messages.h"
@@ -642,10 +641,7 @@ private slots:
     void mapShowsTheTrackAndThePhotosARunPlaced()
     {
         // No tile server is reached from here.
-        {
-            SettingsStore store(QString::fromLatin1(ProgramKey));
-            writeMapTileSettings({false, QString()}, store);
-        }
+        m_session->storeMapTileSettings({false, QString()});
         QTemporaryDir work;
         const QString folder = work.filePath(QStringLiteral("photos"));
         QVERIFY(QDir().mkpath(folder));

@@ -1,6 +1,7 @@
 // The map: the projection, the track and markers drawn where they belong, the mouse, and tiles
 // from a local server that counts what it is asked, never from outside.
 
+#include "geotag/geotagsession.h"
 #include "messagebox.h"
 #include "settings/programsettings.h"
 #include "settings/settingskeys.h"
@@ -169,8 +170,13 @@ int countColour(const QImage &image, const QRect &area, QRgb colour)
 
 void storeTiles(bool enabled, const QString &url)
 {
-    SettingsStore store(QString::fromLatin1(ProgramKey));
-    writeMapTileSettings({enabled, url}, store);
+    GeotagSession().storeMapTileSettings({enabled, url});
+}
+
+// The tiles the stored settings name.
+TileSource *storedTileSource()
+{
+    return TileSource::fromSettings(GeotagSession().mapTileSettings());
 }
 
 }  // namespace
@@ -185,7 +191,7 @@ class TestMapView : public QObject {
     std::unique_ptr<MapView> shownMap(QSize size = {400, 300})
     {
         auto view = std::make_unique<MapView>();
-        view->setTileSource(TileSource::fromSettings());
+        view->setTileSource(storedTileSource());
         view->setTrack(twoSegments());
         view->resize(size);
         view->show();
@@ -293,9 +299,9 @@ private slots:
         QCOMPARE(read.urlTemplate, QStringLiteral("http://tiles.example/{z}/{x}/{y}.png"));
         writeMapTileSettings({true, QString()}, store);
         QCOMPARE(readMapTileSettings(store).urlTemplate, QString::fromLatin1(DefaultMapTileUrl));
-        QVERIFY(TileSource::fromSettings() != nullptr);
-        writeMapTileSettings({false, QString()}, store);
-        QVERIFY(TileSource::fromSettings() == nullptr);
+        QVERIFY(std::unique_ptr<TileSource>(storedTileSource()));
+        storeTiles(false, QString());
+        QVERIFY(!std::unique_ptr<TileSource>(storedTileSource()));
     }
 
     // Each segment is a line of its own through its points; a point without a fix is left out,

@@ -10,9 +10,6 @@
 #include "mainwindow.h"
 #include "mapwindow.h"
 #include "messagebox.h"
-#include "settings/programsettings.h"
-#include "settings/settingskeys.h"
-#include "settings/settingsstore.h"
 #include "startup.h"
 
 #include "isolatedconfig.h"
@@ -131,11 +128,8 @@ private slots:
         RawFilesDialog rawFiles(session);
         MatchingDialog matching(session);
         AboutDialog about(session.exifToolText());
-        {
-            SettingsStore store(QString::fromLatin1(ProgramKey));
-            writeMapTileSettings({false, QString()}, store);
-        }
-        MapWindow map;
+        session.storeMapTileSettings({false, QString()});
+        MapWindow map(session);
 
         QStringList texts = messages;
         for (const QWidget *widget : std::initializer_list<const QWidget *> {

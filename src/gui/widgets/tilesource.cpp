@@ -1,9 +1,7 @@
 #include "widgets/tilesource.h"
 
 #include "geotag/appinfo.h"
-#include "settings/programsettings.h"
-#include "settings/settingskeys.h"
-#include "settings/settingsstore.h"
+#include "geotag/geotagsession.h"
 
 #include <QDir>
 #include <QNetworkAccessManager>
@@ -47,10 +45,8 @@ TileSource::~TileSource()
         reply->disconnect(this);
 }
 
-TileSource *TileSource::fromSettings(QObject *parent)
+TileSource *TileSource::fromSettings(const MapTileSettings &settings, QObject *parent)
 {
-    const SettingsStore store(QString::fromLatin1(ProgramKey));
-    const MapTileSettings settings = readMapTileSettings(store);
     if (!settings.enabled)
         return nullptr;
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);

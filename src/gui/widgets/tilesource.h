@@ -9,6 +9,7 @@
 #include <QString>
 #include <QUrl>
 
+struct MapTileSettings;
 class QNetworkAccessManager;
 class QNetworkReply;
 
@@ -34,9 +35,8 @@ public:
     TileSource(const QString &urlTemplate, const QString &cacheFolder, QObject *parent = nullptr);
     ~TileSource() override;
 
-    // The source the stored settings name, cached in the user's cache folder; none when tiles
-    // are off.
-    static TileSource *fromSettings(QObject *parent = nullptr);
+    // The source the settings name, cached in the user's cache folder; none when tiles are off.
+    static TileSource *fromSettings(const MapTileSettings &settings, QObject *parent = nullptr);
     // "Wayfixer/1.80 (...)": how every request names the program.
     static QByteArray userAgent();
 
