@@ -50,11 +50,13 @@ public:
     int open = 0;
     int mostOpen = 0;
 
-    bool listen()
+    bool listen(quint16 port = 0)
     {
-        connect(&m_server, &QTcpServer::newConnection, this, &TileServer::accept);
-        return m_server.listen(QHostAddress::LocalHost, 0);
+        connect(&m_server, &QTcpServer::newConnection, this, &TileServer::accept,
+                Qt::UniqueConnection);
+        return m_server.listen(QHostAddress::LocalHost, port);
     }
+    quint16 port() const { return m_server.serverPort(); }
     void close() { m_server.close(); }
     QString urlTemplate() const
     {
@@ -545,6 +547,27 @@ private slots:
         QCOMPARE(firstView, 2);
         QCOMPARE(server.paths.size() > 2, !closed);
         QVERIFY(server.mostOpen <= 2);
+    }
+
+    // A map opened again asks once more for the tiles that failed: the server may be back.
+    void failedTilesAreAskedForAgainWhenTheMapIsOpenedAgain()
+    {
+        TileServer server;
+        QVERIFY(server.listen());
+        const quint16 port = server.port();
+        storeTiles(true, server.urlTemplate());
+        server.close();
+        const auto view = shownMap();
+        QVERIFY(view);
+        view->grab();
+        QTRY_VERIFY_WITH_TIMEOUT(view->tileSource()->idle(), 20000);
+        view->hide();
+        QVERIFY(server.listen(port));
+        view->show();
+        view->grab();
+        QTRY_VERIFY_WITH_TIMEOUT(!server.paths.isEmpty() && view->tileSource()->idle(), 20000);
+        const QImage image = view->grab().toImage();
+        QVERIFY(near(pixel(image, view->toScreen(47.52, 8.57)), server.colour));
     }
 
     // Without tiles the map still draws the track on a plain background with its grid and scale

@@ -220,6 +220,9 @@ void MapView::zoomAbout(const QPointF &point, int zoom)
 void MapView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    // Opened again, the map tries the tiles that failed before: the connection may be back.
+    if (m_tiles)
+        m_tiles->forgetFailures();
     if (m_fitPending)
         fitToTrack();
 }

@@ -24,8 +24,8 @@ size_t qHash(const TileKey &key, size_t seed = 0);
 
 // Raster tiles from a tile server, kept in a disk cache that honours the server's cache headers.
 // Tile servers run on donations and ask for restraint: only the tiles asked for are fetched, two
-// at a time, each at most once per source (a tile that failed is not asked for again), and every
-// request names the program.
+// at a time, each at most once (a tile that failed is asked for again only after
+// forgetFailures()), and every request names the program.
 class TileSource : public QObject {
     Q_OBJECT
 public:
@@ -46,6 +46,9 @@ public:
     // The tiles now on screen, most wanted first: those not loaded yet are fetched; those
     // waiting for their turn that are no longer on screen are dropped.
     void request(const QList<TileKey> &visible);
+
+    // Tiles that failed may be asked for again, once each.
+    void forgetFailures() { m_failed.clear(); }
 
     int inFlight() const { return int(m_inFlight.size()); }
     int queued() const { return int(m_queue.size()); }
