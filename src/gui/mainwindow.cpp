@@ -7,10 +7,12 @@
 #include "dialogs/timezonedialog.h"
 #include "geotag/appinfo.h"
 #include "geotag/geotagsession.h"
+#include "mapwindow.h"
 #include "messagebox.h"
 #include "previewwindow.h"
 #include "time/zonenames.h"
 #include "track/trackformats.h"
+#include "util/decimal.h"
 #include "util/messages.h"
 #include "widgets/clicklabel.h"
 #include "widgets/elidedlabel.h"
@@ -77,6 +79,20 @@ QFrame *bevelPanel(QWidget *parent, const char *name, const QRect &geometry)
     bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     bevel->setGeometry(0, 0, geometry.width(), 2);
     return panel;
+}
+
+// The photos a run placed, as map markers. Waypoint texts carry their signs.
+QList<MapPhoto> mapPhotos(const MatchedPhotos &matched)
+{
+    QList<MapPhoto> photos;
+    for (const Waypoint &point : matched.waypoints()) {
+        double latitude = 0;
+        double longitude = 0;
+        if (parseDecimal(QStringView(point.latitude), latitude) &&
+            parseDecimal(QStringView(point.longitude), longitude))
+            photos.append({point.name, latitude, longitude});
+    }
+    return photos;
 }
 
 // The run's questions in message boxes, its progress in the window.
@@ -209,6 +225,7 @@ void MainWindow::createMenu()
         QT_TR_NOOP("Matching options"), &MainWindow::showMatchingOptions);
     add(extras, "miPreview", QT_TR_NOOP("Preview..."),
         QT_TR_NOOP("What Start will do with each photo"), &MainWindow::showPreview);
+    add(extras, "miMap", QT_TR_NOOP("Map..."), QT_TR_NOOP("Map"), &MainWindow::showMap);
     QMenu *help = named(bar->addMenu(tr("Help")), "miHelp");
     add(help, "miContents", QT_TR_NOOP("Contents"), QT_TR_NOOP("Contents"), &MainWindow::showHelp)
         ->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
@@ -333,6 +350,8 @@ void MainWindow::updateTrack(const std::function<void()> &load, bool opened)
     QApplication::restoreOverrideCursor();
     redecidePreview();
     const Track &track = m_session.track();
+    if (m_mapWindow)
+        m_mapWindow->view()->setTrack(track);
     const qsizetype files = m_session.trackFileCount();
     // A file gpsbabel could not convert is told by gpsbabel's own message; of several files,
     // after the file's name.
@@ -462,6 +481,8 @@ void MainWindow::startGeotagging()
         const int skipped = m_session.run(feedback);
         finished = finishedText(skipped, feedback.notWritten());
     }
+    if (m_mapWindow)
+        m_mapWindow->view()->setPhotos(mapPhotos(m_matched));
     // The names of photos not written can be more than the label shows.
     m_laStart->setText(finished);
     m_laStart->setToolTip(finished);
@@ -545,6 +566,18 @@ void MainWindow::redecidePreview()
 {
     if (m_preview)
         m_preview->redecide();
+}
+
+void MainWindow::showMap()
+{
+    if (!m_mapWindow) {
+        m_mapWindow = new MapWindow(m_session, this);
+        m_mapWindow->view()->setTrack(m_session.track());
+        m_mapWindow->view()->setPhotos(mapPhotos(m_matched));
+    }
+    m_mapWindow->show();
+    m_mapWindow->raise();
+    m_mapWindow->activateWindow();
 }
 
 void MainWindow::showHelp()

@@ -2,7 +2,7 @@
 
 #include "geotag/matchedphotos.h"
 #include "geotag/photosurvey.h"
-
+#include "widgets/mapview.h"
 #include <QMainWindow>
 #include <QStringList>
 
@@ -16,6 +16,7 @@ class QPushButton;
 class ClickLabel;
 class ElidedLabel;
 class AboutDialog;
+class MapWindow;
 class MatchingDialog;
 class PreviewWindow;
 class RawFilesDialog;
@@ -53,6 +54,8 @@ public:
     }
     // The preview window once opened, else null.
     PreviewWindow *previewWindow() const { return m_preview; }
+    // The map window once Extras > Map... has opened it; none before.
+    MapWindow *mapWindow() const { return m_mapWindow; }
 
 public slots:
     void openGpsFileDialog();
@@ -63,6 +66,7 @@ public slots:
     void showRawFilesSettings();
     void showMatchingOptions();
     void showPreview();
+    void showMap();
     void showHelp();
     void openWebsite();
     void openSocialMedia();
@@ -94,6 +98,7 @@ private:
     MatchingDialog *m_matchingDialog = nullptr;
     PreviewWindow *m_preview = nullptr;
     PhotoSurvey::ProcessFactory m_previewProcesses;
+    MapWindow *m_mapWindow = nullptr;
 
     QPushButton *m_btnGpsFile;
     ElidedLabel *m_laGpxFile;

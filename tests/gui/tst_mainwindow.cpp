@@ -1,11 +1,13 @@
 #include "geotag/appinfo.h"
 #include "geotag/geotagsession.h"
 #include "mainwindow.h"
+#include "mapwindow.h"
 #include "messagebox.h"
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
 #include "track/trackformats.h"
 #include "util/messages.h"
+#include "widgets/mapview.h"
 
 #include "fakelog.h"
 #include "isolatedconfig.h"
@@ -233,7 +235,8 @@ private slots:
         QCOMPARE(items, QStringList({"Open GPS file...", "Select image folder...",
                                      "Export matched photos...", "-", "Close",
                                      "Time zone settings...", "Geotag RAW files...",
-                                     "Matching options...", "Preview...", "Contents", "-",
+                                     "Matching options...", "Preview...", "Map...", "Contents",
+                                     "-",
                                      "Quorvel Systems Website", "Follow Us", "-", "About"}));
     }
 
@@ -848,6 +851,59 @@ private slots:
                      QStringLiteral("Could not save \"%1\": ").arg(nowhere)),
                  qPrintable(m_messages.constFirst().text));
         QCOMPARE(m_messages.constFirst().type, MessageKind::Warning);
+    }
+
+    // Extras > Map... opens the map beside the window, with the loaded track; after a run it
+    // marks the photos that were written where they were placed, and a new track replaces the
+    // old one.
+    void mapShowsTheTrackAndThePhotosARunPlaced()
+    {
+        // No tile server is reached from here.
+        m_session->storeMapTileSettings({false, QString()});
+        QTemporaryDir work;
+        const QString folder = work.filePath(QStringLiteral("photos"));
+        QVERIFY(QDir().mkpath(folder));
+        writeFile(work.filePath(QStringLiteral("track.gpx")), TenMinutes);
+        writeFile(folder + QStringLiteral("/a.jpg"), photoTaken("2021:06:01 14:00:30"));
+        writeFile(folder + QStringLiteral("/b.crw"),
+                  "ExifIFD\tDateTimeOriginal\t2021:06:01 14:01:00\n");
+        writeFile(folder + QStringLiteral("/c.jpg"), photoTaken("2021:06:01 14:05:30"));
+        writeFile(folder + QStringLiteral("/d.jpg"), photoTaken("2021:06:01 12:00:00"));
+        qputenv("WAYFIX_FAKE_LOG", QFile::encodeName(work.filePath(QStringLiteral("log"))));
+        m_session->startExifTool(
+            std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)));
+        MainWindow window(*m_session);
+        window.show();
+        window.openGpsFile(work.filePath(QStringLiteral("track.gpx")));
+        window.selectImageFolder(folder);
+        QVERIFY(!window.mapWindow());
+
+        window.findChild<QAction *>(QStringLiteral("miMap"))->trigger();
+        MapWindow *map = window.mapWindow();
+        QVERIFY(map);
+        QVERIFY(map->isVisible());
+        QVERIFY(map->isWindow());
+        QVERIFY(!map->isModal());
+        QVERIFY(!map->view()->tileSource());
+        QCOMPARE(map->view()->segmentCount(), 1);
+        QVERIFY(map->view()->photos().isEmpty());
+
+        window.startGeotagging();
+        QCOMPARE(labelText(window, "laStart"),
+                 QStringLiteral("Finished (skipped 1 file). 1 not written: b.crw"));
+        // The failed, the skipped photo: not placed.
+        const QList<MapPhoto> photos = map->view()->photos();
+        QCOMPARE(photos.size(), 2);
+        QCOMPARE(photos[0].name, QStringLiteral("a.jpg"));
+        QCOMPARE(photos[0].latitude, 47.5);
+        QCOMPARE(photos[0].longitude, 8.25);
+        QCOMPARE(photos[1].name, QStringLiteral("c.jpg"));
+        QCOMPARE(photos[1].latitude, 47.5);
+
+        window.findChild<QAction *>(QStringLiteral("miMap"))->trigger();
+        QCOMPARE(window.mapWindow(), map);
+        window.openGpsFile(work.filePath(QStringLiteral("none.gpx")));
+        QCOMPARE(map->view()->segmentCount(), 0);
     }
 
     // A run that ExifTool stopped answering says so in a box, and names what it did not write.

@@ -8,6 +8,7 @@
 #include "geotag/geotagger.h"
 #include "geotag/geotagsession.h"
 #include "mainwindow.h"
+#include "mapwindow.h"
 #include "messagebox.h"
 #include "startup.h"
 
@@ -97,9 +98,9 @@ const QStringList Untranslated = {"Quorvel Wayfixer 1.8",
                                   "https://www.quorvel.com/",
                                   "Copyright \u00a9 Quorvel Systems"};
 
-const QStringList OurContexts = {
-    "MainWindow",     "AboutDialog",    "MatchingDialog", "RawFilesDialog",
-    "SettingsDialog", "TimeZoneDialog", "Messages",       "main"};
+const QStringList OurContexts = {"MainWindow",     "AboutDialog",    "MatchingDialog",
+                                 "RawFilesDialog", "SettingsDialog", "TimeZoneDialog",
+                                 "Messages",       "main",           "MapWindow"};
 
 }  // namespace
 
@@ -127,10 +128,12 @@ private slots:
         RawFilesDialog rawFiles(session);
         MatchingDialog matching(session);
         AboutDialog about(session.exifToolText());
+        session.storeMapTileSettings({false, QString()});
+        MapWindow map(session);
 
         QStringList texts = messages;
         for (const QWidget *widget : std::initializer_list<const QWidget *> {
-                 &window, &timeZone, &rawFiles, &matching, &about})
+                 &window, &timeZone, &rawFiles, &matching, &about, &map})
             texts << shownTexts(*widget);
         texts << finishedText(0) << finishedText(1) << finishedText(2);
         QVERIFY(texts.size() > 40);

@@ -148,6 +148,17 @@ void GeotagSession::rememberImageFolder(const QString &folder)
     writeImageFolder(folder, store);
 }
 
+MapTileSettings GeotagSession::mapTileSettings() const
+{
+    return readMapTileSettings(programStore());
+}
+
+void GeotagSession::storeMapTileSettings(const MapTileSettings &settings)
+{
+    SettingsStore store = programStore();
+    writeMapTileSettings(settings, store);
+}
+
 bool GeotagSession::openTrack(const QString &path)
 {
     return openTracks({path});

@@ -3,6 +3,7 @@
 #include "exiftool/exiftoolprocess.h"
 #include "geotag/clocksync.h"
 #include "geotag/geotagger.h"
+#include "settings/programsettings.h"
 #include "time/timesettings.h"
 #include "track/gpxreader.h"
 #include "track/trackpoint.h"
@@ -57,6 +58,9 @@ public:
     // The image folder chosen last, as stored; empty when none was.
     QString rememberedImageFolder() const;
     void rememberImageFolder(const QString &folder);
+    // Where the map's tiles come from, as stored.
+    MapTileSettings mapTileSettings() const;
+    void storeMapTileSettings(const MapTileSettings &settings);
 
     // Reads a track file (GPX, or another format through gpsbabel) and loads its track; false
     // when the file cannot be read or converted (the track is empty then). A track without

@@ -71,3 +71,19 @@ void writeImageFolder(const QString &folder, SettingsStore &store)
 {
     store.writeString(RestoreSection, ImageFolderValue, folder);
 }
+
+MapTileSettings readMapTileSettings(const SettingsStore &store)
+{
+    MapTileSettings settings;
+    settings.enabled = store.readBool(OptionsSection, MapTilesValue, true);
+    const QString url = store.readString(OptionsSection, MapTileUrlValue, QString()).trimmed();
+    if (!url.isEmpty())
+        settings.urlTemplate = url;
+    return settings;
+}
+
+void writeMapTileSettings(const MapTileSettings &settings, SettingsStore &store)
+{
+    store.writeBool(OptionsSection, MapTilesValue, settings.enabled);
+    store.writeString(OptionsSection, MapTileUrlValue, settings.urlTemplate);
+}

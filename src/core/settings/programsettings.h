@@ -19,6 +19,16 @@ void writeMatchOptions(const MatchOptions &options, SettingsStore &store);
 bool readForceSidecar(const SettingsStore &store);
 void writeForceSidecar(bool value, SettingsStore &store);
 
+// Where the map's background tiles come from; with tiles off the map draws a plain grid.
+inline constexpr char DefaultMapTileUrl[] = "https://tile.openstreetmap.org/{z}/{x}/{y}.png";
+struct MapTileSettings {
+    bool enabled = true;
+    QString urlTemplate = QString::fromLatin1(DefaultMapTileUrl);
+};
+// An empty template reads as the default.
+MapTileSettings readMapTileSettings(const SettingsStore &store);
+void writeMapTileSettings(const MapTileSettings &settings, SettingsStore &store);
+
 // The image folder chosen last; empty when none was.
 QString readImageFolder(const SettingsStore &store);
 void writeImageFolder(const QString &folder, SettingsStore &store);

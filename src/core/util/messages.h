@@ -100,3 +100,7 @@ inline QString message(const char *text)
 {
     return QCoreApplication::translate("Messages", text);
 }
+
+// The credit the map shows over its OpenStreetMap tiles, as the tile servers' terms ask; the
+// same in every language.
+inline constexpr char MapAttribution[] = "\u00a9 OpenStreetMap contributors";

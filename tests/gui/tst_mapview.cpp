@@ -1,0 +1,625 @@
+// The map: the projection, the track and markers drawn where they belong, the mouse, and tiles
+// from a local server that counts what it is asked, never from outside.
+
+#include "geotag/geotagsession.h"
+#include "messagebox.h"
+#include "settings/programsettings.h"
+#include "settings/settingskeys.h"
+#include "settings/settingsstore.h"
+#include "widgets/mapview.h"
+#include "widgets/tilesource.h"
+#include "widgets/webmercator.h"
+
+#include "isolatedconfig.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDateTime>
+#include <QDirIterator>
+#include <QImage>
+#include <QLocale>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <utility>
+
+namespace {
+
+// A tile server on the loopback: every tile a solid colour with a week's cache lifetime, one
+// request per connection. It counts the requests and the connections open at once, and can
+// hold its answers back, for a while or until told.
+class TileServer : public QObject {
+public:
+    QRgb colour = 0xff3c9a5a;
+    // Milliseconds an answer waits; -1 holds it until release().
+    int holdMs = 0;
+    QStringList paths;
+    QList<QByteArray> userAgents;
+    int open = 0;
+    int mostOpen = 0;
+
+    bool listen(quint16 port = 0)
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, &TileServer::accept,
+                Qt::UniqueConnection);
+        return m_server.listen(QHostAddress::LocalHost, port);
+    }
+    quint16 port() const { return m_server.serverPort(); }
+    void close() { m_server.close(); }
+    QString urlTemplate() const
+    {
+        return QStringLiteral("http://127.0.0.1:%1/{z}/{x}/{y}.png").arg(m_server.serverPort());
+    }
+    int waiting() const { return int(m_held.size()); }
+    void release()
+    {
+        const auto held = m_held;
+        m_held.clear();
+        for (const QPointer<QTcpSocket> &socket : held) {
+            if (socket)
+                answer(socket);
+        }
+    }
+
+private:
+    void accept()
+    {
+        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+            mostOpen = std::max(mostOpen, ++open);
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    }
+
+    void read(QTcpSocket *socket)
+    {
+        QByteArray &request = m_requests[socket];
+        request += socket->readAll();
+        if (!request.contains("\r\n\r\n"))
+            return;
+        const QList<QByteArray> lines = request.split('\n');
+        paths << QString::fromLatin1(lines.first().split(' ').value(1));
+        for (const QByteArray &line : lines) {
+            if (line.toLower().startsWith("user-agent:"))
+                userAgents << line.mid(11).trimmed();
+        }
+        m_requests.remove(socket);
+        if (holdMs < 0)
+            m_held << socket;
+        else
+            QTimer::singleShot(holdMs, socket, [this, socket] { answer(socket); });
+    }
+
+    void answer(QTcpSocket *socket)
+    {
+        --open;
+        QImage image(256, 256, QImage::Format_RGB32);
+        image.fill(colour);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        const QString now = QLocale::c().toString(
+            QDateTime::currentDateTimeUtc(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'"));
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " +
+                      QByteArray::number(png.size()) +
+                      "\r\nCache-Control: public, max-age=604800\r\nDate: " + now.toLatin1() +
+                      "\r\nLast-Modified: " + now.toLatin1() + "\r\nConnection: close\r\n\r\n" +
+                      png);
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer m_server;
+    QHash<QTcpSocket *, QByteArray> m_requests;
+    QList<QPointer<QTcpSocket>> m_held;
+};
+
+using LatLng = std::pair<double, double>;
+
+TrackPoint point(const char *lat, const char *lng, uint32_t segment)
+{
+    TrackPoint p;
+    p.lat = lat;
+    p.lng = lng;
+    p.segment = segment;
+    return p;
+}
+
+// Two segments; the first has a point without a fix in its middle.
+Track twoSegments()
+{
+    return {point("47.50", "8.50", 0), point("47.52", "8.53", 0), point("0", "0", 0),
+            point("47.54", "8.50", 0), point("47.50", "8.60", 1), point("47.53", "8.62", 1)};
+}
+
+bool near(QRgb a, QRgb b)
+{
+    return qAbs(qRed(a) - qRed(b)) <= 16 && qAbs(qGreen(a) - qGreen(b)) <= 16 &&
+           qAbs(qBlue(a) - qBlue(b)) <= 16;
+}
+
+QRgb pixel(const QImage &image, const QPointF &at)
+{
+    return image.pixel(int(at.x()), int(at.y()));
+}
+
+QString colourName(QRgb rgb)
+{
+    return QColor::fromRgb(rgb).name();
+}
+
+int countColour(const QImage &image, const QRect &area, QRgb colour)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.pixel(x, y) == colour;
+    }
+    return count;
+}
+
+void storeTiles(bool enabled, const QString &url)
+{
+    GeotagSession().storeMapTileSettings({enabled, url});
+}
+
+// The tiles the stored settings name.
+TileSource *storedTileSource()
+{
+    return TileSource::fromSettings(GeotagSession().mapTileSettings());
+}
+
+}  // namespace
+
+class TestMapView : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<IsolatedConfig> m_config;
+    std::unique_ptr<QTemporaryDir> m_cache;
+
+    // A shown map of the two segments with tiles as the settings say.
+    std::unique_ptr<MapView> shownMap(QSize size = {400, 300})
+    {
+        auto view = std::make_unique<MapView>();
+        view->setTileSource(storedTileSource());
+        view->setTrack(twoSegments());
+        view->resize(size);
+        view->show();
+        if (!QTest::qWaitForWindowExposed(view.get()))
+            return {};
+        return view;
+    }
+
+private slots:
+    void init()
+    {
+        m_config = std::make_unique<IsolatedConfig>();
+        m_cache = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_cache->path()));
+        // Nothing here may reach a real tile server.
+        storeTiles(false, QString());
+    }
+
+    void cleanup()
+    {
+        MessageBox::setHook(nullptr);
+        m_cache.reset();
+        m_config.reset();
+    }
+
+    void projection_data()
+    {
+        QTest::addColumn<double>("latitude");
+        QTest::addColumn<double>("longitude");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<int>("tileX");
+        QTest::addColumn<int>("tileY");
+        QTest::newRow("origin z0") << 0.0 << 0.0 << 0 << 128.0 << 128.0 << 0 << 0;
+        QTest::newRow("origin z1") << 0.0 << 0.0 << 1 << 256.0 << 256.0 << 1 << 1;
+        QTest::newRow("Zurich z10")
+            << 47.3769 << 8.5417 << 10 << 137291.8761 << 91799.0695 << 536 << 358;
+        QTest::newRow("Sydney z12")
+            << -33.8688 << 151.2093 << 12 << 964717.0082 << 629242.3327 << 3768 << 2457;
+        QTest::newRow("London z16")
+            << 51.5 << -0.1275 << 16 << 8382666.0693 << 5579406.5504 << 32744 << 21794;
+        QTest::newRow("Reykjavik z8")
+            << 64.1466 << -21.9426 << 8 << 28773.4716 << 17416.9819 << 112 << 68;
+        QTest::newRow("north-west corner")
+            << WebMercator::MaxLatitude << -180.0 << 3 << 0.0 << 0.0 << 0 << 0;
+        QTest::newRow("south-east corner")
+            << -WebMercator::MaxLatitude << 180.0 << 2 << 1024.0 << 1024.0 << 4 << 4;
+        QTest::newRow("pole clamps to the edge") << 89.0 << 0.0 << 0 << 128.0 << 0.0 << 0 << 0;
+    }
+
+    void projection()
+    {
+        QFETCH(double, latitude);
+        QFETCH(double, longitude);
+        QFETCH(int, zoom);
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(int, tileX);
+        QFETCH(int, tileY);
+        const QPointF pixel = WebMercator::worldPixel(latitude, longitude, zoom);
+        QVERIFY2(qAbs(pixel.x() - x) < 1e-3, qPrintable(QString::number(pixel.x(), 'f', 4)));
+        QVERIFY2(qAbs(pixel.y() - y) < 1e-3, qPrintable(QString::number(pixel.y(), 'f', 4)));
+        QCOMPARE(int(std::floor(pixel.x() / WebMercator::TileSize)), tileX);
+        QCOMPARE(int(std::floor(pixel.y() / WebMercator::TileSize)), tileY);
+
+        double backLatitude = 0, backLongitude = 0;
+        WebMercator::unproject(pixel / WebMercator::worldSize(zoom), backLatitude, backLongitude);
+        QVERIFY(qAbs(backLatitude - std::clamp(latitude, -WebMercator::MaxLatitude,
+                                               WebMercator::MaxLatitude)) < 1e-9);
+        QVERIFY(qAbs(backLongitude - longitude) < 1e-9);
+    }
+
+    void metresPerPixel_data()
+    {
+        QTest::addColumn<double>("latitude");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<double>("metres");
+        QTest::newRow("equator z0") << 0.0 << 0 << 156543.0339;
+        QTest::newRow("60 degrees z3") << 60.0 << 3 << 9783.9396;
+        QTest::newRow("south z18") << -45.0 << 18 << 0.4222;
+    }
+
+    void metresPerPixel()
+    {
+        QFETCH(double, latitude);
+        QFETCH(int, zoom);
+        QFETCH(double, metres);
+        QVERIFY(qAbs(WebMercator::metresPerPixel(latitude, zoom) - metres) < 1e-4);
+    }
+
+    // Tiles are on by default with the OpenStreetMap address; an empty address reads as it.
+    void tileSettingsReadAndWrite()
+    {
+        IsolatedConfig fresh;
+        SettingsStore store(QString::fromLatin1(ProgramKey));
+        MapTileSettings read = readMapTileSettings(store);
+        QVERIFY(read.enabled);
+        QCOMPARE(read.urlTemplate,
+                 QStringLiteral("https://tile.openstreetmap.org/{z}/{x}/{y}.png"));
+        writeMapTileSettings({false, QStringLiteral("http://tiles.example/{z}/{x}/{y}.png")},
+                             store);
+        read = readMapTileSettings(store);
+        QVERIFY(!read.enabled);
+        QCOMPARE(read.urlTemplate, QStringLiteral("http://tiles.example/{z}/{x}/{y}.png"));
+        writeMapTileSettings({true, QString()}, store);
+        QCOMPARE(readMapTileSettings(store).urlTemplate, QString::fromLatin1(DefaultMapTileUrl));
+        QVERIFY(std::unique_ptr<TileSource>(storedTileSource()));
+        storeTiles(false, QString());
+        QVERIFY(!std::unique_ptr<TileSource>(storedTileSource()));
+    }
+
+    // Each segment is a line of its own through its points; a point without a fix is left out,
+    // and the first show fits the track.
+    void trackIsDrawnWhereTheProjectionPutsIt()
+    {
+        const auto view = shownMap();
+        QVERIFY(view);
+        QCOMPARE(view->segmentCount(), 2);
+        QVERIFY2(view->zoom() >= 10, qPrintable(QString::number(view->zoom())));
+        const QImage image = view->grab().toImage();
+        const QList<LatLng> points = {
+            {47.50, 8.50}, {47.52, 8.53}, {47.54, 8.50}, {47.50, 8.60}, {47.53, 8.62}};
+        for (const auto &[lat, lng] : points) {
+            const QPointF at = view->toScreen(lat, lng);
+            QVERIFY(view->rect().contains(at.toPoint()));
+            QVERIFY2(near(pixel(image, at), MapView::TrackColor),
+                     qPrintable(colourName(pixel(image, at))));
+        }
+        // The line goes on past the point without a fix...
+        const QPointF across = (view->toScreen(47.52, 8.53) + view->toScreen(47.54, 8.50)) / 2;
+        QVERIFY(near(pixel(image, across), MapView::TrackColor));
+        // ...and does not join the two segments.
+        const QPointF between = (view->toScreen(47.54, 8.50) + view->toScreen(47.50, 8.60)) / 2;
+        QVERIFY2(!near(pixel(image, between), MapView::TrackColor),
+                 qPrintable(colourName(pixel(image, between))));
+    }
+
+    void photosAreMarkedAndOneIsHighlighted()
+    {
+        const auto view = shownMap();
+        QVERIFY(view);
+        view->setPhotos({{QStringLiteral("a.jpg"), 47.51, 8.56},
+                         {QStringLiteral("b.jpg"), 47.535, 8.57},
+                         {QStringLiteral("c.jpg"), 47.505, 8.58}});
+        QImage image = view->grab().toImage();
+        const QList<LatLng> places = {{47.51, 8.56}, {47.535, 8.57}, {47.505, 8.58}};
+        for (const auto &[lat, lng] : places)
+            QVERIFY(near(pixel(image, view->toScreen(lat, lng)), MapView::PhotoColor));
+        view->selectPhoto(1);
+        QCOMPARE(view->selectedPhoto(), 1);
+        image = view->grab().toImage();
+        QVERIFY(near(pixel(image, view->toScreen(47.535, 8.57)), MapView::SelectedPhotoColor));
+        QVERIFY(near(pixel(image, view->toScreen(47.51, 8.56)), MapView::PhotoColor));
+        view->selectPhoto(-1);
+        image = view->grab().toImage();
+        QVERIFY(near(pixel(image, view->toScreen(47.535, 8.57)), MapView::PhotoColor));
+        view->selectPhoto(1);
+        view->setPhotos({});
+        QCOMPARE(view->selectedPhoto(), -1);
+    }
+
+    void clickingAMarkerEmitsItsIndex_data()
+    {
+        QTest::addColumn<double>("latitude");
+        QTest::addColumn<double>("longitude");
+        QTest::addColumn<int>("index");
+        QTest::newRow("first") << 47.51 << 8.56 << 0;
+        QTest::newRow("last") << 47.505 << 8.58 << 2;
+        QTest::newRow("beside the marker") << 47.525 << 8.59 << -1;
+    }
+
+    void clickingAMarkerEmitsItsIndex()
+    {
+        QFETCH(double, latitude);
+        QFETCH(double, longitude);
+        QFETCH(int, index);
+        const auto view = shownMap();
+        QVERIFY(view);
+        view->setPhotos({{QStringLiteral("a.jpg"), 47.51, 8.56},
+                         {QStringLiteral("b.jpg"), 47.535, 8.57},
+                         {QStringLiteral("c.jpg"), 47.505, 8.58}});
+        QSignalSpy clicked(view.get(), &MapView::photoClicked);
+        QTest::mouseClick(view.get(), Qt::LeftButton, {},
+                          view->toScreen(latitude, longitude).toPoint());
+        if (index < 0) {
+            QCOMPARE(clicked.count(), 0);
+            QCOMPARE(view->selectedPhoto(), -1);
+        } else {
+            QCOMPARE(clicked.count(), 1);
+            QCOMPARE(clicked.first().first().toInt(), index);
+            QCOMPARE(view->selectedPhoto(), index);
+        }
+    }
+
+    // A drag moves the map with the pointer, and emits no click.
+    void dragPans()
+    {
+        const auto view = shownMap();
+        QVERIFY(view);
+        view->setPhotos({{QStringLiteral("a.jpg"), 47.51, 8.56}});
+        QSignalSpy clicked(view.get(), &MapView::photoClicked);
+        const QPointF before = view->toScreen(47.51, 8.56);
+        const QPointF by(60, -25);
+        QMouseEvent press(QEvent::MouseButtonPress, before, view->mapToGlobal(before),
+                          Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(view.get(), &press);
+        for (int step = 1; step <= 3; ++step) {
+            const QPointF at = before + by * step / 3;
+            QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton,
+                             Qt::LeftButton, {});
+            QApplication::sendEvent(view.get(), &move);
+        }
+        QMouseEvent release(QEvent::MouseButtonRelease, before + by, view->mapToGlobal(before + by),
+                            Qt::LeftButton, Qt::NoButton, {});
+        QApplication::sendEvent(view.get(), &release);
+        const QPointF after = view->toScreen(47.51, 8.56);
+        QVERIFY(qAbs(after.x() - before.x() - by.x()) < 0.01);
+        QVERIFY(qAbs(after.y() - before.y() - by.y()) < 0.01);
+        QCOMPARE(clicked.count(), 0);
+    }
+
+    // The wheel zooms by a level a notch, keeping the place under the pointer where it is.
+    void wheelZoomsAboutThePointer_data()
+    {
+        QTest::addColumn<int>("delta");
+        QTest::addColumn<int>("levels");
+        QTest::newRow("in") << 120 << 1;
+        QTest::newRow("out two") << -240 << -2;
+        QTest::newRow("half a notch") << 60 << 0;
+    }
+
+    void wheelZoomsAboutThePointer()
+    {
+        QFETCH(int, delta);
+        QFETCH(int, levels);
+        const auto view = shownMap();
+        QVERIFY(view);
+        const int zoom = view->zoom();
+        const QPointF pointer = view->toScreen(47.52, 8.53);
+        QWheelEvent wheel(pointer, view->mapToGlobal(pointer), {}, {0, delta}, Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view.get(), &wheel);
+        QCOMPARE(view->zoom(), zoom + levels);
+        const QPointF after = view->toScreen(47.52, 8.53);
+        QVERIFY(qAbs(after.x() - pointer.x()) < 0.01);
+        QVERIFY(qAbs(after.y() - pointer.y()) < 0.01);
+    }
+
+    // The tiles lie under the track, fetched two at a time, each once, naming the program.
+    void tilesAreFetchedTwoAtATimeAndDrawnUnderTheTrack()
+    {
+        TileServer server;
+        QVERIFY(server.listen());
+        server.holdMs = 20;
+        storeTiles(true, server.urlTemplate());
+        const auto view = shownMap({700, 500});
+        QVERIFY(view);
+        QVERIFY(view->tileSource());
+        QTRY_VERIFY_WITH_TIMEOUT(!server.paths.isEmpty() && view->tileSource()->idle(), 20000);
+        // 700 by 500 pixels touch at least three by two tiles.
+        QVERIFY2(server.paths.size() >= 6, qPrintable(server.paths.join(u' ')));
+        QVERIFY2(server.mostOpen <= 2, qPrintable(QString::number(server.mostOpen)));
+        QCOMPARE(server.mostOpen, 2);
+        QCOMPARE(QSet<QString>(server.paths.begin(), server.paths.end()).size(),
+                 server.paths.size());
+        const QString zoomPrefix = QStringLiteral("/%1/").arg(view->zoom());
+        for (const QString &path : std::as_const(server.paths))
+            QVERIFY2(path.startsWith(zoomPrefix) && path.endsWith(QLatin1String(".png")),
+                     qPrintable(path));
+        QCOMPARE(server.userAgents.size(), server.paths.size());
+        for (const QByteArray &agent : std::as_const(server.userAgents))
+            QVERIFY2(agent.startsWith("Wayfixer/1.80 "), agent.constData());
+
+        const QImage image = view->grab().toImage();
+        const QPointF onTrack = view->toScreen(47.52, 8.53);
+        QVERIFY(near(pixel(image, onTrack), MapView::TrackColor));
+        // Beside the line, away from the scale bar and the credit: the tile.
+        const QPointF beside = view->toScreen(47.52, 8.57);
+        QVERIFY2(near(pixel(image, beside), server.colour),
+                 qPrintable(colourName(pixel(image, beside))));
+        QVERIFY(near(pixel(image, QPointF(view->width() - 5, 40)), server.colour));
+    }
+
+    // A second map finds the tiles in the disk cache under the user's cache folder.
+    void aSecondMapIsServedFromTheDiskCache()
+    {
+        TileServer server;
+        QVERIFY(server.listen());
+        storeTiles(true, server.urlTemplate());
+        {
+            const auto view = shownMap();
+            QVERIFY(view);
+            QTRY_VERIFY_WITH_TIMEOUT(!server.paths.isEmpty() && view->tileSource()->idle(), 20000);
+        }
+        const qsizetype fetched = server.paths.size();
+        QVERIFY(fetched >= 4);
+        int cached = 0;
+        for (QDirIterator it(m_cache->path(), QDir::Files, QDirIterator::Subdirectories);
+             it.hasNext(); it.next())
+            ++cached;
+        QVERIFY(cached >= fetched);
+
+        const auto view = shownMap();
+        QVERIFY(view);
+        view->grab();
+        QTRY_VERIFY_WITH_TIMEOUT(view->tileSource()->idle(), 20000);
+        const QImage image = view->grab().toImage();
+        QVERIFY2(near(pixel(image, view->toScreen(47.52, 8.57)), server.colour),
+                 qPrintable(colourName(pixel(image, view->toScreen(47.52, 8.57)))));
+        QCOMPARE(server.paths.size(), fetched);
+    }
+
+    // Tiles that went out of view, or whose map was closed, before their turn are never asked
+    // for.
+    void tilesOutOfViewAreDropped_data()
+    {
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("moved away") << false;
+        QTest::newRow("closed") << true;
+    }
+
+    void tilesOutOfViewAreDropped()
+    {
+        QFETCH(bool, closed);
+        TileServer server;
+        QVERIFY(server.listen());
+        server.holdMs = -1;
+        storeTiles(true, server.urlTemplate());
+        const auto view = shownMap({700, 500});
+        QVERIFY(view);
+        const int firstZoom = view->zoom();
+        QTRY_COMPARE(server.waiting(), 2);
+        QVERIFY(view->tileSource()->queued() >= 4);
+        if (closed) {
+            view->hide();
+        } else {
+            view->setView(-33.8688, 151.2093, 5);
+            view->grab();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                server.release();
+                return view->tileSource()->idle();
+            }(),
+            20000);
+        const QString firstPrefix = QStringLiteral("/%1/").arg(firstZoom);
+        int firstView = 0;
+        for (const QString &path : std::as_const(server.paths))
+            firstView += path.startsWith(firstPrefix);
+        QCOMPARE(firstView, 2);
+        QCOMPARE(server.paths.size() > 2, !closed);
+        QVERIFY(server.mostOpen <= 2);
+    }
+
+    // A map opened again asks once more for the tiles that failed: the server may be back.
+    void failedTilesAreAskedForAgainWhenTheMapIsOpenedAgain()
+    {
+        TileServer server;
+        QVERIFY(server.listen());
+        const quint16 port = server.port();
+        storeTiles(true, server.urlTemplate());
+        server.close();
+        const auto view = shownMap();
+        QVERIFY(view);
+        view->grab();
+        QTRY_VERIFY_WITH_TIMEOUT(view->tileSource()->idle(), 20000);
+        view->hide();
+        QVERIFY(server.listen(port));
+        view->show();
+        view->grab();
+        QTRY_VERIFY_WITH_TIMEOUT(!server.paths.isEmpty() && view->tileSource()->idle(), 20000);
+        const QImage image = view->grab().toImage();
+        QVERIFY(near(pixel(image, view->toScreen(47.52, 8.57)), server.colour));
+    }
+
+    // Without tiles the map still draws the track on a plain background with its grid and scale
+    // bar, says nothing and asks a failed tile only once.
+    void withoutTilesThePlainMapIsDrawn_data()
+    {
+        QTest::addColumn<bool>("tiles");
+        QTest::newRow("tiles off") << false;
+        QTest::newRow("server down") << true;
+    }
+
+    void withoutTilesThePlainMapIsDrawn()
+    {
+        QFETCH(bool, tiles);
+        QStringList messages;
+        MessageBox::setHook([&messages](const QString &text, MessageKind, MessageButtons) {
+            messages << text;
+            return Answer::OK;
+        });
+        QString url;
+        {
+            TileServer gone;
+            QVERIFY(gone.listen());
+            url = gone.urlTemplate();
+            gone.close();
+        }
+        storeTiles(tiles, url);
+        const auto view = shownMap();
+        QVERIFY(view);
+        QCOMPARE(view->tileSource() != nullptr, tiles);
+        if (tiles) {
+            view->grab();
+            QTRY_VERIFY_WITH_TIMEOUT(view->tileSource()->idle(), 20000);
+            view->grab();
+            QVERIFY(view->tileSource()->idle());
+        }
+        const QImage image = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(near(pixel(image, view->toScreen(47.52, 8.53)), MapView::TrackColor));
+        const QRect all = image.rect();
+        QVERIFY(countColour(image, all, MapView::BackgroundColor) > all.width() * all.height() / 2);
+        // At least one grid line each way.
+        QVERIFY(countColour(image, QRect(0, all.height() / 2, all.width(), 1), MapView::GridColor) >
+                0);
+        QVERIFY(countColour(image, QRect(all.width() / 2, 0, 1, all.height()), MapView::GridColor) >
+                0);
+        QVERIFY(countColour(image, QRect(0, all.height() - 40, 160, 40), MapView::ScaleBarColor) >=
+                30);
+        QVERIFY(messages.isEmpty());
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            QVERIFY(!qobject_cast<QMessageBox *>(widget));
+    }
+};
+
+QTEST_MAIN(TestMapView)
+#include "tst_mapview.moc"
