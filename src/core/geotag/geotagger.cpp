@@ -195,7 +195,7 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
             if (toSidecar)
                 result.target = sidecarFor(path);
             result.outcome = dryRun ? GeotagOutcome::WouldWrite : GeotagOutcome::Written;
-            result.timeUtc = matcher.gpsTime(match);
+            result.timeUtc = matcher.matchedUtc(match);
             const SerialDate gpsTime = m_matchOptions.writeGpsTime ? result.timeUtc : 0;
             if (!dryRun && !writePosition(m_metadata, path, result.position, toSidecar, gpsTime)) {
                 result.outcome = GeotagOutcome::Failed;

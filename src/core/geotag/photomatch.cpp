@@ -4,7 +4,7 @@ PhotoMatcher::PhotoMatcher(const MatchOptions &options, const TimeSettings &sett
                            const QTimeZone &localZone)
     : m_options(options),
       m_settings(settings),
-      m_zoneOffset(options.usePhotoOffset || options.writeGpsTime ? trackZoneOffset(settings) : 0),
+      m_zoneOffset(trackZoneOffset(settings)),
       m_localZone(localZone)
 {
 }
@@ -23,7 +23,7 @@ PhotoMatch PhotoMatcher::match(const Track &track, SerialDate dateTaken, const Q
     return match;
 }
 
-SerialDate PhotoMatcher::gpsTime(const PhotoMatch &match)
+SerialDate PhotoMatcher::matchedUtc(const PhotoMatch &match)
 {
     const SerialDate utc =
         match.takenUtc != 0 ? match.takenUtc

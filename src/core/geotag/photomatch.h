@@ -34,8 +34,9 @@ public:
     // dateTaken as read; offsetText the photo's OffsetTimeOriginal or OffsetTime, used only
     // when the options say so.
     PhotoMatch match(const Track &track, SerialDate dateTaken, const QString &offsetText);
-    // The GPS time stamp for a found match: the matched moment in UTC, with the clock correction.
-    SerialDate gpsTime(const PhotoMatch &match);
+    // The moment a found match is for, in UTC, with the clock correction: the GPS time stamp,
+    // and the time the photo is exported at.
+    SerialDate matchedUtc(const PhotoMatch &match);
 
     const MatchOptions &options() const { return m_options; }
 
