@@ -67,21 +67,6 @@ int reportUnnamable(GeotagFeedback &feedback, const QList<QByteArray> &unnamable
     return int(unnamable.size());
 }
 
-// "YYYY:MM:DD HH:MM:SS" of a UTC moment, to the second.
-QString exifDateTime(SerialDate utc)
-{
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, msec = 0;
-    decodeDate(utc, year, month, day);
-    decodeTime(utc, hour, minute, second, msec);
-    return QStringLiteral("%1:%2:%3 %4:%5:%6")
-        .arg(year, 4, 10, QLatin1Char('0'))
-        .arg(month, 2, 10, QLatin1Char('0'))
-        .arg(day, 2, 10, QLatin1Char('0'))
-        .arg(hour, 2, 10, QLatin1Char('0'))
-        .arg(minute, 2, 10, QLatin1Char('0'))
-        .arg(second, 2, 10, QLatin1Char('0'));
-}
-
 // gpsTime is the matched moment in UTC, or 0 for no time stamp.
 bool writePosition(MetadataEngine &meta, const QString &path, const TrackPosition &position,
                    bool toSidecar, SerialDate gpsTime)
@@ -94,7 +79,7 @@ bool writePosition(MetadataEngine &meta, const QString &path, const TrackPositio
     meta.registerSetTag(key(AltitudeKeys), position.altitude);
     meta.registerSetTag(key(AltitudeRefKeys), position.altitudeRef);
     if (gpsTime != 0) {
-        const QString stamp = exifDateTime(gpsTime);
+        const QString stamp = dateTimeText(gpsTime);
         if (toSidecar) {
             meta.registerSetTag(key(XmpGpsDateTimeKey), stamp + u'Z');
         } else {

@@ -193,6 +193,23 @@ SerialDate parseDateTime(std::string_view utf8)
     return parseFields(utf8.data());
 }
 
+QString dateTimeText(SerialDate value, QChar dateSeparator, QChar between)
+{
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, msec = 0;
+    decodeDate(value, year, month, day);
+    decodeTime(value, hour, minute, second, msec);
+    const QChar zero = u'0';
+    return QStringLiteral("%1%2%3%2%4%5%6:%7:%8")
+        .arg(year, 4, 10, zero)
+        .arg(dateSeparator)
+        .arg(month, 2, 10, zero)
+        .arg(day, 2, 10, zero)
+        .arg(between)
+        .arg(hour, 2, 10, zero)
+        .arg(minute, 2, 10, zero)
+        .arg(second, 2, 10, zero);
+}
+
 QString dateTimeToDisplayText(SerialDate value)
 {
     int year, month, day, hour, minute, second, msec;

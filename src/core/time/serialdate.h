@@ -41,5 +41,9 @@ SerialDate shiftSeconds(SerialDate date, int seconds);
 SerialDate parseDateTime(QStringView text);
 SerialDate parseDateTime(std::string_view utf8);
 
+// "YYYY:MM:DD HH:MM:SS" as EXIF writes dates, or with other separators ("YYYY-MM-DDTHH:MM:SS"
+// for ISO 8601); to the second.
+QString dateTimeText(SerialDate value, QChar dateSeparator = u':', QChar between = u' ');
+
 // The user's short date format, a blank, and the user's long time format.
 QString dateTimeToDisplayText(SerialDate value);

@@ -46,20 +46,6 @@ std::optional<QString> decimalText(const QString &text)
     return number == QLatin1String("-0") ? QStringLiteral("0") : number;
 }
 
-QString isoTime(SerialDate utc)
-{
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, msec = 0;
-    decodeDate(utc, year, month, day);
-    decodeTime(utc, hour, minute, second, msec);
-    return QStringLiteral("%1-%2-%3T%4:%5:%6Z")
-        .arg(year, 4, 10, QLatin1Char('0'))
-        .arg(month, 2, 10, QLatin1Char('0'))
-        .arg(day, 2, 10, QLatin1Char('0'))
-        .arg(hour, 2, 10, QLatin1Char('0'))
-        .arg(minute, 2, 10, QLatin1Char('0'))
-        .arg(second, 2, 10, QLatin1Char('0'));
-}
-
 }  // namespace
 
 QByteArray waypointsGpx(const QList<Waypoint> &waypoints, const QString &creator)
@@ -78,7 +64,7 @@ QByteArray waypointsGpx(const QList<Waypoint> &waypoints, const QString &creator
         if (const std::optional<QString> ele = decimalText(point.altitude))
             gpx += QStringLiteral("    <ele>%1</ele>\n").arg(*ele);
         if (point.time != 0)
-            gpx += QStringLiteral("    <time>%1</time>\n").arg(isoTime(point.time));
+            gpx += QStringLiteral("    <time>%1</time>\n").arg(dateTimeText(point.time, u'-', u'T') + u'Z');
         gpx += QStringLiteral("    <name>%1</name>\n  </wpt>\n").arg(xmlText(point.name));
     }
     gpx += QLatin1String("</gpx>\n");

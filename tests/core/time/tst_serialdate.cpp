@@ -45,6 +45,8 @@ private slots:
     void shiftMinutes();
     void displayText_data();
     void displayText();
+    void dateTimeText_data();
+    void dateTimeText();
 };
 
 void TestDateTime::parseDateTime_data()
@@ -317,6 +319,33 @@ void TestDateTime::displayText()
     if (QLocale::system().name() != QLatin1String("C"))
         QSKIP("needs the C locale (LANG=C.UTF-8), as the test runner sets it");
     QCOMPARE(dateTimeToDisplayText(value), expected);
+}
+
+// The EXIF and the ISO forms, by the same rules of rounding as the display.
+void TestDateTime::dateTimeText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("exif");
+    QTest::addColumn<QString>("iso");
+
+    QTest::newRow("afternoon") << valueOf(QDate(2021, 7, 4), QTime(15, 30, 45))
+                               << "2021:07:04 15:30:45" << "2021-07-04T15:30:45";
+    QTest::newRow("early year") << valueOf(QDate(987, 1, 2), QTime(3, 4, 5))
+                                << "0987:01:02 03:04:05" << "0987-01-02T03:04:05";
+    QTest::newRow("milliseconds dropped")
+        << valueOf(QDate(2021, 7, 4), QTime(15, 30, 45, 999)) << "2021:07:04 15:30:45"
+        << "2021-07-04T15:30:45";
+    QTest::newRow("rounds into the next day") << valueOf(QDate(2021, 7, 5)) - 0.4 * OneMs
+                                              << "2021:07:05 00:00:00" << "2021-07-05T00:00:00";
+}
+
+void TestDateTime::dateTimeText()
+{
+    QFETCH(double, value);
+    QFETCH(QString, exif);
+    QFETCH(QString, iso);
+    QCOMPARE(::dateTimeText(value), exif);
+    QCOMPARE(::dateTimeText(value, u'-', u'T'), iso);
 }
 
 QTEST_GUILESS_MAIN(TestDateTime)
