@@ -121,6 +121,12 @@ QByteArray photoTaken(const char *date)
     return QByteArray("ExifIFD\tDateTimeOriginal\t") + date + "\n";
 }
 
+// A photo the fake ExifTool also reports written.
+QByteArray written(const char *date)
+{
+    return photoTaken(date) + "    1 image files updated\n";
+}
+
 std::unique_ptr<ExifToolProcess> fakeExifTool()
 {
     return std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL));
@@ -137,8 +143,9 @@ class TestPreview : public QObject {
     std::unique_ptr<MainWindow> m_window;
 
     // The window with the preview read and the map open beside it, tiles off. In Berlin time
-    // a.jpg, b.jpg and e.jpg meet the track, c.jpg only in UTC, d.jpg has no date.
-    void openPreviewAndMap()
+    // a.jpg, b.jpg and e.jpg meet the track, c.jpg only in UTC, d.jpg has no date; f.crw, when
+    // asked for, meets it too but the fake ExifTool does not write it.
+    void openPreviewAndMap(bool withRaw = false)
     {
         m_session->storeMapTileSettings({false, QString()});
         m_work = std::make_unique<QTemporaryDir>();
@@ -146,11 +153,13 @@ class TestPreview : public QObject {
         const QString folder = m_work->filePath(QStringLiteral("photos"));
         QVERIFY(QDir().mkpath(folder));
         writeFile(m_work->filePath(QStringLiteral("track.gpx")), FourPoints);
-        writeFile(folder + QStringLiteral("/a.jpg"), photoTaken("2021:06:01 14:00:30"));
-        writeFile(folder + QStringLiteral("/b.jpg"), photoTaken("2021:06:01 14:04:00"));
-        writeFile(folder + QStringLiteral("/c.jpg"), photoTaken("2021:06:01 12:04:00"));
+        writeFile(folder + QStringLiteral("/a.jpg"), written("2021:06:01 14:00:30"));
+        writeFile(folder + QStringLiteral("/b.jpg"), written("2021:06:01 14:04:00"));
+        writeFile(folder + QStringLiteral("/c.jpg"), written("2021:06:01 12:04:00"));
         writeFile(folder + QStringLiteral("/d.jpg"), "no date\n");
-        writeFile(folder + QStringLiteral("/e.jpg"), photoTaken("2021:06:01 14:07:00"));
+        writeFile(folder + QStringLiteral("/e.jpg"), written("2021:06:01 14:07:00"));
+        if (withRaw)
+            writeFile(folder + QStringLiteral("/f.crw"), photoTaken("2021:06:01 14:08:00"));
         m_window = std::make_unique<MainWindow>(*m_session);
         m_window->setPreviewProcesses(fakeExifTool);
         m_window->openGpsFile(m_work->filePath(QStringLiteral("track.gpx")));
@@ -163,7 +172,8 @@ class TestPreview : public QObject {
         QTRY_VERIFY(!m_window->previewWindow()->reading());
         QTRY_COMPARE(
             m_window->previewWindow()->findChild<QLabel *>(QStringLiteral("laCount"))->text(),
-            QStringLiteral("3 to write, 1 outside the track, 1 without a date"));
+            QStringLiteral("%1 to write, 1 outside the track, 1 without a date")
+                .arg(withRaw ? 4 : 3));
     }
 
     QTableView *table() const
@@ -311,7 +321,7 @@ private slots:
         const QString folder = work.filePath(QStringLiteral("photos"));
         QVERIFY(QDir().mkpath(folder));
         writeFile(work.filePath(QStringLiteral("track.gpx")), TenMinutes);
-        writeFile(folder + QStringLiteral("/a.jpg"), photoTaken("2021:06:01 14:00:30"));
+        writeFile(folder + QStringLiteral("/a.jpg"), written("2021:06:01 14:00:30"));
         writeFile(folder + QStringLiteral("/b.jpg"), photoTaken("2021:06:01 14:05:00"));
         writeFile(folder + QStringLiteral("/c.jpg"), photoTaken("2021:06:01 12:05:00"));
         writeFile(folder + QStringLiteral("/d.jpg"), "no date\n");
@@ -438,6 +448,34 @@ private slots:
         m_session->setTimeSettings(zone);
         m_window->loadTrack();
         QCOMPARE(markers(), QStringList({"c.jpg 47.53 8.28"}));
+    }
+
+    // After a run the map marks what the run placed, the preview reading the photos again or
+    // not, until the preview decides anew; closed, the preview leaves the run's markers.
+    void runMarksItsPhotosUntilThePreviewDecidesAgain()
+    {
+        openPreviewAndMap(true);
+        if (QTest::currentTestFailed())
+            return;
+        const QStringList placed {"a.jpg 47.5 8.25", "b.jpg 47.53 8.28", "e.jpg 47.56 8.31"};
+        QCOMPARE(markers(), placed + QStringList {"f.crw 47.56 8.31"});
+        m_session->startExifTool(fakeExifTool());
+        m_window->startGeotagging();
+        QCOMPARE(markers(), placed);
+        // Read again, the photos are as they were: the fake ExifTool changes no file.
+        QTRY_COMPARE(
+            m_window->previewWindow()->findChild<QLabel *>(QStringLiteral("laCount"))->text(),
+            QStringLiteral("4 to write, 1 outside the track, 1 without a date"));
+        QCOMPARE(markers(), placed);
+
+        TimeSettings zone;
+        zone.useLocalTime = false;
+        zone.selectedZone = QStringLiteral("(UTC+00:00) UTC");
+        m_session->setTimeSettings(zone);
+        m_window->loadTrack();
+        QCOMPARE(markers(), QStringList({"c.jpg 47.53 8.28"}));
+        m_window->previewWindow()->close();
+        QCOMPARE(markers(), placed);
     }
 
     // A row clicked selects its photo's marker, none for a photo without a position; with the
