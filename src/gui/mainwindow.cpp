@@ -25,12 +25,14 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -593,7 +595,18 @@ void MainWindow::showPreview()
             if (m_preview->isVisible() && !m_mapShowsRun)
                 updateMapPhotos();
         };
-        connect(m_preview->model(), &QAbstractItemModel::dataChanged, this, decided);
+        // Photos read one by one move the markers in batches: each update takes every row.
+        m_mapUpdate = new QTimer(this);
+        m_mapUpdate->setSingleShot(true);
+        m_mapUpdate->setInterval(100);
+        connect(m_mapUpdate, &QTimer::timeout, this, decided);
+        connect(m_preview->model(), &QAbstractItemModel::dataChanged, this,
+                [this, decided](const QModelIndex &first, const QModelIndex &last) {
+                    if (last.row() - first.row() + 1 == m_preview->model()->rowCount())
+                        decided();
+                    else if (!m_mapUpdate->isActive())
+                        m_mapUpdate->start();
+                });
         connect(m_preview->model(), &QAbstractItemModel::modelReset, this, decided);
         connect(m_preview, &PreviewWindow::photoChosen, this, &MainWindow::previewPhotoChosen);
         connect(m_preview, &PreviewWindow::hidden, this, &MainWindow::updateMapPhotos);
@@ -629,16 +642,11 @@ void MainWindow::updateMapPhotos()
     } else {
         photos = mapPhotos(m_matched);
         // The run's photos are the folder's the preview lists; a waypoint bears its file name.
-        for (const MapPhoto &photo : std::as_const(photos)) {
-            int found = -1;
-            for (int row = 0; m_preview && row < m_preview->model()->rowCount(); ++row) {
-                if (QFileInfo(m_preview->model()->photo(row).path).fileName() == photo.name) {
-                    found = row;
-                    break;
-                }
-            }
-            m_markerRows.append(found);
-        }
+        QHash<QString, int> rows;
+        for (int row = m_preview ? m_preview->model()->rowCount() - 1 : -1; row >= 0; --row)
+            rows.insert(QFileInfo(m_preview->model()->photo(row).path).fileName(), row);
+        for (const MapPhoto &photo : std::as_const(photos))
+            m_markerRows.append(rows.value(photo.name, -1));
     }
     m_mapWindow->view()->setPhotos(photos);
 }

@@ -13,6 +13,7 @@ class QFileDialog;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QTimer;
 class ClickLabel;
 class ElidedLabel;
 class AboutDialog;
@@ -108,7 +109,8 @@ private:
     PreviewWindow *m_preview = nullptr;
     PhotoSurvey::ProcessFactory m_previewProcesses;
     MapWindow *m_mapWindow = nullptr;
-    QList<int> m_markerRows;     // the preview's row of each marker; -1 for none
+    QList<int> m_markerRows;  // the preview's row of each marker; -1 for none
+    QTimer *m_mapUpdate = nullptr;
     bool m_mapShowsRun = false;  // a run placed photos after the preview last decided
 
     QPushButton *m_btnGpsFile;

@@ -174,6 +174,7 @@ class TestPreview : public QObject {
             m_window->previewWindow()->findChild<QLabel *>(QStringLiteral("laCount"))->text(),
             QStringLiteral("%1 to write, 1 outside the track, 1 without a date")
                 .arg(withRaw ? 4 : 3));
+        QTRY_COMPARE(m_window->mapWindow()->view()->photos().size(), withRaw ? 4 : 3);
     }
 
     QTableView *table() const
