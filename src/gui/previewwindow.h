@@ -39,7 +39,7 @@ public:
     int selectedPhotoRow() const;
 
 signals:
-    // The user made a row current, by click or key; row is the model's, not the sorted one.
+    // The user chose a row, by click or key; row is the model's, not the sorted one.
     void photoChosen(int row);
     // The window was closed or hidden.
     void hidden();
