@@ -9,6 +9,7 @@
 #include "geotag/geotagsession.h"
 #include "mapwindow.h"
 #include "messagebox.h"
+#include "previewmodel.h"
 #include "previewwindow.h"
 #include "time/zonenames.h"
 #include "track/trackformats.h"
@@ -24,12 +25,14 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -91,6 +94,33 @@ QList<MapPhoto> mapPhotos(const MatchedPhotos &matched)
         if (parseDecimal(QStringView(point.latitude), latitude) &&
             parseDecimal(QStringView(point.longitude), longitude))
             photos.append({point.name, latitude, longitude});
+    }
+    return photos;
+}
+
+// The preview's photos that would get a position, as map markers; rows receives the preview's
+// row of each.
+QList<MapPhoto> plannedPhotos(const PreviewModel &model, QList<int> &rows)
+{
+    QList<MapPhoto> photos;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const PhotoPlan &plan = model.plan(row);
+        switch (plan.action) {
+        case PlannedAction::Write:
+        case PlannedAction::WriteSidecar:
+        case PlannedAction::AskOverwrite:
+        case PlannedAction::AskWriteProtected:
+            break;
+        default:
+            continue;
+        }
+        double latitude = 0;
+        double longitude = 0;
+        if (parseDecimal(QStringView(plan.position.latitude), latitude) &&
+            parseDecimal(QStringView(plan.position.longitude), longitude)) {
+            photos.append({QFileInfo(model.photo(row).path).fileName(), latitude, longitude});
+            rows.append(row);
+        }
     }
     return photos;
 }
@@ -191,7 +221,14 @@ MainWindow::MainWindow(GeotagSession &session, QWidget *parent)
         move(screen->availableGeometry().center() - rect().center());
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The preview, a child, goes after this window's members and says it was hidden.
+    if (m_preview) {
+        disconnect(m_preview, nullptr, this, nullptr);
+        disconnect(m_preview->model(), nullptr, this, nullptr);
+    }
+}
 
 void MainWindow::createMenu()
 {
@@ -452,8 +489,10 @@ void MainWindow::selectImageFolder(const QString &folder)
         m_btnStart->setEnabled(!m_session.track().empty());
     }
     m_session.rememberImageFolder(folder);
-    if (m_preview && m_preview->isVisible())
+    if (m_preview && m_preview->isVisible()) {
+        m_mapShowsRun = false;
         m_preview->readPhotos();
+    }
 }
 
 void MainWindow::clearImageFolder()
@@ -481,8 +520,8 @@ void MainWindow::startGeotagging()
         const int skipped = m_session.run(feedback);
         finished = finishedText(skipped, feedback.notWritten());
     }
-    if (m_mapWindow)
-        m_mapWindow->view()->setPhotos(mapPhotos(m_matched));
+    m_mapShowsRun = true;
+    updateMapPhotos();
     // The names of photos not written can be more than the label shows.
     m_laStart->setText(finished);
     m_laStart->setToolTip(finished);
@@ -550,22 +589,80 @@ void MainWindow::showMatchingOptions()
 
 void MainWindow::showPreview()
 {
-    if (!m_preview)
+    if (!m_preview) {
         m_preview = new PreviewWindow(m_session, m_previewProcesses, this);
+        const auto decided = [this] {
+            if (m_preview->isVisible() && !m_mapShowsRun)
+                updateMapPhotos();
+        };
+        // Photos read one by one move the markers in batches: each update takes every row.
+        m_mapUpdate = new QTimer(this);
+        m_mapUpdate->setSingleShot(true);
+        m_mapUpdate->setInterval(100);
+        connect(m_mapUpdate, &QTimer::timeout, this, decided);
+        connect(m_preview->model(), &QAbstractItemModel::dataChanged, this,
+                [this, decided](const QModelIndex &first, const QModelIndex &last) {
+                    if (last.row() - first.row() + 1 == m_preview->model()->rowCount())
+                        decided();
+                    else if (!m_mapUpdate->isActive())
+                        m_mapUpdate->start();
+                });
+        connect(m_preview->model(), &QAbstractItemModel::modelReset, this, decided);
+        connect(m_preview, &PreviewWindow::photoChosen, this, &MainWindow::previewPhotoChosen);
+        connect(m_preview, &PreviewWindow::hidden, this, &MainWindow::updateMapPhotos);
+    }
     // A preview opened afresh reads the photos as they are now.
     if (!m_preview->isVisible()) {
+        m_mapShowsRun = false;
         m_preview->redecide();
         m_preview->readPhotos();
     }
     m_preview->show();
     m_preview->raise();
     m_preview->activateWindow();
+    updateMapPhotos();
 }
 
 void MainWindow::redecidePreview()
 {
-    if (m_preview)
-        m_preview->redecide();
+    if (!m_preview)
+        return;
+    m_mapShowsRun = false;
+    m_preview->redecide();
+}
+
+void MainWindow::updateMapPhotos()
+{
+    if (!m_mapWindow)
+        return;
+    m_markerRows.clear();
+    QList<MapPhoto> photos;
+    if (m_preview && m_preview->isVisible() && !m_mapShowsRun) {
+        photos = plannedPhotos(*m_preview->model(), m_markerRows);
+    } else {
+        photos = mapPhotos(m_matched);
+        // The run's photos are the folder's the preview lists; a waypoint bears its file name.
+        QHash<QString, int> rows;
+        for (int row = m_preview ? m_preview->model()->rowCount() - 1 : -1; row >= 0; --row)
+            rows.insert(QFileInfo(m_preview->model()->photo(row).path).fileName(), row);
+        for (const MapPhoto &photo : std::as_const(photos))
+            m_markerRows.append(rows.value(photo.name, -1));
+    }
+    m_mapWindow->view()->setPhotos(photos);
+}
+
+void MainWindow::previewPhotoChosen(int row)
+{
+    if (m_mapWindow && m_mapWindow->isVisible())
+        m_mapWindow->view()->selectPhoto(int(m_markerRows.indexOf(row)));
+}
+
+void MainWindow::mapPhotoClicked(int index)
+{
+    if (!m_preview || !m_preview->isVisible() || index < 0 || index >= m_markerRows.size())
+        return;
+    if (m_markerRows[index] >= 0)
+        m_preview->selectPhotoRow(m_markerRows[index]);
 }
 
 void MainWindow::showMap()
@@ -573,7 +670,8 @@ void MainWindow::showMap()
     if (!m_mapWindow) {
         m_mapWindow = new MapWindow(m_session, this);
         m_mapWindow->view()->setTrack(m_session.track());
-        m_mapWindow->view()->setPhotos(mapPhotos(m_matched));
+        connect(m_mapWindow->view(), &MapView::photoClicked, this, &MainWindow::mapPhotoClicked);
+        updateMapPhotos();
     }
     m_mapWindow->show();
     m_mapWindow->raise();

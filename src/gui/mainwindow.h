@@ -13,6 +13,7 @@ class QFileDialog;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class QTimer;
 class ClickLabel;
 class ElidedLabel;
 class AboutDialog;
@@ -85,6 +86,15 @@ private:
     void clearImageFolder();
     // The preview, when open, decides its photos again by the settings now in force.
     void redecidePreview();
+    // The map's markers follow whichever came last: the open preview's decisions (its photos
+    // that would get a position) or a run (the photos it placed). The preview decides anew
+    // when it opens, reads another folder or a setting, the track or the time zone changes;
+    // its reading the photos again after a run does not count. Closed, it leaves the run's.
+    void updateMapPhotos();
+    // A row chosen in the preview selects its marker on an open map, none when it has none.
+    void previewPhotoChosen(int row);
+    // A marker clicked selects its row in an open preview.
+    void mapPhotoClicked(int index);
 
     GeotagSession &m_session;
     MatchedPhotos m_matched;
@@ -99,6 +109,9 @@ private:
     PreviewWindow *m_preview = nullptr;
     PhotoSurvey::ProcessFactory m_previewProcesses;
     MapWindow *m_mapWindow = nullptr;
+    QList<int> m_markerRows;  // the preview's row of each marker; -1 for none
+    QTimer *m_mapUpdate = nullptr;
+    bool m_mapShowsRun = false;  // a run placed photos after the preview last decided
 
     QPushButton *m_btnGpsFile;
     ElidedLabel *m_laGpxFile;

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -38,6 +39,15 @@ PreviewWindow::PreviewWindow(GeotagSession &session, PhotoSurvey::ProcessFactory
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setStretchLastSection(true);
+    // Keys move the current row; a click on the current row moves nothing but still counts.
+    connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &current) {
+                if (!m_selecting && current.isValid())
+                    emit photoChosen(m_proxy->mapToSource(current).row());
+            });
+    connect(m_table, &QTableView::clicked, this, [this](const QModelIndex &index) {
+        emit photoChosen(m_proxy->mapToSource(index).row());
+    });
 
     m_laCount = new QLabel(this);
     m_laCount->setObjectName(QStringLiteral("laCount"));
@@ -101,10 +111,34 @@ bool PreviewWindow::reading() const
     return m_survey->running();
 }
 
+void PreviewWindow::selectPhotoRow(int row)
+{
+    const QModelIndex index = m_proxy->mapFromSource(m_model->index(row, 0));
+    if (!index.isValid())
+        return;
+    m_selecting = true;
+    m_table->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                          QItemSelectionModel::Rows);
+    m_selecting = false;
+    m_table->scrollTo(index);
+}
+
+int PreviewWindow::selectedPhotoRow() const
+{
+    const QModelIndexList rows = m_table->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : m_proxy->mapToSource(rows.constFirst()).row();
+}
+
 void PreviewWindow::closeEvent(QCloseEvent *event)
 {
     m_survey->cancel();
     QWidget::closeEvent(event);
+}
+
+void PreviewWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    emit hidden();
 }
 
 void PreviewWindow::photoRead(int index, const SurveyedPhoto &photo)

@@ -33,9 +33,20 @@ public:
     bool reading() const;
 
     PreviewModel *model() const { return m_model; }
+    // Selects the model's row, whatever the sort, and scrolls to it; emits nothing.
+    void selectPhotoRow(int row);
+    // The model's row of the selected line; -1 for none.
+    int selectedPhotoRow() const;
+
+signals:
+    // The user chose a row, by click or key; row is the model's, not the sorted one.
+    void photoChosen(int row);
+    // The window was closed or hidden.
+    void hidden();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void photoRead(int index, const SurveyedPhoto &photo);
@@ -52,4 +63,5 @@ private:
     QPushButton *m_btnCancel;
     int m_firstFileRow = 0;  // the rows before are the unnamable photos, never read
     int m_read = 0;
+    bool m_selecting = false;  // a row selected for the map, not by the user
 };

@@ -1,12 +1,14 @@
 // The preview window: its rows, their sorting and the count line offscreen; reading through a
 // fake ExifTool of its own, deciding again on a change of settings without a single further
-// command, and Cancel.
+// command, and Cancel; the map marking its photos and the two selecting each other's.
 
 #include "geotag/geotagsession.h"
 #include "mainwindow.h"
+#include "mapwindow.h"
 #include "messagebox.h"
 #include "previewmodel.h"
 #include "previewwindow.h"
+#include "widgets/mapview.h"
 
 #include "fakelog.h"
 #include "isolatedconfig.h"
@@ -102,9 +104,27 @@ const QByteArray TenMinutes =
     " </trkseg></trk>\n"
     "</gpx>\n";
 
+// Four points from 14:00 to 14:10 Berlin summer time, each at a place of its own.
+const QByteArray FourPoints =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<gpx version=\"1.1\" creator=\"test\" xmlns=\"http://www.topografix.com/GPX/1/1\">\n"
+    " <trk><trkseg>\n"
+    "  <trkpt lat=\"47.5\" lon=\"8.25\"><time>2021-06-01T12:00:00Z</time></trkpt>\n"
+    "  <trkpt lat=\"47.53\" lon=\"8.28\"><time>2021-06-01T12:03:00Z</time></trkpt>\n"
+    "  <trkpt lat=\"47.56\" lon=\"8.31\"><time>2021-06-01T12:06:00Z</time></trkpt>\n"
+    "  <trkpt lat=\"47.6\" lon=\"8.35\"><time>2021-06-01T12:10:00Z</time></trkpt>\n"
+    " </trkseg></trk>\n"
+    "</gpx>\n";
+
 QByteArray photoTaken(const char *date)
 {
     return QByteArray("ExifIFD\tDateTimeOriginal\t") + date + "\n";
+}
+
+// A photo the fake ExifTool also reports written.
+QByteArray written(const char *date)
+{
+    return photoTaken(date) + "    1 image files updated\n";
 }
 
 std::unique_ptr<ExifToolProcess> fakeExifTool()
@@ -119,6 +139,83 @@ class TestPreview : public QObject {
 
     std::unique_ptr<IsolatedConfig> m_config;
     std::unique_ptr<GeotagSession> m_session;
+    std::unique_ptr<QTemporaryDir> m_work;
+    std::unique_ptr<MainWindow> m_window;
+
+    // The window with the preview read and the map open beside it, tiles off. In Berlin time
+    // a.jpg, b.jpg and e.jpg meet the track, c.jpg only in UTC, d.jpg has no date; f.crw, when
+    // asked for, meets it too but the fake ExifTool does not write it.
+    void openPreviewAndMap(bool withRaw = false)
+    {
+        m_session->storeMapTileSettings({false, QString()});
+        m_work = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_work->isValid());
+        const QString folder = m_work->filePath(QStringLiteral("photos"));
+        QVERIFY(QDir().mkpath(folder));
+        writeFile(m_work->filePath(QStringLiteral("track.gpx")), FourPoints);
+        writeFile(folder + QStringLiteral("/a.jpg"), written("2021:06:01 14:00:30"));
+        writeFile(folder + QStringLiteral("/b.jpg"), written("2021:06:01 14:04:00"));
+        writeFile(folder + QStringLiteral("/c.jpg"), written("2021:06:01 12:04:00"));
+        writeFile(folder + QStringLiteral("/d.jpg"), "no date\n");
+        writeFile(folder + QStringLiteral("/e.jpg"), written("2021:06:01 14:07:00"));
+        if (withRaw)
+            writeFile(folder + QStringLiteral("/f.crw"), photoTaken("2021:06:01 14:08:00"));
+        m_window = std::make_unique<MainWindow>(*m_session);
+        m_window->setPreviewProcesses(fakeExifTool);
+        m_window->openGpsFile(m_work->filePath(QStringLiteral("track.gpx")));
+        m_window->selectImageFolder(folder);
+        m_window->findChild<QAction *>(QStringLiteral("miPreview"))->trigger();
+        m_window->findChild<QAction *>(QStringLiteral("miMap"))->trigger();
+        QVERIFY(m_window->previewWindow());
+        QVERIFY(m_window->mapWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(m_window->mapWindow()));
+        QTRY_VERIFY(!m_window->previewWindow()->reading());
+        QTRY_COMPARE(
+            m_window->previewWindow()->findChild<QLabel *>(QStringLiteral("laCount"))->text(),
+            QStringLiteral("%1 to write, 1 outside the track, 1 without a date")
+                .arg(withRaw ? 4 : 3));
+        QTRY_COMPARE(m_window->mapWindow()->view()->photos().size(), withRaw ? 4 : 3);
+    }
+
+    QTableView *table() const
+    {
+        return m_window->previewWindow()->findChild<QTableView *>(QStringLiteral("tvPhotos"));
+    }
+
+    // The marker of a photo by name; -1 for none.
+    int markerOf(const QString &name) const
+    {
+        const QList<MapPhoto> photos = m_window->mapWindow()->view()->photos();
+        for (int i = 0; i < photos.size(); ++i) {
+            if (photos[i].name == name)
+                return i;
+        }
+        return -1;
+    }
+
+    // Clicks the line of a photo, as the table shows it now.
+    void clickRow(const QString &name)
+    {
+        QTableView *view = table();
+        const QModelIndexList found =
+            view->model()->match(view->model()->index(0, PreviewModel::NameColumn), Qt::DisplayRole,
+                                 name, 1, Qt::MatchExactly);
+        QVERIFY(!found.isEmpty());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(found.constFirst()).center());
+    }
+
+    // Each marker as "name lat lon".
+    QStringList markers() const
+    {
+        QStringList texts;
+        for (const MapPhoto &photo : m_window->mapWindow()->view()->photos())
+            texts << QStringLiteral("%1 %2 %3")
+                         .arg(photo.name)
+                         .arg(photo.latitude)
+                         .arg(photo.longitude);
+        return texts;
+    }
 
     static PlanSettings plain()
     {
@@ -139,6 +236,8 @@ private slots:
 
     void cleanup()
     {
+        m_window.reset();
+        m_work.reset();
         MessageBox::setHook(nullptr);
         m_session.reset();
         qunsetenv("WAYFIX_FAKE_LOG");
@@ -223,7 +322,7 @@ private slots:
         const QString folder = work.filePath(QStringLiteral("photos"));
         QVERIFY(QDir().mkpath(folder));
         writeFile(work.filePath(QStringLiteral("track.gpx")), TenMinutes);
-        writeFile(folder + QStringLiteral("/a.jpg"), photoTaken("2021:06:01 14:00:30"));
+        writeFile(folder + QStringLiteral("/a.jpg"), written("2021:06:01 14:00:30"));
         writeFile(folder + QStringLiteral("/b.jpg"), photoTaken("2021:06:01 14:05:00"));
         writeFile(folder + QStringLiteral("/c.jpg"), photoTaken("2021:06:01 12:05:00"));
         writeFile(folder + QStringLiteral("/d.jpg"), "no date\n");
@@ -322,6 +421,143 @@ private slots:
         QTRY_VERIFY(!cancel->isVisible());
         const QString text = preview.findChild<QLabel *>(QStringLiteral("laCount"))->text();
         QVERIFY2(text.contains(QLatin1String("still to read")), qPrintable(text));
+    }
+
+    // The map marks the photos the preview would place, where it would place them, and moves
+    // them as soon as the preview decides again.
+    void mapMarksThePhotosThePreviewPlaces()
+    {
+        openPreviewAndMap();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(markers(),
+                 QStringList({"a.jpg 47.5 8.25", "b.jpg 47.53 8.28", "e.jpg 47.56 8.31"}));
+        // Each at the position its row shows.
+        const PreviewModel &model = *m_window->previewWindow()->model();
+        for (const MapPhoto &photo : m_window->mapWindow()->view()->photos()) {
+            const QModelIndexList rows =
+                model.match(model.index(0, PreviewModel::NameColumn), Qt::DisplayRole, photo.name,
+                            1, Qt::MatchExactly);
+            QCOMPARE(rows.size(), 1);
+            QCOMPARE(model.index(rows[0].row(), PreviewModel::PositionColumn).data().toString(),
+                     QStringLiteral("%1, %2").arg(photo.latitude).arg(photo.longitude));
+        }
+
+        TimeSettings zone;
+        zone.useLocalTime = false;
+        zone.selectedZone = QStringLiteral("(UTC+00:00) UTC");
+        m_session->setTimeSettings(zone);
+        m_window->loadTrack();
+        QCOMPARE(markers(), QStringList({"c.jpg 47.53 8.28"}));
+    }
+
+    // After a run the map marks what the run placed, the preview reading the photos again or
+    // not, until the preview decides anew; closed, the preview leaves the run's markers.
+    void runMarksItsPhotosUntilThePreviewDecidesAgain()
+    {
+        openPreviewAndMap(true);
+        if (QTest::currentTestFailed())
+            return;
+        const QStringList placed {"a.jpg 47.5 8.25", "b.jpg 47.53 8.28", "e.jpg 47.56 8.31"};
+        QCOMPARE(markers(), placed + QStringList {"f.crw 47.56 8.31"});
+        m_session->startExifTool(fakeExifTool());
+        m_window->startGeotagging();
+        QCOMPARE(markers(), placed);
+        // Read again, the photos are as they were: the fake ExifTool changes no file.
+        QTRY_COMPARE(
+            m_window->previewWindow()->findChild<QLabel *>(QStringLiteral("laCount"))->text(),
+            QStringLiteral("4 to write, 1 outside the track, 1 without a date"));
+        QCOMPARE(markers(), placed);
+
+        TimeSettings zone;
+        zone.useLocalTime = false;
+        zone.selectedZone = QStringLiteral("(UTC+00:00) UTC");
+        m_session->setTimeSettings(zone);
+        m_window->loadTrack();
+        QCOMPARE(markers(), QStringList({"c.jpg 47.53 8.28"}));
+        m_window->previewWindow()->close();
+        QCOMPARE(markers(), placed);
+    }
+
+    // A row clicked selects its photo's marker, none for a photo without a position; with the
+    // map closed it does nothing more.
+    void rowClickSelectsItsMarker_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("placed");
+        QTest::newRow("written") << QStringLiteral("a.jpg") << true;
+        QTest::newRow("last written") << QStringLiteral("e.jpg") << true;
+        QTest::newRow("outside the track") << QStringLiteral("c.jpg") << false;
+        QTest::newRow("no date") << QStringLiteral("d.jpg") << false;
+    }
+
+    void rowClickSelectsItsMarker()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, placed);
+        openPreviewAndMap();
+        if (QTest::currentTestFailed())
+            return;
+        MapView *map = m_window->mapWindow()->view();
+        // Another order than the model's: the click is on the sorted line.
+        table()->sortByColumn(PreviewModel::DateColumn, Qt::DescendingOrder);
+        map->selectPhoto(markerOf(QStringLiteral("b.jpg")));
+        QCOMPARE(map->selectedPhoto(), 1);
+        clickRow(name);
+        QCOMPARE(m_window->previewWindow()
+                     ->model()
+                     ->photo(m_window->previewWindow()->selectedPhotoRow())
+                     .path.section(u'/', -1),
+                 name);
+        QCOMPARE(map->selectedPhoto(), placed ? markerOf(name) : -1);
+        if (placed)
+            QVERIFY(map->selectedPhoto() >= 0);
+
+        m_window->mapWindow()->close();
+        map->selectPhoto(markerOf(QStringLiteral("b.jpg")));
+        clickRow(name == QLatin1String("a.jpg") ? QStringLiteral("e.jpg")
+                                                : QStringLiteral("a.jpg"));
+        QVERIFY(!m_window->mapWindow()->isVisible());
+        QCOMPARE(map->selectedPhoto(), markerOf(QStringLiteral("b.jpg")));
+    }
+
+    // A marker clicked selects its photo's line, whatever column the table is sorted by, and
+    // stays the map's selection.
+    void markerClickSelectsItsRow_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("run's order") << -1 << int(Qt::AscendingOrder) << QStringLiteral("b.jpg");
+        QTest::newRow("name, descending")
+            << int(PreviewModel::NameColumn) << int(Qt::DescendingOrder) << QStringLiteral("a.jpg");
+        QTest::newRow("date taken, descending")
+            << int(PreviewModel::DateColumn) << int(Qt::DescendingOrder) << QStringLiteral("b.jpg");
+        QTest::newRow("what Start does") << int(PreviewModel::ActionColumn)
+                                         << int(Qt::DescendingOrder) << QStringLiteral("e.jpg");
+    }
+
+    void markerClickSelectsItsRow()
+    {
+        QFETCH(int, column);
+        QFETCH(int, order);
+        QFETCH(QString, name);
+        openPreviewAndMap();
+        if (QTest::currentTestFailed())
+            return;
+        table()->sortByColumn(column, Qt::SortOrder(order));
+        MapView *map = m_window->mapWindow()->view();
+        const int marker = markerOf(name);
+        QVERIFY(marker >= 0);
+        const MapPhoto photo = map->photos().at(marker);
+        QTest::mouseClick(map, Qt::LeftButton, {},
+                          map->toScreen(photo.latitude, photo.longitude).toPoint());
+        QCOMPARE(map->selectedPhoto(), marker);
+        const QModelIndexList lines =
+            table()->selectionModel()->selectedRows(PreviewModel::NameColumn);
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines[0].data().toString(), name);
+        QCOMPARE(table()->currentIndex().row(), lines[0].row());
     }
 };
 
