@@ -93,6 +93,9 @@ struct PreviewRun {
     double readSeconds = 0;
     double longestBlockMs = 0;
     double longestBlockAt = 0;  // seconds after the preview was asked to open
+    double openMs = 0;          // the call that opens the preview
+    double firstBlockMs = 0;    // up to the first tick: that call, the first paint and more
+    double longestReadingBlockMs = 0;  // the longest block after the first tick
     int ticks = 0;
     int written = 0;  // rows the preview plans to write into the photo
 };
@@ -115,6 +118,10 @@ PreviewRun readInPreview(MainWindow &window)
             run.longestBlockMs = blockMs;
             run.longestBlockAt = now / 1e9;
         }
+        if (run.ticks == 0)
+            run.firstBlockMs = blockMs;
+        else
+            run.longestReadingBlockMs = std::max(run.longestReadingBlockMs, blockMs);
         lastTick = now;
         ++run.ticks;
         // Opening the preview happens inside the measured loop, so its own work counts too.
@@ -123,7 +130,11 @@ PreviewRun readInPreview(MainWindow &window)
             loop.quit();
         }
     });
-    QTimer::singleShot(0, &loop, [&] { window.showPreview(); });
+    QTimer::singleShot(0, &loop, [&] {
+        const qint64 start = clock.nsecsElapsed();
+        window.showPreview();
+        run.openMs = (clock.nsecsElapsed() - start) / 1e6;
+    });
     clock.start();
     ticker.start();
     loop.exec();
@@ -214,6 +225,11 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // The main window's first paint (fonts found and loaded) is no part of the preview's work.
+    QEventLoop settle;
+    QTimer::singleShot(300, &settle, &QEventLoop::quit);
+    settle.exec();
+
     const PreviewRun preview = readInPreview(window);
     if (preview.written != files) {
         std::fprintf(stderr, "the preview would write %d of %d photos\n", preview.written, files);
@@ -239,6 +255,9 @@ int main(int argc, char *argv[])
     std::printf("%-30s %8.1f ms   goal < %.0f ms %s (ending %.3f s in)\n",
                 "longest event-loop block", preview.longestBlockMs, BlockGoalMilliseconds,
                 verdict(preview.longestBlockMs < BlockGoalMilliseconds), preview.longestBlockAt);
+    std::printf("%-30s %8.1f ms   (of it the call to showPreview %.1f ms)\n",
+                "block up to the first tick", preview.firstBlockMs, preview.openMs);
+    std::printf("%-30s %8.1f ms\n", "longest block while reading", preview.longestReadingBlockMs);
     std::printf("%-30s %8d\n", "timer ticks", preview.ticks);
     return 0;
 }
