@@ -61,7 +61,11 @@ case $mode in
     fi
     ;;
   package) (cd build && cpack) ;;
-  bench) build/bench/bench_gpxload && build/bench/bench_metaread &&
-    build/bench/bench_trackposition && exec build/bench/bench_geotagrun ;;
+  bench)
+    # The preview's benchmark opens a window: offscreen when there is no display.
+    [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+    build/bench/bench_gpxload && build/bench/bench_metaread &&
+    build/bench/bench_trackposition && build/bench/bench_geotagrun &&
+    exec build/bench/bench_preview ;;
   *) echo "usage: $0 [run|test|bench|package|sanitize|fuzz [SECONDS]]" >&2; exit 2 ;;
 esac

@@ -1,0 +1,263 @@
+// Times the preview window reading many small JPEGs through its own ExifTool, offscreen, and
+// how long the window's event loop is kept from running meanwhile; beside it wayfix-cli
+// --dry-run on the same folder. Run by hand: bench_preview --help.
+
+#include "benchclock.h"
+#include "benchsetup.h"
+#include "childrun.h"
+
+#include "geotag/geotagsession.h"
+#include "mainwindow.h"
+#include "messagebox.h"
+#include "previewmodel.h"
+#include "previewwindow.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QCommandLineParser>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QTimeZone>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+namespace {
+
+constexpr int TickMilliseconds = 5;
+constexpr double BlockGoalMilliseconds = 50;
+// Both the photo dates and the track are UTC, so every photo falls on the track.
+constexpr char ZoneName[] = "(UTC+00:00) UTC";
+const QDateTime TrackStart(QDate(2023, 6, 14), QTime(9, 0, 0), QTimeZone::utc());
+
+// Photo i is taken 2(i + 1) s after the track starts; the name holds the date.
+QString photoName(int index)
+{
+    return TrackStart.addSecs(2 * (index + 1)).toString("'IMG_'yyyyMMdd'_'HHmmss'.jpg'");
+}
+
+bool writeTrack(const QString &path, int files)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<gpx version=\"1.1\" creator=\"bench_preview\"><trk><trkseg>\n";
+    char line[200];
+    for (int j = 0; j < 2 * files + 3; ++j) {
+        const QByteArray time =
+            TrackStart.addSecs(j).toString("yyyy-MM-dd'T'HH:mm:ss'Z'").toLatin1();
+        std::snprintf(line, sizeof line,
+                      "<trkpt lat=\"%.6f\" lon=\"%.6f\"><ele>%.1f</ele><time>%s</time></trkpt>\n",
+                      48.137154 + j * 0.00001, 11.576124 + j * 0.000015, 519.4 + 0.1 * (j % 40),
+                      time.constData());
+        text += line;
+    }
+    text += "</trkseg></trk></gpx>\n";
+    return file.write(text) == text.size();
+}
+
+// One JPEG copied to every name, then one ExifTool command gives each the date its name holds.
+bool writePhotos(const QDir &root, const QDir &folder, int files, const std::string &exiftool)
+{
+    if (!QDir().mkpath(folder.path()))
+        return false;
+    const QString seed = root.filePath("seed.jpg");
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(QColor(90, 140, 200));
+    if (!image.save(seed, "JPEG"))
+        return false;
+    for (int i = 0; i < files; ++i) {
+        if (!QFile::copy(seed, folder.filePath(photoName(i))))
+            return false;
+    }
+    const ChildRun dating = runChild({exiftool, "-overwrite_original", "-DateTimeOriginal<FileName",
+                                      folder.path().toStdString()});
+    const std::string updated = std::to_string(files) + " image files updated";
+    if (!dating.ok || dating.output.find(updated) == std::string::npos) {
+        std::fprintf(stderr, "exiftool could not date the photos:\n%s\n", dating.output.c_str());
+        return false;
+    }
+    return true;
+}
+
+struct PreviewRun {
+    double readSeconds = 0;
+    double longestBlockMs = 0;
+    double longestBlockAt = 0;  // seconds after the preview was asked to open
+    double openMs = 0;          // the call that opens the preview
+    double firstBlockMs = 0;    // up to the first tick: that call, the first paint and more
+    double longestReadingBlockMs = 0;  // the longest block after the first tick
+    int ticks = 0;
+    int written = 0;  // rows the preview plans to write into the photo
+};
+
+// Opens the preview on the window's folder and spins the event loop until it has read every
+// photo, a timer noting the longest wait between its ticks beyond the interval.
+PreviewRun readInPreview(MainWindow &window)
+{
+    PreviewRun run;
+    QElapsedTimer clock;
+    qint64 lastTick = 0;
+    QEventLoop loop;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(TickMilliseconds);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        const double blockMs = (now - lastTick) / 1e6 - TickMilliseconds;
+        if (blockMs > run.longestBlockMs) {
+            run.longestBlockMs = blockMs;
+            run.longestBlockAt = now / 1e9;
+        }
+        if (run.ticks == 0)
+            run.firstBlockMs = blockMs;
+        else
+            run.longestReadingBlockMs = std::max(run.longestReadingBlockMs, blockMs);
+        lastTick = now;
+        ++run.ticks;
+        // Opening the preview happens inside the measured loop, so its own work counts too.
+        if (run.ticks > 1 && window.previewWindow() && !window.previewWindow()->reading()) {
+            run.readSeconds = clock.nsecsElapsed() / 1e9;
+            loop.quit();
+        }
+    });
+    QTimer::singleShot(0, &loop, [&] {
+        const qint64 start = clock.nsecsElapsed();
+        window.showPreview();
+        run.openMs = (clock.nsecsElapsed() - start) / 1e6;
+    });
+    clock.start();
+    ticker.start();
+    loop.exec();
+    ticker.stop();
+
+    const PreviewModel *model = window.previewWindow()->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        if (model->plan(row).action == PlannedAction::Write)
+            ++run.written;
+    }
+    return run;
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    // Photo dates and track in UTC; settings of our own, read by the window and the CLI alike.
+    setenv("TZ", "UTC", 1);
+    tzset();
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("bench_preview");
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Opens the preview window on many small dated JPEGs, reading them with the installed\n"
+        "ExifTool, and prints its read time and the longest time the window's event loop was\n"
+        "blocked meanwhile, beside wayfix-cli --dry-run on the same folder.");
+    parser.addHelpOption();
+    const QCommandLineOption filesOption("files", "JPEG files to read (1000).", "n", "1000");
+    const QCommandLineOption dirOption("dir", "Folder for the generated files (the temp folder).",
+                                       "folder", QDir::tempPath());
+    parser.addOptions({filesOption, dirOption});
+    parser.process(app);
+    const int files = int(numberOption(parser, filesOption, 1, 40000));
+
+    std::printf("build type: %s\n", WAYFIX_BUILD_TYPE);
+    const std::string exiftool = exifToolToMeasure();
+    if (exiftool.empty())
+        return 1;
+
+    const QDir root(
+        QDir(parser.value(dirOption)).filePath(QString("wayfix-bench-preview-%1").arg(files)));
+    const ScratchFolder scratch(root);
+    const QDir photos(root.filePath("photos"));
+    const QString trackPath = root.filePath("track.gpx");
+    if (!QDir(root).removeRecursively() || !QDir().mkpath(root.filePath("config"))) {
+        std::fprintf(stderr, "cannot make %s\n", qPrintable(root.path()));
+        return 1;
+    }
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root.filePath("config")));
+
+    const auto writeStart = std::chrono::steady_clock::now();
+    if (!writePhotos(root, photos, files, exiftool) || !writeTrack(trackPath, files)) {
+        std::fprintf(stderr, "cannot write the photos and the track under %s\n",
+                     qPrintable(root.path()));
+        return 1;
+    }
+    std::printf("wrote %d JPEGs and a track in %.1f s\n", files, secondsSince(writeStart));
+
+    // A box would wait for a click nobody gives: say what it said and go on.
+    MessageBox::setHook([](const QString &text, MessageKind, MessageButtons) {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+        return Answer::OK;
+    });
+    GeotagSession session(QTimeZone::utc());
+    session.startExifTool();
+    session.loadSettings();
+    TimeSettings zone;
+    zone.useLocalTime = false;
+    zone.selectedZone = QString::fromLatin1(ZoneName);
+    zone.useDst = false;
+    session.storeTimeSettings(zone);
+    if (!session.exifToolRunning()) {
+        std::fprintf(stderr, "ExifTool did not start\n");
+        return 1;
+    }
+    MainWindow window(session);
+    window.show();
+    window.openGpsFile(trackPath);
+    window.selectImageFolder(photos.path());
+    if (session.files().size() != qsizetype(files)) {
+        std::fprintf(stderr, "the window lists %lld of %d photos\n",
+                     static_cast<long long>(session.files().size()), files);
+        return 1;
+    }
+
+    // The main window's first paint (fonts found and loaded) is no part of the preview's work.
+    QEventLoop settle;
+    QTimer::singleShot(300, &settle, &QEventLoop::quit);
+    settle.exec();
+
+    const PreviewRun preview = readInPreview(window);
+    if (preview.written != files) {
+        std::fprintf(stderr, "the preview would write %d of %d photos\n", preview.written, files);
+        return 1;
+    }
+
+    const ChildRun cli = runChild({WAYFIX_CLI, "--dry-run", "--zone", ZoneName,
+                                   trackPath.toStdString(), photos.path().toStdString()});
+    size_t wouldWrite = 0;
+    for (size_t at = 0; (at = cli.output.find("\twould-write\t", at)) != std::string::npos; ++at)
+        ++wouldWrite;
+    if (!cli.ok || wouldWrite != size_t(files)) {
+        std::fprintf(stderr, "wayfix-cli --dry-run would write %zu of %d photos:\n%s\n",
+                     wouldWrite, files, cli.output.substr(0, 2000).c_str());
+        return 1;
+    }
+
+    std::printf("\n%s, %d files, event loop ticking every %d ms\n",
+                qPrintable(session.exifToolText()), files, TickMilliseconds);
+    std::printf("%-30s %8.3f s\n", "preview: read all photos", preview.readSeconds);
+    std::printf("%-30s %8.3f s\n", "wayfix-cli --dry-run", cli.seconds);
+    std::printf("%-30s %8.3f\n", "ratio preview / cli", preview.readSeconds / cli.seconds);
+    std::printf("%-30s %8.1f ms   goal < %.0f ms %s (ending %.3f s in)\n",
+                "longest event-loop block", preview.longestBlockMs, BlockGoalMilliseconds,
+                verdict(preview.longestBlockMs < BlockGoalMilliseconds), preview.longestBlockAt);
+    std::printf("%-30s %8.1f ms   (of it the call to showPreview %.1f ms)\n",
+                "block up to the first tick", preview.firstBlockMs, preview.openMs);
+    std::printf("%-30s %8.1f ms\n", "longest block while reading", preview.longestReadingBlockMs);
+    std::printf("%-30s %8d\n", "timer ticks", preview.ticks);
+    return 0;
+}
