@@ -84,16 +84,22 @@ QFrame *bevelPanel(QWidget *parent, const char *name, const QRect &geometry)
     return panel;
 }
 
+// A marker at a position's signed decimal texts; false when they do not read as numbers.
+bool mapPhoto(const QString &name, const QString &latitude, const QString &longitude,
+              MapPhoto &photo)
+{
+    photo.name = name;
+    return parseDecimal(QStringView(latitude), photo.latitude) &&
+           parseDecimal(QStringView(longitude), photo.longitude);
+}
+
 // The photos a run placed, as map markers. Waypoint texts carry their signs.
 QList<MapPhoto> mapPhotos(const MatchedPhotos &matched)
 {
     QList<MapPhoto> photos;
     for (const Waypoint &point : matched.waypoints()) {
-        double latitude = 0;
-        double longitude = 0;
-        if (parseDecimal(QStringView(point.latitude), latitude) &&
-            parseDecimal(QStringView(point.longitude), longitude))
-            photos.append({point.name, latitude, longitude});
+        if (MapPhoto photo; mapPhoto(point.name, point.latitude, point.longitude, photo))
+            photos.append(photo);
     }
     return photos;
 }
@@ -114,11 +120,9 @@ QList<MapPhoto> plannedPhotos(const PreviewModel &model, QList<int> &rows)
         default:
             continue;
         }
-        double latitude = 0;
-        double longitude = 0;
-        if (parseDecimal(QStringView(plan.position.latitude), latitude) &&
-            parseDecimal(QStringView(plan.position.longitude), longitude)) {
-            photos.append({QFileInfo(model.photo(row).path).fileName(), latitude, longitude});
+        if (MapPhoto photo; mapPhoto(QFileInfo(model.photo(row).path).fileName(),
+                                     plan.position.latitude, plan.position.longitude, photo)) {
+            photos.append(photo);
             rows.append(row);
         }
     }
