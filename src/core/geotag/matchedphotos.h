@@ -14,7 +14,6 @@ public:
     void clear() { m_waypoints.clear(); }
     void add(const GeotagFileResult &result);
     bool isEmpty() const { return m_waypoints.isEmpty(); }
-    qsizetype size() const { return m_waypoints.size(); }
     const QList<Waypoint> &waypoints() const { return m_waypoints; }
 
     // Each photo as a waypoint named by its file name, at its moment in UTC. False with the
