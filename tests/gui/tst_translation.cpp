@@ -136,6 +136,7 @@ private slots:
                  &window, &timeZone, &rawFiles, &matching, &about, &map})
             texts << shownTexts(*widget);
         texts << finishedText(0) << finishedText(1) << finishedText(2);
+        texts << stoppedText(1, 3, 0) << stoppedText(1, 3, 1) << stoppedText(1, 3, 2);
         QVERIFY(texts.size() > 40);
         for (const QString &text : std::as_const(texts)) {
             if (Untranslated.contains(text) || text.startsWith(QLatin1String("(UTC")))

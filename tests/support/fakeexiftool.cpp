@@ -13,7 +13,8 @@
 //   fake:die       ends at once, without an answer
 //   an existing file's path: the file's content is the answer (a canned ExifTool reply); a file
 //                  beginning with "fake:hang" leaves it silent for good, one beginning with
-//                  "fake:die" ends it
+//                  "fake:die" ends it; one beginning with a line "fake:slow=MS" is answered
+//                  with the rest of its content after MS milliseconds
 // "-stay_open" and "false" end it. With WAYFIX_FAKE_LOG set, every block is appended to that
 // file, its lines followed by "-execute".
 
@@ -103,7 +104,13 @@ void run(const std::vector<std::string> &block)
                     pause(1000);
             if (startsWith(content.str(), "fake:die"))
                 std::exit(0);
-            answer += content.str();
+            std::string text = content.str();
+            if (startsWith(text, "fake:slow=")) {
+                pause(valueAfter(text, "fake:slow="));
+                const size_t lineEnd = text.find('\n');
+                text.erase(0, lineEnd == std::string::npos ? text.size() : lineEnd + 1);
+            }
+            answer += text;
         }
     }
     write(1, answer + marker);

@@ -212,15 +212,33 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
     return skipped;
 }
 
+namespace {
+
+QString withNotWritten(const QString &text, const QStringList &notWritten)
+{
+    if (notWritten.isEmpty())
+        return text;
+    return text + u' ' +
+           message(StatusNotWritten)
+               .arg(notWritten.size())
+               .arg(notWritten.join(QStringLiteral(", ")));
+}
+
+}  // namespace
+
 QString finishedText(int skipped, const QStringList &notWritten)
 {
     const QString finished = skipped == 0   ? message(StatusFinished)
                              : skipped == 1 ? message(StatusSkippedOne)
                                             : message(StatusSkippedMany).arg(skipped);
-    if (notWritten.isEmpty())
-        return finished;
-    return finished + u' ' +
-           message(StatusNotWritten)
-               .arg(notWritten.size())
-               .arg(notWritten.join(QStringLiteral(", ")));
+    return withNotWritten(finished, notWritten);
+}
+
+QString stoppedText(int reached, int total, int skipped, const QStringList &notWritten)
+{
+    const QString stopped =
+        skipped == 0   ? message(StatusStopped).arg(reached).arg(total)
+        : skipped == 1 ? message(StatusStoppedSkippedOne).arg(reached).arg(total)
+                       : message(StatusStoppedSkippedMany).arg(reached).arg(total).arg(skipped);
+    return withNotWritten(stopped, notWritten);
 }

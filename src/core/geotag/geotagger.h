@@ -46,3 +46,6 @@ private:
 // "Finished." or "Finished (skipped N files).", and when photos could not be written, how many
 // and their names: "Finished. 2 not written: a.crw, b.crw".
 QString finishedText(int skipped, const QStringList &notWritten = {});
+// The same for a run stopped on request after `reached` of `total` files: "Stopped after 2 of 5
+// files (skipped 1 file). 1 not written: a.crw". The files not reached are not counted.
+QString stoppedText(int reached, int total, int skipped, const QStringList &notWritten = {});

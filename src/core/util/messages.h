@@ -95,6 +95,16 @@ inline constexpr char StatusSkippedOne[] =
     QT_TRANSLATE_NOOP("Messages", "Finished (skipped 1 file).");
 inline constexpr char StatusSkippedMany[] =
     QT_TRANSLATE_NOOP("Messages", "Finished (skipped %1 files).");
+// The last word of a run stopped before every file was reached: %1 files of %2 were dealt
+// with, the others left as they were.
+inline constexpr char StatusStopped[] =
+    QT_TRANSLATE_NOOP("Messages", "Stopped after %1 of %2 files.");
+inline constexpr char StatusStoppedSkippedOne[] =
+    QT_TRANSLATE_NOOP("Messages", "Stopped after %1 of %2 files (skipped 1 file).");
+inline constexpr char StatusStoppedSkippedMany[] =
+    QT_TRANSLATE_NOOP("Messages", "Stopped after %1 of %2 files (skipped %3 files).");
+// The button that stops a run after the file in hand.
+inline constexpr char ButtonStopRun[] = QT_TRANSLATE_NOOP("Messages", "Cancel");
 
 inline QString message(const char *text)
 {

@@ -1036,6 +1036,58 @@ private slots:
         QCOMPARE(Snapshot(folder), before);
     }
 
+    // Ctrl-C while ExifTool works on a photo: that photo is finished and gets its write
+    // protection back, no photo after it is handed to ExifTool, and the exit status tells.
+    void interruptedMidRun()
+    {
+        IsolatedConfig config;
+        QTemporaryDir bin;
+        QVERIFY(
+            QFile::link(QStringLiteral(FAKE_EXIFTOOL), bin.filePath(QStringLiteral("exiftool"))));
+        const QString log = bin.filePath(QStringLiteral("log"));
+        const QString folder = m_work.filePath(QStringLiteral("midrun"));
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        const QStringList names {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg", "f.jpg"};
+        // The fake takes its time over each read and write, and reports the write done.
+        for (const QString &name : names) {
+            const QString path = folder + u'/' + name;
+            writeFile(path, QByteArray("fake:slow=150\nExifIFD\tDateTimeOriginal\t") + InTrack +
+                                "\n    1 image files updated\n");
+            QVERIFY(setWriteProtected(path, true));
+        }
+        const QMap<QString, QByteArray> before = Snapshot(folder);
+
+        QProcess cli;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PATH"), bin.path());
+        env.insert(QStringLiteral("WAYFIX_FAKE_LOG"), log);
+        cli.setProcessEnvironment(env);
+        cli.start(QStringLiteral(WAYFIX_CLI),
+                  {"-z", "(UTC+00:00)", "-w", "yes", "-o", "yes", m_track, folder});
+        QByteArray out;
+        QTRY_VERIFY_WITH_TIMEOUT((out += cli.readAllStandardOutput()).contains('\n'), 60000);
+        QVERIFY(::kill(pid_t(cli.processId()), SIGINT) == 0);
+        QVERIFY(cli.waitForFinished(60000));
+        out += cli.readAllStandardOutput();
+        const QByteArray err = cli.readAllStandardError();
+
+        QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(cli.exitCode(), 130);
+        QVERIFY2(err.contains("wayfix-cli: interrupted."), err.constData());
+        const QStringList lines = QString::fromUtf8(out).split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY2(!lines.isEmpty() && lines.size() < names.size(), out.constData());
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            QCOMPARE(lines[i], writtenLine(folder + u'/' + names[i]));
+        const QByteArray commands = contentOf(log);
+        QVERIFY(commands.contains(QFile::encodeName(folder + u'/' + names[0])));
+        for (qsizetype i = lines.size(); i < names.size(); ++i)
+            QVERIFY2(!commands.contains(QFile::encodeName(folder + u'/' + names[i])),
+                     qPrintable(names[i]));
+        // Every photo is as it was, write protection included: the fake changes no content.
+        QCOMPARE(Snapshot(folder), before);
+    }
+
     // On a terminal, the questions are asked without any option, and a progress bar shows on
     // the error stream; the output stays lines only.
     void promptOnTerminal()

@@ -138,6 +138,20 @@ private slots:
                  QStringLiteral("Finished (skipped 2 files). 2 not written: a.crw, b c.jpg"));
     }
 
+    // A stopped run counts the files it reached, not the others.
+    void stoppedTexts()
+    {
+        QCOMPARE(stoppedText(2, 5, 0), QStringLiteral("Stopped after 2 of 5 files."));
+        QCOMPARE(stoppedText(2, 5, 1),
+                 QStringLiteral("Stopped after 2 of 5 files (skipped 1 file)."));
+        QCOMPARE(stoppedText(3, 12, 2),
+                 QStringLiteral("Stopped after 3 of 12 files (skipped 2 files)."));
+        QCOMPARE(stoppedText(0, 1, 0, {}), QStringLiteral("Stopped after 0 of 1 files."));
+        QCOMPARE(stoppedText(4, 9, 1, {"a.crw", "b c.jpg"}),
+                 QStringLiteral(
+                     "Stopped after 4 of 9 files (skipped 1 file). 2 not written: a.crw, b c.jpg"));
+    }
+
     // A write ExifTool refuses or leaves unchanged (it cannot store GPS data in a CRW, say) is
     // a failure, and says why.
     void failedWritesSayWhy()
