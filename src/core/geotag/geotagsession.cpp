@@ -166,42 +166,85 @@ bool GeotagSession::openTrack(const QString &path)
 
 bool GeotagSession::openTracks(const QStringList &paths)
 {
-    m_trackFiles.resize(size_t(paths.size()));
-    bool allRead = true;
-    for (qsizetype i = 0; i < paths.size(); ++i) {
-        TrackFile &file = m_trackFiles[size_t(i)];
-        if (!file.reader)
-            file.reader = std::make_unique<GpxReader>(m_timeSettings, m_localZone);
-        file.read = file.reader->openFile(paths[i]);
-        allRead = allRead && file.read;
-    }
-    reloadTrack();
-    return !paths.isEmpty() && allRead;
+    std::unique_ptr<TrackLoad> load = prepareOpen(paths);
+    load->run();
+    return finishLoad(std::move(load));
 }
 
 void GeotagSession::reloadTrack()
 {
-    if (m_trackFiles.size() == 1) {
-        m_trackFiles.front().reader->loadTrack(m_track);
-        m_trackFiles.front().points = qsizetype(m_track.size());
-        return;
+    std::unique_ptr<TrackLoad> load = prepareReload();
+    load->run();
+    finishLoad(std::move(load));
+}
+
+std::unique_ptr<GeotagSession::TrackLoad> GeotagSession::prepareOpen(const QStringList &paths)
+{
+    std::unique_ptr<TrackLoad> load = prepareReload();
+    load->m_paths = paths;
+    load->m_opening = true;
+    // Readers are kept from one opening to the next, with their parser state.
+    load->m_files.resize(size_t(paths.size()));
+    for (TrackFile &file : load->m_files) {
+        if (!file.reader)
+            file.reader = std::make_unique<GpxReader>(m_timeSettings, m_localZone);
     }
-    m_track.clear();
-    std::vector<Track> tracks(m_trackFiles.size());
-    uint32_t firstSegment = 0;
-    for (size_t i = 0; i < m_trackFiles.size(); ++i) {
-        m_trackFiles[i].reader->loadTrack(tracks[i]);
-        m_trackFiles[i].points = qsizetype(tracks[i].size());
-        // The file's segments take the numbers after those of the files before it.
-        uint32_t lastSegment = 0;
-        for (TrackPoint &point : tracks[i]) {
-            lastSegment = std::max(lastSegment, point.segment);
-            point.segment += firstSegment;
+    return load;
+}
+
+std::unique_ptr<GeotagSession::TrackLoad> GeotagSession::prepareReload()
+{
+    auto load = std::make_unique<TrackLoad>();
+    load->m_files = std::move(m_trackFiles);
+    m_trackFiles.clear();
+    return load;
+}
+
+bool GeotagSession::finishLoad(std::unique_ptr<TrackLoad> load)
+{
+    m_trackFiles = std::move(load->m_files);
+    m_track.swap(load->m_track);
+    return !load->m_opening || (!load->m_paths.isEmpty() && load->m_allRead);
+}
+
+void GeotagSession::TrackLoad::run(const Progress &progress)
+{
+    const qint64 files = qint64(m_files.size());
+    for (qsizetype i = 0; i < m_paths.size(); ++i) {
+        TrackFile &file = m_files[size_t(i)];
+        file.read = file.reader->openFile(m_paths[i]);
+        m_allRead = m_allRead && file.read;
+    }
+    // Each file's share of the whole, in thousandths.
+    constexpr qint64 Share = 1000;
+    for (qint64 i = 0; progress && i < files; ++i) {
+        m_files[size_t(i)].reader->setProgress([&progress, i, files](qint64 done, qint64 total) {
+            progress(i * Share + (total > 0 ? done * Share / total : Share), files * Share);
+        });
+    }
+    if (m_files.size() == 1) {
+        m_files.front().reader->loadTrack(m_track);
+        m_files.front().points = qsizetype(m_track.size());
+    } else {
+        m_track.clear();
+        std::vector<Track> tracks(m_files.size());
+        uint32_t firstSegment = 0;
+        for (size_t i = 0; i < m_files.size(); ++i) {
+            m_files[i].reader->loadTrack(tracks[i]);
+            m_files[i].points = qsizetype(tracks[i].size());
+            // The file's segments take the numbers after those of the files before it.
+            uint32_t lastSegment = 0;
+            for (TrackPoint &point : tracks[i]) {
+                lastSegment = std::max(lastSegment, point.segment);
+                point.segment += firstSegment;
+            }
+            if (!tracks[i].empty())
+                firstSegment += lastSegment + 1;
         }
-        if (!tracks[i].empty())
-            firstSegment += lastSegment + 1;
+        mergeTracks(tracks, m_track);
     }
-    mergeTracks(tracks, m_track);
+    for (TrackFile &file : m_files)
+        file.reader->setProgress({});
 }
 
 QString GeotagSession::trackFileName() const

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTimeZone>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,7 +24,34 @@ class MetadataEngine;
 // with its ExifTool process, the loaded track, and the chosen folder's files. The window
 // and the command line each hold one; nothing of it is global.
 class GeotagSession {
+    struct TrackFile {
+        std::unique_ptr<GpxReader> reader;
+        bool read = false;
+        qsizetype points = 0;
+    };
+
 public:
+    // The work of openTracks or reloadTrack, made by the session, run on any one thread, and
+    // taken back by finishLoad on the session's. Its run touches nothing of the session: until
+    // finishLoad the session keeps the track it had and holds no track files. The readers refer
+    // to the session's time settings, so they must not change while a load runs.
+    class TrackLoad {
+    public:
+        // Hears how far the load has come, as done of total.
+        using Progress = std::function<void(qint64 done, qint64 total)>;
+        // Reads the files when they are to be opened (gpsbabel converting those in other
+        // formats), then loads their track.
+        void run(const Progress &progress = {});
+
+    private:
+        friend class GeotagSession;
+        QStringList m_paths;  // the files to open; none for a reload
+        bool m_opening = false;
+        std::vector<TrackFile> m_files;
+        Track m_track;
+        bool m_allRead = true;
+    };
+
     // Local time is the computer's own zone.
     GeotagSession();
     // Local time is the given zone's.
@@ -78,6 +106,12 @@ public:
     bool openTracks(const QStringList &paths);
     // Loads the opened files' track again, with the time settings now in force.
     void reloadTrack();
+    // openTracks and reloadTrack in three steps, for a load on another thread: the load made,
+    // its run, and the track taken in; finishLoad returns what openTracks does (true for a
+    // reload).
+    std::unique_ptr<TrackLoad> prepareOpen(const QStringList &paths);
+    std::unique_ptr<TrackLoad> prepareReload();
+    bool finishLoad(std::unique_ptr<TrackLoad> load);
     const Track &track() const { return m_track; }
     // The first file's path; empty before any opening.
     QString trackFileName() const;
@@ -119,11 +153,6 @@ private:
     bool m_forceSidecar = false;
     MatchOptions m_matchOptions;
     std::unique_ptr<MetadataEngine> m_metadata;
-    struct TrackFile {
-        std::unique_ptr<GpxReader> reader;
-        bool read = false;
-        qsizetype points = 0;
-    };
     // The files of the last opening, in its order.
     std::vector<TrackFile> m_trackFiles;
     Track m_track;

@@ -54,7 +54,7 @@ void GpxReader::loadDocument(const QByteArray &document, Track &trackList)
     // from the same state by a parser that recovers from faults.
     const bool inTrackPoint = m_inTrackPoint, inTime = m_inTime, inElevation = m_inElevation;
     const int32_t zoneOffset = m_zoneOffset;
-    if (!scanXml(document, *this, &m_faultLine)) {
+    if (!scanXml(document, *this, &m_faultLine, m_progress)) {
         trackList.clear();
         m_currentPoint.reset();
         m_inTrackPoint = inTrackPoint;

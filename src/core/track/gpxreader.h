@@ -9,6 +9,7 @@
 #include <QTimeZone>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 // Reads GPX track points into a track. The document stays in memory so that the track can be
@@ -35,6 +36,10 @@ public:
     void loadTrack(Track &trackList);
     // The same for a document already in memory.
     void loadDocument(const QByteArray &document, Track &trackList);
+    // Hears while a load parses the document how many of its bytes are done, of how many; it
+    // runs on the thread that loads.
+    using Progress = std::function<void(qint64 done, qint64 total)>;
+    void setProgress(Progress progress) { m_progress = std::move(progress); }
 
     const QString &fileName() const { return m_fileName; }
     // Whether the last load met malformed XML, and the line of its first fault (counted from
@@ -62,4 +67,5 @@ private:
     int32_t m_zoneOffset = 0;
     uint32_t m_segment = 0;
     qint64 m_faultLine = 0;
+    Progress m_progress;
 };

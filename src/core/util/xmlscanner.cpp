@@ -53,7 +53,8 @@ public:
     // The line of the fault that ended the last run.
     qint64 faultLine() const { return qint64(XML_GetCurrentLineNumber(m_parser)); }
 
-    bool run(const QByteArray &document)
+    bool run(const QByteArray &document,
+             const std::function<void(qint64 done, qint64 total)> &progress)
     {
         const char *data = document.constData();
         qsizetype left = document.size();
@@ -70,6 +71,8 @@ public:
             data += piece;
             left -= piece;
             fed += piece;
+            if (progress)
+                progress(fed, document.size());
             // Expat reads an unfinished token again from its start with every piece: a piece at
             // least as long as what is pending keeps a huge token from costing its square.
             const qsizetype pending = fed - qsizetype(XML_GetCurrentByteIndex(m_parser));
@@ -185,7 +188,8 @@ private:
 
 }  // namespace
 
-bool scanXml(const QByteArray &document, XmlScanHandler &handler, qint64 *faultLine)
+bool scanXml(const QByteArray &document, XmlScanHandler &handler, qint64 *faultLine,
+             const std::function<void(qint64 done, qint64 total)> &progress)
 {
     const std::string_view bytes(document.constData(), size_t(document.size()));
     const std::optional<XmlDeclaration> declaration = openingXmlDeclaration(bytes);
@@ -195,7 +199,7 @@ bool scanXml(const QByteArray &document, XmlScanHandler &handler, qint64 *faultL
             convertToUtf8(declaration->encoding.c_str(), bytes, UndefinedBytes::Stop);
         if (converted) {
             ExpatScan scan(handler, "UTF-8");
-            if (!scan.run(converted->text)) {
+            if (!scan.run(converted->text, progress)) {
                 if (faultLine)
                     *faultLine = scan.faultLine();
                 return false;
@@ -211,7 +215,7 @@ bool scanXml(const QByteArray &document, XmlScanHandler &handler, qint64 *faultL
         }
     }
     ExpatScan scan(handler, nullptr);
-    const bool wellFormed = scan.run(document);
+    const bool wellFormed = scan.run(document, progress);
     if (!wellFormed && faultLine)
         *faultLine = scan.faultLine();
     return wellFormed;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -31,7 +32,10 @@ public:
 // are read as they are, any other encoding the system knows (single-byte ones, Shift_JIS, GBK,
 // ...) through a conversion to UTF-8. Returns false for malformed XML; what came before the
 // fault has been reported, and *faultLine (when given) is the fault's line, counted from 1.
-bool scanXml(const QByteArray &document, XmlScanHandler &handler, qint64 *faultLine = nullptr);
+// progress, when given, hears after each piece fed to the parser how many bytes of how many it
+// has had (of the converted text, for a conversion).
+bool scanXml(const QByteArray &document, XmlScanHandler &handler, qint64 *faultLine = nullptr,
+             const std::function<void(qint64 done, qint64 total)> &progress = {});
 
 // A scan with libxml2's recovering parser that reads past faults and reports what it makes of
 // the whole document: an unknown entity reference or a stray "&" is skipped, an end tag closes

@@ -9,9 +9,11 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimeZone>
 
 Q_DECLARE_METATYPE(MatchOptions)
@@ -425,6 +427,69 @@ private slots:
         QCOMPARE(session.trackFileCount(), 1);
         session.reloadTrack();
         QCOMPARE(points(session.track()), QStringList {"3.1@13:20:00"});
+    }
+
+    // A load made by the session and run on another thread gives what openTracks and
+    // reloadTrack give; until it is taken in, the session keeps the track it had. Its progress
+    // climbs to the whole, one share a file.
+    void loadOnAnotherThread()
+    {
+        QByteArray many;
+        for (int second = 0; second < 5000; ++second) {
+            many += point(QByteArray::number(second).constData(),
+                          QTime(11, 0).addSecs(second).toString(Qt::ISODate).toLatin1());
+        }
+        const QStringList paths = writeFiles(
+            {track(point("1.1", "10:00:00")), track(many), track(point("3.1", "10:20:00"))});
+        QVERIFY(QFileInfo(paths[1]).size() > 300000);  // more than one piece for the parser
+        GeotagSession session(QTimeZone::utc());
+        session.setTimeSettings(zoneSettings(UtcZone));
+        QVERIFY(session.openTracks({paths[0]}));
+
+        std::unique_ptr<GeotagSession::TrackLoad> load = session.prepareOpen(paths.mid(1));
+        QList<QPair<qint64, qint64>> heard;
+        std::unique_ptr<QThread> thread(QThread::create([&load, &heard] {
+            load->run([&heard](qint64 done, qint64 total) { heard.append({done, total}); });
+        }));
+        thread->start();
+        QCOMPARE(points(session.track()), QStringList {"1.1@10:00:00"});
+        QVERIFY(thread->wait(60000));
+        QCOMPARE(points(session.track()), QStringList {"1.1@10:00:00"});
+        QVERIFY(session.finishLoad(std::move(load)));
+
+        GeotagSession direct(QTimeZone::utc());
+        direct.setTimeSettings(zoneSettings(UtcZone));
+        QVERIFY(direct.openTracks(paths.mid(1)));
+        QCOMPARE(session.track().size(), size_t(5001));
+        QCOMPARE(points(session.track()), points(direct.track()));
+        QCOMPARE(segments(session.track()), segments(direct.track()));
+        QCOMPARE(session.trackFileCount(), 2);
+        QCOMPARE(session.trackFilePoints(0), 5000);
+        QCOMPARE(session.trackReader(1).fileName(), paths[2]);
+        QVERIFY(heard.size() > 2);
+        for (qsizetype i = 0; i < heard.size(); ++i) {
+            QCOMPARE(heard[i].second, qint64(2000));
+            if (i > 0)
+                QVERIFY(heard[i].first >= heard[i - 1].first);
+        }
+        QVERIFY(heard.first().first < 1000);
+        QCOMPARE(heard.last().first, qint64(2000));
+
+        // A reload on another thread reads the documents with the settings now in force.
+        session.setTimeSettings(zoneSettings(PlusThreeZone));
+        load = session.prepareReload();
+        thread.reset(QThread::create([&load] { load->run(); }));
+        thread->start();
+        QVERIFY(thread->wait(60000));
+        QVERIFY(session.finishLoad(std::move(load)));
+        QCOMPARE(points(session.track()).constFirst(), QStringLiteral("3.1@13:20:00"));
+        QCOMPARE(session.trackFileCount(), 2);
+
+        // A file that cannot be read says so when the load is taken in, as openTracks does.
+        load = session.prepareOpen({m_dir.filePath(QStringLiteral("missing.gpx"))});
+        load->run();
+        QVERIFY(!session.finishLoad(std::move(load)));
+        QVERIFY(session.track().empty());
     }
 };
 
