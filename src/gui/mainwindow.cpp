@@ -20,7 +20,9 @@
 #include "widgets/stepstrip.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
@@ -32,6 +34,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -129,12 +132,22 @@ QList<MapPhoto> plannedPhotos(const PreviewModel &model, QList<int> &rows)
     return photos;
 }
 
-// The run's questions in message boxes, its progress in the window.
+// A load that ends within this long shows no progress bar.
+constexpr int LoadBarDelayMs = 300;
+// The load bar's steps.
+constexpr int LoadBarMaximum = 1000;
+
+// The run's questions in message boxes, its progress in the window; stopRequested is set by
+// the Cancel button or a close of the window.
 class WindowFeedback : public GeotagFeedback {
 public:
     WindowFeedback(QWidget *window, QProgressBar *progress, ElidedLabel *fileLabel,
-                   MatchedPhotos &matched)
-        : m_window(window), m_progress(progress), m_fileLabel(fileLabel), m_matched(matched)
+                   MatchedPhotos &matched, const bool &stopRequested)
+        : m_window(window),
+          m_progress(progress),
+          m_fileLabel(fileLabel),
+          m_matched(matched),
+          m_stopRequested(stopRequested)
     {
     }
     ~WindowFeedback() override { setBusyCursor(false); }
@@ -151,9 +164,10 @@ public:
         m_fileLabel->setText(fileName);
         m_progress->setValue(k);
         m_window->repaint();
-        // Lets paint and window-manager events through, so the desktop does not take the window
-        // for hung during a long run; clicks and keys wait until the run is over.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        // Lets everything through, so the desktop does not take the window for hung during a
+        // long run and Cancel or a close gets through; what could start anything else is
+        // disabled while the run goes on.
+        QCoreApplication::processEvents();
     }
 
     void setBusyCursor(bool busy) override
@@ -171,8 +185,12 @@ public:
     {
         if (result.outcome == GeotagOutcome::Failed)
             m_notWritten << QFileInfo(result.path).fileName();
+        if (result.outcome != GeotagOutcome::NotReached)
+            ++m_reached;
         m_matched.add(result);
     }
+
+    bool stopRequested() override { return m_stopRequested; }
 
     void runEnded(const QString &reason) override
     {
@@ -181,14 +199,18 @@ public:
 
     // The photos ExifTool could not write, by name.
     const QStringList &notWritten() const { return m_notWritten; }
+    // The files dealt with, whatever became of them.
+    int reached() const { return m_reached; }
 
 private:
     QWidget *m_window;
     QProgressBar *m_progress;
     ElidedLabel *m_fileLabel;
     MatchedPhotos &m_matched;
+    const bool &m_stopRequested;
     bool m_busy = false;
     QStringList m_notWritten;
+    int m_reached = 0;
 };
 
 }  // namespace
@@ -247,8 +269,8 @@ void MainWindow::createMenu()
         return action;
     };
     QMenu *file = named(bar->addMenu(tr("File")), "miFile");
-    add(file, "miOpenGpsFile", QT_TR_NOOP("Open GPS file..."), QT_TR_NOOP("Open GPS file"),
-        &MainWindow::openGpsFileDialog);
+    m_openAction = add(file, "miOpenGpsFile", QT_TR_NOOP("Open GPS file..."),
+                       QT_TR_NOOP("Open GPS file"), &MainWindow::openGpsFileDialog);
     add(file, "miSelectImageFolder", QT_TR_NOOP("Select image folder..."),
         QT_TR_NOOP("Select image folder"), &MainWindow::chooseImageFolder);
     m_exportAction = add(file, "miExportGpx", QT_TR_NOOP("Export matched photos..."),
@@ -258,8 +280,8 @@ void MainWindow::createMenu()
     file->addSeparator();
     add(file, "miClose", QT_TR_NOOP("Close"), QT_TR_NOOP("Close"), [this] { close(); });
     QMenu *extras = named(bar->addMenu(tr("Extras")), "miExtras");
-    add(extras, "miTimeZoneSettings", QT_TR_NOOP("Time zone settings..."),
-        QT_TR_NOOP("Time zone settings"), &MainWindow::showTimeZoneSettings);
+    m_timeZoneAction = add(extras, "miTimeZoneSettings", QT_TR_NOOP("Time zone settings..."),
+                           QT_TR_NOOP("Time zone settings"), &MainWindow::showTimeZoneSettings);
     add(extras, "miGeotagRawFiles", QT_TR_NOOP("Geotag RAW files..."),
         QT_TR_NOOP("Geotag RAW files"), &MainWindow::showRawFilesSettings);
     add(extras, "miMatchingOptions", QT_TR_NOOP("Matching options..."),
@@ -318,6 +340,11 @@ void MainWindow::createSteps(QWidget *panel)
 
     m_btnStart = stepButton(panel, "btnStart", tr("Start"), 78, 203);
     connect(m_btnStart, &QPushButton::clicked, this, &MainWindow::startGeotagging);
+    m_btnCancel = stepButton(panel, "btnCancel", message(ButtonStopRun), 78, 236);
+    connect(m_btnCancel, &QPushButton::clicked, this, [this] {
+        m_stopRequested = true;
+        m_btnCancel->setEnabled(false);
+    });
     m_laStart = plainLabel(panel, "laStart", 224, 208);
     m_laStart->resize(260, 16);
     m_pbTotal = named(new QProgressBar(panel), "pbTotal");
@@ -355,6 +382,7 @@ void MainWindow::setUp()
     clearImageFolder();
     m_laStart->setText(message(StatusReady));
     m_pbTotal->hide();
+    m_btnCancel->hide();
     m_laProcessingFile->clear();
     m_laAd->hide();
     m_viewerInstalled = m_session.viewerInstalled();
@@ -374,21 +402,60 @@ void MainWindow::openGpsFile(const QString &path)
 
 void MainWindow::openGpsFiles(const QStringList &paths)
 {
+    if (m_loading || m_running)
+        return;
     // A file that cannot be read leaves no document, and the load reports no track points.
-    updateTrack([this, &paths] { m_session.openTracks(paths); }, true);
+    updateTrack(m_session.prepareOpen(paths), true);
 }
 
 void MainWindow::loadTrack()
 {
-    updateTrack([this] { m_session.reloadTrack(); }, false);
+    if (m_loading || m_running)
+        return;
+    updateTrack(m_session.prepareReload(), false);
 }
 
-void MainWindow::updateTrack(const std::function<void()> &load, bool opened)
+void MainWindow::updateTrack(std::unique_ptr<GeotagSession::TrackLoad> load, bool opened)
 {
     m_laStart->setText(message(StatusReady));
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    load();
+    m_loading = true;
+    setTrackActionsEnabled(false);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    const bool adShown = m_laAd->isVisible();
+    QTimer barDelay;
+    barDelay.setSingleShot(true);
+    connect(&barDelay, &QTimer::timeout, this, [this] {
+        m_laAd->hide();
+        m_pbTotal->setRange(0, 0);  // busy until the parse says how far it is
+        m_pbTotal->show();
+    });
+    barDelay.start(LoadBarDelayMs);
+
+    GeotagSession::TrackLoad *work = load.get();
+    QThread *thread = QThread::create([this, work] {
+        work->run([this](qint64 done, qint64 total) {
+            QMetaObject::invokeMethod(
+                this, [this, done, total] { showLoadProgress(done, total); }, Qt::QueuedConnection);
+        });
+    });
+    QEventLoop waiting;
+    connect(thread, &QThread::finished, &waiting, &QEventLoop::quit);
+    thread->start();
+    waiting.exec();
+    // The application's quit ends the loop early.
+    thread->wait();
+    delete thread;
+    barDelay.stop();
+    m_session.finishLoad(std::move(load));
+    m_loading = false;
+    m_pbTotal->hide();
+    m_laAd->setVisible(adShown);
     QApplication::restoreOverrideCursor();
+    setTrackActionsEnabled(true);
+    if (m_closeWhenIdle) {
+        closeIfAsked();
+        return;
+    }
     redecidePreview();
     const Track &track = m_session.track();
     if (m_mapWindow)
@@ -457,6 +524,44 @@ void MainWindow::updateTrack(const std::function<void()> &load, bool opened)
         MessageBox::ask(said.join(QStringLiteral("\n\n")), MessageKind::Warning, OkButton, this);
 }
 
+void MainWindow::showLoadProgress(qint64 done, qint64 total)
+{
+    if (!m_loading || total <= 0)
+        return;
+    m_pbTotal->setRange(0, LoadBarMaximum);
+    m_pbTotal->setValue(int(done * LoadBarMaximum / total));
+}
+
+void MainWindow::setTrackActionsEnabled(bool enabled)
+{
+    m_btnGpsFile->setEnabled(enabled);
+    m_openAction->setEnabled(enabled);
+    // Its settings are the loading readers' own.
+    m_timeZoneAction->setEnabled(enabled);
+    if (!enabled)
+        m_btnStart->setEnabled(false);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    // The load or the run goes on in a call below: the window goes once it has returned.
+    if (m_loading || m_running) {
+        m_stopRequested = true;
+        m_closeWhenIdle = true;
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::closeIfAsked()
+{
+    if (!m_closeWhenIdle)
+        return;
+    m_closeWhenIdle = false;
+    close();
+}
+
 void MainWindow::clearTrackLabels()
 {
     m_laGpxFile->setText(tr("Open .gpx track file"));
@@ -490,7 +595,7 @@ void MainWindow::selectImageFolder(const QString &folder)
         m_laImageFolder->setText(folder);
         m_laNumberFilesLabel->setText(tr("Image files:"));
         m_laNumberFiles->setText(QString::number(found));
-        m_btnStart->setEnabled(!m_session.track().empty());
+        m_btnStart->setEnabled(!m_loading && !m_session.track().empty());
     }
     m_session.rememberImageFolder(folder);
     if (m_preview && m_preview->isVisible()) {
@@ -508,6 +613,8 @@ void MainWindow::clearImageFolder()
 
 void MainWindow::startGeotagging()
 {
+    if (m_loading || m_running)
+        return;
     if (!m_session.exifToolRunning()) {
         MessageBox::ask(message(MsgNoExifTool), MessageKind::Warning, OkButton, this);
         return;
@@ -519,11 +626,27 @@ void MainWindow::startGeotagging()
     m_pbTotal->show();
     QString finished;
     m_matched.clear();
+    // Only Cancel and a close of the window get through while the run goes on.
+    m_running = true;
+    m_stopRequested = false;
+    setTrackActionsEnabled(false);
+    m_btnImageFolder->setEnabled(false);
+    menuBar()->setEnabled(false);
+    m_btnCancel->setEnabled(true);
+    m_btnCancel->show();
     {
-        WindowFeedback feedback(this, m_pbTotal, m_laProcessingFile, m_matched);
+        WindowFeedback feedback(this, m_pbTotal, m_laProcessingFile, m_matched, m_stopRequested);
         const int skipped = m_session.run(feedback);
-        finished = finishedText(skipped, feedback.notWritten());
+        const int total = int(m_session.photoCount());
+        finished = m_stopRequested && feedback.reached() < total
+                       ? stoppedText(feedback.reached(), total, skipped, feedback.notWritten())
+                       : finishedText(skipped, feedback.notWritten());
     }
+    m_running = false;
+    m_btnCancel->hide();
+    menuBar()->setEnabled(true);
+    m_btnImageFolder->setEnabled(true);
+    setTrackActionsEnabled(true);
     m_mapShowsRun = true;
     updateMapPhotos();
     // The names of photos not written can be more than the label shows.
@@ -535,8 +658,9 @@ void MainWindow::startGeotagging()
     m_btnStart->setEnabled(false);
     m_exportAction->setEnabled(!m_matched.isEmpty());
     // The photos have changed: what the preview read of them is out of date.
-    if (m_preview && m_preview->isVisible())
+    if (m_preview && m_preview->isVisible() && !m_closeWhenIdle)
         m_preview->readPhotos();
+    closeIfAsked();
 }
 
 void MainWindow::exportMatchedPhotosDialog()

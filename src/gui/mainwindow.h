@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geotag/geotagsession.h"
 #include "geotag/matchedphotos.h"
 #include "geotag/photosurvey.h"
 #include "widgets/mapview.h"
@@ -22,7 +23,6 @@ class MatchingDialog;
 class PreviewWindow;
 class RawFilesDialog;
 class TimeZoneDialog;
-class GeotagSession;
 
 // The main window: three steps (track, image folder, start) and the menu commands.
 class MainWindow : public QMainWindow {
@@ -35,9 +35,11 @@ public:
     // Reads a GPX file and loads its track, as the open dialog does once a file is chosen.
     void openGpsFile(const QString &path);
     // Reads several GPS files and loads them as one track, as the open dialog does once files
-    // are chosen; says which could not be read or are damaged.
+    // are chosen; says which could not be read or are damaged. The files are read on a thread
+    // of their own while the window goes on; this returns once the track is shown. Refused
+    // while another load or a run is under way.
     void openGpsFiles(const QStringList &paths);
-    // Rebuilds the track from the loaded document and shows it.
+    // Rebuilds the track from the loaded document and shows it, loading as openGpsFiles does.
     void loadTrack();
     // Lists the supported files of the folder and remembers it, as the folder browser does once
     // a folder is chosen.
@@ -73,15 +75,25 @@ public slots:
     void openSocialMedia();
     void showAbout();
 
+protected:
+    // During a run or a load the window closes once it is over; a run is asked to stop first.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     void createMenu();
     void createSteps(QWidget *panel);
     void createFooter(QWidget *panel);
     void setUp();
     void openAddress(const QString &address);
-    // Loads the track with the hourglass showing, then shows it or says it has no points;
-    // when the files have just been opened, also says which are damaged or unreadable.
-    void updateTrack(const std::function<void()> &load, bool opened);
+    // Runs the load on a thread of its own, with a progress bar when it takes a while, then
+    // shows the track or says it has no points; when the files have just been opened, also says
+    // which are damaged or unreadable.
+    void updateTrack(std::unique_ptr<GeotagSession::TrackLoad> load, bool opened);
+    void showLoadProgress(qint64 done, qint64 total);
+    // What must not start while a track loads or a run goes on.
+    void setTrackActionsEnabled(bool enabled);
+    // Closes the window when a close was put off until now.
+    void closeIfAsked();
     void clearTrackLabels();
     void clearImageFolder();
     // The preview, when open, decides its photos again by the settings now in force.
@@ -112,6 +124,12 @@ private:
     QList<int> m_markerRows;  // the preview's row of each marker; -1 for none
     QTimer *m_mapUpdate = nullptr;
     bool m_mapShowsRun = false;  // a run placed photos after the preview last decided
+    bool m_loading = false;      // a track loads on its thread
+    bool m_running = false;      // a run is under way
+    bool m_stopRequested = false;
+    bool m_closeWhenIdle = false;  // the window was closed during a load or a run
+    QAction *m_openAction = nullptr;
+    QAction *m_timeZoneAction = nullptr;
 
     QPushButton *m_btnGpsFile;
     ElidedLabel *m_laGpxFile;
@@ -126,6 +144,7 @@ private:
     QLabel *m_laNumberFilesLabel;
     QLabel *m_laNumberFiles;
     QPushButton *m_btnStart;
+    QPushButton *m_btnCancel;
     QLabel *m_laStart;
     QProgressBar *m_pbTotal;
     QLabel *m_laAd;

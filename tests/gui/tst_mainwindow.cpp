@@ -5,11 +5,13 @@
 #include "messagebox.h"
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
+#include "time/serialdate.h"
 #include "track/trackformats.h"
 #include "util/messages.h"
 #include "widgets/mapview.h"
 
 #include "fakelog.h"
+#include "gpxgenerator.h"
 #include "isolatedconfig.h"
 #include "rawnamedfile.h"
 
@@ -18,6 +20,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -1071,6 +1074,211 @@ private slots:
         window.selectImageFolder(folder);
         QCOMPARE(labelText(window, "laStart"), QStringLiteral("Start auto geotagging"));
         QVERIFY(start->isEnabled());
+    }
+
+    void stoppingARun_data()
+    {
+        QTest::addColumn<bool>("closing");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("closing the window") << true;
+    }
+
+    // Cancel, or closing the window, while a run goes on ends it once the photo in hand is
+    // done: that one is written and gets its write protection back, the photos after it are
+    // not handed to ExifTool, and the final text counts what was done. Nothing else can be
+    // started meanwhile. A closed window goes once the run is over.
+    void stoppingARun()
+    {
+        QFETCH(bool, closing);
+        QTemporaryDir work;
+        const QString log = work.filePath(QStringLiteral("commands.log"));
+        const QString folder = work.filePath(QStringLiteral("photos"));
+        QVERIFY(QDir().mkpath(folder));
+        writeFile(work.filePath(QStringLiteral("track.gpx")), TenMinutes);
+        const QStringList names {"a.jpg", "b_locked.jpg", "c.jpg", "d.jpg", "e.jpg"};
+        QStringList paths;
+        for (const QString &name : names) {
+            paths << folder + u'/' + name;
+            writeFile(paths.last(), photoTaken("2021:06:01 14:00:30"));
+        }
+        const QString locked = paths[1];
+        const QFile::Permissions lockedPermissions =
+            modeBits(locked) & ~(QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
+        QVERIFY(QFile::setPermissions(locked, lockedPermissions));
+
+        qputenv("WAYFIX_FAKE_LOG", QFile::encodeName(log));
+        m_session->startExifTool(
+            std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)));
+        MainWindow window(*m_session);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.openGpsFile(work.filePath(QStringLiteral("track.gpx")));
+        window.selectImageFolder(folder);
+        QCOMPARE(m_session->files(), paths);
+        auto *cancel = window.findChild<QPushButton *>(QStringLiteral("btnCancel"));
+        QVERIFY(cancel);
+        QVERIFY(!cancel->isVisible());
+        QCOMPARE(cancel->text(), message(ButtonStopRun));
+
+        MessageBox::setHook([this](const QString &text, MessageKind type, MessageButtons buttons) {
+            m_messages.append({text, type, buttons});
+            return Answer::Yes;
+        });
+        struct {
+            bool seen = false;
+            bool cancelShown = false;
+            bool cancelEnabled = false;
+            bool menuEnabled = true;
+            bool trackEnabled = true;
+            bool folderEnabled = true;
+            bool startEnabled = true;
+        } during;
+        // Ticks in the run's own event processing: the user acts as the locked photo is shown.
+        QTimer ticker;
+        ticker.setInterval(0);
+        connect(&ticker, &QTimer::timeout, this, [&] {
+            if (labelText(window, "laProcessingFile") != QLatin1String("b_locked.jpg"))
+                return;
+            ticker.stop();
+            during.seen = true;
+            during.cancelShown = cancel->isVisible();
+            during.cancelEnabled = cancel->isEnabled();
+            during.menuEnabled = window.menuBar()->isEnabled();
+            during.trackEnabled = isEnabled(window, "btnGpsFile");
+            during.folderEnabled = isEnabled(window, "btnImageFolder");
+            during.startEnabled = isEnabled(window, "btnStart");
+            if (closing)
+                window.close();
+            else
+                cancel->click();
+        });
+        ticker.start();
+        window.findChild<QPushButton *>(QStringLiteral("btnStart"))->click();
+        ticker.stop();
+
+        QVERIFY(during.seen);
+        QVERIFY(during.cancelShown);
+        QVERIFY(during.cancelEnabled);
+        QVERIFY(!during.menuEnabled);
+        QVERIFY(!during.trackEnabled);
+        QVERIFY(!during.folderEnabled);
+        QVERIFY(!during.startEnabled);
+
+        // The locked photo's question: its turn had begun when the stop came.
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(writtenFiles(loggedCommands(log)), paths.mid(0, 2));
+        for (const QStringList &command : loggedCommands(log)) {
+            for (const QString &untouched : paths.mid(2))
+                QVERIFY2(!command.contains(untouched), qPrintable(untouched));
+        }
+        QCOMPARE(modeBits(locked), lockedPermissions);
+        QCOMPARE(labelText(window, "laStart"), QStringLiteral("Stopped after 2 of 5 files."));
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(window.isVisible(), !closing);
+        QVERIFY(!cancel->isVisible());
+        QVERIFY(window.menuBar()->isEnabled());
+        QVERIFY(isEnabled(window, "btnGpsFile"));
+        QVERIFY(isEnabled(window, "btnImageFolder"));
+        QVERIFY(!isEnabled(window, "btnStart"));
+    }
+
+    // A big track is read on a thread of its own: the window's event loop never stops for long
+    // meanwhile, a progress bar shows when it takes a while, another track cannot be opened and
+    // Start is off; once read, the labels are filled and the track is there for a run.
+    void bigTrackLoadsWithoutBlocking()
+    {
+        constexpr int Points = 300000;
+        const QString big = m_files.filePath(QStringLiteral("big.gpx"));
+        bool reused = false;
+        QVERIFY(provideGpxFile(big.toStdString(), Points, GpxStyle::Compact, reused) > 0);
+        QTemporaryDir work;
+        const QString small = work.filePath(QStringLiteral("small.gpx"));
+        writeFile(small, TenMinutes);
+        const QString folder = work.filePath(QStringLiteral("photos"));
+        QVERIFY(QDir().mkpath(folder));
+        // 08:00 UTC on the track's first day, its third hour.
+        writeFile(folder + QStringLiteral("/a.jpg"), photoTaken("2023:06:14 10:00:00"));
+        const QString log = work.filePath(QStringLiteral("commands.log"));
+        qputenv("WAYFIX_FAKE_LOG", QFile::encodeName(log));
+        m_session->startExifTool(
+            std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)));
+        MainWindow window(*m_session);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.selectImageFolder(folder);
+        auto *progress = window.findChild<QProgressBar *>(QStringLiteral("pbTotal"));
+
+        QElapsedTimer clock;
+        qint64 last = 0, longest = 0;
+        int ticks = 0;
+        bool barShown = false, openOffered = false, startOffered = false;
+        QTimer ticker;
+        ticker.setInterval(10);
+        connect(&ticker, &QTimer::timeout, this, [&] {
+            const qint64 now = clock.elapsed();
+            longest = std::max(longest, now - last);
+            last = now;
+            barShown = barShown || progress->isVisible();
+            openOffered = openOffered || isEnabled(window, "btnGpsFile") ||
+                          window.findChild<QAction *>(QStringLiteral("miOpenGpsFile"))->isEnabled();
+            startOffered = startOffered || isEnabled(window, "btnStart");
+            // Refused while the first load goes on.
+            if (++ticks == 1)
+                window.openGpsFile(small);
+        });
+        clock.start();
+        ticker.start();
+        window.openGpsFile(big);
+        const qint64 loadTime = clock.elapsed();
+        longest = std::max(longest, loadTime - last);
+        ticker.stop();
+
+        QVERIFY2(ticks >= 2, qPrintable(QString::number(ticks)));
+        QVERIFY2(longest <= 100,
+                 qPrintable(QStringLiteral("the event loop stopped for %1 ms").arg(longest)));
+        QVERIFY(!openOffered);
+        QVERIFY(!startOffered);
+        if (loadTime > 2 * 300)
+            QVERIFY(barShown);
+        QVERIFY(!progress->isVisible());
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(m_messages.isEmpty());
+
+        QCOMPARE(m_session->track().size(), size_t(Points));
+        QCOMPARE(labelText(window, "laGpxFile"), QStringLiteral("big.gpx"));
+        QCOMPARE(labelText(window, "laTrackPoints"), QString::number(Points));
+        QCOMPARE(labelText(window, "laStartTime"),
+                 dateTimeToDisplayText(m_session->track().front().time));
+        QCOMPARE(labelText(window, "laEndTime"),
+                 dateTimeToDisplayText(m_session->track().back().time));
+        QVERIFY(isEnabled(window, "btnGpsFile"));
+        QVERIFY(isEnabled(window, "btnStart"));
+        window.startGeotagging();
+        QCOMPARE(labelText(window, "laStart"), QStringLiteral("Finished."));
+        QCOMPARE(writtenFiles(loggedCommands(log)),
+                 QStringList {folder + QStringLiteral("/a.jpg")});
+    }
+
+    // Closing the window while a track loads closes it once the track is in, without a word.
+    void closingDuringALoad()
+    {
+        const QString big = m_files.filePath(QStringLiteral("big.gpx"));
+        bool reused = false;
+        QVERIFY(provideGpxFile(big.toStdString(), 300000, GpxStyle::Compact, reused) > 0);
+        MainWindow window(*m_session);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        bool closedWhileLoading = false;
+        QTimer::singleShot(0, this, [&] {
+            closedWhileLoading = !isEnabled(window, "btnGpsFile");
+            window.close();
+        });
+        window.openGpsFile(big);
+        QVERIFY(closedWhileLoading);
+        QVERIFY(!window.isVisible());
+        QVERIFY(m_messages.isEmpty());
+        QVERIFY(!QApplication::overrideCursor());
+        QCOMPARE(m_session->track().size(), size_t(300000));
     }
 
     void browserFailureIsReported()
