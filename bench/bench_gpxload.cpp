@@ -112,6 +112,19 @@ struct Measurement {
     }
 };
 
+struct Range {
+    int count = 0;
+    double low = 0;
+    double high = 0;
+
+    void add(double value)
+    {
+        low = count == 0 ? value : std::min(low, value);
+        high = count == 0 ? value : std::max(high, value);
+        ++count;
+    }
+};
+
 double megabytes(int64_t bytes)
 {
     return double(bytes) / 1e6;
@@ -150,8 +163,8 @@ bool writePhoto(const QDir &folder, int64_t points, const std::string &exiftool)
     return true;
 }
 
-void printTimes(const char *what, const Measurement &ours, const Measurement &theirs,
-                bool cpu, bool goal)
+void printTimes(const char *what, const Measurement &ours, const Measurement &theirs, bool cpu,
+                bool goal)
 {
     const double oursBest = cpu ? ours.bestCpuSeconds : ours.bestSeconds;
     const double oursWorst = cpu ? ours.worstCpuSeconds : ours.worstSeconds;
@@ -198,7 +211,10 @@ int main(int argc, char *argv[])
         "compact: one line a point with a speed extension, ~156 bytes (default);\n"
         "garmin: indented, Garmin TrackPointExtension with hr and cad, ~330 bytes.",
         "style", "compact");
-    parser.addOptions({pointsOption, dirOption, keepOption, runsOption, styleOption});
+    const QCommandLineOption cliOption(
+        "cli", "The wayfix-cli to time, say a copy built from an earlier commit (this build's).",
+        "program", WAYFIX_CLI);
+    parser.addOptions({pointsOption, dirOption, keepOption, runsOption, styleOption, cliOption});
     parser.process(app);
 
     const int64_t points = numberOption(parser, pointsOption, 1);
@@ -243,14 +259,16 @@ int main(int argc, char *argv[])
     const std::string gpsbabel = QStandardPaths::findExecutable("gpsbabel").toStdString();
     if (gpsbabel.empty())
         std::printf("gpsbabel is not installed: measuring wayfix-cli alone\n");
-    const std::vector<std::string> cliCommand = {WAYFIX_CLI, "--dry-run", path,
-                                                 photos.path().toStdString()};
+    const std::vector<std::string> cliCommand = {parser.value(cliOption).toStdString(), "--dry-run",
+                                                 path, photos.path().toStdString()};
     const std::vector<std::string> loadCommand = {
         QCoreApplication::applicationFilePath().toStdString(), LoadOption, path};
     const std::vector<std::string> gpsbabelCommand = {gpsbabel, "-i",     "gpx", "-f",       path,
                                                       "-o",     "unicsv", "-F",  "/dev/null"};
 
     Measurement cli, loader, theirs;
+    // The ratio within each round: the two runs close together saw much the same machine.
+    Range roundRatios;
     LoadReport bestReport;
     bool gpsbabelFailed = gpsbabel.empty();
     // Alternating, so that a busy moment of the machine falls on each.
@@ -268,8 +286,10 @@ int main(int argc, char *argv[])
             const ChildRun theirRun = runChild(gpsbabelCommand);
             if (theirRun.ok) {
                 theirs.add(theirRun);
-                std::printf("; gpsbabel %.3f s (cpu %.3f s), %.1f MB", theirRun.seconds,
-                            theirRun.cpuSeconds, megabytes(theirRun.peakBytes));
+                const double ratio = cliRun.seconds / theirRun.seconds;
+                roundRatios.add(ratio);
+                std::printf("; gpsbabel %.3f s (cpu %.3f s), %.1f MB; ratio %.3f", theirRun.seconds,
+                            theirRun.cpuSeconds, megabytes(theirRun.peakBytes), ratio);
             } else {
                 printFailure("gpsbabel", theirRun);
                 gpsbabelFailed = true;
@@ -295,6 +315,10 @@ int main(int argc, char *argv[])
     std::printf("\n%-26s %15s %17s %7s   %s\n", "(best-worst)", "wayfix-cli", "gpsbabel", "ratio",
                 "goal");
     printTimes("end to end", cli, babel, false, true);
+    if (roundRatios.count > 0) {
+        std::printf("%-26s %35s %.3f-%.3f\n", "end to end, ratio a round", "", roundRatios.low,
+                    roundRatios.high);
+    }
     printTimes("cpu time", cli, babel, true, false);
     printTimes("loader alone", loader, babel, false, false);
     printTimes("loader alone, cpu time", loader, babel, true, false);
