@@ -172,6 +172,11 @@ int64_t writeGpx(std::FILE *file, int64_t points, GpxStyle style)
     return out.finish();
 }
 
+int64_t gpxPointTime(int64_t index)
+{
+    return FirstPointTime + index;
+}
+
 int64_t provideGpxFile(const std::string &path, int64_t points, GpxStyle style, bool &reused)
 {
     const int64_t size = writeGpx(nullptr, points, style);

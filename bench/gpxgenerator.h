@@ -15,6 +15,9 @@ enum class GpxStyle {
 // file only the size is worked out. Returns the size, or -1 when writing failed.
 int64_t writeGpx(std::FILE *out, int64_t points, GpxStyle style);
 
+// The time of point `index` of such a track, in seconds since 1970 (UTC).
+int64_t gpxPointTime(int64_t index);
+
 // Makes sure `path` holds the document writeGpx gives. A file of the right size is taken to be
 // the one an earlier run wrote and is kept. Returns the size, or -1 when writing failed.
 int64_t provideGpxFile(const std::string &path, int64_t points, GpxStyle style, bool &reused);

@@ -4,11 +4,14 @@
 #include "cli/clioptions.h"
 #include "cli/interrupt.h"
 #include "cli/terminal.h"
+#include "exiftool/exiftoolprocess.h"
 #include "geotag/appinfo.h"
 #include "geotag/geotagsession.h"
 #include "util/messages.h"
 
 #include <QFileInfo>
+
+#include <memory>
 
 namespace {
 
@@ -46,6 +49,10 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
         print(out, session.exifToolText());
         return Ran;
     }
+
+    // ExifTool's Perl takes a moment to start: it does so while the track loads, and is first
+    // asked for its version when the session takes it over.
+    auto exifTool = std::make_unique<ExifToolProcess>();
 
     // The window's settings, read and never written; the options override them for this run.
     GeotagSession session;
@@ -90,7 +97,7 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
     if (session.chooseFolder(options.folder) == 0)
         return fail(NothingToDo, message(MsgNoImageFiles));
 
-    session.startExifTool();
+    session.startExifTool(std::move(exifTool));
     if (!session.exifToolRunning())
         return fail(NoExifTool, message(MsgNoExifTool));
 

@@ -1,5 +1,6 @@
 #include "track/gpxreader.h"
 
+#include "platform/filecontents.h"
 #include "track/babelconversion.h"
 #include "track/trackformats.h"
 
@@ -23,7 +24,7 @@ bool GpxReader::openFile(const QString &path)
         return false;
     const TrackFormat *format = babelFormatFor(path);
     if (!format) {
-        m_document = file.readAll();
+        m_document = readWholeFile(file);
         return true;
     }
     file.close();

@@ -122,6 +122,7 @@ private slots:
     void flagsKeptWithoutDeclaration();
 
     void reloadReadsDocumentInMemory();
+    void largeFileReadWhole();
     void deletedFileGivesEmptyList();
     void missingFileGivesEmptyList();
 
@@ -698,6 +699,33 @@ void TestTrackLoader::reloadReadsDocumentInMemory()
     Track list;
     loader.loadTrack(list);
     QCOMPARE(pointTexts(list), QStringList {"1|14.1||2021-06-01 10:00:00.000"});
+}
+
+// A file of many megabytes is read into a buffer of its own: every point of it arrives, the
+// same as from its bytes in memory.
+void TestTrackLoader::largeFileReadWhole()
+{
+    const QDateTime start(QDate(2021, 6, 1), QTime(10, 0), QTimeZone::utc());
+    constexpr int Points = 130000;
+    QByteArray points;
+    for (int i = 0; i < Points; ++i) {
+        points +=
+            timedPoint(QByteArray::number(i), start.addSecs(i).toString(Qt::ISODate).toLatin1());
+    }
+    const QByteArray document = declared(segment(points));
+    QVERIFY(document.size() > (qint64(8) << 20));
+
+    const TimeSettings settings = zoneSettings(UtcZone, false);
+    GpxReader loader(settings, QTimeZone::utc());
+    QVERIFY(loader.openFile(writeFixture(document)));
+    Track list;
+    loader.loadTrack(list);
+    QCOMPARE(list.size(), size_t(Points));
+    QCOMPARE(pointTexts({list.front()}), QStringList {"0|14.1||2021-06-01 10:00:00.000"});
+    QCOMPARE(pointTexts({list.back()}), QStringList {"129999|14.1||2021-06-02 22:06:39.000"});
+    Track fromMemory;
+    loader.loadDocument(document, fromMemory);
+    QVERIFY(pointTexts(list) == pointTexts(fromMemory));
 }
 
 void TestTrackLoader::deletedFileGivesEmptyList()
