@@ -28,6 +28,8 @@ public:
     const QStringList &notWritten() const { return m_notWritten; }
     // The run ended before every photo was reached.
     bool endedEarly() const { return m_endedEarly; }
+    // How many files the run has reported on.
+    int reached() const { return m_reached; }
     // The photos placed on the track so far.
     const MatchedPhotos &matched() const { return m_matched; }
 
@@ -44,6 +46,7 @@ private:
     bool m_progressShown = false;
     QStringList m_notWritten;
     bool m_endedEarly = false;
+    int m_reached = 0;
     MatchedPhotos m_matched;
 };
 

@@ -125,7 +125,11 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
                              options.quiet, in, out, err);
         const int skipped =
             session.run(feedback, options.dryRun ? RunMode::DryRun : RunMode::Write);
-        finished = finishedText(skipped, feedback.notWritten());
+        // A stop leaves the files not reached as they were: the summary counts what was done.
+        finished = interruptRequested()
+                       ? stoppedText(feedback.reached(), int(session.photoCount()), skipped,
+                                     feedback.notWritten())
+                       : finishedText(skipped, feedback.notWritten());
         endedEarly = feedback.endedEarly();
         // Whatever ended the run, the photos placed so far are placed.
         if (!options.exportGpx.isEmpty())
@@ -135,10 +139,10 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
         print(err, QStringLiteral("%1: %2").arg(
                        program, message(MsgExportFailed).arg(options.exportGpx, exportProblem)));
     }
-    if (interruptRequested())
-        return fail(Interrupted, QStringLiteral("%1: interrupted.").arg(program));
     if (!options.quiet)
         print(out, finished);
+    if (interruptRequested())
+        return fail(Interrupted, QStringLiteral("%1: interrupted.").arg(program));
     // ExifTool stopped answering, so the photos not reached could not be read.
     if (endedEarly)
         return NoExifTool;

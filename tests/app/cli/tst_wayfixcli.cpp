@@ -1010,7 +1010,8 @@ private slots:
     }
 
     // Ctrl-C at a question ends the run once the file asked about is done: its write
-    // protection is back, the files after it are untouched, and the exit status tells.
+    // protection is back, the files after it are untouched, and the summary and the exit status
+    // tell.
     void interruptedAtAQuestion()
     {
         IsolatedConfig config;
@@ -1031,7 +1032,8 @@ private slots:
 
         QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
         QCOMPARE(cli.exitCode(), 130);
-        QCOMPARE(QString::fromUtf8(cli.readAllStandardOutput()), folder + "/a.jpg\tkept\n");
+        QCOMPARE(QString::fromUtf8(cli.readAllStandardOutput()),
+                 folder + "/a.jpg\tkept\nStopped after 1 of 2 files (skipped 1 file).\n");
         QVERIFY2(err.contains("wayfix-cli: interrupted."), err.constData());
         QCOMPARE(Snapshot(folder), before);
     }
@@ -1075,8 +1077,13 @@ private slots:
         QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
         QCOMPARE(cli.exitCode(), 130);
         QVERIFY2(err.contains("wayfix-cli: interrupted."), err.constData());
-        const QStringList lines = QString::fromUtf8(out).split(u'\n', Qt::SkipEmptyParts);
-        QVERIFY2(!lines.isEmpty() && lines.size() < names.size(), out.constData());
+        QStringList lines = QString::fromUtf8(out).split(u'\n', Qt::SkipEmptyParts);
+        // The summary counts the photos dealt with, every one of them on a line of its own.
+        QVERIFY2(lines.size() >= 2 && lines.size() <= names.size(), out.constData());
+        const QString summary = lines.takeLast();
+        QCOMPARE(summary, QStringLiteral("Stopped after %1 of %2 files.")
+                              .arg(lines.size())
+                              .arg(names.size()));
         for (qsizetype i = 0; i < lines.size(); ++i)
             QCOMPARE(lines[i], writtenLine(folder + u'/' + names[i]));
         const QByteArray commands = contentOf(log);
