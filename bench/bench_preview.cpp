@@ -29,8 +29,62 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <utility>
+
+#include <sys/resource.h>
 
 namespace {
+
+// Notes the longest event the window's thread handled, so that a block can be told apart from
+// the thread waiting for a CPU the machine shares.
+class BenchApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    // The longest event since the last call, in ms, and what it was.
+    double takeLongestEvent(QByteArray &what)
+    {
+        what = std::exchange(m_longestWhat, {});
+        return std::exchange(m_longestNs, 0) / 1e6;
+    }
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (m_depth > 0) {
+            ++m_depth;
+            const bool result = QApplication::notify(receiver, event);
+            --m_depth;
+            return result;
+        }
+        ++m_depth;
+        QElapsedTimer clock;
+        clock.start();
+        const int type = event->type();
+        const bool result = QApplication::notify(receiver, event);
+        const qint64 ns = clock.nsecsElapsed();
+        --m_depth;
+        if (ns > m_longestNs) {
+            m_longestNs = ns;
+            m_longestWhat = QByteArray(receiver->metaObject()->className()) + " event " +
+                            QByteArray::number(type);
+        }
+        return result;
+    }
+
+private:
+    int m_depth = 0;
+    qint64 m_longestNs = 0;
+    QByteArray m_longestWhat;
+};
+
+// CPU time of the calling thread.
+double threadCpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_THREAD, &usage);
+    const auto toSeconds = [](const timeval &t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    return toSeconds(usage.ru_utime) + toSeconds(usage.ru_stime);
+}
 
 constexpr int TickMilliseconds = 5;
 constexpr double BlockGoalMilliseconds = 50;
@@ -96,6 +150,11 @@ struct PreviewRun {
     double openMs = 0;          // the call that opens the preview
     double firstBlockMs = 0;    // up to the first tick: that call, the first paint and more
     double longestReadingBlockMs = 0;  // the longest block after the first tick
+    double firstEventMs = 0;       // the longest event handled up to the first tick
+    QByteArray firstEvent;
+    double readingEventMs = 0;     // and after it
+    QByteArray readingEvent;
+    double guiCpuSeconds = 0;      // the window's thread, opening and reading
     int ticks = 0;
     int written = 0;  // rows the preview plans to write into the photo
 };
@@ -118,10 +177,20 @@ PreviewRun readInPreview(MainWindow &window)
             run.longestBlockMs = blockMs;
             run.longestBlockAt = now / 1e9;
         }
-        if (run.ticks == 0)
+        QByteArray event;
+        const double eventMs =
+            static_cast<BenchApplication *>(QCoreApplication::instance())->takeLongestEvent(event);
+        if (run.ticks == 0) {
             run.firstBlockMs = blockMs;
-        else
+            run.firstEventMs = eventMs;
+            run.firstEvent = event;
+        } else {
             run.longestReadingBlockMs = std::max(run.longestReadingBlockMs, blockMs);
+            if (eventMs > run.readingEventMs) {
+                run.readingEventMs = eventMs;
+                run.readingEvent = event;
+            }
+        }
         lastTick = now;
         ++run.ticks;
         // Opening the preview happens inside the measured loop, so its own work counts too.
@@ -135,10 +204,14 @@ PreviewRun readInPreview(MainWindow &window)
         window.showPreview();
         run.openMs = (clock.nsecsElapsed() - start) / 1e6;
     });
+    QByteArray none;
+    static_cast<BenchApplication *>(QCoreApplication::instance())->takeLongestEvent(none);
+    const double cpuStart = threadCpuSeconds();
     clock.start();
     ticker.start();
     loop.exec();
     ticker.stop();
+    run.guiCpuSeconds = threadCpuSeconds() - cpuStart;
 
     const PreviewModel *model = window.previewWindow()->model();
     for (int row = 0; row < model->rowCount(); ++row) {
@@ -159,7 +232,7 @@ int main(int argc, char *argv[])
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    QApplication app(argc, argv);
+    BenchApplication app(argc, argv);
     QApplication::setApplicationName("bench_preview");
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -258,6 +331,11 @@ int main(int argc, char *argv[])
     std::printf("%-30s %8.1f ms   (of it the call to showPreview %.1f ms)\n",
                 "block up to the first tick", preview.firstBlockMs, preview.openMs);
     std::printf("%-30s %8.1f ms\n", "longest block while reading", preview.longestReadingBlockMs);
+    std::printf("%-30s %8.1f ms   (%s)\n", "longest event up to the tick", preview.firstEventMs,
+                preview.firstEvent.constData());
+    std::printf("%-30s %8.1f ms   (%s)\n", "longest event while reading", preview.readingEventMs,
+                preview.readingEvent.constData());
+    std::printf("%-30s %8.3f s\n", "window thread CPU time", preview.guiCpuSeconds);
     std::printf("%-30s %8d\n", "timer ticks", preview.ticks);
     return 0;
 }

@@ -615,15 +615,16 @@ void MainWindow::showPreview()
         connect(m_preview, &PreviewWindow::photoChosen, this, &MainWindow::previewPhotoChosen);
         connect(m_preview, &PreviewWindow::hidden, this, &MainWindow::updateMapPhotos);
     }
-    // A preview opened afresh reads the photos as they are now.
-    if (!m_preview->isVisible()) {
+    // A preview opened afresh reads the photos as they are now, from its first paint on.
+    const bool opening = !m_preview->isVisible();
+    m_preview->show();
+    m_preview->raise();
+    m_preview->activateWindow();
+    if (opening) {
         m_mapShowsRun = false;
         m_preview->redecide();
         m_preview->readPhotos();
     }
-    m_preview->show();
-    m_preview->raise();
-    m_preview->activateWindow();
     updateMapPhotos();
 }
 

@@ -21,12 +21,20 @@ void PreviewModel::setPhotos(const QList<SurveyedPhoto> &photos)
 
 void PreviewModel::setPhoto(int row, const SurveyedPhoto &photo)
 {
-    if (row < 0 || row >= m_photos.size())
+    setPhotos(row, {photo});
+}
+
+void PreviewModel::setPhotos(int firstRow, const QList<SurveyedPhoto> &photos)
+{
+    if (photos.isEmpty() || firstRow < 0 || firstRow + photos.size() > m_photos.size())
         return;
-    m_photos[row] = photo;
     static const Track noTrack;
-    m_plans[row] = planPhotos({photo}, m_track ? *m_track : noTrack, m_settings).constFirst();
-    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    const QList<PhotoPlan> plans = planPhotos(photos, m_track ? *m_track : noTrack, m_settings);
+    for (qsizetype i = 0; i < photos.size(); ++i) {
+        m_photos[firstRow + i] = photos.at(i);
+        m_plans[firstRow + i] = plans.at(i);
+    }
+    emit dataChanged(index(firstRow, 0), index(firstRow + int(photos.size()) - 1, ColumnCount - 1));
 }
 
 void PreviewModel::replan(const Track &track, const PlanSettings &settings)

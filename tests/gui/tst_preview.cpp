@@ -400,9 +400,18 @@ private slots:
         QCOMPARE(loggedCommands(log).size(), commands);
     }
 
-    // Cancel stops the reading: the rows not reached say so, and the window is usable.
+    // Cancel stops the reading: the rows not reached say so, and the window is usable. A window
+    // not painted yet has not started its survey.
+    void cancelStopsReading_data()
+    {
+        QTest::addColumn<bool>("painted");
+        QTest::newRow("before the first paint") << false;
+        QTest::newRow("while reading") << true;
+    }
+
     void cancelStopsReading()
     {
+        QFETCH(bool, painted);
         QTemporaryDir work;
         QVERIFY(work.isValid());
         writeFile(work.filePath(QStringLiteral("track.gpx")), TenMinutes);
@@ -413,7 +422,10 @@ private slots:
         m_session->chooseFolder(work.path());
         PreviewWindow preview(*m_session, fakeExifTool);
         preview.show();
+        if (painted)
+            QVERIFY(QTest::qWaitForWindowExposed(&preview));
         preview.readPhotos();
+        QVERIFY(preview.reading());
         auto *cancel = preview.findChild<QPushButton *>(QStringLiteral("btnCancel"));
         QVERIFY(cancel->isVisible());
         cancel->click();
