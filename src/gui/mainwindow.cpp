@@ -605,7 +605,11 @@ void MainWindow::showPreview()
         m_mapUpdate->setInterval(100);
         connect(m_mapUpdate, &QTimer::timeout, this, decided);
         connect(m_preview->model(), &QAbstractItemModel::dataChanged, this,
-                [this, decided](const QModelIndex &first, const QModelIndex &last) {
+                [this, decided](const QModelIndex &first, const QModelIndex &last,
+                                const QList<int> &roles) {
+                    // A photo's picture moves no marker.
+                    if (roles == QList<int>{Qt::DecorationRole})
+                        return;
                     if (last.row() - first.row() + 1 == m_preview->model()->rowCount())
                         decided();
                     else if (!m_mapUpdate->isActive())

@@ -2,6 +2,7 @@
 
 #include "geotag/geotagsession.h"
 #include "previewmodel.h"
+#include "thumbnailloader.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -19,6 +20,8 @@
 
 namespace {
 
+// The photos' pictures in the name column, in pixels.
+constexpr int ThumbnailEdge = 48;
 // How long read photos wait to be shown together.
 constexpr int ApplyMilliseconds = 50;
 // The survey waits for the window's first paint, but not longer than this: a window that is
@@ -33,6 +36,7 @@ PreviewWindow::PreviewWindow(GeotagSession &session, PhotoSurvey::ProcessFactory
       m_session(session),
       m_survey(new PhotoSurvey(std::move(processes), this)),
       m_model(new PreviewModel(this)),
+      m_thumbnails(new ThumbnailLoader(ThumbnailEdge, this)),
       m_proxy(new QSortFilterProxyModel(this)),
       m_applyTimer(new QTimer(this)),
       m_startTimer(new QTimer(this))
@@ -43,6 +47,7 @@ PreviewWindow::PreviewWindow(GeotagSession &session, PhotoSurvey::ProcessFactory
     setWindowTitle(tr("Preview"));
     resize(820, 480);
 
+    m_model->setThumbnailLoader(m_thumbnails);
     m_proxy->setSourceModel(m_model);
     m_proxy->setSortRole(PreviewModel::SortRole);
     m_table = new QTableView(this);
@@ -53,6 +58,10 @@ PreviewWindow::PreviewWindow(GeotagSession &session, PhotoSurvey::ProcessFactory
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->hide();
+    // Every row as high as a picture: rows that grow as pictures come would jump.
+    m_table->setIconSize(QSize(ThumbnailEdge, ThumbnailEdge));
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(ThumbnailEdge + 4);
     m_table->horizontalHeader()->setStretchLastSection(true);
     // Keys move the current row; a click on the current row moves nothing but still counts.
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -87,7 +96,11 @@ PreviewWindow::PreviewWindow(GeotagSession &session, PhotoSurvey::ProcessFactory
     connect(m_startTimer, &QTimer::timeout, this, &PreviewWindow::startReading);
     connect(m_survey, &PhotoSurvey::photoRead, this, &PreviewWindow::photoRead);
     connect(m_survey, &PhotoSurvey::finished, this, &PreviewWindow::readingEnded);
-    connect(m_model, &QAbstractItemModel::dataChanged, this, &PreviewWindow::updateCount);
+    connect(m_model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
+                if (roles != QList<int>{Qt::DecorationRole})
+                    updateCount();
+            });
     connect(m_model, &QAbstractItemModel::modelReset, this, &PreviewWindow::updateCount);
     redecide();
     m_pbReading->hide();

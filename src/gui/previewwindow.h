@@ -12,10 +12,12 @@ class QTableView;
 class QTimer;
 class GeotagSession;
 class PreviewModel;
+class ThumbnailLoader;
 
 // "Preview": every photo of the chosen folder with its date taken, the track time it meets and
 // what Start will do with it. The photos are read once, in the background, by an ExifTool of
-// the preview's own; a change of settings decides them again without reading.
+// the preview's own; a change of settings decides them again without reading. The rows in view
+// show small pictures of the photos that have cheap ones.
 class PreviewWindow : public QWidget {
     Q_OBJECT
 public:
@@ -62,6 +64,7 @@ private:
     GeotagSession &m_session;
     PhotoSurvey *m_survey;
     PreviewModel *m_model;
+    ThumbnailLoader *m_thumbnails;
     QSortFilterProxyModel *m_proxy;
     QTableView *m_table;
     QLabel *m_laCount;
