@@ -120,13 +120,19 @@ bool writeTrack(const QString &path, int files)
 }
 
 // One JPEG copied to every name, then one ExifTool command gives each the date its name holds.
-bool writePhotos(const QDir &root, const QDir &folder, int files, const std::string &exiftool)
+bool writePhotos(const QDir &root, const QDir &folder, int files, int width,
+                 const std::string &exiftool)
 {
     if (!QDir().mkpath(folder.path()))
         return false;
     const QString seed = root.filePath("seed.jpg");
-    QImage image(64, 48, QImage::Format_RGB32);
-    image.fill(QColor(90, 140, 200));
+    // A gradient, so that a large photo costs its decoder what a real one does.
+    QImage image(width, width * 3 / 4, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = qRgb(90 + x * 160 / width, 140 + (x * y) % 61, 200 - y * 150 / image.height());
+    }
     if (!image.save(seed, "JPEG"))
         return false;
     for (int i = 0; i < files; ++i) {
@@ -243,9 +249,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption filesOption("files", "JPEG files to read (1000).", "n", "1000");
     const QCommandLineOption dirOption("dir", "Folder for the generated files (the temp folder).",
                                        "folder", QDir::tempPath());
-    parser.addOptions({filesOption, dirOption});
+    const QCommandLineOption widthOption("width", "Width of each JPEG in pixels, 3:4 (64).", "pixels", "64");
+    parser.addOptions({filesOption, dirOption, widthOption});
     parser.process(app);
     const int files = int(numberOption(parser, filesOption, 1, 40000));
+    const int width = int(numberOption(parser, widthOption, 8, 8000));
 
     std::printf("build type: %s\n", WAYFIX_BUILD_TYPE);
     const std::string exiftool = exifToolToMeasure();
@@ -253,7 +261,7 @@ int main(int argc, char *argv[])
         return 1;
 
     const QDir root(
-        QDir(parser.value(dirOption)).filePath(QString("wayfix-bench-preview-%1").arg(files)));
+        QDir(parser.value(dirOption)).filePath(QString("wayfix-bench-preview-%1-%2").arg(files).arg(width)));
     const ScratchFolder scratch(root);
     const QDir photos(root.filePath("photos"));
     const QString trackPath = root.filePath("track.gpx");
@@ -264,7 +272,7 @@ int main(int argc, char *argv[])
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(root.filePath("config")));
 
     const auto writeStart = std::chrono::steady_clock::now();
-    if (!writePhotos(root, photos, files, exiftool) || !writeTrack(trackPath, files)) {
+    if (!writePhotos(root, photos, files, width, exiftool) || !writeTrack(trackPath, files)) {
         std::fprintf(stderr, "cannot write the photos and the track under %s\n",
                      qPrintable(root.path()));
         return 1;
@@ -320,8 +328,9 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    std::printf("\n%s, %d files, event loop ticking every %d ms\n",
-                qPrintable(session.exifToolText()), files, TickMilliseconds);
+    std::printf("\n%s, %d files %dx%d, event loop ticking every %d ms\n",
+                qPrintable(session.exifToolText()), files, width, width * 3 / 4,
+                TickMilliseconds);
     std::printf("%-30s %8.3f s\n", "preview: read all photos", preview.readSeconds);
     std::printf("%-30s %8.3f s\n", "wayfix-cli --dry-run", cli.seconds);
     std::printf("%-30s %8.3f\n", "ratio preview / cli", preview.readSeconds / cli.seconds);

@@ -61,11 +61,6 @@ void PreviewModel::setPhotos(const QList<SurveyedPhoto> &photos)
     endResetModel();
 }
 
-void PreviewModel::setPhoto(int row, const SurveyedPhoto &photo)
-{
-    setPhotos(row, {photo});
-}
-
 void PreviewModel::setPhotos(int firstRow, const QList<SurveyedPhoto> &photos)
 {
     if (photos.isEmpty() || firstRow < 0 || firstRow + photos.size() > m_photos.size())

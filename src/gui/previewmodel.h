@@ -35,9 +35,8 @@ public:
 
     // New photos, none read yet; every plan pending until replan.
     void setPhotos(const QList<SurveyedPhoto> &photos);
-    // A photo read: its row is decided by the settings last given to replan.
-    void setPhoto(int row, const SurveyedPhoto &photo);
-    // Photos read one after another from firstRow on, decided and announced at once.
+    // Photos read one after another from firstRow on, decided by the settings last given to
+    // replan and announced at once.
     void setPhotos(int firstRow, const QList<SurveyedPhoto> &photos);
     // Decides every row again by the track and settings; reads nothing.
     void replan(const Track &track, const PlanSettings &settings);

@@ -130,8 +130,9 @@ void PreviewWindow::readPhotos()
         // What the survey under way still sends belongs to no survey now.
         m_survey->cancel();
         m_startTimer->start(StartFallbackMilliseconds);
-    } else
+    } else {
         startReading();
+    }
 }
 
 void PreviewWindow::startReading()
