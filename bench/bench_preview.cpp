@@ -29,8 +29,62 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <utility>
+
+#include <sys/resource.h>
 
 namespace {
+
+// Notes the longest event the window's thread handled, so that a block can be told apart from
+// the thread waiting for a CPU the machine shares.
+class BenchApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    // The longest event since the last call, in ms, and what it was.
+    double takeLongestEvent(QByteArray &what)
+    {
+        what = std::exchange(m_longestWhat, {});
+        return std::exchange(m_longestNs, 0) / 1e6;
+    }
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (m_depth > 0) {
+            ++m_depth;
+            const bool result = QApplication::notify(receiver, event);
+            --m_depth;
+            return result;
+        }
+        ++m_depth;
+        QElapsedTimer clock;
+        clock.start();
+        const int type = event->type();
+        const bool result = QApplication::notify(receiver, event);
+        const qint64 ns = clock.nsecsElapsed();
+        --m_depth;
+        if (ns > m_longestNs) {
+            m_longestNs = ns;
+            m_longestWhat = QByteArray(receiver->metaObject()->className()) + " event " +
+                            QByteArray::number(type);
+        }
+        return result;
+    }
+
+private:
+    int m_depth = 0;
+    qint64 m_longestNs = 0;
+    QByteArray m_longestWhat;
+};
+
+// CPU time of the calling thread.
+double threadCpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_THREAD, &usage);
+    const auto toSeconds = [](const timeval &t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    return toSeconds(usage.ru_utime) + toSeconds(usage.ru_stime);
+}
 
 constexpr int TickMilliseconds = 5;
 constexpr double BlockGoalMilliseconds = 50;
@@ -66,13 +120,19 @@ bool writeTrack(const QString &path, int files)
 }
 
 // One JPEG copied to every name, then one ExifTool command gives each the date its name holds.
-bool writePhotos(const QDir &root, const QDir &folder, int files, const std::string &exiftool)
+bool writePhotos(const QDir &root, const QDir &folder, int files, int width,
+                 const std::string &exiftool)
 {
     if (!QDir().mkpath(folder.path()))
         return false;
     const QString seed = root.filePath("seed.jpg");
-    QImage image(64, 48, QImage::Format_RGB32);
-    image.fill(QColor(90, 140, 200));
+    // A gradient, so that a large photo costs its decoder what a real one does.
+    QImage image(width, width * 3 / 4, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = qRgb(90 + x * 160 / width, 140 + (x * y) % 61, 200 - y * 150 / image.height());
+    }
     if (!image.save(seed, "JPEG"))
         return false;
     for (int i = 0; i < files; ++i) {
@@ -96,6 +156,11 @@ struct PreviewRun {
     double openMs = 0;          // the call that opens the preview
     double firstBlockMs = 0;    // up to the first tick: that call, the first paint and more
     double longestReadingBlockMs = 0;  // the longest block after the first tick
+    double firstEventMs = 0;       // the longest event handled up to the first tick
+    QByteArray firstEvent;
+    double readingEventMs = 0;     // and after it
+    QByteArray readingEvent;
+    double guiCpuSeconds = 0;      // the window's thread, opening and reading
     int ticks = 0;
     int written = 0;  // rows the preview plans to write into the photo
 };
@@ -118,10 +183,20 @@ PreviewRun readInPreview(MainWindow &window)
             run.longestBlockMs = blockMs;
             run.longestBlockAt = now / 1e9;
         }
-        if (run.ticks == 0)
+        QByteArray event;
+        const double eventMs =
+            static_cast<BenchApplication *>(QCoreApplication::instance())->takeLongestEvent(event);
+        if (run.ticks == 0) {
             run.firstBlockMs = blockMs;
-        else
+            run.firstEventMs = eventMs;
+            run.firstEvent = event;
+        } else {
             run.longestReadingBlockMs = std::max(run.longestReadingBlockMs, blockMs);
+            if (eventMs > run.readingEventMs) {
+                run.readingEventMs = eventMs;
+                run.readingEvent = event;
+            }
+        }
         lastTick = now;
         ++run.ticks;
         // Opening the preview happens inside the measured loop, so its own work counts too.
@@ -135,10 +210,14 @@ PreviewRun readInPreview(MainWindow &window)
         window.showPreview();
         run.openMs = (clock.nsecsElapsed() - start) / 1e6;
     });
+    QByteArray none;
+    static_cast<BenchApplication *>(QCoreApplication::instance())->takeLongestEvent(none);
+    const double cpuStart = threadCpuSeconds();
     clock.start();
     ticker.start();
     loop.exec();
     ticker.stop();
+    run.guiCpuSeconds = threadCpuSeconds() - cpuStart;
 
     const PreviewModel *model = window.previewWindow()->model();
     for (int row = 0; row < model->rowCount(); ++row) {
@@ -159,7 +238,7 @@ int main(int argc, char *argv[])
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    QApplication app(argc, argv);
+    BenchApplication app(argc, argv);
     QApplication::setApplicationName("bench_preview");
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -170,9 +249,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption filesOption("files", "JPEG files to read (1000).", "n", "1000");
     const QCommandLineOption dirOption("dir", "Folder for the generated files (the temp folder).",
                                        "folder", QDir::tempPath());
-    parser.addOptions({filesOption, dirOption});
+    const QCommandLineOption widthOption("width", "Width of each JPEG in pixels, 3:4 (64).", "pixels", "64");
+    parser.addOptions({filesOption, dirOption, widthOption});
     parser.process(app);
     const int files = int(numberOption(parser, filesOption, 1, 40000));
+    const int width = int(numberOption(parser, widthOption, 8, 8000));
 
     std::printf("build type: %s\n", WAYFIX_BUILD_TYPE);
     const std::string exiftool = exifToolToMeasure();
@@ -180,7 +261,7 @@ int main(int argc, char *argv[])
         return 1;
 
     const QDir root(
-        QDir(parser.value(dirOption)).filePath(QString("wayfix-bench-preview-%1").arg(files)));
+        QDir(parser.value(dirOption)).filePath(QString("wayfix-bench-preview-%1-%2").arg(files).arg(width)));
     const ScratchFolder scratch(root);
     const QDir photos(root.filePath("photos"));
     const QString trackPath = root.filePath("track.gpx");
@@ -191,7 +272,7 @@ int main(int argc, char *argv[])
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(root.filePath("config")));
 
     const auto writeStart = std::chrono::steady_clock::now();
-    if (!writePhotos(root, photos, files, exiftool) || !writeTrack(trackPath, files)) {
+    if (!writePhotos(root, photos, files, width, exiftool) || !writeTrack(trackPath, files)) {
         std::fprintf(stderr, "cannot write the photos and the track under %s\n",
                      qPrintable(root.path()));
         return 1;
@@ -247,8 +328,9 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    std::printf("\n%s, %d files, event loop ticking every %d ms\n",
-                qPrintable(session.exifToolText()), files, TickMilliseconds);
+    std::printf("\n%s, %d files %dx%d, event loop ticking every %d ms\n",
+                qPrintable(session.exifToolText()), files, width, width * 3 / 4,
+                TickMilliseconds);
     std::printf("%-30s %8.3f s\n", "preview: read all photos", preview.readSeconds);
     std::printf("%-30s %8.3f s\n", "wayfix-cli --dry-run", cli.seconds);
     std::printf("%-30s %8.3f\n", "ratio preview / cli", preview.readSeconds / cli.seconds);
@@ -258,6 +340,11 @@ int main(int argc, char *argv[])
     std::printf("%-30s %8.1f ms   (of it the call to showPreview %.1f ms)\n",
                 "block up to the first tick", preview.firstBlockMs, preview.openMs);
     std::printf("%-30s %8.1f ms\n", "longest block while reading", preview.longestReadingBlockMs);
+    std::printf("%-30s %8.1f ms   (%s)\n", "longest event up to the tick", preview.firstEventMs,
+                preview.firstEvent.constData());
+    std::printf("%-30s %8.1f ms   (%s)\n", "longest event while reading", preview.readingEventMs,
+                preview.readingEvent.constData());
+    std::printf("%-30s %8.3f s\n", "window thread CPU time", preview.guiCpuSeconds);
     std::printf("%-30s %8d\n", "timer ticks", preview.ticks);
     return 0;
 }

@@ -729,7 +729,11 @@ void MainWindow::showPreview()
         m_mapUpdate->setInterval(100);
         connect(m_mapUpdate, &QTimer::timeout, this, decided);
         connect(m_preview->model(), &QAbstractItemModel::dataChanged, this,
-                [this, decided](const QModelIndex &first, const QModelIndex &last) {
+                [this, decided](const QModelIndex &first, const QModelIndex &last,
+                                const QList<int> &roles) {
+                    // A photo's picture moves no marker.
+                    if (roles == QList<int>{Qt::DecorationRole})
+                        return;
                     if (last.row() - first.row() + 1 == m_preview->model()->rowCount())
                         decided();
                     else if (!m_mapUpdate->isActive())
@@ -739,15 +743,16 @@ void MainWindow::showPreview()
         connect(m_preview, &PreviewWindow::photoChosen, this, &MainWindow::previewPhotoChosen);
         connect(m_preview, &PreviewWindow::hidden, this, &MainWindow::updateMapPhotos);
     }
-    // A preview opened afresh reads the photos as they are now.
-    if (!m_preview->isVisible()) {
+    // A preview opened afresh reads the photos as they are now, from its first paint on.
+    const bool opening = !m_preview->isVisible();
+    m_preview->show();
+    m_preview->raise();
+    m_preview->activateWindow();
+    if (opening) {
         m_mapShowsRun = false;
         m_preview->redecide();
         m_preview->readPhotos();
     }
-    m_preview->show();
-    m_preview->raise();
-    m_preview->activateWindow();
     updateMapPhotos();
 }
 

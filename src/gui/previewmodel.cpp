@@ -1,5 +1,6 @@
 #include "previewmodel.h"
 
+#include "thumbnailloader.h"
 #include "track/matchoptions.h"
 
 #include <QFileInfo>
@@ -10,23 +11,67 @@ PreviewModel::PreviewModel(QObject *parent) : QAbstractTableModel(parent)
 {
 }
 
+void PreviewModel::setThumbnailLoader(ThumbnailLoader *loader)
+{
+    if (m_loader)
+        disconnect(m_loader, nullptr, this, nullptr);
+    m_loader = loader;
+    m_thumbnails.clear();
+    m_thumbnailsAsked.clear();
+    if (m_loader)
+        connect(m_loader, &ThumbnailLoader::loaded, this, &PreviewModel::thumbnailLoaded);
+}
+
+void PreviewModel::thumbnailLoaded(const QString &path, const QImage &image)
+{
+    const auto row = m_rowOfPath.constFind(path);
+    if (row == m_rowOfPath.cend())
+        return;
+    m_thumbnails.insert(path, image);
+    if (!image.isNull()) {
+        const QModelIndex name = index(*row, NameColumn);
+        emit dataChanged(name, name, {Qt::DecorationRole});
+    }
+}
+
 void PreviewModel::setPhotos(const QList<SurveyedPhoto> &photos)
 {
     beginResetModel();
     m_photos = photos;
+    m_rowOfPath.clear();
+    m_rowOfPath.reserve(photos.size());
+    for (int row = 0; row < photos.size(); ++row) {
+        if (photos.at(row).nativePath.isEmpty())
+            m_rowOfPath.insert(photos.at(row).path, row);
+    }
+    // Pictures of the photos still listed stay; those asked for but not come are asked anew.
+    m_thumbnailsAsked.clear();
+    if (m_loader)
+        m_loader->clear();
+    for (auto it = m_thumbnails.begin(); it != m_thumbnails.end();) {
+        if (m_rowOfPath.contains(it.key())) {
+            m_thumbnailsAsked.insert(it.key());
+            ++it;
+        } else {
+            it = m_thumbnails.erase(it);
+        }
+    }
     m_plans =
         m_track ? planPhotos(m_photos, *m_track, m_settings) : QList<PhotoPlan>(m_photos.size());
     endResetModel();
 }
 
-void PreviewModel::setPhoto(int row, const SurveyedPhoto &photo)
+void PreviewModel::setPhotos(int firstRow, const QList<SurveyedPhoto> &photos)
 {
-    if (row < 0 || row >= m_photos.size())
+    if (photos.isEmpty() || firstRow < 0 || firstRow + photos.size() > m_photos.size())
         return;
-    m_photos[row] = photo;
     static const Track noTrack;
-    m_plans[row] = planPhotos({photo}, m_track ? *m_track : noTrack, m_settings).constFirst();
-    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    const QList<PhotoPlan> plans = planPhotos(photos, m_track ? *m_track : noTrack, m_settings);
+    for (qsizetype i = 0; i < photos.size(); ++i) {
+        m_photos[firstRow + i] = photos.at(i);
+        m_plans[firstRow + i] = plans.at(i);
+    }
+    emit dataChanged(index(firstRow, 0), index(firstRow + int(photos.size()) - 1, ColumnCount - 1));
 }
 
 void PreviewModel::replan(const Track &track, const PlanSettings &settings)
@@ -152,10 +197,22 @@ int PreviewModel::columnCount(const QModelIndex &parent) const
 
 QVariant PreviewModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_photos.size() ||
-        (role != Qt::DisplayRole && role != SortRole && role != Qt::ToolTipRole))
+    if (!index.isValid() || index.row() >= m_photos.size())
         return {};
     const SurveyedPhoto &photo = m_photos.at(index.row());
+    if (role == Qt::DecorationRole) {
+        if (index.column() != NameColumn || !m_loader || !photo.nativePath.isEmpty())
+            return {};
+        if (const auto it = m_thumbnails.constFind(photo.path); it != m_thumbnails.cend())
+            return it->isNull() ? QVariant() : QVariant(*it);
+        if (!m_thumbnailsAsked.contains(photo.path)) {
+            m_thumbnailsAsked.insert(photo.path);
+            m_loader->request(photo.path);
+        }
+        return {};
+    }
+    if (role != Qt::DisplayRole && role != SortRole && role != Qt::ToolTipRole)
+        return {};
     const PhotoPlan &plan = m_plans.at(index.row());
     const bool sort = role == SortRole;
     const bool found = plan.trackTime != 0;

@@ -3,10 +3,17 @@
 #include "geotag/photosurvey.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
+#include <QImage>
 #include <QList>
+#include <QSet>
+
+class ThumbnailLoader;
 
 // The preview's rows: one per photo in the run's order, what was read of it and what Start will
-// do with it. The display role gives texts, SortRole values that sort by meaning.
+// do with it. The display role gives texts, SortRole values that sort by meaning. With a
+// thumbnail loader the name's decoration is the photo's picture, asked for when a view first
+// wants it (a row in view) and kept.
 class PreviewModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -23,10 +30,14 @@ public:
 
     explicit PreviewModel(QObject *parent = nullptr);
 
+    // Pictures come from loader, which outlives the model; none without one.
+    void setThumbnailLoader(ThumbnailLoader *loader);
+
     // New photos, none read yet; every plan pending until replan.
     void setPhotos(const QList<SurveyedPhoto> &photos);
-    // A photo read: its row is decided by the settings last given to replan.
-    void setPhoto(int row, const SurveyedPhoto &photo);
+    // Photos read one after another from firstRow on, decided by the settings last given to
+    // replan and announced at once.
+    void setPhotos(int firstRow, const QList<SurveyedPhoto> &photos);
     // Decides every row again by the track and settings; reads nothing.
     void replan(const Track &track, const PlanSettings &settings);
 
@@ -45,9 +56,16 @@ public:
                         int role = Qt::DisplayRole) const override;
 
 private:
+    void thumbnailLoaded(const QString &path, const QImage &image);
+
     QList<SurveyedPhoto> m_photos;
     QList<PhotoPlan> m_plans;
     // Kept for the rows read later; the track is the session's, which outlives the model.
     const Track *m_track = nullptr;
     PlanSettings m_settings;
+    ThumbnailLoader *m_loader = nullptr;
+    QHash<QString, int> m_rowOfPath;
+    // Decoded pictures by path, a null one for a photo without; kept while the photo is listed.
+    QHash<QString, QImage> m_thumbnails;
+    mutable QSet<QString> m_thumbnailsAsked;
 };

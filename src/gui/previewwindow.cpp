@@ -2,6 +2,7 @@
 
 #include "geotag/geotagsession.h"
 #include "previewmodel.h"
+#include "thumbnailloader.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -12,7 +13,22 @@
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
+
+namespace {
+
+// The photos' pictures in the name column, in pixels.
+constexpr int ThumbnailEdge = 48;
+// How long read photos wait to be shown together.
+constexpr int ApplyMilliseconds = 50;
+// The survey waits for the window's first paint, but not longer than this: a window that is
+// never drawn (minimised, on another desktop) still reads.
+constexpr int StartFallbackMilliseconds = 300;
+
+}  // namespace
 
 PreviewWindow::PreviewWindow(GeotagSession &session, PhotoSurvey::ProcessFactory processes,
                              QWidget *parent)
@@ -20,7 +36,10 @@ PreviewWindow::PreviewWindow(GeotagSession &session, PhotoSurvey::ProcessFactory
       m_session(session),
       m_survey(new PhotoSurvey(std::move(processes), this)),
       m_model(new PreviewModel(this)),
-      m_proxy(new QSortFilterProxyModel(this))
+      m_thumbnails(new ThumbnailLoader(ThumbnailEdge, this)),
+      m_proxy(new QSortFilterProxyModel(this)),
+      m_applyTimer(new QTimer(this)),
+      m_startTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("frmPreview"));
     // Closing the main window ends the program, the preview open or not.
@@ -28,6 +47,7 @@ PreviewWindow::PreviewWindow(GeotagSession &session, PhotoSurvey::ProcessFactory
     setWindowTitle(tr("Preview"));
     resize(820, 480);
 
+    m_model->setThumbnailLoader(m_thumbnails);
     m_proxy->setSourceModel(m_model);
     m_proxy->setSortRole(PreviewModel::SortRole);
     m_table = new QTableView(this);
@@ -38,6 +58,10 @@ PreviewWindow::PreviewWindow(GeotagSession &session, PhotoSurvey::ProcessFactory
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->hide();
+    // Every row as high as a picture: rows that grow as pictures come would jump.
+    m_table->setIconSize(QSize(ThumbnailEdge, ThumbnailEdge));
+    m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_table->verticalHeader()->setDefaultSectionSize(ThumbnailEdge + 4);
     m_table->horizontalHeader()->setStretchLastSection(true);
     // Keys move the current row; a click on the current row moves nothing but still counts.
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -65,9 +89,18 @@ PreviewWindow::PreviewWindow(GeotagSession &session, PhotoSurvey::ProcessFactory
     layout->addWidget(m_table);
     layout->addLayout(bottom);
 
+    m_applyTimer->setSingleShot(true);
+    m_applyTimer->setInterval(ApplyMilliseconds);
+    connect(m_applyTimer, &QTimer::timeout, this, &PreviewWindow::applyRead);
+    m_startTimer->setSingleShot(true);
+    connect(m_startTimer, &QTimer::timeout, this, &PreviewWindow::startReading);
     connect(m_survey, &PhotoSurvey::photoRead, this, &PreviewWindow::photoRead);
     connect(m_survey, &PhotoSurvey::finished, this, &PreviewWindow::readingEnded);
-    connect(m_model, &QAbstractItemModel::dataChanged, this, &PreviewWindow::updateCount);
+    connect(m_model, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
+                if (roles != QList<int>{Qt::DecorationRole})
+                    updateCount();
+            });
     connect(m_model, &QAbstractItemModel::modelReset, this, &PreviewWindow::updateCount);
     redecide();
     m_pbReading->hide();
@@ -87,7 +120,28 @@ void PreviewWindow::readPhotos()
     m_pbReading->setVisible(!files.isEmpty());
     m_btnCancel->setVisible(!files.isEmpty());
     m_btnCancel->setEnabled(true);
-    m_survey->start(files);
+    m_arrived.clear();
+    m_applyTimer->stop();
+    m_filesToRead = files;
+    m_startPending = true;
+    // The survey's ExifTool starting (a fork, and Perl compiling on a shared CPU) would slow the
+    // window's first paint, the moment the user waits for most.
+    if (isVisible() && !m_painted) {
+        // What the survey under way still sends belongs to no survey now.
+        m_survey->cancel();
+        m_startTimer->start(StartFallbackMilliseconds);
+    } else {
+        startReading();
+    }
+}
+
+void PreviewWindow::startReading()
+{
+    m_startTimer->stop();
+    if (!m_startPending)
+        return;
+    m_startPending = false;
+    m_survey->start(std::exchange(m_filesToRead, {}));
 }
 
 void PreviewWindow::redecide()
@@ -103,12 +157,19 @@ void PreviewWindow::redecide()
 void PreviewWindow::cancelReading()
 {
     m_btnCancel->setEnabled(false);
+    if (m_startPending) {
+        m_startPending = false;
+        m_startTimer->stop();
+        m_filesToRead.clear();
+        readingEnded(true);
+        return;
+    }
     m_survey->cancel();
 }
 
 bool PreviewWindow::reading() const
 {
-    return m_survey->running();
+    return m_startPending || m_survey->running();
 }
 
 void PreviewWindow::selectPhotoRow(int row)
@@ -131,25 +192,56 @@ int PreviewWindow::selectedPhotoRow() const
 
 void PreviewWindow::closeEvent(QCloseEvent *event)
 {
-    m_survey->cancel();
+    cancelReading();
     QWidget::closeEvent(event);
 }
 
 void PreviewWindow::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
+    m_painted = false;
     emit hidden();
+}
+
+void PreviewWindow::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    m_painted = true;
+    // Once this paint has reached the screen.
+    if (m_startPending)
+        m_startTimer->start(0);
 }
 
 void PreviewWindow::photoRead(int index, const SurveyedPhoto &photo)
 {
-    m_model->setPhoto(m_firstFileRow + index, photo);
-    m_pbReading->setValue(++m_read);
+    if (m_startPending)
+        return;
+    const int row = m_firstFileRow + index;
+    if (!m_arrived.isEmpty() && row != m_arrivedFirst + m_arrived.size())
+        applyRead();
+    if (m_arrived.isEmpty())
+        m_arrivedFirst = row;
+    m_arrived.append(photo);
+    if (!m_applyTimer->isActive())
+        m_applyTimer->start();
+}
+
+void PreviewWindow::applyRead()
+{
+    m_applyTimer->stop();
+    if (m_arrived.isEmpty())
+        return;
+    m_read += int(m_arrived.size());
+    m_model->setPhotos(m_arrivedFirst, std::exchange(m_arrived, {}));
+    m_pbReading->setValue(m_read);
 }
 
 void PreviewWindow::readingEnded(bool cancelled)
 {
     Q_UNUSED(cancelled);
+    if (m_startPending)
+        return;
+    applyRead();
     m_pbReading->hide();
     m_btnCancel->hide();
 }

@@ -9,12 +9,15 @@ class QProgressBar;
 class QPushButton;
 class QSortFilterProxyModel;
 class QTableView;
+class QTimer;
 class GeotagSession;
 class PreviewModel;
+class ThumbnailLoader;
 
 // "Preview": every photo of the chosen folder with its date taken, the track time it meets and
 // what Start will do with it. The photos are read once, in the background, by an ExifTool of
-// the preview's own; a change of settings decides them again without reading.
+// the preview's own; a change of settings decides them again without reading. The rows in view
+// show small pictures of the photos that have cheap ones.
 class PreviewWindow : public QWidget {
     Q_OBJECT
 public:
@@ -24,12 +27,14 @@ public:
                   QWidget *parent = nullptr);
     ~PreviewWindow() override;
 
-    // Reads the session's photos afresh, the survey under way cancelled.
+    // Reads the session's photos afresh, the survey under way cancelled. A window shown but not
+    // painted yet starts reading once it has painted.
     void readPhotos();
     // Decides every photo again by the session's track and settings.
     void redecide();
     // Stops reading before the next photo.
     void cancelReading();
+    // Reading or about to.
     bool reading() const;
 
     PreviewModel *model() const { return m_model; }
@@ -47,15 +52,19 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    void startReading();
     void photoRead(int index, const SurveyedPhoto &photo);
+    void applyRead();
     void readingEnded(bool cancelled);
     void updateCount();
 
     GeotagSession &m_session;
     PhotoSurvey *m_survey;
     PreviewModel *m_model;
+    ThumbnailLoader *m_thumbnails;
     QSortFilterProxyModel *m_proxy;
     QTableView *m_table;
     QLabel *m_laCount;
@@ -63,5 +72,14 @@ private:
     QPushButton *m_btnCancel;
     int m_firstFileRow = 0;  // the rows before are the unnamable photos, never read
     int m_read = 0;
+    // Read photos wait here to be shown together, so that the rows, the count and the bar are
+    // updated a few times a second rather than for every photo.
+    QList<SurveyedPhoto> m_arrived;
+    int m_arrivedFirst = 0;
+    QTimer *m_applyTimer;
+    QStringList m_filesToRead;  // for a survey that waits for the first paint
+    bool m_startPending = false;
+    QTimer *m_startTimer;
+    bool m_painted = false;  // since last shown
     bool m_selecting = false;  // a row selected for the map, not by the user
 };

@@ -8,6 +8,7 @@
 #include "messagebox.h"
 #include "previewmodel.h"
 #include "previewwindow.h"
+#include "thumbnailloader.h"
 #include "widgets/mapview.h"
 
 #include "fakelog.h"
@@ -19,10 +20,13 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -400,9 +404,18 @@ private slots:
         QCOMPARE(loggedCommands(log).size(), commands);
     }
 
-    // Cancel stops the reading: the rows not reached say so, and the window is usable.
+    // Cancel stops the reading: the rows not reached say so, and the window is usable. A window
+    // not painted yet has not started its survey.
+    void cancelStopsReading_data()
+    {
+        QTest::addColumn<bool>("painted");
+        QTest::newRow("before the first paint") << false;
+        QTest::newRow("while reading") << true;
+    }
+
     void cancelStopsReading()
     {
+        QFETCH(bool, painted);
         QTemporaryDir work;
         QVERIFY(work.isValid());
         writeFile(work.filePath(QStringLiteral("track.gpx")), TenMinutes);
@@ -413,7 +426,10 @@ private slots:
         m_session->chooseFolder(work.path());
         PreviewWindow preview(*m_session, fakeExifTool);
         preview.show();
+        if (painted)
+            QVERIFY(QTest::qWaitForWindowExposed(&preview));
         preview.readPhotos();
+        QVERIFY(preview.reading());
         auto *cancel = preview.findChild<QPushButton *>(QStringLiteral("btnCancel"));
         QVERIFY(cancel->isVisible());
         cancel->click();
@@ -421,6 +437,114 @@ private slots:
         QTRY_VERIFY(!cancel->isVisible());
         const QString text = preview.findChild<QLabel *>(QStringLiteral("laCount"))->text();
         QVERIFY2(text.contains(QLatin1String("still to read")), qPrintable(text));
+    }
+
+    // A photo the decoder can scale shows a small picture of itself beside its name, turned as
+    // the photo says; a file that does not decode as a JPEG has none, and no box says so.
+    void rowsShowPictures_data()
+    {
+        QTest::addColumn<QByteArray>("kind");
+        QTest::addColumn<QSize>("size");  // empty for none
+        QTest::newRow("JPEG, wide") << QByteArray("wide") << QSize(48, 36);
+        QTest::newRow("JPEG, tall") << QByteArray("tall") << QSize(24, 48);
+        QTest::newRow("JPEG, wide, turned upright") << QByteArray("turned") << QSize(36, 48);
+        QTest::newRow("JPEG, smaller than a picture, as it is") << QByteArray("small")
+                                                                  << QSize(20, 10);
+        QTest::newRow("JPEG header, nothing after") << QByteArray("cut") << QSize();
+        QTest::newRow("text named .jpg") << QByteArray("text") << QSize();
+        QTest::newRow("TIFF") << QByteArray("tiff") << QSize();
+    }
+
+    void rowsShowPictures()
+    {
+        QFETCH(QByteArray, kind);
+        QFETCH(QSize, size);
+        const QColor colour(200, 40, 60);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QString name = kind == "tiff" ? QStringLiteral("p.tif") : QStringLiteral("p.jpg");
+        const QString path = work.filePath(name);
+        // Beside it a photo that decodes, so that the loader is seen to work on this folder.
+        QImage other(64, 64, QImage::Format_RGB32);
+        other.fill(Qt::white);
+        QVERIFY(other.save(work.filePath(QStringLiteral("o.jpg")), "JPEG"));
+        const auto picture = [&](int width, int height, const char *format) {
+            QImage image(width, height, QImage::Format_RGB32);
+            image.fill(colour);
+            QVERIFY(image.save(path, format, 95));
+        };
+        if (kind == "turned") {
+            QImage image(640, 480, QImage::Format_RGB32);
+            image.fill(colour);
+            QImageWriter writer(path, "jpeg");
+            writer.setTransformation(QImageIOHandler::TransformationRotate90);
+            QVERIFY2(writer.write(image), qPrintable(writer.errorString()));
+        } else if (kind == "wide")
+            picture(640, 480, "JPEG");
+        else if (kind == "tall")
+            picture(300, 600, "JPEG");
+        else if (kind == "small")
+            picture(20, 10, "JPEG");
+        else if (kind == "cut")
+            writeFile(path, QByteArray::fromHex("ffd8ffe000104a46494600010100000100010000"));
+        else if (kind == "text")
+            writeFile(path, photoTaken("2021:06:01 14:00:30"));
+        else
+            picture(64, 48, "TIFF");
+        QVERIFY(!QTest::currentTestFailed());
+
+        int boxes = 0;
+        MessageBox::setHook([&boxes](const QString &, MessageKind, MessageButtons) {
+            ++boxes;
+            return Answer::OK;
+        });
+        m_session->chooseFolder(work.path());
+        QCOMPARE(m_session->files().size(), 2);
+        PreviewWindow preview(*m_session, fakeExifTool);
+        auto *loader = preview.findChild<ThumbnailLoader *>();
+        QVERIFY(loader);
+        QSignalSpy loaded(loader, &ThumbnailLoader::loaded);
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        // The rows without reading them: the picture needs no ExifTool.
+        preview.model()->setPhotos(unreadPhotos(m_session->files(), {}));
+        const auto decoded = [&loaded](const QString &file) {
+            for (const QList<QVariant> &arguments : loaded) {
+                if (arguments.at(0).toString() == file)
+                    return true;
+            }
+            return false;
+        };
+        // Both rows are in view, so both are asked for.
+        QTRY_VERIFY(decoded(path));
+        QTRY_VERIFY(decoded(work.filePath(QStringLiteral("o.jpg"))));
+
+        const PreviewModel *model = preview.model();
+        int row = -1, otherRow = -1;
+        for (int i = 0; i < model->rowCount(); ++i)
+            (model->photo(i).path == path ? row : otherRow) = i;
+        QVERIFY(row >= 0 && otherRow >= 0);
+        QTRY_VERIFY(!model->index(otherRow, PreviewModel::NameColumn)
+                         .data(Qt::DecorationRole)
+                         .value<QImage>()
+                         .isNull());
+        const QVariant decoration =
+            model->index(row, PreviewModel::NameColumn).data(Qt::DecorationRole);
+        // Only the name column has one.
+        QVERIFY(!model->index(row, PreviewModel::DateColumn).data(Qt::DecorationRole).isValid());
+        QCOMPARE(boxes, 0);
+        if (size.isEmpty()) {
+            QVERIFY2(!decoration.isValid(), decoration.typeName());
+            return;
+        }
+        const QImage image = decoration.value<QImage>();
+        QCOMPARE(image.size(), size);
+        // JPEG blurs a flat colour only a little.
+        const QColor middle = image.pixelColor(size.width() / 2, size.height() / 2);
+        QVERIFY2(qAbs(middle.red() - colour.red()) < 16 &&
+                     qAbs(middle.green() - colour.green()) < 16 &&
+                     qAbs(middle.blue() - colour.blue()) < 16,
+                 qPrintable(middle.name()));
     }
 
     // The map marks the photos the preview would place, where it would place them, and moves

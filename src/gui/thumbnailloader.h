@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QImage>
+#include <QMutex>
+#include <QObject>
+#include <QSize>
+#include <QStringList>
+#include <QWaitCondition>
+
+class QThread;
+
+// Small pictures of photos, decoded on a thread of its own where the decoder can scale while it
+// reads: JPEG at an eighth of its size or less costs little. Other files get none.
+class ThumbnailLoader : public QObject {
+    Q_OBJECT
+public:
+    // Pictures fit into edge x edge pixels.
+    explicit ThumbnailLoader(int edge, QObject *parent = nullptr);
+    // Drops what is asked and waits for the picture being decoded.
+    ~ThumbnailLoader() override;
+
+    int edge() const { return m_edge; }
+    // Asks for a photo's picture; the last asked is decoded first, so the rows in view come
+    // before those scrolled past.
+    void request(const QString &path);
+    // Drops every request not begun.
+    void clear();
+
+    // The picture of a photo fitting edge x edge, turned as the photo says; null when the file
+    // is no JPEG or cannot be decoded.
+    static QImage decode(const QString &path, int edge);
+
+signals:
+    // Sent for every request decoded, a null image for a photo that has none.
+    void loaded(const QString &path, const QImage &image);
+
+private:
+    void work();
+
+    const int m_edge;
+    QThread *m_thread = nullptr;  // started with the first request
+    QMutex m_mutex;
+    QWaitCondition m_wake;
+    QStringList m_queue;
+    bool m_stop = false;
+};
