@@ -94,9 +94,11 @@ bool ChildProcess::start(const QString &program, const QStringList &arguments)
     }
 
     const pid_t parent = ::getpid();
-    const pid_t pid = ::fork();
+    // vfork borrows our memory until exec instead of copying its page tables: with a large track
+    // loaded, a fork made every thread of ours fault on the pages it touched next.
+    const pid_t pid = ::vfork();
     if (pid == 0) {
-        // Only async-signal-safe calls from here to exec.
+        // Only system calls on what was prepared above from here to exec: the memory is ours.
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (::getppid() != parent)
             ::_exit(127);
