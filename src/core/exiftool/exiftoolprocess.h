@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -41,6 +42,14 @@ public:
     // Executes the command and waits for its whole answer: the bytes before the marker, or what
     // arrived within the time limit; empty when the command could not be written.
     QByteArray run(const QString &filename, const QByteArray &args);
+
+    // Runs the commands (argument lines in the pipe's encoding, the file's line last) written
+    // all at once, each closed by its own numbered "-executeN" so that its answer's end is
+    // known; the round trip is paid once for all of them. Returns the answers complete, in
+    // order: fewer than the commands when one ran out of time (timedOut() is then true; each
+    // answer has the time limit to itself), or when ExifTool is not running or ended. Nothing
+    // may be pending.
+    QList<QByteArray> runBatch(const QList<QByteArray> &commands);
 
     // The last command's answer ran out of time.
     bool timedOut() const { return m_timedOut; }
@@ -85,6 +94,8 @@ private:
     const PipeEncoding m_encoding;
     const QString m_program;
     QString m_fileName;
+    // The number of the last numbered command, so no marker is taken for another's.
+    quint64 m_batchNumber = 0;
     ChildProcess m_child;
 };
 

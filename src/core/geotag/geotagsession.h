@@ -14,9 +14,11 @@
 #include <QStringList>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
+class EnginePool;
 class MetadataEngine;
 
 // One geotagging session, from start-up to exit: the settings in force, the metadata engine
@@ -33,7 +35,14 @@ public:
     GeotagSession &operator=(const GeotagSession &) = delete;
 
     // Starts ExifTool (the installed one unless a process is given) and waits for its version.
+    // With a process given, runs use that one alone, one photo after the other.
     void startExifTool(std::unique_ptr<ExifToolProcess> process = {});
+    // How many ExifTool processes a run uses side by side (see Geotagger): one per core, at
+    // most MaxJobs, until set. They start with the first run, the session's own ExifTool first.
+    static constexpr int MaxJobs = 4;
+    static int defaultJobs();
+    int jobs() const { return m_jobs; }
+    void setJobs(int jobs) { m_jobs = std::clamp(jobs, 1, MaxJobs); }
     bool exifToolRunning() const;
     // "ExifTool 12.57", or "ExifTool not found".
     QString exifToolText() const;
@@ -119,6 +128,10 @@ private:
     bool m_forceSidecar = false;
     MatchOptions m_matchOptions;
     std::unique_ptr<MetadataEngine> m_metadata;
+    bool m_processGiven = false;
+    // The run's ExifTools, m_metadata's first; kept from one run to the next. Ended before it.
+    std::unique_ptr<EnginePool> m_pool;
+    int m_jobs = defaultJobs();
     struct TrackFile {
         std::unique_ptr<GpxReader> reader;
         bool read = false;
