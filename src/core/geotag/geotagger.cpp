@@ -122,9 +122,9 @@ void registerPhotoReads(MetadataEngine &meta, bool photoOffsets)
 // Photos read with one command batch, and how many photos are read ahead of the one decided.
 constexpr qsizetype ReadBatchPhotos = 24;
 constexpr qsizetype ReadAheadBatches = 2;
-// Photos decided whose results are still to be reported, at most: bounds what a stop request
-// leaves to finish.
-constexpr qsizetype MaxDecidedAhead = 48;
+// Writes under way per engine, at most: enough to keep each busy, few enough that a stop
+// request ends the run soon.
+constexpr qsizetype WritesAheadPerEngine = 2;
 
 }  // namespace
 
@@ -384,10 +384,12 @@ int Geotagger::runSpread(const QStringList &files, const Track &track, RunMode m
         return yes;
     };
 
+    // Photos decided whose results are still to be reported.
+    const qsizetype maxDecidedAhead = WritesAheadPerEngine * threads.size();
     m_feedback.setBusyCursor(true);
     qsizetype k = 0;
     for (; k < total; ++k) {
-        waitUntil([&] { return reported + MaxDecidedAhead > k; });
+        waitUntil([&] { return reported + maxDecidedAhead > k; });
         if (hung || m_feedback.stopRequested())
             break;
         readAhead(k);

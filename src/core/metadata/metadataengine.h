@@ -73,6 +73,8 @@ public:
     // (tag keys and values as registerSetTag takes them); empty when it makes none.
     static QString alternativesArguments(const QList<std::pair<QString, QString>> &assignments);
 
+    // The last read's tags, as tag() and the others below look them up.
+    const TagList &tags() const { return m_tags; }
     QString tag(const QString &keys) const;
     // The date the photo was taken, 0 when it has none that can be read.
     SerialDate dateTaken() const;
