@@ -9,6 +9,7 @@
 #include "util/trim.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -30,6 +31,54 @@ bool applySidecarDump(const QByteArray &dump, const PipeEncoding &encoding, TagL
     tags.removeNamesStartingWith(u"XMP-");
     hasXmp = parseXmlDump(dump, tags);
     return true;
+}
+
+// Splits the answer of one read naming many files into each file's, by the "======== name"
+// line ExifTool puts before each file it found; one it did not find has none and an empty
+// answer, as when read alone. The summary after the last file ("   10 image files read") is
+// dropped. False when the answer does not follow the names in order.
+bool splitManyFileAnswer(const QByteArray &answer, const QList<QByteArray> &names,
+                         QList<QByteArray> &each)
+{
+    static const QRegularExpression summary(
+        QStringLiteral("\n +[0-9]+ (image files read|files could not be read)\r?\n$"));
+    each = QList<QByteArray>(names.size());
+    qsizetype next = 0;
+    qsizetype current = -1;
+    for (qsizetype at = 0; at < answer.size();) {
+        qsizetype end = answer.indexOf('\n', at);
+        end = end < 0 ? answer.size() : end + 1;
+        const QByteArray line = answer.mid(at, end - at);
+        at = end;
+        if (line.startsWith("======== ")) {
+            QByteArray name = line.mid(9);
+            while (name.endsWith('\n') || name.endsWith('\r'))
+                name.chop(1);
+            while (next < names.size() && names.at(next) != name)
+                ++next;
+            if (next == names.size())
+                return false;
+            current = next++;
+            continue;
+        }
+        if (current < 0)
+            return false;
+        each[current] += line;
+    }
+    if (current < 0)
+        return false;
+    // The summary lines end the last file's answer.
+    QByteArray &last = each[current];
+    bool stripped = false;
+    for (;;) {
+        const QByteArray withStart = '\n' + last;
+        const QRegularExpressionMatch match = summary.match(QString::fromLatin1(withStart));
+        if (!match.hasMatch())
+            break;
+        last.chop(match.capturedLength() - 1);  // the line, not the line feed before it
+        stripped = true;
+    }
+    return stripped;
 }
 
 }  // namespace
@@ -220,6 +269,60 @@ qsizetype MetadataEngine::readBatch(const QList<ReadRequest> &requests, qsizetyp
             readings[size_t(end)].alternatives = AlternativesReading {alternativesArguments, {}};
     }
 
+    // The photo reads, and the alternatives reads, of the files named plainly go as one
+    // command each naming them all: ExifTool takes far less time per file that way. Whatever
+    // does not come back as expected is read file by file below.
+    QList<QByteArray> photoNames, alternativesNames;
+    QList<qsizetype> photos, alternativesPhotos;
+    for (qsizetype c = 0; c < commands.size(); ++c) {
+        const qsizetype photo = parts.at(c).first;
+        const QByteArray name = fileNameForPipe(requests.at(photo).file, encoding);
+        if (parts.at(c).second == Part::Sidecar || name.startsWith("#[CSTR]"))
+            continue;
+        (parts.at(c).second == Part::Photo ? photoNames : alternativesNames).append(name);
+        (parts.at(c).second == Part::Photo ? photos : alternativesPhotos).append(photo);
+    }
+    if (photoNames.size() > 1) {
+        QList<QByteArray> many = {readArgs + '\n' + photoNames.join('\n')};
+        if (alternativesNames.size() > 1)
+            many.append(alternativesArgs + '\n' + alternativesNames.join('\n'));
+        const QList<QByteArray> manyAnswers = m_process->runBatch(many);
+        QList<QByteArray> photoAnswers, alternativesAnswers;
+        const bool readAll = manyAnswers.size() == many.size() &&
+                             splitManyFileAnswer(manyAnswers.at(0), photoNames, photoAnswers) &&
+                             (many.size() == 1 || splitManyFileAnswer(manyAnswers.at(1),
+                                                                      alternativesNames,
+                                                                      alternativesAnswers));
+        if (m_process->timedOut())
+            m_process->restart();  // the reads follow file by file, each with its time limit
+        if (readAll) {
+            for (qsizetype i = 0; i < photos.size(); ++i) {
+                readings[size_t(photos.at(i))].tags.appendTextOutput(
+                    answerLines(photoAnswers.at(i), encoding));
+            }
+            for (qsizetype i = 0; i < alternativesAnswers.size(); ++i) {
+                readings[size_t(alternativesPhotos.at(i))].alternatives->tags.appendTextOutput(
+                    answerLines(alternativesAnswers.at(i), encoding));
+            }
+            // What is left: sidecars, odd names, and alternatives of a lone file.
+            QList<std::pair<qsizetype, Part>> leftParts;
+            QList<QByteArray> leftCommands;
+            for (qsizetype c = 0; c < commands.size(); ++c) {
+                const Part part = parts.at(c).second;
+                const qsizetype photo = parts.at(c).first;
+                const bool done = part == Part::Photo ? photos.contains(photo)
+                                  : part == Part::Alternatives
+                                      ? many.size() > 1 && alternativesPhotos.contains(photo)
+                                      : false;
+                if (!done) {
+                    leftParts.append(parts.at(c));
+                    leftCommands.append(commands.at(c));
+                }
+            }
+            parts = leftParts;
+            commands = leftCommands;
+        }
+    }
     const QList<QByteArray> answers = m_process->runBatch(commands);
     const bool timedOut = m_process->timedOut();
     // Without ExifTool (or after it ended) every answer is empty, as a lone read's would be.
