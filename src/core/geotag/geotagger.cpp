@@ -474,12 +474,13 @@ int Geotagger::runSpread(const QStringList &files, const Track &track, RunMode m
         const SerialDate gpsTime = m_matchOptions.writeGpsTime ? result.timeUtc : 0;
         threads.post(
             [&, k, path, clear, toSidecar, gpsTime, position = result.position,
-             readAhead = std::move(reading->alternatives)](MetadataEngine &meta) {
+             alternativesRead = std::move(reading->alternatives)](MetadataEngine &meta) {
                 // The protection is lifted for this write alone.
                 const bool cleared = clear && setWriteProtected(path, false);
                 const int timeoutsBefore = meta.exifToolTimeouts();
                 const bool written = writePosition(meta, path, position, toSidecar, gpsTime,
-                                                   readAhead ? &*readAhead : nullptr);
+                                                   alternativesRead ? &*alternativesRead
+                                                                    : nullptr);
                 const bool unanswered = meta.exifToolTimeouts() != timeoutsBefore;
                 const QString problem = written ? QString() : meta.writeProblem();
                 if (cleared)
