@@ -1,12 +1,14 @@
-// Times a whole geotagging run, geotagFiles over many small JPEGs through MetadataEngine and the
-// stay-open ExifTool, beside ExifTool's own -geotag on an identical folder, and checks that both
-// wrote the same positions. Run by hand: bench_geotagrun --help.
+// Times a whole geotagging run over many small JPEGs, spread over the session's default pool of
+// stay-open ExifTools and on one alone, beside ExifTool's own -geotag on an identical folder, and
+// checks that all wrote the same positions. Run by hand: bench_geotagrun --help.
 
 #include "benchclock.h"
 #include "benchsetup.h"
 #include "childrun.h"
 
+#include "geotag/enginepool.h"
 #include "geotag/geotagger.h"
+#include "geotag/geotagsession.h"
 #include "metadata/metadataengine.h"
 #include "time/timesettings.h"
 #include "track/gpxreader.h"
@@ -39,7 +41,10 @@
 
 namespace {
 
-constexpr double TimeRatioGoal = 1.15;
+// Our time over ExifTool's with the default pool, and with one ExifTool.
+constexpr double PoolRatioGoal = 0.6;
+constexpr double OneRatioGoal = 1.0;
+// Our own CPU time per core the pool uses, over our wall time.
 constexpr double CpuShareGoal = 0.05;
 // Both sides work in UTC: the photo dates are camera time, the track's times UTC.
 constexpr char ZoneName[] = "(UTC+00:00) UTC";
@@ -174,14 +179,16 @@ struct OurRun {
     QString version;
 };
 
-// A fresh MetadataEngine, as a program session has, then the timed run. Empty, with a message
-// printed, when ExifTool did not start or the run skipped or asked anything: no photo is
-// write-protected or has GPS data, so a question would mean the run measured something else.
-std::optional<OurRun> geotagWithMeta(const QStringList &paths, const Track &track)
+// A fresh MetadataEngine and pool of that many, as a program session has, then the timed run.
+// Empty, with a message printed, when ExifTool did not start or the run skipped or asked
+// anything: no photo is write-protected or has GPS data, so a question would mean the run
+// measured something else.
+std::optional<OurRun> geotagWithMeta(const QStringList &paths, const Track &track, int jobs)
 {
     OurRun run;
     const auto start = std::chrono::steady_clock::now();
     MetadataEngine meta;
+    EnginePool pool(meta, jobs);
     run.startSeconds = secondsSince(start);
     run.version = meta.version();
     if (!meta.exifToolRunning() || run.version.isEmpty()) {
@@ -193,7 +200,7 @@ std::optional<OurRun> geotagWithMeta(const QStringList &paths, const Track &trac
     view.otherwise = Answer::No;
     const double cpuStart = ownCpuSeconds();
     const auto runStart = std::chrono::steady_clock::now();
-    const int skipped = Geotagger(meta, view).run(paths, track);
+    const int skipped = Geotagger(meta, pool, view).run(paths, track);
     run.wallSeconds = secondsSince(runStart);
     run.cpuSeconds = ownCpuSeconds() - cpuStart;
     if (skipped != 0 || !view.asked.isEmpty()) {
@@ -358,21 +365,29 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    QStringList paths;
-    for (int i = 0; i < files; ++i)
+    const QDir oursAlone(root.filePath("C"));
+    QStringList paths, pathsAlone;
+    for (int i = 0; i < files; ++i) {
         paths.append(photoPath(ours, i));
+        pathsAlone.append(photoPath(oursAlone, i));
+    }
+    const int jobs = GeotagSession::defaultJobs();
     const std::vector<std::string> referenceCommand = {exiftool, "-geotag", trackPath.toStdString(),
                                                        "-overwrite_original",
                                                        theirs.path().toStdString()};
 
-    Best start, ourWall, ourCpu, theirWall, theirCpu;
+    Best start, ourWall, ourCpu, aloneWall, aloneCpu, theirWall, theirCpu;
     QString version;
     // Alternating, so that a busy moment of the machine falls on both.
     for (int i = 1; i <= runs; ++i) {
-        if (!copyFolder(pristine, ours, files) || !copyFolder(pristine, theirs, files))
+        if (!copyFolder(pristine, ours, files) || !copyFolder(pristine, oursAlone, files) ||
+            !copyFolder(pristine, theirs, files))
             return 1;
-        const std::optional<OurRun> our = geotagWithMeta(paths, track);
+        const std::optional<OurRun> our = geotagWithMeta(paths, track, jobs);
         if (!our)
+            return 1;
+        const std::optional<OurRun> alone = geotagWithMeta(pathsAlone, track, 1);
+        if (!alone)
             return 1;
         const ChildRun their = runChild(referenceCommand);
         if (!their.ok) {
@@ -380,36 +395,51 @@ int main(int argc, char *argv[])
             return 1;
         }
         int checked = 0;
-        if (!samplesAgree(exiftool, ours, theirs, files, checked)) {
-            std::fprintf(stderr, "the two folders do not hold the expected positions\n");
+        int checkedAlone = 0;
+        if (!samplesAgree(exiftool, ours, theirs, files, checked) ||
+            !samplesAgree(exiftool, oursAlone, theirs, files, checkedAlone)) {
+            std::fprintf(stderr, "the folders do not hold the expected positions\n");
             return 1;
         }
         version = our->version;
         start.add(our->startSeconds);
         ourWall.add(our->wallSeconds);
         ourCpu.add(our->cpuSeconds);
+        aloneWall.add(alone->wallSeconds);
+        aloneCpu.add(alone->cpuSeconds);
         theirWall.add(their.seconds);
         theirCpu.add(their.cpuSeconds);
-        std::printf("run %d/%d: start-up %.3f s; ours %.3f s (cpu %.3f s); exiftool -geotag "
-                    "%.3f s (cpu %.3f s); %d files checked alike\n",
-                    i, runs, our->startSeconds, our->wallSeconds, our->cpuSeconds, their.seconds,
-                    their.cpuSeconds, checked);
+        std::printf("run %d/%d: start-up %.3f s; ours with %d %.3f s (cpu %.3f s), with 1 %.3f s "
+                    "(cpu %.3f s); exiftool -geotag %.3f s (cpu %.3f s); %d files checked alike\n",
+                    i, runs, our->startSeconds, jobs, our->wallSeconds, our->cpuSeconds,
+                    alone->wallSeconds, alone->cpuSeconds, their.seconds, their.cpuSeconds,
+                    checked);
         std::fflush(stdout);
     }
 
-    const double cpuShare = ourCpu.value / ourWall.value;
+    const double cpuShare = ourCpu.value / ourWall.value / jobs;
     const double wallRatio = ourWall.value / theirWall.value;
+    const double aloneRatio = aloneWall.value / theirWall.value;
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
     std::printf("\nExifTool %s (%s), %d files, best of %d runs\n", qPrintable(version),
                 exiftool.c_str(), files, runs);
-    std::printf("%-22s %10s %12s %9s   %s\n", "", "ours", "exiftool", "ratio", "goal");
-    std::printf("%-22s %8.3f s\n", "start-up (-ver)", start.value);
-    std::printf("%-22s %8.3f s %10.3f s %9.3f   <= %.2f %s\n", "geotag all files", ourWall.value,
-                theirWall.value, wallRatio, TimeRatioGoal, verdict(wallRatio <= TimeRatioGoal));
-    std::printf("%-22s %7.2f ms %9.2f ms\n", "per file", ourWall.value * 1000 / files,
+    std::printf("%-24s %10s %12s %9s   %s\n", "", "ours", "exiftool", "ratio", "goal");
+    std::printf("%-24s %8.3f s\n", "start-up (-ver, pool)", start.value);
+    std::printf("%-24s %8.3f s %10.3f s %9.3f   <= %.2f %s\n",
+                qPrintable(QString("geotag, pool of %1").arg(jobs)), ourWall.value,
+                theirWall.value, wallRatio, PoolRatioGoal, verdict(wallRatio <= PoolRatioGoal));
+    std::printf("%-24s %8.3f s %10.3f s %9.3f   <= %.2f %s\n", "geotag, one ExifTool",
+                aloneWall.value, theirWall.value, aloneRatio, OneRatioGoal,
+                verdict(aloneRatio <= OneRatioGoal));
+    std::printf("%-24s %7.2f ms %9.2f ms\n", "per file, pool", ourWall.value * 1000 / files,
                 theirWall.value * 1000 / files);
-    std::printf("%-22s %8.3f s %10.3f s\n", "cpu time", ourCpu.value, theirCpu.value);
-    std::printf("%-22s %8.1f %% %23s < %.0f %% %s\n", "our cpu / our wall", cpuShare * 100, "",
-                CpuShareGoal * 100, verdict(cpuShare < CpuShareGoal));
-    std::printf("  (our cpu is this process alone; the ExifTool it runs is not counted)\n");
+    std::printf("%-24s %8.3f s %10.3f s\n", "cpu time, pool", ourCpu.value, theirCpu.value);
+    std::printf("%-24s %8.3f s\n", "cpu time, one ExifTool", aloneCpu.value);
+    std::printf("%-24s %8.1f %% %23s < %.0f %% %s\n", "our cpu / wall / cores", cpuShare * 100,
+                "", CpuShareGoal * 100, verdict(cpuShare < CpuShareGoal));
+    std::printf("%-24s %8.1f MB\n", "our peak memory", double(usage.ru_maxrss) / 1024);
+    std::printf("  (our cpu and memory are this process alone; the ExifTools it runs are not "
+                "counted)\n");
     return 0;
 }

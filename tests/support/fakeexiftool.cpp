@@ -1,5 +1,6 @@
 // A stand-in for ExifTool in stay-open mode that misbehaves on command. It reads argument lines
-// from standard input and runs a block at "-execute". Lines of a block:
+// from standard input and runs a block at "-execute", or at "-executeN", whose answer then ends
+// in "{readyN}" as ExifTool's does. Lines of a block:
 //   -ver           a version line padded with blanks
 //   fake:echo      every line of the block back, as received
 //   fake:pid       the process id
@@ -16,7 +17,7 @@
 //                  "fake:die" ends it; one beginning with a line "fake:slow=MS" is answered
 //                  with the rest of its content after MS milliseconds
 // "-stay_open" and "false" end it. With WAYFIX_FAKE_LOG set, every block is appended to that
-// file, its lines followed by "-execute".
+// file, its lines followed by its "-execute" line.
 
 #include <chrono>
 #include <cstdlib>
@@ -56,9 +57,9 @@ bool startsWith(const std::string &line, const std::string &prefix)
     return line.compare(0, prefix.size(), prefix) == 0;
 }
 
-void run(const std::vector<std::string> &block)
+void run(const std::vector<std::string> &block, const std::string &number)
 {
-    const std::string marker = "{ready}\n";
+    const std::string marker = "{ready" + number + "}\n";
     std::string answer;
     for (const std::string &line : block) {
         if (line == "-ver") {
@@ -73,10 +74,10 @@ void run(const std::vector<std::string> &block)
             pause(100);
             write(1, "two\nthree\n{rea");
             pause(100);
-            write(1, "dy}\n");
+            write(1, "dy" + number + "}\n");
             return;
         } else if (line == "fake:crlf") {
-            write(1, "windows\r\n{ready}\r\n");
+            write(1, "windows\r\n{ready" + number + "}\r\n");
             return;
         } else if (line == "fake:nomarker") {
             write(1, "partial\n");
@@ -125,14 +126,15 @@ int main()
     while (std::getline(std::cin, line)) {
         if (line == "false" && !block.empty() && block.back() == "-stay_open")
             return 0;
-        if (line == "-execute") {
+        if (startsWith(line, "-execute") &&
+            line.find_first_not_of("0123456789", 8) == std::string::npos) {
             if (const char *log = std::getenv("WAYFIX_FAKE_LOG")) {
                 std::ofstream out(log, std::ios::app | std::ios::binary);
                 for (const std::string &received : block)
                     out << received << '\n';
-                out << "-execute\n";
+                out << line << '\n';
             }
-            run(block);
+            run(block, line.substr(8));
             block.clear();
         } else {
             block.push_back(line);

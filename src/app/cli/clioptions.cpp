@@ -1,9 +1,12 @@
 #include "cli/clioptions.h"
 
+#include "geotag/geotagsession.h"
 #include "time/zonenames.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -80,6 +83,12 @@ struct Parser {
                                   "--dry-run those that would be) as GPX waypoints: file name, "
                                   "time in UTC and position.",
                                   "FILE"};
+    QCommandLineOption jobs {{"j", "jobs"},
+                             "ExifTool processes that read and write photos side by side; more "
+                             "than 4 are taken as 4. Default: one per processor core, at most 4. "
+                             "Questions, progress and lines come in file order whatever the "
+                             "number.",
+                             "N"};
     QCommandLineOption quiet {{"q", "quiet"}, "Print nothing but errors and questions."};
     QCommandLineOption help {{"h", "help"}, "Show this help."};
     QCommandLineOption version {{"V", "version"}, "Show the program's and ExifTool's versions."};
@@ -104,7 +113,8 @@ struct Parser {
         parser.addOptions(
             {localTime,   zone,           dst,    forceSidecar, noForceSidecar, offset,  sync,
              interpolate, noInterpolate,  maxGap, photoOffset,  noPhotoOffset,  gpsTime, noGpsTime,
-             overwrite,   writeProtected, dryRun, exportGpx,    quiet,          help,    version});
+             overwrite,   writeProtected, dryRun, exportGpx,    jobs,           quiet,   help,
+             version});
         parser.addPositionalArgument(QStringLiteral("TRACK"),
                                      QStringLiteral("The GPS track files, one or more."),
                                      QStringLiteral("TRACK..."));
@@ -199,6 +209,18 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
             return false;
         }
         options.maxGap = text.toInt();
+    }
+
+    if (p.parser.isSet(p.jobs)) {
+        const QString text = p.parser.value(p.jobs);
+        bool ok = !text.isEmpty() && text.size() <= 9;
+        for (const QChar c : text)
+            ok = ok && c >= u'0' && c <= u'9';
+        if (!ok || text.toInt() < 1) {
+            error = QStringLiteral("--jobs takes a whole number from 1, not \"%1\".").arg(text);
+            return false;
+        }
+        options.jobs = std::min(text.toInt(), GeotagSession::MaxJobs);
     }
 
     if (p.parser.isSet(p.photoOffset) && p.parser.isSet(p.noPhotoOffset)) {

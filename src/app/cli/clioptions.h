@@ -32,6 +32,8 @@ struct CliOptions {
     std::optional<AnswerPolicy> overwrite;
     std::optional<AnswerPolicy> writeProtected;
 
+    // --jobs: ExifTool processes side by side, 1 to GeotagSession::MaxJobs; unset: its default.
+    std::optional<int> jobs;
     bool dryRun = false;
     QString exportGpx;  // --export-gpx: the matched photos as GPX waypoints
     bool quiet = false;

@@ -65,6 +65,8 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
     MatchOptions matchOptions = session.matchOptions();
     applyMatchOptions(options, matchOptions);
     session.setMatchOptions(matchOptions);
+    if (options.jobs)
+        session.setJobs(*options.jobs);
 
     // A track file named but not read ends the run: a track short of it may miss photos.
     if (!session.openTracks(options.tracks)) {

@@ -86,7 +86,8 @@ ExifToolProcess::ExifToolProcess(int timeLimit, const QString &program,
                                  const PipeEncoding &encoding)
     : m_timeLimit(timeLimit),
       m_encoding(encoding),
-      m_program(program.isEmpty() ? findExifTool() : program)
+      m_program(program.isEmpty() ? findExifTool() : program),
+      m_installed(program.isEmpty())
 {
     start();
 }
@@ -150,6 +151,76 @@ QByteArray ExifToolProcess::run(const QString &filename, const QByteArray &args)
     QByteArray answer;
     while (!pollAnswer(answer)) { }
     return answer;
+}
+
+QList<QByteArray> ExifToolProcess::runBatch(const QList<QByteArray> &commands)
+{
+    m_answerPending = false;
+    m_timedOut = false;
+    m_stream.clear();
+    m_output.clear();
+    m_fileName.clear();
+    QList<QByteArray> answers;
+    if (commands.isEmpty() || !isRunning() || (m_busy && !waitForPipe()))
+        return answers;
+    const quint64 first = m_batchNumber + 1;
+    QByteArray input;
+    for (const QByteArray &command : commands) {
+        input += command;
+        input += '\n';
+        input += ExecuteLine;
+        input += QByteArray::number(++m_batchNumber);
+        input += '\n';
+    }
+    m_busy = true;
+    m_timeOut.start();
+    m_child.writeAll(input);  // a failed write shows as the process ending
+
+    QByteArray stream;
+    qsizetype searchFrom = 0;
+    while (answers.size() < commands.size()) {
+        const QByteArray marker = QByteArray(ReadyMarker).chopped(1) +
+                                  QByteArray::number(first + quint64(answers.size())) + '}';
+        // The marker counts only as a line of its own, its line end arrived.
+        qsizetype at = stream.indexOf(marker, searchFrom);
+        while (at > 0 && stream.at(at - 1) != '\n')
+            at = stream.indexOf(marker, at + 1);
+        if (at >= 0) {
+            const QByteArray rest = stream.mid(at + marker.size(), 2);
+            const qsizetype lineEnd = rest.startsWith('\n') ? 1 : rest == "\r\n" ? 2 : 0;
+            if (lineEnd > 0) {
+                answers.append(stream.left(at));
+                stream.remove(0, at + marker.size() + lineEnd);
+                searchFrom = 0;
+                m_timeOut.start();  // each answer has the whole time limit
+                continue;
+            }
+            if (!rest.isEmpty() && rest != "\r") {
+                searchFrom = at + 1;  // a look-alike inside a line: search on past it
+                continue;
+            }
+            searchFrom = at;  // its line end is still to come
+        } else {
+            searchFrom = qMax<qsizetype>(0, stream.size() - marker.size() - 2);
+        }
+        discardErrors();
+        const Poll poll = readOutput(stream);
+        if (poll == Poll::Arrived)
+            continue;
+        if (poll == Poll::Closed) {
+            closePipes();
+            return answers;
+        }
+        if (timeLeft() > 0) {
+            m_child.waitForOutput(int(timeLeft()));
+            continue;
+        }
+        // Out of time: what is still owed is ExifTool's to finish, and it is restarted.
+        m_timedOut = true;
+        return answers;
+    }
+    m_busy = false;
+    return answers;
 }
 
 bool ExifToolProcess::pollAnswer(QByteArray &stream)

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -42,6 +43,14 @@ public:
     // arrived within the time limit; empty when the command could not be written.
     QByteArray run(const QString &filename, const QByteArray &args);
 
+    // Runs the commands (argument lines in the pipe's encoding, the file's line last) written
+    // all at once, each closed by its own numbered "-executeN" so that its answer's end is
+    // known; the round trip is paid once for all of them. Returns the answers complete, in
+    // order: fewer than the commands when one ran out of time (timedOut() is then true; each
+    // answer has the time limit to itself), or when ExifTool is not running or ended. Nothing
+    // may be pending.
+    QList<QByteArray> runBatch(const QList<QByteArray> &commands);
+
     // The last command's answer ran out of time.
     bool timedOut() const { return m_timedOut; }
     // Ends this ExifTool (the stop text, then a signal when it does not go) and starts a fresh
@@ -53,6 +62,9 @@ public:
 
     // The pipe's encoding, which ExifTool is also told as its character set for tag values.
     const PipeEncoding &encoding() const { return m_encoding; }
+
+    // Runs the installed ExifTool, as more processes of the same kind would.
+    bool runsInstalledExifTool() const { return m_installed; }
 
     bool isReady() const { return m_ready; }
     bool isBusy() const { return m_busy; }
@@ -84,7 +96,10 @@ private:
     const int m_timeLimit;
     const PipeEncoding m_encoding;
     const QString m_program;
+    const bool m_installed;
     QString m_fileName;
+    // The number of the last numbered command, so no marker is taken for another's.
+    quint64 m_batchNumber = 0;
     ChildProcess m_child;
 };
 

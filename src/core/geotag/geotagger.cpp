@@ -1,5 +1,6 @@
 #include "geotag/geotagger.h"
 
+#include "geotag/enginepool.h"
 #include "geotag/photomatch.h"
 #include "metadata/metadataengine.h"
 #include "metadata/sidecarrule.h"
@@ -8,8 +9,15 @@
 #include "track/trackposition.h"
 #include "util/messages.h"
 
+#include "metadata/tagreadings.h"
+
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+#include <mutex>
+#include <optional>
 
 namespace {
 
@@ -20,6 +28,9 @@ public:
     Question(RunQuestion question, const char *text) : m_question(question), m_text(message(text))
     {
     }
+
+    // The next goAhead asks the user rather than repeating an answer "to All".
+    bool willAsk() const { return m_ask; }
 
     bool goAhead(GeotagFeedback &feedback, const QString &fileName)
     {
@@ -67,35 +78,63 @@ int reportUnnamable(GeotagFeedback &feedback, const QList<QByteArray> &unnamable
     return int(unnamable.size());
 }
 
-// gpsTime is the matched moment in UTC, or 0 for no time stamp.
-bool writePosition(MetadataEngine &meta, const QString &path, const TrackPosition &position,
-                   bool toSidecar, SerialDate gpsTime)
+// The write's tag keys and values. gpsTime is the matched moment in UTC, or 0 for no time stamp.
+QList<std::pair<QString, QString>> positionAssignments(const TrackPosition &position,
+                                                       bool toSidecar, SerialDate gpsTime)
 {
-    meta.initSetTags();
-    meta.registerSetTag(key(LatitudeKeys), position.latitude);
-    meta.registerSetTag(key(LatitudeRefKeys), position.latitudeRef);
-    meta.registerSetTag(key(LongitudeKeys), position.longitude);
-    meta.registerSetTag(key(LongitudeRefKeys), position.longitudeRef);
-    meta.registerSetTag(key(AltitudeKeys), position.altitude);
-    meta.registerSetTag(key(AltitudeRefKeys), position.altitudeRef);
+    QList<std::pair<QString, QString>> assignments = {
+        {key(LatitudeKeys), position.latitude},   {key(LatitudeRefKeys), position.latitudeRef},
+        {key(LongitudeKeys), position.longitude}, {key(LongitudeRefKeys), position.longitudeRef},
+        {key(AltitudeKeys), position.altitude},   {key(AltitudeRefKeys), position.altitudeRef}};
     if (gpsTime != 0) {
         const QString stamp = dateTimeText(gpsTime);
         if (toSidecar) {
-            meta.registerSetTag(key(XmpGpsDateTimeKey), stamp + u'Z');
+            assignments.append({key(XmpGpsDateTimeKey), stamp + u'Z'});
         } else {
-            meta.registerSetTag(key(GpsDateStampKey), stamp.left(10));
-            meta.registerSetTag(key(GpsTimeStampKey), stamp.mid(11));
-            meta.registerSetTag(key(PhotoXmpGpsDateTimeKeys), stamp + u'Z');
+            assignments.append({key(GpsDateStampKey), stamp.left(10)});
+            assignments.append({key(GpsTimeStampKey), stamp.mid(11)});
+            assignments.append({key(PhotoXmpGpsDateTimeKeys), stamp + u'Z'});
         }
     }
-    meta.writeStart(path);
+    return assignments;
+}
+
+bool writePosition(MetadataEngine &meta, const QString &path, const TrackPosition &position,
+                   bool toSidecar, SerialDate gpsTime,
+                   const AlternativesReading *readAhead = nullptr)
+{
+    meta.initSetTags();
+    for (const auto &[keys, value] : positionAssignments(position, toSidecar, gpsTime))
+        meta.registerSetTag(keys, value);
+    meta.writeStart(path, QString(), readAhead);
     return meta.writeEnd();
 }
+
+void registerPhotoReads(MetadataEngine &meta, bool photoOffsets)
+{
+    meta.initGetTags();
+    for (const char *keys : PhotoReadKeys)
+        meta.registerGetTag(key(keys), true);
+    if (photoOffsets)
+        meta.registerGetTag(key(PhotoOffsetKeys), true);
+}
+
+// Photos read with one command batch, and how many photos are read ahead of the one decided.
+constexpr qsizetype ReadBatchPhotos = 24;
+constexpr qsizetype ReadAheadBatches = 2;
+// Writes under way per engine, at most: enough to keep each busy, few enough that a stop
+// request ends the run soon.
+constexpr qsizetype WritesAheadPerEngine = 2;
 
 }  // namespace
 
 Geotagger::Geotagger(MetadataEngine &metadata, GeotagFeedback &feedback)
     : m_metadata(metadata), m_feedback(feedback)
+{
+}
+
+Geotagger::Geotagger(MetadataEngine &metadata, EnginePool &pool, GeotagFeedback &feedback)
+    : m_metadata(metadata), m_pool(&pool), m_feedback(feedback)
 {
 }
 
@@ -108,6 +147,8 @@ void Geotagger::setCameraTime(const TimeSettings &settings, const QTimeZone &loc
 int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
                    const QList<QByteArray> &unnamable)
 {
+    if (m_pool)
+        return runSpread(files, track, mode, unnamable);
     const bool dryRun = mode == RunMode::DryRun;
     int skipped = reportUnnamable(m_feedback, unnamable);
     int unansweredInARow = 0;
@@ -202,6 +243,269 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
         m_feedback.setBusyCursor(false);
         m_feedback.runEnded(message(MsgExifToolHung).arg(files.size() - k));
         for (; k < files.size(); ++k) {
+            GeotagFileResult result;
+            result.path = files.at(k);
+            result.outcome = GeotagOutcome::NotReached;
+            m_feedback.fileDone(result);
+        }
+    }
+    m_feedback.setBusyCursor(false);
+    return skipped;
+}
+
+int Geotagger::runSpread(const QStringList &files, const Track &track, RunMode mode,
+                         const QList<QByteArray> &unnamable)
+{
+    const bool dryRun = mode == RunMode::DryRun;
+    const qsizetype total = files.size();
+    int skipped = reportUnnamable(m_feedback, unnamable);
+    Question writeProtected(RunQuestion::WriteProtected, MsgWriteProtected);
+    Question overwrite(RunQuestion::OverwriteGps, MsgOverwriteGps);
+    const bool photoOffsets = m_matchOptions.usePhotoOffset;
+    const bool forceSidecar = m_metadata.forceSidecar();
+    PhotoMatcher matcher(m_matchOptions, m_timeSettings, m_localZone);
+    // The write into a photo itself reads its alternatives first: read ahead with the photo.
+    const QString alternatives =
+        dryRun ? QString()
+               : MetadataEngine::alternativesArguments(
+                     positionAssignments({}, false, m_matchOptions.writeGpsTime ? 1 : 0));
+
+    // A photo that shares its sidecar with an earlier one is read only once that one is written.
+    std::vector<bool> dependent(static_cast<size_t>(total), false);
+    {
+        QSet<QString> sidecars;
+        for (qsizetype k = 0; k < total; ++k) {
+            const QString sidecar = sidecarName(files.at(k)).toCaseFolded();
+            dependent[size_t(k)] = sidecars.contains(sidecar);
+            sidecars.insert(sidecar);
+        }
+    }
+
+    struct Slot {
+        GeotagFileResult result;
+        bool done = false;
+        bool unanswered = false;
+        bool progressShown = false;
+    };
+    std::vector<Slot> states(static_cast<size_t>(total));
+    std::vector<std::optional<PhotoReading>> readings(static_cast<size_t>(total));
+    EnginePool &threads = *m_pool;
+    // Whatever ends the run, no job may outlive what it writes to.
+    struct Idle {
+        EnginePool &pool;
+        ~Idle()
+        {
+            pool.dropReads();
+            pool.waitIdle();
+        }
+    } idle {threads};
+
+    const auto postRead = [&](const QList<qsizetype> &photos) {
+        QList<ReadRequest> requests;
+        for (qsizetype k : photos) {
+            const QString &path = files.at(k);
+            requests.append({path, !alternatives.isEmpty() &&
+                                       !isSidecarTarget(path, forceSidecar) &&
+                                       existingSidecar(path).isEmpty()});
+        }
+        threads.post(
+            [&, photos, requests](MetadataEngine &meta) {
+                registerPhotoReads(meta, photoOffsets);
+                std::vector<PhotoReading> read = meta.readAhead(requests, alternatives);
+                std::lock_guard lock(threads.mutex);
+                for (qsizetype i = 0; i < photos.size(); ++i)
+                    readings[size_t(photos.at(i))] = std::move(read[size_t(i)]);
+            },
+            true);
+    };
+    qsizetype readPosted = 0;
+    const auto readAhead = [&](qsizetype k) {
+        const qsizetype horizon = std::min(total, k + ReadBatchPhotos * ReadAheadBatches);
+        while (readPosted < horizon) {
+            QList<qsizetype> photos;
+            for (; readPosted < total && photos.size() < ReadBatchPhotos; ++readPosted) {
+                if (!dependent[size_t(readPosted)])
+                    photos.append(readPosted);
+            }
+            if (!photos.isEmpty())
+                postRead(photos);
+        }
+    };
+
+    qsizetype reported = 0;
+    int unansweredInARow = 0;
+    bool hung = false;
+    // Reports the photos done, in file order, up to the first still under way.
+    const auto report = [&] {
+        for (;;) {
+            Slot *slot = nullptr;
+            {
+                std::lock_guard lock(threads.mutex);
+                if (reported < total && states[size_t(reported)].done)
+                    slot = &states[size_t(reported)];
+            }
+            if (!slot)
+                return;
+            if (!slot->progressShown) {
+                m_feedback.showProgress(QFileInfo(slot->result.path).fileName(),
+                                        int(reported + 1), int(total));
+            }
+            unansweredInARow = slot->unanswered ? unansweredInARow + 1 : 0;
+            hung = hung || unansweredInARow == MaxUnansweredInARow;
+            m_feedback.fileDone(slot->result);
+            ++reported;
+        }
+    };
+    // Reports what gets done until ready() holds (checked under the lock).
+    const auto waitUntil = [&](const auto &ready) {
+        for (;;) {
+            report();
+            std::unique_lock lock(threads.mutex);
+            if (ready())
+                return;
+            if (reported < total && states[size_t(reported)].done)
+                continue;
+            threads.done.wait(lock);
+        }
+    };
+    const auto finish = [&](qsizetype k) {
+        std::lock_guard lock(threads.mutex);
+        states[size_t(k)].done = true;
+    };
+    // Before a question: the earlier photos' results come first, then this one's progress.
+    const auto askFor = [&](Question &question, qsizetype k, const QString &name) {
+        if (question.willAsk()) {
+            waitUntil([&] { return reported == k; });
+            m_feedback.showProgress(name, int(k + 1), int(total));
+            states[size_t(k)].progressShown = true;
+        }
+        const bool yes = question.goAhead(m_feedback, name);
+        m_feedback.setBusyCursor(true);
+        return yes;
+    };
+
+    // Photos decided whose results are still to be reported.
+    const qsizetype maxDecidedAhead = WritesAheadPerEngine * threads.size();
+    m_feedback.setBusyCursor(true);
+    qsizetype k = 0;
+    for (; k < total; ++k) {
+        waitUntil([&] { return reported + maxDecidedAhead > k; });
+        if (hung || m_feedback.stopRequested())
+            break;
+        readAhead(k);
+        Slot &slot = states[size_t(k)];
+        GeotagFileResult &result = slot.result;
+        result.path = files.at(k);
+        const QString path = result.path;
+        const QString name = QFileInfo(path).fileName();
+
+        if (sidecarNameTaken(path)) {
+            result.outcome = GeotagOutcome::Failed;
+            result.problem = message(ProblemSidecarTaken);
+            finish(k);
+            continue;
+        }
+        const bool toSidecar = isSidecarTarget(path, forceSidecar);
+        bool clear = false;
+        if (!toSidecar) {
+            const WriteProtection protection = readWriteProtection(path);
+            if (protection == WriteProtection::Missing) {
+                ++skipped;
+                result.reason = SkipReason::Missing;
+                finish(k);
+                continue;
+            }
+            if (protection == WriteProtection::Protected) {
+                if (!askFor(writeProtected, k, name)) {
+                    result.outcome = GeotagOutcome::Held;
+                    finish(k);
+                    continue;
+                }
+                clear = !dryRun;
+            }
+        }
+
+        if (dependent[size_t(k)]) {
+            waitUntil([&] { return reported == k; });
+            postRead({k});
+        }
+        std::optional<PhotoReading> reading;
+        waitUntil([&] { return readings[size_t(k)].has_value(); });
+        if (hung)
+            break;  // ExifTool stopped answering while this photo waited
+        {
+            std::lock_guard lock(threads.mutex);
+            reading.swap(readings[size_t(k)]);
+        }
+        const PhotoMatch match = matcher.match(
+            track, ::dateTaken(reading->tags),
+            photoOffsets ? reading->tags.find(key(PhotoOffsetKeys)) : QString());
+        result.position = match.position;
+        if (reading->unanswered) {
+            result.outcome = GeotagOutcome::Failed;
+            result.position = {};
+            result.problem = message(ProblemNoAnswer);
+            slot.unanswered = true;
+            finish(k);
+            continue;
+        }
+        if (match.result != MatchResult::Found) {
+            ++skipped;
+            result.reason = skipReasonFor(match.result);
+            finish(k);
+            continue;
+        }
+        const bool hasPosition = !gpsLatitudeText(reading->tags).isEmpty() &&
+                                 !gpsLongitudeText(reading->tags).isEmpty();
+        if (hasPosition && !askFor(overwrite, k, name)) {
+            ++skipped;
+            result.outcome = GeotagOutcome::Kept;
+            finish(k);
+            continue;
+        }
+        if (toSidecar)
+            result.target = sidecarFor(path);
+        result.outcome = dryRun ? GeotagOutcome::WouldWrite : GeotagOutcome::Written;
+        result.timeUtc = matcher.matchedUtc(match);
+        if (dryRun) {
+            finish(k);
+            continue;
+        }
+        const SerialDate gpsTime = m_matchOptions.writeGpsTime ? result.timeUtc : 0;
+        threads.post(
+            [&, k, path, clear, toSidecar, gpsTime, position = result.position,
+             alternativesRead = std::move(reading->alternatives)](MetadataEngine &meta) {
+                // The protection is lifted for this write alone.
+                const bool cleared = clear && setWriteProtected(path, false);
+                const int timeoutsBefore = meta.exifToolTimeouts();
+                const bool written = writePosition(meta, path, position, toSidecar, gpsTime,
+                                                   alternativesRead ? &*alternativesRead
+                                                                    : nullptr);
+                const bool unanswered = meta.exifToolTimeouts() != timeoutsBefore;
+                const QString problem = written ? QString() : meta.writeProblem();
+                if (cleared)
+                    setWriteProtected(path, true);
+                std::lock_guard lock(threads.mutex);
+                Slot &done = states[size_t(k)];
+                if (unanswered) {
+                    done.result.outcome = GeotagOutcome::Failed;
+                    done.result.problem = message(ProblemNoAnswer);
+                    done.unanswered = true;
+                } else if (!written) {
+                    done.result.outcome = GeotagOutcome::Failed;
+                    done.result.problem = problem;
+                }
+                done.done = true;
+            },
+            false);
+    }
+    // Writes under way finish; reads ahead not begun are not needed.
+    threads.dropReads();
+    waitUntil([&] { return reported == k; });
+    if (hung && k < total) {
+        m_feedback.setBusyCursor(false);
+        m_feedback.runEnded(message(MsgExifToolHung).arg(total - k));
+        for (; k < total; ++k) {
             GeotagFileResult result;
             result.path = files.at(k);
             result.outcome = GeotagOutcome::NotReached;

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTimeZone>
 
+class EnginePool;
 class MetadataEngine;
 
 // A dry run reads and decides everything, asks its questions, and changes nothing on disk.
@@ -19,7 +20,12 @@ enum class RunMode { Write, DryRun };
 // The geotagging run over a folder's files.
 class Geotagger {
 public:
+    // One photo after the other on the one engine, on the caller's thread.
     Geotagger(MetadataEngine &metadata, GeotagFeedback &feedback);
+    // The photos spread over the pool's engines (metadata is the one whose settings count): the photos are read ahead in batches and written side by side, while the
+    // questions, the progress and the results come in file order as in the run one after the
+    // other. Photos that share a sidecar are read after the earlier one's write.
+    Geotagger(MetadataEngine &metadata, EnginePool &pool, GeotagFeedback &feedback);
 
     // Geotags every file from the track: reads its date, finds the track position at that
     // moment and writes the six GPS tags. Asks before changing a write-protected file and
@@ -36,7 +42,11 @@ public:
     void setCameraTime(const TimeSettings &settings, const QTimeZone &localZone);
 
 private:
+    int runSpread(const QStringList &files, const Track &track, RunMode mode,
+                  const QList<QByteArray> &unnamable);
+
     MetadataEngine &m_metadata;
+    EnginePool *m_pool = nullptr;  // none: one photo after the other
     GeotagFeedback &m_feedback;
     MatchOptions m_matchOptions;
     TimeSettings m_timeSettings {.useLocalTime = false};

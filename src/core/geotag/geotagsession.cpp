@@ -1,6 +1,7 @@
 #include "geotag/geotagsession.h"
 
 #include "exiftool/exiftoolprocess.h"
+#include "geotag/enginepool.h"
 #include "geotag/folderscan.h"
 #include "metadata/metadataengine.h"
 #include "settings/programsettings.h"
@@ -10,6 +11,7 @@
 #include "util/messages.h"
 
 #include <QFileInfo>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdint>
@@ -63,8 +65,15 @@ GeotagSession::~GeotagSession() = default;
 
 void GeotagSession::startExifTool(std::unique_ptr<ExifToolProcess> process)
 {
+    m_processGiven = process && !process->runsInstalledExifTool();
+    m_pool.reset();
     m_metadata = std::make_unique<MetadataEngine>(std::move(process));
     m_metadata->setForceSidecar(m_forceSidecar);
+}
+
+int GeotagSession::defaultJobs()
+{
+    return std::clamp(QThread::idealThreadCount(), 1, MaxJobs);
 }
 
 bool GeotagSession::exifToolRunning() const
@@ -103,6 +112,8 @@ void GeotagSession::setForceSidecar(bool forceSidecar)
     m_forceSidecar = forceSidecar;
     if (m_metadata)
         m_metadata->setForceSidecar(forceSidecar);
+    if (m_pool)
+        m_pool->setForceSidecar(forceSidecar);
 }
 
 void GeotagSession::storeForceSidecar(bool forceSidecar)
@@ -286,7 +297,16 @@ qsizetype GeotagSession::chooseFolder(const QString &folder)
 
 int GeotagSession::run(GeotagFeedback &feedback, RunMode mode)
 {
-    Geotagger geotagger(*m_metadata, feedback);
+    if (!m_processGiven && (!m_pool || m_pool->size() != m_jobs)) {
+        m_pool.reset();
+        // A session ExifTool restarted on the old pool's thread has ended with that thread.
+        if (!m_metadata->exifToolRunning())
+            startExifTool();
+        m_pool = std::make_unique<EnginePool>(*m_metadata, m_jobs);
+        m_pool->setForceSidecar(m_forceSidecar);
+    }
+    Geotagger geotagger = m_pool ? Geotagger(*m_metadata, *m_pool, feedback)
+                                 : Geotagger(*m_metadata, feedback);
     geotagger.setMatchOptions(m_matchOptions);
     geotagger.setCameraTime(m_timeSettings, m_localZone);
     return geotagger.run(m_files, m_track, mode, m_unnamableFiles);

@@ -14,10 +14,12 @@
 #include <QStringList>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
 
+class EnginePool;
 class MetadataEngine;
 
 // One geotagging session, from start-up to exit: the settings in force, the metadata engine
@@ -61,7 +63,15 @@ public:
     GeotagSession &operator=(const GeotagSession &) = delete;
 
     // Starts ExifTool (the installed one unless a process is given) and waits for its version.
+    // With a process of another program given, runs use that one alone, one photo after the
+    // other; the installed one may be started beforehand and handed over.
     void startExifTool(std::unique_ptr<ExifToolProcess> process = {});
+    // How many ExifTool processes a run uses side by side (see Geotagger): one per core, at
+    // most MaxJobs, until set. They start with the first run, the session's own ExifTool first.
+    static constexpr int MaxJobs = 4;
+    static int defaultJobs();
+    int jobs() const { return m_jobs; }
+    void setJobs(int jobs) { m_jobs = std::clamp(jobs, 1, MaxJobs); }
     bool exifToolRunning() const;
     // "ExifTool 12.57", or "ExifTool not found".
     QString exifToolText() const;
@@ -153,6 +163,10 @@ private:
     bool m_forceSidecar = false;
     MatchOptions m_matchOptions;
     std::unique_ptr<MetadataEngine> m_metadata;
+    bool m_processGiven = false;
+    // The run's ExifTools, m_metadata's first; kept from one run to the next. Ended before it.
+    std::unique_ptr<EnginePool> m_pool;
+    int m_jobs = defaultJobs();
     // The files of the last opening, in its order.
     std::vector<TrackFile> m_trackFiles;
     Track m_track;

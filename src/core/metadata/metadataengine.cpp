@@ -5,10 +5,83 @@
 #include "metadata/tagoperation.h"
 #include "metadata/tagreadings.h"
 #include "metadata/xmldump.h"
+#include "metadata/taglist.h"
 #include "util/trim.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+namespace {
+
+// The dump of a photo's XMP sidecar that readTags lays over the photo's tags.
+constexpr char SidecarDumpArguments[] = "-X\n-l\n-fast\n--System:all\n--ExifTool:all\n--Adobe:all";
+
+// A batch is written to ExifTool whole before any answer is read: it must fit in the pipe, or
+// ExifTool, blocked on a full output pipe, would never take the rest.
+constexpr qsizetype MaxBatchBytes = 32 * 1024;
+constexpr qsizetype MaxBatchCommands = 96;
+
+// Lays the sidecar's dump over the photo's tags, as readSidecar does; true when it held any.
+bool applySidecarDump(const QByteArray &dump, const PipeEncoding &encoding, TagList &tags,
+                      bool &hasXmp)
+{
+    if (answerLines(dump, encoding).size() <= 1)
+        return false;
+    tags.removeNamesStartingWith(u"XMP-");
+    hasXmp = parseXmlDump(dump, tags);
+    return true;
+}
+
+// Splits the answer of one read naming many files into each file's, by the "======== name"
+// line ExifTool puts before each file it found; one it did not find has none and an empty
+// answer, as when read alone. The summary after the last file ("   10 image files read") is
+// dropped. False when the answer does not follow the names in order.
+bool splitManyFileAnswer(const QByteArray &answer, const QList<QByteArray> &names,
+                         QList<QByteArray> &each)
+{
+    static const QRegularExpression summary(
+        QStringLiteral("\n +[0-9]+ (image files read|files could not be read)\r?\n$"));
+    each = QList<QByteArray>(names.size());
+    qsizetype next = 0;
+    qsizetype current = -1;
+    for (qsizetype at = 0; at < answer.size();) {
+        qsizetype end = answer.indexOf('\n', at);
+        end = end < 0 ? answer.size() : end + 1;
+        const QByteArray line = answer.mid(at, end - at);
+        at = end;
+        if (line.startsWith("======== ")) {
+            QByteArray name = line.mid(9);
+            while (name.endsWith('\n') || name.endsWith('\r'))
+                name.chop(1);
+            while (next < names.size() && names.at(next) != name)
+                ++next;
+            if (next == names.size())
+                return false;
+            current = next++;
+            continue;
+        }
+        if (current < 0)
+            return false;
+        each[current] += line;
+    }
+    if (current < 0)
+        return false;
+    // The summary lines end the last file's answer.
+    QByteArray &last = each[current];
+    bool stripped = false;
+    for (;;) {
+        const QByteArray withStart = '\n' + last;
+        const QRegularExpressionMatch match = summary.match(QString::fromLatin1(withStart));
+        if (!match.hasMatch())
+            break;
+        last.chop(match.capturedLength() - 1);  // the line, not the line feed before it
+        stripped = true;
+    }
+    return stripped;
+}
+
+}  // namespace
 
 MetadataEngine::MetadataEngine(std::unique_ptr<ExifToolProcess> process)
     : m_process(process ? std::move(process) : std::make_unique<ExifToolProcess>())
@@ -42,11 +115,16 @@ void MetadataEngine::registerGetTag(const QString &keys, bool fast)
         m_fast = false;
 }
 
+QString MetadataEngine::readArguments() const
+{
+    QString args = QLatin1String(ReadArguments);
+    args += m_fast ? QStringLiteral("\n-fast2\n-e") : QStringLiteral("\n-fast");
+    return args + u'\n' + m_tagArgs;
+}
+
 bool MetadataEngine::readTags(const QString &filename)
 {
-    m_args = QLatin1String(ReadArguments);
-    m_args += m_fast ? QStringLiteral("\n-fast2\n-e") : QStringLiteral("\n-fast");
-    m_args += u'\n' + m_tagArgs;
+    m_args = readArguments();
     m_fileName = filename;
     runCommand();
     parseTextOutput(m_output);
@@ -126,15 +204,173 @@ void MetadataEngine::readSidecar(const QString &filename)
     const QString sidecar = existingSidecar(filename);
     if (sidecar.isEmpty())
         return;
-    const QByteArray dump = runExifTool(
-        sidecar, QByteArrayLiteral("-X\n-l\n-fast\n--System:all\n--ExifTool:all\n--Adobe:all"));
+    const QByteArray dump = runExifTool(sidecar, QByteArray(SidecarDumpArguments));
     m_output = answerLines(dump, m_process->encoding());
-    if (m_output.size() <= 1)
-        return;
-    m_source = MetadataSource::Sidecar;
-    m_tags.removeNamesStartingWith(u"XMP-");
-    if (parseXmlDump(dump, m_tags))
-        m_hasXmp = true;
+    if (applySidecarDump(dump, m_process->encoding(), m_tags, m_hasXmp))
+        m_source = MetadataSource::Sidecar;
+}
+
+std::vector<PhotoReading> MetadataEngine::readAhead(const QList<ReadRequest> &requests,
+                                                    const QString &alternativesArguments)
+{
+    std::vector<PhotoReading> readings(size_t(requests.size()));
+    for (qsizetype i = 0; i < requests.size();)
+        i = readBatch(requests, i, alternativesArguments, readings);
+    return readings;
+}
+
+qsizetype MetadataEngine::readBatch(const QList<ReadRequest> &requests, qsizetype first,
+                                    const QString &alternativesArguments,
+                                    std::vector<PhotoReading> &readings)
+{
+    const PipeEncoding &encoding = m_process->encoding();
+    const auto batchable = [&encoding](const QString &file) {
+        return encoding.holds(file) && !fileNameForPipe(file, encoding).isEmpty();
+    };
+    const QByteArray readArgs = encoding.encode(readArguments());
+    const QByteArray alternativesArgs = encoding.encode(alternativesArguments);
+    // Each command's photo, and which of its three reads it is.
+    enum class Part { Photo, Sidecar, Alternatives };
+    QList<std::pair<qsizetype, Part>> parts;
+    QList<QByteArray> commands;
+    qsizetype bytes = 0;
+    qsizetype end = first;
+    for (; end < requests.size(); ++end) {
+        const ReadRequest &request = requests.at(end);
+        const QString sidecar = existingSidecar(request.file);
+        const bool alternatives = request.alternatives && !alternativesArguments.isEmpty();
+        if (!batchable(request.file) || (!sidecar.isEmpty() && !batchable(sidecar))) {
+            if (end > first)
+                break;  // read alone after the batch, in order
+            readAlone(request, alternativesArguments, readings[size_t(end)]);
+            return end + 1;
+        }
+        QList<std::pair<QByteArray, Part>> own = {
+            {readArgs + '\n' + fileNameForPipe(request.file, encoding), Part::Photo}};
+        if (!sidecar.isEmpty())
+            own.append({QByteArray(SidecarDumpArguments) + '\n' +
+                            fileNameForPipe(sidecar, encoding),
+                        Part::Sidecar});
+        if (alternatives)
+            own.append({alternativesArgs + '\n' + fileNameForPipe(request.file, encoding),
+                        Part::Alternatives});
+        qsizetype ownBytes = 0;
+        for (const auto &command : own)
+            ownBytes += command.first.size() + 24;
+        if (end > first && (bytes + ownBytes > MaxBatchBytes ||
+                            commands.size() + own.size() > MaxBatchCommands))
+            break;
+        bytes += ownBytes;
+        for (const auto &command : own) {
+            commands.append(command.first);
+            parts.append({end, command.second});
+        }
+        if (alternatives)
+            readings[size_t(end)].alternatives = AlternativesReading {alternativesArguments, {}};
+    }
+
+    // The photo reads, and the alternatives reads, of the files named plainly go as one
+    // command each naming them all: ExifTool takes far less time per file that way. Whatever
+    // does not come back as expected is read file by file below.
+    QList<QByteArray> photoNames, alternativesNames;
+    QList<qsizetype> photos, alternativesPhotos;
+    for (qsizetype c = 0; c < commands.size(); ++c) {
+        const qsizetype photo = parts.at(c).first;
+        const QByteArray name = fileNameForPipe(requests.at(photo).file, encoding);
+        if (parts.at(c).second == Part::Sidecar || name.startsWith("#[CSTR]"))
+            continue;
+        (parts.at(c).second == Part::Photo ? photoNames : alternativesNames).append(name);
+        (parts.at(c).second == Part::Photo ? photos : alternativesPhotos).append(photo);
+    }
+    if (photoNames.size() > 1) {
+        QList<QByteArray> many = {readArgs + '\n' + photoNames.join('\n')};
+        if (alternativesNames.size() > 1)
+            many.append(alternativesArgs + '\n' + alternativesNames.join('\n'));
+        const QList<QByteArray> manyAnswers = m_process->runBatch(many);
+        QList<QByteArray> photoAnswers, alternativesAnswers;
+        const bool readAll = manyAnswers.size() == many.size() &&
+                             splitManyFileAnswer(manyAnswers.at(0), photoNames, photoAnswers) &&
+                             (many.size() == 1 || splitManyFileAnswer(manyAnswers.at(1),
+                                                                      alternativesNames,
+                                                                      alternativesAnswers));
+        if (m_process->timedOut())
+            m_process->restart();  // the reads follow file by file, each with its time limit
+        if (readAll) {
+            for (qsizetype i = 0; i < photos.size(); ++i) {
+                readings[size_t(photos.at(i))].tags.appendTextOutput(
+                    answerLines(photoAnswers.at(i), encoding));
+            }
+            for (qsizetype i = 0; i < alternativesAnswers.size(); ++i) {
+                readings[size_t(alternativesPhotos.at(i))].alternatives->tags.appendTextOutput(
+                    answerLines(alternativesAnswers.at(i), encoding));
+            }
+            // What is left: sidecars, odd names, and alternatives of a lone file.
+            QList<std::pair<qsizetype, Part>> leftParts;
+            QList<QByteArray> leftCommands;
+            for (qsizetype c = 0; c < commands.size(); ++c) {
+                const Part part = parts.at(c).second;
+                const qsizetype photo = parts.at(c).first;
+                const bool done = part == Part::Photo ? photos.contains(photo)
+                                  : part == Part::Alternatives
+                                      ? many.size() > 1 && alternativesPhotos.contains(photo)
+                                      : false;
+                if (!done) {
+                    leftParts.append(parts.at(c));
+                    leftCommands.append(commands.at(c));
+                }
+            }
+            parts = leftParts;
+            commands = leftCommands;
+        }
+    }
+    const QList<QByteArray> answers = m_process->runBatch(commands);
+    const bool timedOut = m_process->timedOut();
+    // Without ExifTool (or after it ended) every answer is empty, as a lone read's would be.
+    for (qsizetype c = 0; c < commands.size(); ++c) {
+        const qsizetype photo = parts.at(c).first;
+        PhotoReading &reading = readings[size_t(photo)];
+        if (timedOut && c >= answers.size()) {
+            if (c == answers.size())
+                reading.unanswered = true;
+            continue;
+        }
+        const QByteArray answer = answers.value(c);
+        bool hasXmp = false;
+        switch (parts.at(c).second) {
+        case Part::Photo:
+            reading.tags.appendTextOutput(answerLines(answer, encoding));
+            break;
+        case Part::Sidecar:
+            applySidecarDump(answer, encoding, reading.tags, hasXmp);
+            break;
+        case Part::Alternatives:
+            reading.alternatives->tags.appendTextOutput(answerLines(answer, encoding));
+            break;
+        }
+    }
+    if (!timedOut)
+        return end;
+    // The photo ExifTool hung on is done with (unanswered); the others after it are read anew
+    // by a fresh ExifTool.
+    ++m_timeouts;
+    m_process->restart();
+    const qsizetype hung = parts.at(answers.size()).first;
+    for (qsizetype photo = hung + 1; photo < end; ++photo)
+        readings[size_t(photo)] = PhotoReading();
+    return hung + 1;
+}
+
+void MetadataEngine::readAlone(const ReadRequest &request, const QString &alternativesArguments,
+                               PhotoReading &reading)
+{
+    const int timeoutsBefore = m_timeouts;
+    // A write into such a file goes to a copy under a plain name: nothing read of the file
+    // itself would stand in for the copy's alternatives.
+    Q_UNUSED(request.alternatives);
+    Q_UNUSED(alternativesArguments);
+    readTags(request.file);
+    reading.tags = m_tags;
+    reading.unanswered = m_timeouts != timeoutsBefore;
 }
 
 void MetadataEngine::parseTextOutput(const QStringList &lines)

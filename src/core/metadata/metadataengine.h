@@ -9,8 +9,33 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 class QTemporaryDir;
+
+// The read writeStart makes of a photo written in place, made ahead of the write: the argument
+// lines it was made with and the tags it found.
+struct AlternativesReading {
+    QString arguments;
+    TagList tags;
+};
+
+// One photo read ahead of its use (see MetadataEngine::readAhead).
+struct PhotoReading {
+    // What readTags leaves for the photo: its tags, its sidecar's winning.
+    TagList tags;
+    std::optional<AlternativesReading> alternatives;
+    // ExifTool ran out of time on it: nothing read of it is to be trusted.
+    bool unanswered = false;
+};
+
+// A file to read ahead, and whether the alternatives of a write into it are read too.
+struct ReadRequest {
+    QString file;
+    bool alternatives = false;
+};
 
 // The kind of metadata source the last read found.
 enum class MetadataSource { None, Normal, Sidecar, Thm, Txt };
@@ -36,6 +61,22 @@ public:
     // Reads the registered tags of the file; true when any tag was found.
     bool readTags(const QString &filename);
 
+    // Reads the registered tags of many files, each exactly as readTags would (the same command
+    // for the photo, then for its sidecar), and for the requests that say so the alternatives
+    // writeStart would read for a write into the file itself with alternativesArguments. A batch
+    // goes to ExifTool in one round trip: one command naming all its files for the photo reads
+    // and one for the alternatives (split by ExifTool's file headers; a command per file when the
+    // answer does not follow the names or runs out of time), and one per sidecar. Files whose
+    // names cannot be handed over that way are read alone. One reading per request, in order. The last read's
+    // tags (tag(), dateTaken() and the like) are left undefined.
+    std::vector<PhotoReading> readAhead(const QList<ReadRequest> &requests,
+                                        const QString &alternativesArguments = {});
+    // The argument lines of writeStart's read of a file written in place for these assignments
+    // (tag keys and values as registerSetTag takes them); empty when it makes none.
+    static QString alternativesArguments(const QList<std::pair<QString, QString>> &assignments);
+
+    // The last read's tags, as tag() and the others below look them up.
+    const TagList &tags() const { return m_tags; }
     QString tag(const QString &keys) const;
     // The date the photo was taken, 0 when it has none that can be read.
     SerialDate dateTaken() const;
@@ -52,8 +93,11 @@ public:
     void initSetTags();
     void registerSetTag(const QString &keys, const QString &value);
     void registerTagOperation(const QString &keys, const QString &op, const QString &value);
-    // Names the file to write and reads which of the further alternatives it holds.
-    void writeStart(const QString &filename, const QString &readKeys = QString());
+    // Names the file to write and reads which of the further alternatives it holds. A reading
+    // made ahead (readAhead) stands in for that read when the write goes into the file itself
+    // and it was made with the same arguments.
+    void writeStart(const QString &filename, const QString &readKeys = QString(),
+                    const AlternativesReading *readAhead = nullptr);
     // Writes the registrations; ExifTool's reply is left in output(). True when ExifTool reports
     // the file updated (or nothing was registered); else writeProblem() says why not.
     bool writeEnd();
@@ -84,6 +128,13 @@ public:
 
 private:
     void clearResult();
+    QString readArguments() const;
+    static QString alternativesArguments(const QStringList &optionalTags);
+    // Reads the requests from first on in one batch; returns the index of the first not read.
+    qsizetype readBatch(const QList<ReadRequest> &requests, qsizetype first,
+                        const QString &alternativesArguments, std::vector<PhotoReading> &readings);
+    void readAlone(const ReadRequest &request, const QString &alternativesArguments,
+                   PhotoReading &reading);
     QByteArray runExifTool(const QString &filename, const QByteArray &args);
     void runCommand();
     void parseTextOutput(const QStringList &lines);

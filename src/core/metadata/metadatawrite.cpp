@@ -52,17 +52,40 @@ void MetadataEngine::registerTagOperation(const QString &keys, const QString &op
     m_untranslatedTags = true;
 }
 
-void MetadataEngine::writeStart(const QString &filename, const QString &readKeys)
+QString MetadataEngine::alternativesArguments(const QStringList &optionalTags)
+{
+    QString args = QLatin1String(ReadArguments) + QStringLiteral("\n-a\n-fast2\n-e");
+    for (const QString &entry : optionalTags)
+        args += QStringLiteral("\n-") + entryName(entry).toString();
+    return args;
+}
+
+QString MetadataEngine::alternativesArguments(
+    const QList<std::pair<QString, QString>> &assignments)
+{
+    QStringList mainTags, optionalTags;
+    for (const auto &[keys, value] : assignments)
+        splitTagOperation(keys, QStringLiteral("="), value, mainTags, optionalTags);
+    return optionalTags.isEmpty() ? QString() : alternativesArguments(optionalTags);
+}
+
+void MetadataEngine::writeStart(const QString &filename, const QString &readKeys,
+                                const AlternativesReading *readAhead)
 {
     m_fileName = filename;
     chooseTargetFile();
     if (m_optTags.isEmpty() && readKeys.isEmpty())
         return;
-    m_args = QLatin1String(ReadArguments) + QStringLiteral("\n-a\n-fast2\n-e");
-    for (const QString &entry : std::as_const(m_optTags))
-        m_args += QStringLiteral("\n-") + entryName(entry).toString();
+    m_args = alternativesArguments(m_optTags);
     if (!readKeys.isEmpty())
         m_args += u'\n' + tagArgumentLines(readKeys);
+    // Read ahead of the photo itself, which only this write changes.
+    if (readAhead && !m_writeInSidecar && m_realFileName.isEmpty() && m_fileName == filename &&
+        readAhead->arguments == m_args) {
+        clearResult();
+        m_tags = readAhead->tags;
+        return;
+    }
     runCommand();
     parseTextOutput(m_output);
 }

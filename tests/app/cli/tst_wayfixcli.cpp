@@ -1009,6 +1009,101 @@ private slots:
         QCOMPARE(result.err, asked.join(u'\n') + u'\n');
     }
 
+    // One ExifTool or four: the same lines in the same order, the same questions at the same
+    // points, and the same bytes in every photo and sidecar, whatever the answers. The folder
+    // mixes formats, sidecars old and new, photos sharing a sidecar, write-protected photos and
+    // photos with GPS data among enough plain ones to fill several batches.
+    void jobsAgree_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QByteArray>("input");
+
+        QTest::newRow("yes to everything") << QStringList {"-o", "yes", "-w", "yes"} << QByteArray();
+        QTest::newRow("no to everything") << QStringList {"-o", "no", "-w", "no"} << QByteArray();
+        QTest::newRow("asked: yes, no, then no to all")
+            << QStringList {"-o", "ask", "-w", "ask"} << QByteArray("y\nn\nN\nyes\nN\n");
+        QTest::newRow("asked: no, then yes to all")
+            << QStringList {"-o", "ask", "-w", "ask"} << QByteArray("n\nY\nY\n");
+        QTest::newRow("sidecars for RAW files, GPS time")
+            << QStringList {"-o", "ask", "-w", "yes", "--force-sidecar", "--gps-time"}
+            << QByteArray("y\nn\nY\n");
+        QTest::newRow("dry run") << QStringList {"-o", "ask", "-w", "ask", "--dry-run"}
+                                 << QByteArray("y\nN\nY\n");
+    }
+
+    void jobsAgree()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QByteArray, input);
+        IsolatedConfig config;
+        QList<Photo> photos = {
+            {.name = "IMG_7.cr2", .date = InTrack},
+            {.name = "IMG_7.jpg", .date = InTrack},
+            {.name = "a.tif", .date = InTrack},
+            {.name = "b.jpg", .date = InTrack, .hasGps = true},
+            {.name = "c.jpg", .date = InTrack, .readOnly = true},
+            {.name = "d.nef", .date = InTrack},
+            {.name = "e.jpg"},
+            {.name = "f.jpg", .date = OutsideTrack},
+            {.name = "g.jpg", .date = InTrack, .hasGps = true, .readOnly = true},
+            {.name = "h.jpg", .date = InTrack},
+            {.name = "h.tif", .date = InTrack, .hasGps = true},
+        };
+        for (int i = 0; i < 40; ++i) {
+            photos.append({.name = QStringLiteral("m%1.jpg").arg(i, 2, 10, QLatin1Char('0')),
+                           .date = InTrack,
+                           .hasGps = i % 13 == 5,
+                           .readOnly = i % 17 == 8});
+        }
+        photos.append({.name = "z.jpg", .date = InTrack, .hasGps = true});
+
+        // The installed ExifTool behind a script that counts how often it is started.
+        QTemporaryDir bin;
+        const QString starts = bin.filePath(QStringLiteral("starts"));
+        const QString exifTool = QStandardPaths::findExecutable(QStringLiteral("exiftool"));
+        QVERIFY(!exifTool.isEmpty());
+        const QString wrapper = bin.filePath(QStringLiteral("exiftool"));
+        writeFile(wrapper, "#!/bin/sh\necho started >> '" + QFile::encodeName(starts) +
+                               "'\nexec '" + QFile::encodeName(exifTool) + "' \"$@\"\n");
+        QVERIFY(QFile::setPermissions(wrapper, QFile::ReadOwner | QFile::ExeOwner));
+        const QStringList path {QStringLiteral("PATH=") + bin.path() + u':' +
+                                qEnvironmentVariable("PATH")};
+
+        QMap<QString, QByteArray> afterwards[2];
+        QString out[2];
+        QString err[2];
+        const QStringList jobs = {"1", "4"};
+        for (int run = 0; run < 2; ++run) {
+            const QString name = QStringLiteral("jobs%1").arg(jobs[run]);
+            const QString folder = makeFolder(name, photos);
+            // An old sidecar of a RAW file and of a JPEG, and one the first two photos share.
+            writeFile(folder + QStringLiteral("/d.xmp"), EmptyXmp);
+            writeFile(folder + QStringLiteral("/m03.xmp"), EmptyXmp);
+            writeFile(folder + QStringLiteral("/h.xmp"), EmptyXmp);
+            const CliResult result =
+                this->run(QStringList {"-z", "(UTC+00:00)", "--jobs", jobs[run]} + options +
+                              QStringList {m_track, folder},
+                          input, path);
+            QCOMPARE(result.code, 0);
+            // As many ExifTools as jobs asked for.
+            QCOMPARE(contentOf(starts).count('\n'), jobs[run].toInt());
+            QFile::remove(starts);
+            out[run] = QString(result.out).replace(folder, QStringLiteral("FOLDER"));
+            err[run] = QString(result.err).replace(folder, QStringLiteral("FOLDER"));
+            afterwards[run] = Snapshot(folder);
+        }
+        QCOMPARE(out[1], out[0]);
+        QCOMPARE(err[1], err[0]);
+        QCOMPARE(afterwards[1].keys(), afterwards[0].keys());
+        for (const QString &file : afterwards[0].keys())
+            QVERIFY2(afterwards[1].value(file) == afterwards[0].value(file), qPrintable(file));
+        // Every photo has its line, and the run did something worth comparing.
+        QCOMPARE(out[0].count(u'\n'), photos.size() + 1);
+        QVERIFY2(out[0].contains(QLatin1String("\twritten\t")) ||
+                     out[0].contains(QLatin1String("\twould-write\t")),
+                 qPrintable(out[0]));
+    }
+
     // Ctrl-C at a question ends the run once the file asked about is done: its write
     // protection is back, the files after it are untouched, and the summary and the exit status
     // tell.

@@ -133,6 +133,44 @@ private slots:
         QCOMPARE(run(process, "fake:echo"), QStringList {QStringLiteral("fake:echo")});
     }
 
+    // Commands written at once come back each with its own answer, in order, whether an answer
+    // arrives in parts, ends in carriage return and line feed or holds a look-alike marker line
+    // of another number.
+    void batchAnswersEachCommand()
+    {
+        ExifToolProcess process(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
+        const QList<QByteArray> answers = process.runBatch(
+            {"fake:echo\nfirst", "fake:parts", "fake:crlf", "fake:echo\n{ready1}", "fake:echo"});
+        QCOMPARE(answers.size(), 5);
+        QCOMPARE(answers[0], QByteArray("fake:echo\nfirst\n"));
+        QCOMPARE(answers[1], QByteArray("one\ntwo\nthree\n"));
+        QCOMPARE(answers[2], QByteArray("windows\r\n"));
+        QCOMPARE(answers[3], QByteArray("fake:echo\n{ready1}\n"));
+        QCOMPARE(answers[4], QByteArray("fake:echo\n"));
+        QVERIFY(!process.timedOut());
+        QVERIFY(!process.isBusy());
+        // The next batch's numbers go on, and a single command still works in between.
+        QCOMPARE(run(process, "fake:echo"), QStringList {QStringLiteral("fake:echo")});
+        QCOMPARE(process.runBatch({"fake:echo"}), QList<QByteArray> {"fake:echo\n"});
+    }
+
+    // A command that never ends its answer: the answers before it are kept, the time limit says
+    // which one hung, and nothing after it is taken.
+    void batchStopsAtTheHungCommand()
+    {
+        QTemporaryFile hang;
+        QVERIFY(hang.open());
+        hang.write("fake:hang\n");
+        hang.flush();
+        ExifToolProcess process(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
+        const QList<QByteArray> answers = process.runBatch(
+            {"fake:echo", "-fast\n" + hang.fileName().toUtf8(), "fake:echo"});
+        QCOMPARE(answers, QList<QByteArray> {"fake:echo\n"});
+        QVERIFY(process.timedOut());
+        QVERIFY(process.restart());
+        QCOMPARE(process.runBatch({"fake:echo"}), QList<QByteArray> {"fake:echo\n"});
+    }
+
     void restartEndsAHungExifToolAndGoesOn()
     {
         QTemporaryFile hang;
