@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -1133,10 +1134,18 @@ private slots:
         QCOMPARE(Snapshot(folder), before);
     }
 
-    // Ctrl-C while ExifTool works on a photo: that photo is finished and gets its write
-    // protection back, no photo after it is handed to ExifTool, and the exit status tells.
+    // Ctrl-C while ExifTool works on photos: those are finished and get their write protection
+    // back, no photo after them is handed to ExifTool for writing, and the exit status tells.
+    void interruptedMidRun_data()
+    {
+        QTest::addColumn<QString>("jobs");
+        QTest::newRow("one ExifTool") << QStringLiteral("1");
+        QTest::newRow("four ExifTools") << QStringLiteral("4");
+    }
+
     void interruptedMidRun()
     {
+        QFETCH(QString, jobs);
         IsolatedConfig config;
         QTemporaryDir bin;
         QVERIFY(
@@ -1145,7 +1154,10 @@ private slots:
         const QString folder = m_work.filePath(QStringLiteral("midrun"));
         QDir(folder).removeRecursively();
         QVERIFY(QDir().mkpath(folder));
-        const QStringList names {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg", "f.jpg"};
+        // Enough photos that the stop comes long before the last, with four writes under way.
+        QStringList names;
+        for (int i = 0; i < 24; ++i)
+            names << QStringLiteral("p%1.jpg").arg(i, 2, 10, QLatin1Char('0'));
         // The fake takes its time over each read and write, and reports the write done.
         for (const QString &name : names) {
             const QString path = folder + u'/' + name;
@@ -1161,7 +1173,7 @@ private slots:
         env.insert(QStringLiteral("WAYFIX_FAKE_LOG"), log);
         cli.setProcessEnvironment(env);
         cli.start(QStringLiteral(WAYFIX_CLI),
-                  {"-z", "(UTC+00:00)", "-w", "yes", "-o", "yes", m_track, folder});
+                  {"-z", "(UTC+00:00)", "-w", "yes", "-o", "yes", "--jobs", jobs, m_track, folder});
         QByteArray out;
         QTRY_VERIFY_WITH_TIMEOUT((out += cli.readAllStandardOutput()).contains('\n'), 60000);
         QVERIFY(::kill(pid_t(cli.processId()), SIGINT) == 0);
@@ -1174,17 +1186,28 @@ private slots:
         QVERIFY2(err.contains("wayfix-cli: interrupted."), err.constData());
         QStringList lines = QString::fromUtf8(out).split(u'\n', Qt::SkipEmptyParts);
         // The summary counts the photos dealt with, every one of them on a line of its own.
-        QVERIFY2(lines.size() >= 2 && lines.size() <= names.size(), out.constData());
+        QVERIFY2(lines.size() >= 2 && lines.size() < names.size(), out.constData());
         const QString summary = lines.takeLast();
         QCOMPARE(summary, QStringLiteral("Stopped after %1 of %2 files.")
                               .arg(lines.size())
                               .arg(names.size()));
         for (qsizetype i = 0; i < lines.size(); ++i)
             QCOMPARE(lines[i], writtenLine(folder + u'/' + names[i]));
-        const QByteArray commands = contentOf(log);
-        QVERIFY(commands.contains(QFile::encodeName(folder + u'/' + names[0])));
+        // Photos may have been read ahead, but none after the stop was handed over for writing.
+        QSet<QByteArray> written;
+        QList<QByteArray> block;
+        for (const QByteArray &line : contentOf(log).split('\n')) {
+            if (!line.startsWith("-execute")) {
+                block.append(line);
+                continue;
+            }
+            if (block.contains("-overwrite_original"))
+                written.insert(block.constLast());
+            block.clear();
+        }
+        QVERIFY(written.contains(QFile::encodeName(folder + u'/' + names[0])));
         for (qsizetype i = lines.size(); i < names.size(); ++i)
-            QVERIFY2(!commands.contains(QFile::encodeName(folder + u'/' + names[i])),
+            QVERIFY2(!written.contains(QFile::encodeName(folder + u'/' + names[i])),
                      qPrintable(names[i]));
         // Every photo is as it was, write protection included: the fake changes no content.
         QCOMPARE(Snapshot(folder), before);
