@@ -5,11 +5,10 @@
 #include "metadata/metadataengine.h"
 #include "metadata/sidecarrule.h"
 #include "metadata/tagkeys.h"
+#include "metadata/tagreadings.h"
 #include "platform/writeprotection.h"
 #include "track/trackposition.h"
 #include "util/messages.h"
-
-#include "metadata/tagreadings.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -110,6 +109,19 @@ bool writePosition(MetadataEngine &meta, const QString &path, const TrackPositio
     return meta.writeEnd();
 }
 
+// ExifTool stopped answering: the run ends, and the files from the k-th on follow as not reached.
+void endHung(GeotagFeedback &feedback, const QStringList &files, qsizetype k)
+{
+    feedback.setBusyCursor(false);
+    feedback.runEnded(message(MsgExifToolHung).arg(files.size() - k));
+    for (; k < files.size(); ++k) {
+        GeotagFileResult result;
+        result.path = files.at(k);
+        result.outcome = GeotagOutcome::NotReached;
+        feedback.fileDone(result);
+    }
+}
+
 void registerPhotoReads(MetadataEngine &meta, bool photoOffsets)
 {
     meta.initGetTags();
@@ -196,11 +208,7 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
         m_feedback.setBusyCursor(true);
         const int timeoutsBefore = m_metadata.exifToolTimeouts();
         const auto unanswered = [&] { return m_metadata.exifToolTimeouts() != timeoutsBefore; };
-        m_metadata.initGetTags();
-        for (const char *keys : PhotoReadKeys)
-            m_metadata.registerGetTag(key(keys), true);
-        if (photoOffsets)
-            m_metadata.registerGetTag(key(PhotoOffsetKeys), true);
+        registerPhotoReads(m_metadata, photoOffsets);
         m_metadata.readTags(path);
         const PhotoMatch match =
             matcher.match(track, m_metadata.dateTaken(),
@@ -239,16 +247,8 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
             setWriteProtected(path, true);
         m_feedback.fileDone(result);
     }
-    if (k < files.size() && unansweredInARow == MaxUnansweredInARow) {
-        m_feedback.setBusyCursor(false);
-        m_feedback.runEnded(message(MsgExifToolHung).arg(files.size() - k));
-        for (; k < files.size(); ++k) {
-            GeotagFileResult result;
-            result.path = files.at(k);
-            result.outcome = GeotagOutcome::NotReached;
-            m_feedback.fileDone(result);
-        }
-    }
+    if (k < files.size() && unansweredInARow == MaxUnansweredInARow)
+        endHung(m_feedback, files, k);
     m_feedback.setBusyCursor(false);
     return skipped;
 }
@@ -502,16 +502,8 @@ int Geotagger::runSpread(const QStringList &files, const Track &track, RunMode m
     // Writes under way finish; reads ahead not begun are not needed.
     threads.dropReads();
     waitUntil([&] { return reported == k; });
-    if (hung && k < total) {
-        m_feedback.setBusyCursor(false);
-        m_feedback.runEnded(message(MsgExifToolHung).arg(total - k));
-        for (; k < total; ++k) {
-            GeotagFileResult result;
-            result.path = files.at(k);
-            result.outcome = GeotagOutcome::NotReached;
-            m_feedback.fileDone(result);
-        }
-    }
+    if (hung && k < total)
+        endHung(m_feedback, files, k);
     m_feedback.setBusyCursor(false);
     return skipped;
 }
