@@ -71,7 +71,8 @@ void CliFeedback::showProgress(const QString &fileName, int k, int total)
 
 void CliFeedback::fileDone(const GeotagFileResult &result)
 {
-    ++m_reached;
+    if (result.outcome != GeotagOutcome::NotReached)
+        ++m_reached;
     if (result.outcome == GeotagOutcome::Failed)
         m_notWritten << QFileInfo(result.path).fileName();
     m_matched.add(result);

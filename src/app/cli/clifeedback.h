@@ -28,7 +28,7 @@ public:
     const QStringList &notWritten() const { return m_notWritten; }
     // The run ended before every photo was reached.
     bool endedEarly() const { return m_endedEarly; }
-    // How many files the run has reported on.
+    // How many files the run has dealt with, whatever became of them.
     int reached() const { return m_reached; }
     // The photos placed on the track so far.
     const MatchedPhotos &matched() const { return m_matched; }
