@@ -637,10 +637,8 @@ void MainWindow::startGeotagging()
     {
         WindowFeedback feedback(this, m_pbTotal, m_laProcessingFile, m_matched, m_stopRequested);
         const int skipped = m_session.run(feedback);
-        const int total = int(m_session.photoCount());
-        finished = m_stopRequested && feedback.reached() < total
-                       ? stoppedText(feedback.reached(), total, skipped, feedback.notWritten())
-                       : finishedText(skipped, feedback.notWritten());
+        finished = endOfRunText(m_stopRequested, feedback.reached(), int(m_session.photoCount()),
+                                skipped, feedback.notWritten());
     }
     m_running = false;
     m_btnCancel->hide();

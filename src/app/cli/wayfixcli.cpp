@@ -128,10 +128,8 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
         const int skipped =
             session.run(feedback, options.dryRun ? RunMode::DryRun : RunMode::Write);
         // A stop leaves the files not reached as they were: the summary counts what was done.
-        finished = interruptRequested() && feedback.reached() < session.photoCount()
-                       ? stoppedText(feedback.reached(), int(session.photoCount()), skipped,
-                                     feedback.notWritten())
-                       : finishedText(skipped, feedback.notWritten());
+        finished = endOfRunText(interruptRequested(), feedback.reached(),
+                                int(session.photoCount()), skipped, feedback.notWritten());
         endedEarly = feedback.endedEarly();
         // Whatever ended the run, the photos placed so far are placed.
         if (!options.exportGpx.isEmpty())

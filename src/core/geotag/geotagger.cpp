@@ -455,9 +455,7 @@ int Geotagger::runSpread(const QStringList &files, const Track &track, RunMode m
             finish(k);
             continue;
         }
-        const bool hasPosition = !gpsLatitudeText(reading->tags).isEmpty() &&
-                                 !gpsLongitudeText(reading->tags).isEmpty();
-        if (hasPosition && !askFor(overwrite, k, name)) {
+        if (hasPosition(reading->tags) && !askFor(overwrite, k, name)) {
             ++skipped;
             result.outcome = GeotagOutcome::Kept;
             finish(k);
@@ -537,4 +535,11 @@ QString stoppedText(int reached, int total, int skipped, const QStringList &notW
         : skipped == 1 ? message(StatusStoppedSkippedOne).arg(reached).arg(total)
                        : message(StatusStoppedSkippedMany).arg(reached).arg(total).arg(skipped);
     return withNotWritten(stopped, notWritten);
+}
+
+QString endOfRunText(bool stopRequested, int reached, int total, int skipped,
+                     const QStringList &notWritten)
+{
+    return stopRequested && reached < total ? stoppedText(reached, total, skipped, notWritten)
+                                            : finishedText(skipped, notWritten);
 }

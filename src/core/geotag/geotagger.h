@@ -59,3 +59,6 @@ QString finishedText(int skipped, const QStringList &notWritten = {});
 // The same for a run stopped on request after `reached` of `total` files: "Stopped after 2 of 5
 // files (skipped 1 file). 1 not written: a.crw". The files not reached are not counted.
 QString stoppedText(int reached, int total, int skipped, const QStringList &notWritten = {});
+// The run's final text: stoppedText when a stop request left files unreached, else finishedText.
+QString endOfRunText(bool stopRequested, int reached, int total, int skipped,
+                     const QStringList &notWritten = {});

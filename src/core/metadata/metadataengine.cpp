@@ -154,7 +154,7 @@ QString MetadataEngine::gpsLongitude() const
 
 bool MetadataEngine::hasPosition() const
 {
-    return !gpsLatitude().isEmpty() && !gpsLongitude().isEmpty();
+    return ::hasPosition(m_tags);
 }
 
 bool MetadataEngine::hasGpsTags() const
@@ -242,7 +242,7 @@ qsizetype MetadataEngine::readBatch(const QList<ReadRequest> &requests, qsizetyp
         if (!batchable(request.file) || (!sidecar.isEmpty() && !batchable(sidecar))) {
             if (end > first)
                 break;  // read alone after the batch, in order
-            readAlone(request, alternativesArguments, readings[size_t(end)]);
+            readAlone(request.file, readings[size_t(end)]);
             return end + 1;
         }
         QList<std::pair<QByteArray, Part>> own = {
@@ -360,15 +360,10 @@ qsizetype MetadataEngine::readBatch(const QList<ReadRequest> &requests, qsizetyp
     return hung + 1;
 }
 
-void MetadataEngine::readAlone(const ReadRequest &request, const QString &alternativesArguments,
-                               PhotoReading &reading)
+void MetadataEngine::readAlone(const QString &file, PhotoReading &reading)
 {
     const int timeoutsBefore = m_timeouts;
-    // A write into such a file goes to a copy under a plain name: nothing read of the file
-    // itself would stand in for the copy's alternatives.
-    Q_UNUSED(request.alternatives);
-    Q_UNUSED(alternativesArguments);
-    readTags(request.file);
+    readTags(file);
     reading.tags = m_tags;
     reading.unanswered = m_timeouts != timeoutsBefore;
 }

@@ -133,8 +133,9 @@ private:
     // Reads the requests from first on in one batch; returns the index of the first not read.
     qsizetype readBatch(const QList<ReadRequest> &requests, qsizetype first,
                         const QString &alternativesArguments, std::vector<PhotoReading> &readings);
-    void readAlone(const ReadRequest &request, const QString &alternativesArguments,
-                   PhotoReading &reading);
+    // A write into such a file goes to a copy under a plain name, so its alternatives are not
+    // read ahead: nothing read of the file itself would stand in for the copy's.
+    void readAlone(const QString &file, PhotoReading &reading);
     QByteArray runExifTool(const QString &filename, const QByteArray &args);
     void runCommand();
     void parseTextOutput(const QStringList &lines);

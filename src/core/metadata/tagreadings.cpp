@@ -33,6 +33,11 @@ QString gpsLatitudeText(const TagList &tags)
     return latToDMS(latitude);
 }
 
+bool hasPosition(const TagList &tags)
+{
+    return !gpsLatitudeText(tags).isEmpty() && !gpsLongitudeText(tags).isEmpty();
+}
+
 QString gpsLongitudeText(const TagList &tags)
 {
     double longitude = 0;

@@ -15,5 +15,7 @@ SerialDate dateTaken(const TagList &tags);
 // empty when the photo has no such coordinate.
 QString gpsLatitudeText(const TagList &tags);
 QString gpsLongitudeText(const TagList &tags);
+// Both coordinates read as degree texts: the photo has a position worth keeping.
+bool hasPosition(const TagList &tags);
 // Both GPS coordinates are present, readable or not.
 bool hasGpsTags(const TagList &tags);

@@ -150,6 +150,12 @@ private slots:
         QCOMPARE(stoppedText(4, 9, 1, {"a.crw", "b c.jpg"}),
                  QStringLiteral(
                      "Stopped after 4 of 9 files (skipped 1 file). 2 not written: a.crw, b c.jpg"));
+        // A stop that came after the last file changes nothing: the run finished.
+        QCOMPARE(endOfRunText(true, 4, 9, 1),
+                 QStringLiteral("Stopped after 4 of 9 files (skipped 1 file)."));
+        QCOMPARE(endOfRunText(true, 9, 9, 1), QStringLiteral("Finished (skipped 1 file)."));
+        QCOMPARE(endOfRunText(false, 4, 9, 0, {"a.crw"}),
+                 QStringLiteral("Finished. 1 not written: a.crw"));
     }
 
     // A write ExifTool refuses or leaves unchanged (it cannot store GPS data in a CRW, say) is
