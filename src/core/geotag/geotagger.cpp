@@ -304,9 +304,8 @@ int Geotagger::runSpread(const QStringList &files, const Track &track, RunMode m
         QList<ReadRequest> requests;
         for (qsizetype k : photos) {
             const QString &path = files.at(k);
-            requests.append({path, !alternatives.isEmpty() &&
-                                       !isSidecarTarget(path, forceSidecar) &&
-                                       existingSidecar(path).isEmpty()});
+            requests.append(
+                {path, !alternatives.isEmpty() && !isSidecarTarget(path, forceSidecar)});
         }
         threads.post(
             [&, photos, requests](MetadataEngine &meta) {

@@ -238,7 +238,9 @@ qsizetype MetadataEngine::readBatch(const QList<ReadRequest> &requests, qsizetyp
     for (; end < requests.size(); ++end) {
         const ReadRequest &request = requests.at(end);
         const QString sidecar = existingSidecar(request.file);
-        const bool alternatives = request.alternatives && !alternativesArguments.isEmpty();
+        // A photo with a sidecar has its writes go there: its own alternatives are not needed.
+        const bool alternatives =
+            request.alternatives && !alternativesArguments.isEmpty() && sidecar.isEmpty();
         if (!batchable(request.file) || (!sidecar.isEmpty() && !batchable(sidecar))) {
             if (end > first)
                 break;  // read alone after the batch, in order

@@ -63,12 +63,13 @@ public:
 
     // Reads the registered tags of many files, each exactly as readTags would (the same command
     // for the photo, then for its sidecar), and for the requests that say so the alternatives
-    // writeStart would read for a write into the file itself with alternativesArguments. A batch
-    // goes to ExifTool in one round trip: one command naming all its files for the photo reads
-    // and one for the alternatives (split by ExifTool's file headers; a command per file when the
-    // answer does not follow the names or runs out of time), and one per sidecar. Files whose
-    // names cannot be handed over that way are read alone. One reading per request, in order. The last read's
-    // tags (tag(), dateTaken() and the like) are left undefined.
+    // writeStart would read for a write into the file itself with alternativesArguments (none
+    // for a file with a sidecar: writes go there). A batch goes to ExifTool in one round trip:
+    // one command naming all its files for the photo reads and one for the alternatives (split
+    // by ExifTool's file headers; a command per file when the answer does not follow the names
+    // or runs out of time), and one per sidecar. Files whose names cannot be handed over that
+    // way are read alone. One reading per request, in order. The last read's tags (tag(),
+    // dateTaken() and the like) are left undefined.
     std::vector<PhotoReading> readAhead(const QList<ReadRequest> &requests,
                                         const QString &alternativesArguments = {});
     // The argument lines of writeStart's read of a file written in place for these assignments
