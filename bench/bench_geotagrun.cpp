@@ -187,11 +187,10 @@ std::optional<OurRun> geotagWithMeta(const QStringList &paths, const Track &trac
 {
     OurRun run;
     const auto start = std::chrono::steady_clock::now();
-    MetadataEngine meta;
-    EnginePool pool(meta, jobs);
+    EnginePool pool(jobs);
     run.startSeconds = secondsSince(start);
-    run.version = meta.version();
-    if (!meta.exifToolRunning() || run.version.isEmpty()) {
+    run.version = pool.version();
+    if (!pool.exifToolRunning() || run.version.isEmpty()) {
         std::fprintf(stderr, "ExifTool did not start or did not answer -ver\n");
         return std::nullopt;
     }
@@ -200,7 +199,7 @@ std::optional<OurRun> geotagWithMeta(const QStringList &paths, const Track &trac
     view.otherwise = Answer::No;
     const double cpuStart = ownCpuSeconds();
     const auto runStart = std::chrono::steady_clock::now();
-    const int skipped = Geotagger(meta, pool, view).run(paths, track);
+    const int skipped = Geotagger(pool, view).run(paths, track);
     run.wallSeconds = secondsSince(runStart);
     run.cpuSeconds = ownCpuSeconds() - cpuStart;
     if (skipped != 0 || !view.asked.isEmpty()) {

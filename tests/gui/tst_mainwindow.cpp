@@ -1167,7 +1167,10 @@ private slots:
         // The locked photo's question: its turn had begun when the stop came.
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(writtenFiles(loggedCommands(log)), paths.mid(0, 2));
+        // They may have been read ahead, but no command changes them.
         for (const QStringList &command : loggedCommands(log)) {
+            if (!command.contains(QStringLiteral("-overwrite_original")))
+                continue;
             for (const QString &untouched : paths.mid(2))
                 QVERIFY2(!command.contains(untouched), qPrintable(untouched));
         }

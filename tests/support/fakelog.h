@@ -5,8 +5,10 @@
 #include <QList>
 #include <QStringList>
 
+#include <algorithm>
+
 // The log the fake ExifTool keeps under WAYFIX_FAKE_LOG, split into commands: each its argument
-// lines without "-execute".
+// lines without "-execute" or a numbered "-executeN".
 inline QList<QStringList> loggedCommands(const QString &log)
 {
     QFile file(log);
@@ -15,7 +17,9 @@ inline QList<QStringList> loggedCommands(const QString &log)
     QList<QStringList> commands;
     QStringList lines;
     for (const QByteArray &line : file.readAll().split('\n')) {
-        if (line == "-execute") {
+        if (line.startsWith("-execute") && std::all_of(line.begin() + 8, line.end(), [](char c) {
+                return c >= '0' && c <= '9';
+            })) {
             commands << lines;
             lines.clear();
         } else if (!line.isEmpty()) {

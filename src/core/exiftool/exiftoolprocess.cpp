@@ -92,6 +92,12 @@ ExifToolProcess::ExifToolProcess(int timeLimit, const QString &program,
     start();
 }
 
+std::unique_ptr<ExifToolProcess> ExifToolProcess::sibling() const
+{
+    return std::make_unique<ExifToolProcess>(m_timeLimit, m_installed ? QString() : m_program,
+                                             m_encoding);
+}
+
 void ExifToolProcess::start()
 {
     m_ready = !m_program.isEmpty() && m_child.start(m_program, commandLineArguments(m_encoding));

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 // The one ExifTool process, kept running in stay-open mode, and its command protocol: a block
 // of argument lines closed by "-execute", answered by output that ends with "{ready}".
 // Not a thread: every call blocks the caller until its step is done.
@@ -65,6 +67,8 @@ public:
 
     // Runs the installed ExifTool, as more processes of the same kind would.
     bool runsInstalledExifTool() const { return m_installed; }
+    // Another process of the same program, time limit and encoding.
+    std::unique_ptr<ExifToolProcess> sibling() const;
 
     bool isReady() const { return m_ready; }
     bool isBusy() const { return m_busy; }

@@ -1,42 +1,95 @@
 #include "geotag/enginepool.h"
 
+#include "exiftool/exiftoolprocess.h"
 #include "metadata/metadataengine.h"
 
 #include <algorithm>
 
-EnginePool::EnginePool(MetadataEngine &first, int size)
-    : m_ownEngines(size_t(std::max(size, 1) - 1))
+struct EnginePool::Worker {
+    std::thread thread;
+    MetadataEngine *engine = nullptr;  // while the thread runs
+    bool ending = false;
+};
+
+EnginePool::EnginePool(int size, std::unique_ptr<ExifToolProcess> first)
 {
-    m_threads.emplace_back([this, &first] { work(&first, nullptr); });
-    for (auto &own : m_ownEngines)
-        m_threads.emplace_back([this, &own] { work(nullptr, &own); });
-    std::unique_lock lock(mutex);
-    done.wait(lock, [this] { return m_started == int(m_threads.size()); });
+    if (!first)
+        first = std::make_unique<ExifToolProcess>();
+    m_firstProcess = first.get();
+    m_installed = first->runsInstalledExifTool();
+    std::vector<std::unique_ptr<ExifToolProcess>> processes;
+    for (int i = 1; i < std::max(size, 1); ++i)
+        processes.push_back(first->sibling());
+    std::unique_lock lock(m_mutex);
+    startWorker(std::move(first));
+    for (auto &process : processes)
+        startWorker(std::move(process));
+    m_idle.wait(lock, [this] { return m_started == int(m_workers.size()); });
 }
 
 EnginePool::~EnginePool()
 {
     {
-        std::lock_guard lock(mutex);
-        m_ending = true;
+        std::lock_guard lock(m_mutex);
         m_jobs.clear();
+        for (auto &worker : m_workers)
+            worker->ending = true;
     }
     m_wake.notify_all();
-    for (std::thread &thread : m_threads)
-        thread.join();
+    for (auto &worker : m_workers)
+        worker->thread.join();
 }
 
-void EnginePool::setForceSidecar(bool forceSidecar)
+void EnginePool::startWorker(std::unique_ptr<ExifToolProcess> process)
 {
-    std::lock_guard lock(mutex);
-    for (const auto &engine : m_ownEngines)
-        engine->setForceSidecar(forceSidecar);
+    auto worker = std::make_unique<Worker>();
+    Worker *started = worker.get();
+    m_workers.push_back(std::move(worker));
+    started->thread = std::thread([this, started, owned = process.release()] {
+        work(*started, std::unique_ptr<ExifToolProcess>(owned));
+    });
+}
+
+int EnginePool::size() const
+{
+    std::lock_guard lock(m_mutex);
+    return int(m_workers.size());
+}
+
+void EnginePool::resize(int size)
+{
+    size = std::max(size, 1);
+    std::vector<std::unique_ptr<Worker>> ended;
+    {
+        std::unique_lock lock(m_mutex);
+        if (size > int(m_workers.size())) {
+            const int more = size - int(m_workers.size());
+            for (int i = 0; i < more; ++i)
+                startWorker(m_firstProcess->sibling());
+            m_idle.wait(lock, [this] { return m_started == int(m_workers.size()); });
+            return;
+        }
+        for (size_t i = size_t(size); i < m_workers.size(); ++i)
+            m_workers[i]->ending = true;
+    }
+    m_wake.notify_all();
+    // An ending worker finishes the job in hand; the others take what is queued.
+    for (size_t i = size_t(size); i < m_workers.size(); ++i)
+        m_workers[i]->thread.join();
+    std::lock_guard lock(m_mutex);
+    m_started = size;
+    m_workers.resize(size_t(size));
+}
+
+const QString &EnginePool::version() const
+{
+    return m_version;
 }
 
 void EnginePool::post(Job job, bool readAhead)
 {
     {
-        std::lock_guard lock(mutex);
+        std::lock_guard lock(m_mutex);
         m_jobs.push_back({std::move(job), readAhead});
     }
     m_wake.notify_one();
@@ -44,45 +97,78 @@ void EnginePool::post(Job job, bool readAhead)
 
 void EnginePool::dropReads()
 {
-    std::lock_guard lock(mutex);
+    std::lock_guard lock(m_mutex);
     std::erase_if(m_jobs, [](const Queued &queued) { return queued.readAhead; });
 }
 
 void EnginePool::waitIdle()
 {
-    std::unique_lock lock(mutex);
-    done.wait(lock, [this] { return m_jobs.empty() && m_running == 0; });
+    std::unique_lock lock(m_mutex);
+    m_idle.wait(lock, [this] { return m_jobs.empty() && m_running == 0; });
 }
 
-void EnginePool::work(MetadataEngine *given, std::unique_ptr<MetadataEngine> *own)
+void EnginePool::call(const Job &job)
+{
+    bool done = false;
+    post([&](MetadataEngine &engine) {
+        job(engine);
+        std::lock_guard lock(m_mutex);
+        done = true;
+    });
+    std::unique_lock lock(m_mutex);
+    m_idle.wait(lock, [&] { return done; });
+}
+
+void EnginePool::work(Worker &worker, std::unique_ptr<ExifToolProcess> process)
 {
     // Made and ended on this thread, so its ExifTool lives as long as the thread.
-    if (!given)
-        *own = std::make_unique<MetadataEngine>();
-    MetadataEngine &engine = given ? *given : **own;
+    auto engine = std::make_unique<MetadataEngine>(std::move(process));
     {
-        std::lock_guard lock(mutex);
+        std::lock_guard lock(m_mutex);
+        if (&worker == m_workers.front().get())
+            m_version = engine->version();
+        worker.engine = engine.get();
         ++m_started;
     }
-    done.notify_all();
+    m_idle.notify_all();
     for (;;) {
         Job job;
         {
-            std::unique_lock lock(mutex);
-            m_wake.wait(lock, [this] { return m_ending || !m_jobs.empty(); });
-            if (m_jobs.empty())
+            std::unique_lock lock(m_mutex);
+            m_wake.wait(lock, [&] { return worker.ending || !m_jobs.empty(); });
+            if (worker.ending)
                 break;
             job = std::move(m_jobs.front().job);
             m_jobs.pop_front();
             ++m_running;
         }
-        job(engine);
+        job(*engine);
         {
-            std::lock_guard lock(mutex);
+            std::lock_guard lock(m_mutex);
             --m_running;
         }
-        done.notify_all();
+        m_idle.notify_all();
     }
-    if (own)
-        own->reset();
+    {
+        std::lock_guard lock(m_mutex);
+        worker.engine = nullptr;
+    }
+    engine.reset();
+}
+
+bool EnginePool::exifToolRunning()
+{
+    waitIdle();
+    std::lock_guard lock(m_mutex);
+    return m_workers.front()->engine && m_workers.front()->engine->exifToolRunning();
+}
+
+int EnginePool::exifToolTimeouts()
+{
+    waitIdle();
+    std::lock_guard lock(m_mutex);
+    int timeouts = 0;
+    for (const auto &worker : m_workers)
+        timeouts += worker->engine ? worker->engine->exifToolTimeouts() : 0;
+    return timeouts;
 }

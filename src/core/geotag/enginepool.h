@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -8,50 +10,64 @@
 #include <thread>
 #include <vector>
 
+class ExifToolProcess;
 class MetadataEngine;
 
-// The ExifTool processes a run spreads its photos over: one metadata engine per thread, each
-// thread taking the next job of a shared queue in turn. The threads live as long as the pool:
-// an ExifTool is told to end when the thread that started it ends, and a hung one is started
-// afresh on the thread that found it hung.
+// The ExifTool processes that read and write photos: one metadata engine per thread, each
+// thread taking the next job of a shared queue in turn. An engine is made and ended on its own
+// thread, which lives as long as the engine: an ExifTool is told to end when the thread that
+// started it ends, and a hung one is started afresh on the thread that found it hung.
 class EnginePool {
 public:
     using Job = std::function<void(MetadataEngine &)>;
 
-    // The first engine is the caller's; the others are started each on its own thread, side by
-    // side. Returns once all have answered or failed to start.
-    EnginePool(MetadataEngine &first, int size);
+    // Starts size engines side by side and returns once all have answered or failed to start.
+    // The first runs the given process (the installed ExifTool when none); the others run
+    // processes of the same kind.
+    explicit EnginePool(int size = 1, std::unique_ptr<ExifToolProcess> first = {});
     ~EnginePool();
     EnginePool(const EnginePool &) = delete;
     EnginePool &operator=(const EnginePool &) = delete;
 
-    int size() const { return int(m_threads.size()); }
-    void setForceSidecar(bool forceSidecar);
+    int size() const;
+    // Adds engines, or ends the last ones once their jobs are done; the first is kept.
+    void resize(int size);
+    // The first engine's ExifTool version; empty when it did not start.
+    const QString &version() const;
+    bool runsInstalledExifTool() const { return m_installed; }
 
-    // A read ahead may be dropped again (dropReads); a write never is.
-    void post(Job job, bool readAhead);
+    // Queues a job for the next free engine. A read ahead may be dropped again (dropReads); a
+    // write never is.
+    void post(Job job, bool readAhead = false);
     void dropReads();
     // Blocks until no job is queued or under way.
     void waitIdle();
-
-    // Guards what the jobs hand back; done is notified after each job.
-    std::mutex mutex;
-    std::condition_variable done;
+    // Runs the job on the next free engine and waits for it.
+    void call(const Job &job);
+    // Once idle: whether the first engine's ExifTool runs, and how many commands have run out
+    // of time on all engines so far.
+    bool exifToolRunning();
+    int exifToolTimeouts();
 
 private:
     struct Queued {
         Job job;
         bool readAhead = false;
     };
+    struct Worker;
 
-    void work(MetadataEngine *given, std::unique_ptr<MetadataEngine> *own);
+    void startWorker(std::unique_ptr<ExifToolProcess> process);
+    void work(Worker &worker, std::unique_ptr<ExifToolProcess> process);
 
-    std::vector<std::unique_ptr<MetadataEngine>> m_ownEngines;
-    std::vector<MetadataEngine *> m_engines;
-    std::condition_variable m_wake;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;  // a job was queued, or workers are to end
+    std::condition_variable m_idle;  // a job ended, or a worker started
     std::deque<Queued> m_jobs;
+    std::vector<std::unique_ptr<Worker>> m_workers;
     int m_running = 0;
     int m_started = 0;
-    bool m_ending = false;
-    std::vector<std::thread> m_threads;
+    // The first engine's process, which lives as long as the pool: more are made like it.
+    const ExifToolProcess *m_firstProcess = nullptr;
+    bool m_installed = true;
+    QString m_version;
 };

@@ -48,6 +48,9 @@ struct GeotagFileResult {
     SkipReason reason = SkipReason::None;
 };
 
+struct SurveyedPhoto;
+struct PhotoPlan;
+
 // The run's two questions.
 enum class RunQuestion { WriteProtected, OverwriteGps };
 
@@ -63,6 +66,15 @@ public:
     virtual void setBusyCursor(bool busy) = 0;
     // The file's outcome, once it is decided and written.
     virtual void fileDone(const GeotagFileResult &result) { Q_UNUSED(result); }
+    // What was learnt of the row-th photo (the unnamable ones first, then the files) and what
+    // the run decided for it, just before its fileDone; a photo held back before its read has
+    // its plan pending.
+    virtual void photoDecided(int row, const SurveyedPhoto &photo, const PhotoPlan &plan)
+    {
+        Q_UNUSED(row);
+        Q_UNUSED(photo);
+        Q_UNUSED(plan);
+    }
     // True ends the run before the next file.
     virtual bool stopRequested() { return false; }
     // The run ends early for the reason given; the files not reached follow as such.

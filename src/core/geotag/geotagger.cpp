@@ -1,20 +1,18 @@
 #include "geotag/geotagger.h"
 
 #include "geotag/enginepool.h"
-#include "geotag/photomatch.h"
 #include "metadata/metadataengine.h"
 #include "metadata/sidecarrule.h"
 #include "metadata/tagkeys.h"
 #include "metadata/tagreadings.h"
 #include "platform/writeprotection.h"
-#include "track/trackposition.h"
 #include "util/messages.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
+#include <condition_variable>
 #include <mutex>
 #include <optional>
 
@@ -61,22 +59,6 @@ QString key(const char *keys)
     return QString::fromLatin1(keys);
 }
 
-// Files whose names are not valid UTF-8: no path text names them, so ExifTool cannot be handed
-// them. Returns how many were reported skipped.
-int reportUnnamable(GeotagFeedback &feedback, const QList<QByteArray> &unnamable)
-{
-    for (const QByteArray &nativePath : unnamable) {
-        GeotagFileResult result;
-        result.path = QFile::decodeName(nativePath);
-        result.nativePath = nativePath;
-        result.outcome = GeotagOutcome::Skipped;
-        result.problem = message(ProblemNameNotUtf8);
-        result.reason = SkipReason::BadName;
-        feedback.fileDone(result);
-    }
-    return int(unnamable.size());
-}
-
 // The write's tag keys and values. gpsTime is the matched moment in UTC, or 0 for no time stamp.
 QList<std::pair<QString, QString>> positionAssignments(const TrackPosition &position,
                                                        bool toSidecar, SerialDate gpsTime)
@@ -109,19 +91,6 @@ bool writePosition(MetadataEngine &meta, const QString &path, const TrackPositio
     return meta.writeEnd();
 }
 
-// ExifTool stopped answering: the run ends, and the files from the k-th on follow as not reached.
-void endHung(GeotagFeedback &feedback, const QStringList &files, qsizetype k)
-{
-    feedback.setBusyCursor(false);
-    feedback.runEnded(message(MsgExifToolHung).arg(files.size() - k));
-    for (; k < files.size(); ++k) {
-        GeotagFileResult result;
-        result.path = files.at(k);
-        result.outcome = GeotagOutcome::NotReached;
-        feedback.fileDone(result);
-    }
-}
-
 void registerPhotoReads(MetadataEngine &meta, bool photoOffsets)
 {
     meta.initGetTags();
@@ -131,6 +100,16 @@ void registerPhotoReads(MetadataEngine &meta, bool photoOffsets)
         meta.registerGetTag(key(PhotoOffsetKeys), true);
 }
 
+// What the read tells the decision.
+void takeReading(SurveyedPhoto &photo, const PhotoReading &reading)
+{
+    photo.surveyed = true;
+    photo.answered = !reading.unanswered;
+    photo.dateTaken = dateTaken(reading.tags);
+    photo.offsetText = reading.tags.find(key(PhotoOffsetKeys));
+    photo.hasPosition = hasPosition(reading.tags);
+}
+
 // Photos read with one command batch, and how many photos are read ahead of the one decided.
 constexpr qsizetype ReadBatchPhotos = 24;
 constexpr qsizetype ReadAheadBatches = 2;
@@ -138,137 +117,68 @@ constexpr qsizetype ReadAheadBatches = 2;
 // request ends the run soon.
 constexpr qsizetype WritesAheadPerEngine = 2;
 
+// One photo of the run, from its decision to its report.
+struct Slot {
+    SurveyedPhoto photo;
+    PhotoPlan plan;
+    GeotagFileResult result;
+    std::optional<PhotoReading> reading;
+    bool done = false;
+    bool unanswered = false;
+    bool progressShown = false;
+};
+
+// The run's photos, shared with the jobs on the pool's threads.
+struct RunState {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<Slot> photos;
+};
+
 }  // namespace
 
-Geotagger::Geotagger(MetadataEngine &metadata, GeotagFeedback &feedback)
-    : m_metadata(metadata), m_feedback(feedback)
-{
-}
-
-Geotagger::Geotagger(MetadataEngine &metadata, EnginePool &pool, GeotagFeedback &feedback)
-    : m_metadata(metadata), m_pool(&pool), m_feedback(feedback)
+Geotagger::Geotagger(EnginePool &pool, GeotagFeedback &feedback)
+    : m_pool(pool), m_feedback(feedback)
 {
 }
 
 void Geotagger::setCameraTime(const TimeSettings &settings, const QTimeZone &localZone)
 {
-    m_timeSettings = settings;
-    m_localZone = localZone;
+    m_settings.timeSettings = settings;
+    m_settings.localZone = localZone;
 }
 
 int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
                    const QList<QByteArray> &unnamable)
 {
-    if (m_pool)
-        return runSpread(files, track, mode, unnamable);
-    const bool dryRun = mode == RunMode::DryRun;
-    int skipped = reportUnnamable(m_feedback, unnamable);
-    int unansweredInARow = 0;
-    Question writeProtected(RunQuestion::WriteProtected, MsgWriteProtected);
-    Question overwrite(RunQuestion::OverwriteGps, MsgOverwriteGps);
-    const bool photoOffsets = m_matchOptions.usePhotoOffset;
-    PhotoMatcher matcher(m_matchOptions, m_timeSettings, m_localZone);
-    int k = 0;
-    for (;
-         k < files.size() && unansweredInARow < MaxUnansweredInARow && !m_feedback.stopRequested();
-         ++k) {
+    const bool writing = mode == RunMode::Write;
+    const bool asking = mode != RunMode::Preview;
+    const qsizetype total = files.size();
+    const int firstRow = int(unnamable.size());
+    PhotoDecider decider(m_settings);
+    int skipped = 0;
+    for (const SurveyedPhoto &photo : unreadPhotos({}, unnamable)) {
+        const int row = skipped++;
+        const PhotoPlan plan = decider.decide(photo, track);
+        m_feedback.photoDecided(row, photo, plan);
         GeotagFileResult result;
-        result.path = files.at(k);
-        const QString &path = result.path;
-        const QString name = QFileInfo(path).fileName();
-        m_feedback.showProgress(name, k + 1, int(files.size()));
-
-        // A folder or pipe named like the sidecar would be written into, or stall ExifTool.
-        if (sidecarNameTaken(path)) {
-            result.outcome = GeotagOutcome::Failed;
-            result.problem = message(ProblemSidecarTaken);
-            m_feedback.fileDone(result);
-            continue;
-        }
-        const bool toSidecar = isSidecarTarget(path, m_metadata.forceSidecar());
-        bool cleared = false;
-        if (!toSidecar) {
-            const WriteProtection protection = readWriteProtection(path);
-            if (protection == WriteProtection::Missing) {  // gone since the folder was scanned
-                ++skipped;
-                result.reason = SkipReason::Missing;
-                m_feedback.fileDone(result);
-                continue;
-            }
-            if (protection == WriteProtection::Protected) {
-                if (!writeProtected.goAhead(m_feedback, name)) {
-                    result.outcome = GeotagOutcome::Held;  // held back, not skipped
-                    m_feedback.fileDone(result);
-                    continue;
-                }
-                cleared = !dryRun && setWriteProtected(path, false);
-            }
-        }
-
-        m_feedback.setBusyCursor(true);
-        const int timeoutsBefore = m_metadata.exifToolTimeouts();
-        const auto unanswered = [&] { return m_metadata.exifToolTimeouts() != timeoutsBefore; };
-        registerPhotoReads(m_metadata, photoOffsets);
-        m_metadata.readTags(path);
-        const PhotoMatch match =
-            matcher.match(track, m_metadata.dateTaken(),
-                          photoOffsets ? m_metadata.tag(key(PhotoOffsetKeys)) : QString());
-
-        result.position = match.position;
-        if (unanswered()) {
-            // What came of the read may be cut short: no decision is made on it.
-            result.outcome = GeotagOutcome::Failed;
-            result.position = {};
-        } else if (match.result != MatchResult::Found) {
-            ++skipped;
-            result.reason = skipReasonFor(match.result);
-        } else if (m_metadata.hasPosition() && !overwrite.goAhead(m_feedback, name)) {
-            ++skipped;
-            result.outcome = GeotagOutcome::Kept;
-        } else {
-            if (toSidecar)
-                result.target = sidecarFor(path);
-            result.outcome = dryRun ? GeotagOutcome::WouldWrite : GeotagOutcome::Written;
-            result.timeUtc = matcher.matchedUtc(match);
-            const SerialDate gpsTime = m_matchOptions.writeGpsTime ? result.timeUtc : 0;
-            if (!dryRun && !writePosition(m_metadata, path, result.position, toSidecar, gpsTime)) {
-                result.outcome = GeotagOutcome::Failed;
-                result.problem = m_metadata.writeProblem();
-            }
-        }
-        if (unanswered()) {
-            result.outcome = GeotagOutcome::Failed;
-            result.problem = message(ProblemNoAnswer);
-            ++unansweredInARow;
-        } else {
-            unansweredInARow = 0;
-        }
-        if (cleared)
-            setWriteProtected(path, true);
+        result.path = photo.path;
+        result.nativePath = photo.nativePath;
+        result.problem = message(ProblemNameNotUtf8);
+        result.reason = plan.reason;
         m_feedback.fileDone(result);
     }
-    if (k < files.size() && unansweredInARow == MaxUnansweredInARow)
-        endHung(m_feedback, files, k);
-    m_feedback.setBusyCursor(false);
-    return skipped;
-}
 
-int Geotagger::runSpread(const QStringList &files, const Track &track, RunMode mode,
-                         const QList<QByteArray> &unnamable)
-{
-    const bool dryRun = mode == RunMode::DryRun;
-    const qsizetype total = files.size();
-    int skipped = reportUnnamable(m_feedback, unnamable);
     Question writeProtected(RunQuestion::WriteProtected, MsgWriteProtected);
     Question overwrite(RunQuestion::OverwriteGps, MsgOverwriteGps);
-    const bool photoOffsets = m_matchOptions.usePhotoOffset;
-    const bool forceSidecar = m_metadata.forceSidecar();
-    PhotoMatcher matcher(m_matchOptions, m_timeSettings, m_localZone);
+    // The photo's own offsets are read whenever they may count: the preview's plans are
+    // decided again when the option changes.
+    const bool photoOffsets = m_settings.options.usePhotoOffset || mode == RunMode::Preview;
     // The write into a photo itself reads its alternatives first: read ahead with the photo.
     const QString alternatives =
-        dryRun ? QString()
-               : MetadataEngine::alternativesArguments(
-                     positionAssignments({}, false, m_matchOptions.writeGpsTime ? 1 : 0));
+        !writing ? QString()
+                 : MetadataEngine::alternativesArguments(
+                       positionAssignments({}, false, m_settings.options.writeGpsTime ? 1 : 0));
 
     // A photo that shares its sidecar with an earlier one is read only once that one is written.
     std::vector<bool> dependent(static_cast<size_t>(total), false);
@@ -281,15 +191,9 @@ int Geotagger::runSpread(const QStringList &files, const Track &track, RunMode m
         }
     }
 
-    struct Slot {
-        GeotagFileResult result;
-        bool done = false;
-        bool unanswered = false;
-        bool progressShown = false;
-    };
-    std::vector<Slot> states(static_cast<size_t>(total));
-    std::vector<std::optional<PhotoReading>> readings(static_cast<size_t>(total));
-    EnginePool &threads = *m_pool;
+    RunState state;
+    state.photos.resize(size_t(total));
+    std::vector<Slot> &states = state.photos;
     // Whatever ends the run, no job may outlive what it writes to.
     struct Idle {
         EnginePool &pool;
@@ -298,22 +202,25 @@ int Geotagger::runSpread(const QStringList &files, const Track &track, RunMode m
             pool.dropReads();
             pool.waitIdle();
         }
-    } idle {threads};
+    } idle {m_pool};
 
     const auto postRead = [&](const QList<qsizetype> &photos) {
         QList<ReadRequest> requests;
         for (qsizetype k : photos) {
             const QString &path = files.at(k);
             requests.append(
-                {path, !alternatives.isEmpty() && !isSidecarTarget(path, forceSidecar)});
+                {path, !alternatives.isEmpty() && !isSidecarTarget(path, m_settings.forceSidecar)});
         }
-        threads.post(
+        m_pool.post(
             [&, photos, requests](MetadataEngine &meta) {
                 registerPhotoReads(meta, photoOffsets);
                 std::vector<PhotoReading> read = meta.readAhead(requests, alternatives);
-                std::lock_guard lock(threads.mutex);
-                for (qsizetype i = 0; i < photos.size(); ++i)
-                    readings[size_t(photos.at(i))] = std::move(read[size_t(i)]);
+                {
+                    std::lock_guard lock(state.mutex);
+                    for (qsizetype i = 0; i < photos.size(); ++i)
+                        states[size_t(photos.at(i))].reading = std::move(read[size_t(i)]);
+                }
+                state.changed.notify_all();
             },
             true);
     };
@@ -339,18 +246,19 @@ int Geotagger::runSpread(const QStringList &files, const Track &track, RunMode m
         for (;;) {
             Slot *slot = nullptr;
             {
-                std::lock_guard lock(threads.mutex);
+                std::lock_guard lock(state.mutex);
                 if (reported < total && states[size_t(reported)].done)
                     slot = &states[size_t(reported)];
             }
             if (!slot)
                 return;
             if (!slot->progressShown) {
-                m_feedback.showProgress(QFileInfo(slot->result.path).fileName(),
-                                        int(reported + 1), int(total));
+                m_feedback.showProgress(QFileInfo(slot->result.path).fileName(), int(reported + 1),
+                                        int(total));
             }
             unansweredInARow = slot->unanswered ? unansweredInARow + 1 : 0;
             hung = hung || unansweredInARow == MaxUnansweredInARow;
+            m_feedback.photoDecided(firstRow + int(reported), slot->photo, slot->plan);
             m_feedback.fileDone(slot->result);
             ++reported;
         }
@@ -359,20 +267,22 @@ int Geotagger::runSpread(const QStringList &files, const Track &track, RunMode m
     const auto waitUntil = [&](const auto &ready) {
         for (;;) {
             report();
-            std::unique_lock lock(threads.mutex);
+            std::unique_lock lock(state.mutex);
             if (ready())
                 return;
             if (reported < total && states[size_t(reported)].done)
                 continue;
-            threads.done.wait(lock);
+            state.changed.wait(lock);
         }
     };
     const auto finish = [&](qsizetype k) {
-        std::lock_guard lock(threads.mutex);
+        std::lock_guard lock(state.mutex);
         states[size_t(k)].done = true;
     };
     // Before a question: the earlier photos' results come first, then this one's progress.
     const auto askFor = [&](Question &question, qsizetype k, const QString &name) {
+        if (!asking)
+            return true;
         if (question.willAsk()) {
             waitUntil([&] { return reported == k; });
             m_feedback.showProgress(name, int(k + 1), int(total));
@@ -384,7 +294,7 @@ int Geotagger::runSpread(const QStringList &files, const Track &track, RunMode m
     };
 
     // Photos decided whose results are still to be reported.
-    const qsizetype maxDecidedAhead = WritesAheadPerEngine * threads.size();
+    const qsizetype maxDecidedAhead = WritesAheadPerEngine * m_pool.size();
     m_feedback.setBusyCursor(true);
     qsizetype k = 0;
     for (; k < total; ++k) {
@@ -398,91 +308,89 @@ int Geotagger::runSpread(const QStringList &files, const Track &track, RunMode m
         const QString path = result.path;
         const QString name = QFileInfo(path).fileName();
 
-        if (sidecarNameTaken(path)) {
+        // What needs no reading is decided first.
+        slot.photo = photoBeforeRead(path);
+        slot.plan = decider.decide(slot.photo, track);
+        if (slot.plan.action == PlannedAction::CannotWrite) {
             result.outcome = GeotagOutcome::Failed;
             result.problem = message(ProblemSidecarTaken);
             finish(k);
             continue;
         }
-        const bool toSidecar = isSidecarTarget(path, forceSidecar);
-        bool clear = false;
-        if (!toSidecar) {
-            const WriteProtection protection = readWriteProtection(path);
-            if (protection == WriteProtection::Missing) {
-                ++skipped;
-                result.reason = SkipReason::Missing;
-                finish(k);
-                continue;
-            }
-            if (protection == WriteProtection::Protected) {
-                if (!askFor(writeProtected, k, name)) {
-                    result.outcome = GeotagOutcome::Held;
-                    finish(k);
-                    continue;
-                }
-                clear = !dryRun;
-            }
+        if (slot.plan.action == PlannedAction::Skip) {
+            ++skipped;
+            result.reason = slot.plan.reason;
+            finish(k);
+            continue;
+        }
+        const bool clear = slot.plan.asksWriteProtected && writing;
+        if (slot.plan.asksWriteProtected && !askFor(writeProtected, k, name)) {
+            result.outcome = GeotagOutcome::Held;  // held back, not skipped
+            finish(k);
+            continue;
         }
 
         if (dependent[size_t(k)]) {
             waitUntil([&] { return reported == k; });
             postRead({k});
         }
-        std::optional<PhotoReading> reading;
-        waitUntil([&] { return readings[size_t(k)].has_value(); });
+        waitUntil([&] { return states[size_t(k)].reading.has_value(); });
         if (hung)
             break;  // ExifTool stopped answering while this photo waited
+        PhotoReading reading;
         {
-            std::lock_guard lock(threads.mutex);
-            reading.swap(readings[size_t(k)]);
+            std::lock_guard lock(state.mutex);
+            reading = std::move(*slot.reading);
+            slot.reading.reset();
         }
-        const PhotoMatch match = matcher.match(
-            track, ::dateTaken(reading->tags),
-            photoOffsets ? reading->tags.find(key(PhotoOffsetKeys)) : QString());
-        result.position = match.position;
-        if (reading->unanswered) {
+        takeReading(slot.photo, reading);
+        slot.plan = decider.decide(slot.photo, track);
+        const PhotoPlan &plan = slot.plan;
+        result.position = plan.position;
+        if (plan.action == PlannedAction::Unreadable) {
+            // What came of the read may be cut short: no decision is made on it.
             result.outcome = GeotagOutcome::Failed;
-            result.position = {};
             result.problem = message(ProblemNoAnswer);
             slot.unanswered = true;
             finish(k);
             continue;
         }
-        if (match.result != MatchResult::Found) {
+        if (plan.action == PlannedAction::Skip) {
             ++skipped;
-            result.reason = skipReasonFor(match.result);
+            result.reason = plan.reason;
             finish(k);
             continue;
         }
-        if (hasPosition(reading->tags) && !askFor(overwrite, k, name)) {
+        if (plan.asksOverwrite && !askFor(overwrite, k, name)) {
             ++skipped;
             result.outcome = GeotagOutcome::Kept;
             finish(k);
             continue;
         }
-        if (toSidecar)
-            result.target = sidecarFor(path);
-        result.outcome = dryRun ? GeotagOutcome::WouldWrite : GeotagOutcome::Written;
-        result.timeUtc = matcher.matchedUtc(match);
-        if (dryRun) {
+        result.target = plan.target;
+        result.outcome = writing ? GeotagOutcome::Written : GeotagOutcome::WouldWrite;
+        result.timeUtc = plan.timeUtc;
+        if (!writing) {
             finish(k);
             continue;
         }
-        const SerialDate gpsTime = m_matchOptions.writeGpsTime ? result.timeUtc : 0;
-        threads.post(
-            [&, k, path, clear, toSidecar, gpsTime, position = result.position,
-             alternativesRead = std::move(reading->alternatives)](MetadataEngine &meta) {
-                // The protection is lifted for this write alone.
-                const bool cleared = clear && setWriteProtected(path, false);
-                const int timeoutsBefore = meta.exifToolTimeouts();
-                const bool written = writePosition(meta, path, position, toSidecar, gpsTime,
-                                                   alternativesRead ? &*alternativesRead
-                                                                    : nullptr);
-                const bool unanswered = meta.exifToolTimeouts() != timeoutsBefore;
-                const QString problem = written ? QString() : meta.writeProblem();
-                if (cleared)
-                    setWriteProtected(path, true);
-                std::lock_guard lock(threads.mutex);
+        const bool toSidecar = !plan.target.isEmpty();
+        const SerialDate gpsTime = m_settings.options.writeGpsTime ? plan.timeUtc : 0;
+        m_pool.post([&, k, path, clear, toSidecar, gpsTime, position = plan.position,
+                     forceSidecar = m_settings.forceSidecar,
+                     alternativesRead = std::move(reading.alternatives)](MetadataEngine &meta) {
+            // The protection is lifted for this write alone.
+            const bool cleared = clear && setWriteProtected(path, false);
+            meta.setForceSidecar(forceSidecar);
+            const int timeoutsBefore = meta.exifToolTimeouts();
+            const bool written = writePosition(meta, path, position, toSidecar, gpsTime,
+                                               alternativesRead ? &*alternativesRead : nullptr);
+            const bool unanswered = meta.exifToolTimeouts() != timeoutsBefore;
+            const QString problem = written ? QString() : meta.writeProblem();
+            if (cleared)
+                setWriteProtected(path, true);
+            {
+                std::lock_guard lock(state.mutex);
                 Slot &done = states[size_t(k)];
                 if (unanswered) {
                     done.result.outcome = GeotagOutcome::Failed;
@@ -493,14 +401,24 @@ int Geotagger::runSpread(const QStringList &files, const Track &track, RunMode m
                     done.result.problem = problem;
                 }
                 done.done = true;
-            },
-            false);
+            }
+            state.changed.notify_all();
+        });
     }
     // Writes under way finish; reads ahead not begun are not needed.
-    threads.dropReads();
+    m_pool.dropReads();
     waitUntil([&] { return reported == k; });
-    if (hung && k < total)
-        endHung(m_feedback, files, k);
+    if (hung && k < total) {
+        // ExifTool stopped answering: the files from the k-th on follow as not reached.
+        m_feedback.setBusyCursor(false);
+        m_feedback.runEnded(message(MsgExifToolHung).arg(total - k));
+        for (; k < total; ++k) {
+            GeotagFileResult result;
+            result.path = files.at(k);
+            result.outcome = GeotagOutcome::NotReached;
+            m_feedback.fileDone(result);
+        }
+    }
     m_feedback.setBusyCursor(false);
     return skipped;
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "geotag/geotagfeedback.h"
-#include "time/timesettings.h"
-#include "track/matchoptions.h"
+#include "geotag/photodecision.h"
 #include "track/trackpoint.h"
 
 #include <QByteArray>
@@ -12,45 +11,44 @@
 #include <QTimeZone>
 
 class EnginePool;
-class MetadataEngine;
 
-// A dry run reads and decides everything, asks its questions, and changes nothing on disk.
-enum class RunMode { Write, DryRun };
+enum class RunMode {
+    Write,
+    // Reads and decides everything, asks its questions, and changes nothing on disk.
+    DryRun,
+    // A dry run that asks nothing: every question counts as answered yes, and the plans say
+    // which would be asked. What the preview shows.
+    Preview,
+};
 
-// The geotagging run over a folder's files.
+// The geotagging run over a folder's files, spread over the pool's engines: the photos are read
+// ahead in batches and written side by side, while the questions, the progress and the results
+// come in file order. Photos that share a sidecar are read after the earlier one's write. The
+// pool may be of one engine.
 class Geotagger {
 public:
-    // One photo after the other on the one engine, on the caller's thread.
-    Geotagger(MetadataEngine &metadata, GeotagFeedback &feedback);
-    // The photos spread over the pool's engines (metadata is the one whose settings count): the photos are read ahead in batches and written side by side, while the
-    // questions, the progress and the results come in file order as in the run one after the
-    // other. Photos that share a sidecar are read after the earlier one's write.
-    Geotagger(MetadataEngine &metadata, EnginePool &pool, GeotagFeedback &feedback);
+    Geotagger(EnginePool &pool, GeotagFeedback &feedback);
 
     // Geotags every file from the track: reads its date, finds the track position at that
-    // moment and writes the six GPS tags. Asks before changing a write-protected file and
-    // before overwriting GPS data. The unnamable files (paths as bytes, from scanFolder) are
-    // reported skipped first, with the reason. Returns the number of photos skipped for want of
-    // a position, because their GPS data was kept, or because their names are unusable.
+    // moment and writes the GPS tags. Asks before changing a write-protected file and before
+    // overwriting GPS data. The unnamable files (paths as bytes, from scanFolder) are reported
+    // skipped first, with the reason. Returns the number of photos skipped for want of a
+    // position, because their GPS data was kept, or because their names are unusable.
     int run(const QStringList &files, const Track &track, RunMode mode = RunMode::Write,
             const QList<QByteArray> &unnamable = {});
 
     // How photos are matched to the track in the runs to come.
-    void setMatchOptions(const MatchOptions &options) { m_matchOptions = options; }
+    void setMatchOptions(const MatchOptions &options) { m_settings.options = options; }
     // How the track's UTC times became camera times: a photo matched by its own UTC offset is
     // brought to camera time the same way. UTC plus the settings' fixed offset until set.
     void setCameraTime(const TimeSettings &settings, const QTimeZone &localZone);
+    // Keep the GPS data of RAW and HEIF files in XMP sidecars rather than in the files.
+    void setForceSidecar(bool forceSidecar) { m_settings.forceSidecar = forceSidecar; }
 
 private:
-    int runSpread(const QStringList &files, const Track &track, RunMode mode,
-                  const QList<QByteArray> &unnamable);
-
-    MetadataEngine &m_metadata;
-    EnginePool *m_pool = nullptr;  // none: one photo after the other
+    EnginePool &m_pool;
     GeotagFeedback &m_feedback;
-    MatchOptions m_matchOptions;
-    TimeSettings m_timeSettings {.useLocalTime = false};
-    QTimeZone m_localZone = QTimeZone::utc();
+    PlanSettings m_settings {.timeSettings = {.useLocalTime = false}};
 };
 
 // "Finished." or "Finished (skipped N files).", and when photos could not be written, how many

@@ -65,10 +65,8 @@ GeotagSession::~GeotagSession() = default;
 
 void GeotagSession::startExifTool(std::unique_ptr<ExifToolProcess> process)
 {
-    m_processGiven = process && !process->runsInstalledExifTool();
     m_pool.reset();
-    m_metadata = std::make_unique<MetadataEngine>(std::move(process));
-    m_metadata->setForceSidecar(m_forceSidecar);
+    m_pool = std::make_unique<EnginePool>(1, std::move(process));
 }
 
 int GeotagSession::defaultJobs()
@@ -78,12 +76,16 @@ int GeotagSession::defaultJobs()
 
 bool GeotagSession::exifToolRunning() const
 {
-    return m_metadata && m_metadata->exifToolRunning();
+    if (!m_pool)
+        return false;
+    bool running = false;
+    m_pool->call([&running](MetadataEngine &engine) { running = engine.exifToolRunning(); });
+    return running;
 }
 
 QString GeotagSession::exifToolText() const
 {
-    const QString version = m_metadata ? m_metadata->version() : QString();
+    const QString version = m_pool ? m_pool->version() : QString();
     return version.isEmpty() ? message(ExifToolNotFound) : message(ExifToolNamed).arg(version);
 }
 
@@ -110,10 +112,6 @@ void GeotagSession::storeTimeSettings(const TimeSettings &settings)
 void GeotagSession::setForceSidecar(bool forceSidecar)
 {
     m_forceSidecar = forceSidecar;
-    if (m_metadata)
-        m_metadata->setForceSidecar(forceSidecar);
-    if (m_pool)
-        m_pool->setForceSidecar(forceSidecar);
 }
 
 void GeotagSession::storeForceSidecar(bool forceSidecar)
@@ -138,9 +136,13 @@ void GeotagSession::storeMatchOptions(const MatchOptions &options)
 ClockSyncResult GeotagSession::clockOffsetFromPhoto(const QString &photo, QStringView shownTime,
                                                     int &seconds)
 {
-    if (!m_metadata)
+    if (!m_pool)
         return ClockSyncResult::NoDate;
-    return ::clockOffsetFromPhoto(*m_metadata, photo, shownTime, seconds);
+    ClockSyncResult result = ClockSyncResult::NoDate;
+    m_pool->call([&](MetadataEngine &engine) {
+        result = ::clockOffsetFromPhoto(engine, photo, shownTime, seconds);
+    });
+    return result;
 }
 
 bool GeotagSession::viewerInstalled() const
@@ -297,17 +299,12 @@ qsizetype GeotagSession::chooseFolder(const QString &folder)
 
 int GeotagSession::run(GeotagFeedback &feedback, RunMode mode)
 {
-    if (!m_processGiven && (!m_pool || m_pool->size() != m_jobs)) {
-        m_pool.reset();
-        // A session ExifTool restarted on the old pool's thread has ended with that thread.
-        if (!m_metadata->exifToolRunning())
-            startExifTool();
-        m_pool = std::make_unique<EnginePool>(*m_metadata, m_jobs);
-        m_pool->setForceSidecar(m_forceSidecar);
-    }
-    Geotagger geotagger = m_pool ? Geotagger(*m_metadata, *m_pool, feedback)
-                                 : Geotagger(*m_metadata, feedback);
+    if (!m_pool)
+        startExifTool();
+    m_pool->resize(m_jobs);
+    Geotagger geotagger(*m_pool, feedback);
     geotagger.setMatchOptions(m_matchOptions);
     geotagger.setCameraTime(m_timeSettings, m_localZone);
+    geotagger.setForceSidecar(m_forceSidecar);
     return geotagger.run(m_files, m_track, mode, m_unnamableFiles);
 }

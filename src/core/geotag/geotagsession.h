@@ -63,11 +63,11 @@ public:
     GeotagSession &operator=(const GeotagSession &) = delete;
 
     // Starts ExifTool (the installed one unless a process is given) and waits for its version.
-    // With a process of another program given, runs use that one alone, one photo after the
-    // other; the installed one may be started beforehand and handed over.
+    // A run adds processes of the same kind; the installed one may be started beforehand and
+    // handed over.
     void startExifTool(std::unique_ptr<ExifToolProcess> process = {});
     // How many ExifTool processes a run uses side by side (see Geotagger): one per core, at
-    // most MaxJobs, until set. They start with the first run, the session's own ExifTool first.
+    // most MaxJobs, until set. The others start with the first run, beside the session's own.
     static constexpr int MaxJobs = 4;
     static int defaultJobs();
     int jobs() const { return m_jobs; }
@@ -154,7 +154,8 @@ public:
     // The zone local time is in.
     const QTimeZone &localZone() const { return m_localZone; }
 
-    // Geotags the chosen files from the track. Needs a started ExifTool.
+    // Geotags the chosen files from the track, on the caller's thread (any one thread, while
+    // nothing else of the session is called). Starts ExifTool when it was not.
     int run(GeotagFeedback &feedback, RunMode mode = RunMode::Write);
 
 private:
@@ -162,9 +163,7 @@ private:
     QTimeZone m_localZone;
     bool m_forceSidecar = false;
     MatchOptions m_matchOptions;
-    std::unique_ptr<MetadataEngine> m_metadata;
-    bool m_processGiven = false;
-    // The run's ExifTools, m_metadata's first; kept from one run to the next. Ended before it.
+    // The session's ExifTools, each on a thread of its own; kept from one run to the next.
     std::unique_ptr<EnginePool> m_pool;
     int m_jobs = defaultJobs();
     // The files of the last opening, in its order.

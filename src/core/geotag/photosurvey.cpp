@@ -18,37 +18,12 @@ QString key(const char *keys)
 
 }  // namespace
 
-QList<SurveyedPhoto> unreadPhotos(const QStringList &files, const QList<QByteArray> &unnamable)
-{
-    QList<SurveyedPhoto> photos;
-    photos.reserve(files.size() + unnamable.size());
-    for (const QByteArray &nativePath : unnamable) {
-        SurveyedPhoto photo;
-        photo.path = QFile::decodeName(nativePath);
-        photo.nativePath = nativePath;
-        photos << photo;
-    }
-    for (const QString &path : files) {
-        SurveyedPhoto photo;
-        photo.path = path;
-        photos << photo;
-    }
-    return photos;
-}
-
 SurveyedPhoto surveyPhoto(MetadataEngine &metadata, const QString &path)
 {
-    SurveyedPhoto photo;
-    photo.path = path;
+    SurveyedPhoto photo = photoBeforeRead(path);
     photo.surveyed = true;
-    // The run goes no further with such a photo.
-    photo.sidecarNameTaken = sidecarNameTaken(path);
     if (photo.sidecarNameTaken)
         return photo;
-    photo.sidecarTarget = isSidecarTarget(path, false);
-    photo.sidecarTargetForced = isSidecarTarget(path, true);
-    photo.sidecar = sidecarFor(path);
-    photo.protection = readWriteProtection(path);
 
     const int timeoutsBefore = metadata.exifToolTimeouts();
     metadata.initGetTags();
@@ -61,81 +36,6 @@ SurveyedPhoto surveyPhoto(MetadataEngine &metadata, const QString &path)
     photo.offsetText = metadata.tag(key(PhotoOffsetKeys));
     photo.hasPosition = metadata.hasPosition();
     return photo;
-}
-
-QList<PhotoPlan> planPhotos(const QList<SurveyedPhoto> &photos, const Track &track,
-                            const PlanSettings &settings)
-{
-    // The run's order of checks, with the questions answered yes.
-    PhotoMatcher matcher(settings.options, settings.timeSettings, settings.localZone);
-    QList<PhotoPlan> plans;
-    plans.reserve(photos.size());
-    for (const SurveyedPhoto &photo : photos) {
-        PhotoPlan &plan = plans.emplaceBack();
-        if (!photo.nativePath.isEmpty()) {
-            plan.action = PlannedAction::Skip;
-            plan.reason = SkipReason::BadName;
-            continue;
-        }
-        if (!photo.surveyed)
-            continue;
-        if (photo.sidecarNameTaken) {
-            plan.action = PlannedAction::CannotWrite;
-            continue;
-        }
-        const bool toSidecar =
-            settings.forceSidecar ? photo.sidecarTargetForced : photo.sidecarTarget;
-        if (!toSidecar && photo.protection == WriteProtection::Missing) {
-            plan.action = PlannedAction::Skip;
-            plan.reason = SkipReason::Missing;
-            continue;
-        }
-        plan.asksWriteProtected = !toSidecar && photo.protection == WriteProtection::Protected;
-        if (!photo.answered) {
-            plan.action = PlannedAction::Unreadable;
-            continue;
-        }
-        const PhotoMatch match = matcher.match(track, photo.dateTaken, photo.offsetText);
-        if (match.taken != 0)
-            plan.cameraTime = shiftSeconds(match.taken, settings.options.clockOffsetSeconds);
-        if (match.result != MatchResult::Found) {
-            plan.action = PlannedAction::Skip;
-            plan.reason = skipReasonFor(match.result);
-            continue;
-        }
-        plan.position = match.position;
-        plan.trackTime = match.pointTime;
-        const qint64 ms =
-            dateTimeToMilliseconds(plan.cameraTime) - dateTimeToMilliseconds(plan.trackTime);
-        plan.differenceSeconds = ms >= 0 ? (ms + 500) / 1000 : -((-ms + 500) / 1000);
-        plan.asksOverwrite = photo.hasPosition;
-        if (toSidecar)
-            plan.target = photo.sidecar;
-        plan.action = plan.asksWriteProtected ? PlannedAction::AskWriteProtected
-                      : plan.asksOverwrite    ? PlannedAction::AskOverwrite
-                      : toSidecar             ? PlannedAction::WriteSidecar
-                                              : PlannedAction::Write;
-    }
-    return plans;
-}
-
-GeotagOutcome plannedOutcome(const PhotoPlan &plan)
-{
-    switch (plan.action) {
-    case PlannedAction::Write:
-    case PlannedAction::WriteSidecar:
-    case PlannedAction::AskOverwrite:
-    case PlannedAction::AskWriteProtected:
-        return GeotagOutcome::Written;
-    case PlannedAction::Skip:
-        return GeotagOutcome::Skipped;
-    case PlannedAction::CannotWrite:
-    case PlannedAction::Unreadable:
-        return GeotagOutcome::Failed;
-    case PlannedAction::Pending:
-        break;
-    }
-    return GeotagOutcome::NotReached;
 }
 
 PhotoSurvey::PhotoSurvey(ProcessFactory factory, QObject *parent)

@@ -5,6 +5,7 @@
 
 #include "exiftool/exiftoolprocess.h"
 #include "geotag/folderscan.h"
+#include "geotag/enginepool.h"
 #include "geotag/geotagger.h"
 #include "metadata/metadataengine.h"
 #include "platform/writeprotection.h"
@@ -331,9 +332,10 @@ private slots:
         ScriptedFeedback view;
         view.otherwise = Answer::Yes;
         {
-            MetadataEngine meta;
-            meta.setForceSidecar(force);
-            Geotagger(meta, view).run(files, m_track);
+            EnginePool pool;
+            Geotagger geotagger(pool, view);
+            geotagger.setForceSidecar(force);
+            geotagger.run(files, m_track);
         }
         const Snapshot after = takeSnapshot(folder);
 

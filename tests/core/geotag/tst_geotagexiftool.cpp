@@ -2,6 +2,7 @@
 // scripted answers; afterwards ExifTool reads back exactly the expected GPS tags.
 
 #include "exiftool/exiftoolprocess.h"
+#include "geotag/enginepool.h"
 #include "geotag/geotagger.h"
 #include "metadata/metadataengine.h"
 #include "platform/writeprotection.h"
@@ -117,8 +118,8 @@ private slots:
         view.answers = {Answer::Yes, Answer::No, Answer::YesToAll};
         int skipped;
         {
-            MetadataEngine meta;
-            skipped = Geotagger(meta, view).run(files, track);
+            EnginePool pool;
+            skipped = Geotagger(pool, view).run(files, track);
         }
         QCOMPARE(skipped, 2);
         QCOMPARE(view.asked,
@@ -170,7 +171,7 @@ private slots:
         QVERIFY(QDir::setCurrent(dir.path()));
         int skipped = -1;
         {
-            MetadataEngine meta;
+            EnginePool pool;
             ScriptedFeedback feedback;
             Track track;
             SerialDate date = 0, time = 0;
@@ -179,7 +180,7 @@ private slots:
                 tryEncodeTime(12, minute, 0, time);
                 track.push_back({"47.1", "11.2", "500", date + time});
             }
-            skipped = Geotagger(meta, feedback).run({photo}, track);
+            skipped = Geotagger(pool, feedback).run({photo}, track);
         }
         QDir::setCurrent(before);
         QCOMPARE(skipped, 0);

@@ -2,6 +2,7 @@
 // the reply ExifTool would give for it, and the fake logs every command it receives.
 
 #include "geotag/folderscan.h"
+#include "geotag/enginepool.h"
 #include "geotag/geotagger.h"
 #include "metadata/metadataengine.h"
 #include "platform/writeprotection.h"
@@ -104,9 +105,10 @@ class TestGeotagRun : public QObject {
     int run(const QStringList &files, ScriptedFeedback &feedback, RunMode mode = RunMode::Write,
             bool forceSidecar = false)
     {
-        MetadataEngine meta(std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)));
-        meta.setForceSidecar(forceSidecar);
-        return Geotagger(meta, feedback).run(files, track(), mode);
+        EnginePool pool(1, std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)));
+        Geotagger geotagger(pool, feedback);
+        geotagger.setForceSidecar(forceSidecar);
+        return geotagger.run(files, track(), mode);
     }
 
 private slots:
@@ -499,8 +501,8 @@ private slots:
         }
 
         ScriptedFeedback view;
-        MetadataEngine meta(std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)));
-        Geotagger geotagger(meta, view);
+        EnginePool pool(1, std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)));
+        Geotagger geotagger(pool, view);
         geotagger.setMatchOptions(options);
         geotagger.run(files, gappy);
         QStringList withReasons = view.done();
@@ -540,8 +542,8 @@ private slots:
                  (QStringList {pathOf(QStringLiteral("a.jpg")), pathOf(QStringLiteral("d.jpg"))}));
 
         ScriptedFeedback view;
-        MetadataEngine meta(std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)));
-        QCOMPARE(Geotagger(meta, view).run(files, track(), RunMode::Write, unnamable), 1);
+        EnginePool pool(1, std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)));
+        QCOMPARE(Geotagger(pool, view).run(files, track(), RunMode::Write, unnamable), 1);
         QCOMPARE(view.done(), (QStringList {"caf\uFFFD.jpg skipped", "a.jpg written 47.1",
                                             "d.jpg written 47.1"}));
         QCOMPARE(

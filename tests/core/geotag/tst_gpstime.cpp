@@ -2,6 +2,7 @@
 // UTC as GPSDateStamp and GPSTimeStamp in the photo (and in an XMP-exif:GPSDateTime the photo
 // holds already), as XMP-exif:GPSDateTime in a sidecar, and nothing of it with the option off.
 
+#include "geotag/enginepool.h"
 #include "geotag/geotagger.h"
 #include "metadata/metadataengine.h"
 #include "track/gpxreader.h"
@@ -120,8 +121,8 @@ private slots:
         options.usePhotoOffset = true;
         ScriptedFeedback view;
         {
-            MetadataEngine meta;
-            Geotagger geotagger(meta, view);
+            EnginePool pool;
+            Geotagger geotagger(pool, view);
             geotagger.setMatchOptions(options);
             geotagger.setCameraTime(settings, berlin);
             QCOMPARE(geotagger.run({photo}, track), 0);

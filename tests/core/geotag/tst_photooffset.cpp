@@ -2,6 +2,7 @@
 // with OffsetTimeOriginal (else OffsetTime) is matched by it whatever zone is set, one without
 // by the zone as always; with the option off every photo is matched by the zone.
 
+#include "geotag/enginepool.h"
 #include "geotag/geotagger.h"
 #include "metadata/metadataengine.h"
 #include "track/gpxreader.h"
@@ -96,8 +97,8 @@ private slots:
         MatchOptions options;
         options.usePhotoOffset = usePhotoOffset;
         ScriptedFeedback view;
-        MetadataEngine meta;
-        Geotagger geotagger(meta, view);
+        EnginePool pool;
+        Geotagger geotagger(pool, view);
         geotagger.setMatchOptions(options);
         geotagger.setCameraTime(settings, tokyo);
         geotagger.run(m_photos, track, RunMode::DryRun);

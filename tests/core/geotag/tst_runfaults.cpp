@@ -5,6 +5,7 @@
 // nothing is written beside it but its sidecar.
 
 #include "exiftool/exiftoolprocess.h"
+#include "geotag/enginepool.h"
 #include "geotag/folderscan.h"
 #include "geotag/geotagger.h"
 #include "metadata/metadataengine.h"
@@ -452,12 +453,14 @@ public:
     View() { otherwise = Answer::Yes; }
 };
 
-int run(const QStringList &files, MetadataEngine &meta, View &view)
+int run(const QStringList &files, EnginePool &pool, View &view, bool forceSidecar = false)
 {
     Watchdog watchdog(60);
     QElapsedTimer timer;
     timer.start();
-    const int skipped = Geotagger(meta, view).run(files, twoPointTrack());
+    Geotagger geotagger(pool, view);
+    geotagger.setForceSidecar(forceSidecar);
+    const int skipped = geotagger.run(files, twoPointTrack());
     qInfo("run over %lld files: %lld ms", qint64(files.size()), timer.elapsed());
     return skipped;
 }
@@ -724,8 +727,8 @@ private slots:
         QCOMPARE(files.size(), 10);
 
         const QList<pid_t> earlier = childProcesses(ExifToolNames);
-        MetadataEngine meta(std::make_unique<ExifToolProcess>());
-        QVERIFY(!meta.version().isEmpty());
+        EnginePool pool(1, std::make_unique<ExifToolProcess>());
+        QVERIFY(!pool.version().isEmpty());
         const QList<pid_t> exiftool = newChildren(ExifToolNames, earlier);
         QCOMPARE(exiftool.size(), 1);
 
@@ -737,17 +740,26 @@ private slots:
                 sinceKill.start();
             }
         };
-        const int skipped = run(files, meta, view);
+        const int skipped = run(files, pool, view);
         const qint64 elapsed = sinceKill.elapsed();
         qInfo("run after ExifTool was killed: %lld ms", elapsed);
 
-        QCOMPARE(skipped, 6);
-        QCOMPARE(finishedText(skipped), QStringLiteral("Finished (skipped 6 files)."));
+        // Progress comes once a photo is written, and every photo was read ahead before the
+        // kill: the five after it fail to be written, and say so.
+        QCOMPARE(skipped, 0);
+        QCOMPARE(view.results.size(), 10);
+        for (int k = 0; k < 10; ++k) {
+            QCOMPARE(view.results[k].outcome,
+                     k < 5 ? GeotagOutcome::Written : GeotagOutcome::Failed);
+            if (k >= 5)
+                QCOMPARE(view.results[k].problem, QStringLiteral("ExifTool could not write the file"));
+        }
         // A dead ExifTool must not cost a time limit per file.
         QVERIFY2(elapsed < 3000, qPrintable(QString::number(elapsed)));
-        QVERIFY(!meta.exifToolRunning());
+        QVERIFY(!pool.exifToolRunning());
         const QStringList problems = folderProblems(
-            dir.path(), before, {{"p01.jpg", 0}, {"p02.jpg", 1}, {"p03.jpg", 2}, {"p04.jpg", 3}});
+            dir.path(), before,
+            {{"p01.jpg", 0}, {"p02.jpg", 1}, {"p03.jpg", 2}, {"p04.jpg", 3}, {"p05.jpg", 4}});
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 
@@ -764,19 +776,18 @@ private slots:
         int skipped = 0;
         qint64 elapsed = 0;
         {
-            MetadataEngine meta(
-                std::make_unique<ExifToolProcess>(limit, QStringLiteral(FAKE_EXIFTOOL)));
-            QVERIFY(!meta.version().isEmpty());
+            EnginePool pool(1, std::make_unique<ExifToolProcess>(limit, QStringLiteral(FAKE_EXIFTOOL)));
+            QVERIFY(!pool.version().isEmpty());
             View view;
             QElapsedTimer sinceFault;
             view.onProgress = [&](int k) {
                 if (k == 4)
                     sinceFault.start();
             };
-            skipped = run(files, meta, view);
+            skipped = run(files, pool, view);
             elapsed = sinceFault.elapsed();
             // A dead ExifTool is not a hung one: it is not started again.
-            QVERIFY(!meta.exifToolRunning());
+            QVERIFY(!pool.exifToolRunning());
             QVERIFY(view.endings.isEmpty());
         }
         qunsetenv("WAYFIX_FAKE_LOG");
@@ -824,12 +835,11 @@ private slots:
         View view;
         QList<pid_t> alive;
         {
-            MetadataEngine meta(
-                std::make_unique<ExifToolProcess>(300, QStringLiteral(FAKE_EXIFTOOL)));
-            QVERIFY(!meta.version().isEmpty());
-            run(files, meta, view);
-            QCOMPARE(meta.exifToolTimeouts(), int(hangs.size()));
-            QVERIFY(meta.exifToolRunning());
+            EnginePool pool(1, std::make_unique<ExifToolProcess>(300, QStringLiteral(FAKE_EXIFTOOL)));
+            QVERIFY(!pool.version().isEmpty());
+            run(files, pool, view);
+            QCOMPARE(pool.exifToolTimeouts(), int(hangs.size()));
+            QVERIFY(pool.exifToolRunning());
             alive = newChildren({"fakeexiftool"}, earlier);
         }
         qunsetenv("WAYFIX_FAKE_LOG");
@@ -880,16 +890,15 @@ private slots:
 
         QElapsedTimer timer;
         timer.start();
-        MetadataEngine meta(
-            std::make_unique<ExifToolProcess>(5000, QStringLiteral("/nonexistent/exiftool")));
+        EnginePool pool(1, std::make_unique<ExifToolProcess>(5000, QStringLiteral("/nonexistent/exiftool")));
         View view;
-        const int skipped = run(files, meta, view);
+        const int skipped = run(files, pool, view);
         const qint64 elapsed = timer.elapsed();
         qInfo("run without ExifTool: %lld ms", elapsed);
 
         QCOMPARE(skipped, 4);
         QCOMPARE(finishedText(skipped), QStringLiteral("Finished (skipped 4 files)."));
-        QVERIFY(meta.version().isEmpty());
+        QVERIFY(pool.version().isEmpty());
         QVERIFY(view.asked.isEmpty());
         QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
         QCOMPARE(differences(before, takeSnapshot(dir.path())), QByteArrayList());
@@ -928,8 +937,10 @@ private slots:
 
         View view;
         if (fault == DeletedBeforeTurn) {
+            // The run decides a photo or two ahead of its reports: once the first is reported,
+            // the third has not had its turn.
             view.onProgress = [&](int k) {
-                if (k == 2)
+                if (k == 1)
                     QFile::remove(third);
             };
         } else if (fault == DeletedWhileAsked) {
@@ -937,8 +948,8 @@ private slots:
         } else {
             QVERIFY(QFile::setPermissions(third, {}));
         }
-        MetadataEngine meta;
-        QCOMPARE(run(files, meta, view), skipped);
+        EnginePool pool;
+        QCOMPARE(run(files, pool, view), skipped);
         QCOMPARE(view.asked.size(), fault == DeletedBeforeTurn ? 0 : 1);
         if (fault != DeletedBeforeTurn)
             QVERIFY(view.asked[0].contains(QLatin1String("\"g3.jpg\"")));
@@ -975,9 +986,9 @@ private slots:
             WriteRefusingFolder refusing(dir.path());
             if (!refusing.refusing())
                 QSKIP("cannot make a folder refuse writes here");
-            MetadataEngine meta;
+            EnginePool pool;
             View view;
-            skipped = run(files, meta, view);
+            skipped = run(files, pool, view);
             QVERIFY(view.asked.isEmpty());
             after = takeSnapshot(dir.path());
         }
@@ -1132,9 +1143,9 @@ private slots:
         QCOMPARE(files.size(), names.size());
         files.insert(files.size() / 2, latin1.qtPath);
 
-        MetadataEngine meta;
+        EnginePool pool;
         View view;
-        const int skipped = run(files, meta, view);
+        const int skipped = run(files, pool, view);
         QCOMPARE(skipped, 1);
         QCOMPARE(finishedText(skipped), QStringLiteral("Finished (skipped 1 file)."));
         QVERIFY(view.asked.isEmpty());
@@ -1161,9 +1172,9 @@ private slots:
         QVERIFY(makeJpegs(dir.path(), {{photo, 1}, {lookAlike, 2}}));
         const FolderState before = capture(dir.path());
 
-        MetadataEngine meta;
+        EnginePool pool;
         View view;
-        QCOMPARE(run({dir.filePath(photo)}, meta, view), 1);
+        QCOMPARE(run({dir.filePath(photo)}, pool, view), 1);
         const QStringList problems = folderProblems(dir.path(), before, {});
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
@@ -1194,10 +1205,9 @@ private slots:
 
         int skipped = -1;
         {
-            MetadataEngine meta;
-            meta.setForceSidecar(true);
+            EnginePool pool;
             View view;
-            skipped = run(files, meta, view);
+            skipped = run(files, pool, view, true);
             QVERIFY(view.asked.isEmpty());
         }
         QCOMPARE(skipped, 2);

@@ -187,7 +187,7 @@ struct RunRecord {
     int skipped = -1;
 };
 
-// jobs 0: the run one photo after the other; else the pool of that many.
+// The run on a pool of that many engines.
 RunRecord runFolder(const QString &pristine, int jobs, const QList<Answer> &answers,
                     bool forceSidecar, bool gpsTime, RunMode mode)
 {
@@ -199,21 +199,13 @@ RunRecord runFolder(const QString &pristine, int jobs, const QList<Answer> &answ
     const Track track = loadTrack(dir.path());
     LoggedFeedback view;
     view.answers = answers;
-    MetadataEngine meta;
-    meta.setForceSidecar(forceSidecar);
     MatchOptions options;
     options.writeGpsTime = gpsTime;
-    if (jobs == 0) {
-        Geotagger geotagger(meta, view);
-        geotagger.setMatchOptions(options);
-        record.skipped = geotagger.run(files, track, mode);
-    } else {
-        EnginePool pool(meta, jobs);
-        pool.setForceSidecar(forceSidecar);
-        Geotagger geotagger(meta, pool, view);
-        geotagger.setMatchOptions(options);
-        record.skipped = geotagger.run(files, track, mode);
-    }
+    EnginePool pool(jobs);
+    Geotagger geotagger(pool, view);
+    geotagger.setForceSidecar(forceSidecar);
+    geotagger.setMatchOptions(options);
+    record.skipped = geotagger.run(files, track, mode);
     record.log = view.log;
     record.files = snapshot(dir.path());
     return record;
@@ -232,7 +224,7 @@ private slots:
         QCOMPARE(makeMixedFolder(m_pristine.path()).size(), mixedPhotos().size());
     }
 
-    void sameAsOneAfterTheOther_data()
+    void fourSameAsOne_data()
     {
         QTest::addColumn<QList<Answer>>("answers");
         QTest::addColumn<bool>("forceSidecar");
@@ -255,27 +247,26 @@ private slots:
                                  << false << false << true;
     }
 
-    void sameAsOneAfterTheOther()
+    // Four engines side by side ask, report and write exactly what one does.
+    void fourSameAsOne()
     {
         QFETCH(QList<Answer>, answers);
         QFETCH(bool, forceSidecar);
         QFETCH(bool, gpsTime);
         QFETCH(bool, dryRun);
         const RunMode mode = dryRun ? RunMode::DryRun : RunMode::Write;
-        const RunRecord alone = runFolder(m_pristine.path(), 0, answers, forceSidecar, gpsTime,
+        const RunRecord alone = runFolder(m_pristine.path(), 1, answers, forceSidecar, gpsTime,
                                           mode);
         QVERIFY(!alone.log.isEmpty());
         QVERIFY2(alone.log.filter(QStringLiteral("ask ")).size() >= 2,
                  qPrintable(alone.log.join(u'\n')));
-        for (int jobs : {1, 4}) {
-            const RunRecord spread =
-                runFolder(m_pristine.path(), jobs, answers, forceSidecar, gpsTime, mode);
-            QCOMPARE(spread.log, alone.log);
-            QCOMPARE(spread.skipped, alone.skipped);
-            QCOMPARE(spread.files.keys(), alone.files.keys());
-            for (const QString &file : alone.files.keys())
-                QVERIFY2(spread.files.value(file) == alone.files.value(file), qPrintable(file));
-        }
+        const RunRecord spread =
+            runFolder(m_pristine.path(), 4, answers, forceSidecar, gpsTime, mode);
+        QCOMPARE(spread.log, alone.log);
+        QCOMPARE(spread.skipped, alone.skipped);
+        QCOMPARE(spread.files.keys(), alone.files.keys());
+        for (const QString &file : alone.files.keys())
+            QVERIFY2(spread.files.value(file) == alone.files.value(file), qPrintable(file));
     }
 
     // Each photo read ahead with its sidecar, in batches, gives what its own read gives; so do
@@ -358,9 +349,8 @@ private slots:
         view.stopAfter = 30;
         int skipped = 0;
         {
-            MetadataEngine meta;
-            EnginePool pool(meta, 4);
-            skipped = Geotagger(meta, pool, view).run(files, track);
+            EnginePool pool(4);
+            skipped = Geotagger(pool, view).run(files, track);
         }
         QVERIFY(view.results.size() >= 29);
         QVERIFY(view.results.size() < files.size());

@@ -5,6 +5,7 @@
 
 #include "exiftool/exiftoolprocess.h"
 #include "exiftool/pipeencoding.h"
+#include "geotag/enginepool.h"
 #include "geotag/geotagger.h"
 #include "metadata/gpstext.h"
 #include "metadata/metadataengine.h"
@@ -686,7 +687,8 @@ private slots:
         QCOMPARE(track.size(), size_t(6));
 
         ScriptedFeedback view;
-        QCOMPARE(Geotagger(*m_meta, view).run(paths, track), 0);
+        EnginePool pool;
+        QCOMPARE(Geotagger(pool, view).run(paths, track), 0);
         QCOMPARE(view.asked, QStringList {"The file \"e.jpg\" is write protected. Are you sure "
                                           "you want to save the changes?"});
 

@@ -1,0 +1,126 @@
+#include "geotag/photodecision.h"
+
+#include "metadata/sidecarrule.h"
+
+#include <QFile>
+
+QList<SurveyedPhoto> unreadPhotos(const QStringList &files, const QList<QByteArray> &unnamable)
+{
+    QList<SurveyedPhoto> photos;
+    photos.reserve(files.size() + unnamable.size());
+    for (const QByteArray &nativePath : unnamable) {
+        SurveyedPhoto photo;
+        photo.path = QFile::decodeName(nativePath);
+        photo.nativePath = nativePath;
+        photos << photo;
+    }
+    for (const QString &path : files) {
+        SurveyedPhoto photo;
+        photo.path = path;
+        photos << photo;
+    }
+    return photos;
+}
+
+SurveyedPhoto photoBeforeRead(const QString &path)
+{
+    SurveyedPhoto photo;
+    photo.path = path;
+    // Nothing more is wanted of such a photo.
+    photo.sidecarNameTaken = sidecarNameTaken(path);
+    if (photo.sidecarNameTaken)
+        return photo;
+    photo.sidecarTarget = isSidecarTarget(path, false);
+    photo.sidecarTargetForced = isSidecarTarget(path, true);
+    photo.sidecar = sidecarFor(path);
+    photo.protection = readWriteProtection(path);
+    return photo;
+}
+
+PhotoDecider::PhotoDecider(const PlanSettings &settings)
+    : m_settings(settings), m_matcher(settings.options, settings.timeSettings, settings.localZone)
+{
+}
+
+PhotoPlan PhotoDecider::decide(const SurveyedPhoto &photo, const Track &track)
+{
+    PhotoPlan plan;
+    if (!photo.nativePath.isEmpty()) {
+        plan.action = PlannedAction::Skip;
+        plan.reason = SkipReason::BadName;
+        return plan;
+    }
+    if (photo.sidecarNameTaken) {
+        plan.action = PlannedAction::CannotWrite;
+        return plan;
+    }
+    const bool toSidecar =
+        m_settings.forceSidecar ? photo.sidecarTargetForced : photo.sidecarTarget;
+    if (!toSidecar && photo.protection == WriteProtection::Missing) {
+        plan.action = PlannedAction::Skip;
+        plan.reason = SkipReason::Missing;
+        return plan;
+    }
+    plan.asksWriteProtected = !toSidecar && photo.protection == WriteProtection::Protected;
+    if (!photo.surveyed)
+        return plan;
+    if (!photo.answered) {
+        plan.action = PlannedAction::Unreadable;
+        return plan;
+    }
+    const PhotoMatch match = m_matcher.match(track, photo.dateTaken, photo.offsetText);
+    if (match.taken != 0)
+        plan.cameraTime = shiftSeconds(match.taken, m_settings.options.clockOffsetSeconds);
+    if (match.result != MatchResult::Found) {
+        plan.action = PlannedAction::Skip;
+        plan.reason = skipReasonFor(match.result);
+        return plan;
+    }
+    plan.position = match.position;
+    plan.trackTime = match.pointTime;
+    plan.timeUtc = m_matcher.matchedUtc(match);
+    const qint64 ms =
+        dateTimeToMilliseconds(plan.cameraTime) - dateTimeToMilliseconds(plan.trackTime);
+    plan.differenceSeconds = ms >= 0 ? (ms + 500) / 1000 : -((-ms + 500) / 1000);
+    plan.asksOverwrite = photo.hasPosition;
+    if (toSidecar)
+        plan.target = photo.sidecar;
+    plan.action = plan.asksWriteProtected ? PlannedAction::AskWriteProtected
+                  : plan.asksOverwrite    ? PlannedAction::AskOverwrite
+                  : toSidecar             ? PlannedAction::WriteSidecar
+                                          : PlannedAction::Write;
+    return plan;
+}
+
+QList<PhotoPlan> planPhotos(const QList<SurveyedPhoto> &photos, const Track &track,
+                            const PlanSettings &settings)
+{
+    PhotoDecider decider(settings);
+    QList<PhotoPlan> plans;
+    plans.reserve(photos.size());
+    for (const SurveyedPhoto &photo : photos) {
+        // A photo not reached yet stays pending, whatever could be said of it unread.
+        plans.append(photo.surveyed || !photo.nativePath.isEmpty() ? decider.decide(photo, track)
+                                                                   : PhotoPlan());
+    }
+    return plans;
+}
+
+GeotagOutcome plannedOutcome(const PhotoPlan &plan)
+{
+    switch (plan.action) {
+    case PlannedAction::Write:
+    case PlannedAction::WriteSidecar:
+    case PlannedAction::AskOverwrite:
+    case PlannedAction::AskWriteProtected:
+        return GeotagOutcome::Written;
+    case PlannedAction::Skip:
+        return GeotagOutcome::Skipped;
+    case PlannedAction::CannotWrite:
+    case PlannedAction::Unreadable:
+        return GeotagOutcome::Failed;
+    case PlannedAction::Pending:
+        break;
+    }
+    return GeotagOutcome::NotReached;
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "geotag/geotagfeedback.h"
+#include "geotag/photomatch.h"
+#include "platform/writeprotection.h"
+#include "time/timesettings.h"
+#include "track/matchoptions.h"
+#include "track/trackpoint.h"
+#include "track/trackposition.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTimeZone>
+
+// What a run learns of one photo: everything its decision needs besides the track and the
+// settings. The part before `read` is known without ExifTool.
+struct SurveyedPhoto {
+    QString path;
+    // The path's bytes when its name is not valid UTF-8: such a photo is never read.
+    QByteArray nativePath;
+    bool sidecarNameTaken = false;
+    WriteProtection protection = WriteProtection::Writable;
+    bool sidecarTarget = false;        // written to a sidecar when RAW files keep their own
+    bool sidecarTargetForced = false;  // and when they are kept in sidecars
+    QString sidecar;                   // the sidecar a write would go to
+
+    bool surveyed = false;     // read so far; false for a photo not reached yet
+    bool answered = false;     // ExifTool answered the read in time
+    SerialDate dateTaken = 0;  // as read, camera time before any correction
+    QString offsetText;        // OffsetTimeOriginal, else OffsetTime
+    bool hasPosition = false;  // GPS data worth keeping
+};
+
+// The photos the run works on, in its order, none read yet: the unnamable ones first.
+QList<SurveyedPhoto> unreadPhotos(const QStringList &files, const QList<QByteArray> &unnamable);
+
+// What is known of a photo before it is read: its name, its sidecar and its protection.
+SurveyedPhoto photoBeforeRead(const QString &path);
+
+// What Start will do with a photo.
+enum class PlannedAction {
+    Write,              // into the photo
+    WriteSidecar,       // into its XMP sidecar
+    AskOverwrite,       // it has GPS data; the run asks before overwriting it
+    AskWriteProtected,  // it is write-protected; the run asks before writing it
+    Skip,               // no position for it, or no file to write: see the reason
+    CannotWrite,        // something that is no file bears its sidecar's name
+    Unreadable,         // ExifTool did not answer in time
+    Pending,            // not read yet
+};
+
+struct PhotoPlan {
+    PlannedAction action = PlannedAction::Pending;
+    SkipReason reason = SkipReason::None;  // for Skip
+    // The date taken in camera time with the clock correction, as it meets the track; 0 for none.
+    SerialDate cameraTime = 0;
+    // The time of the track point the position comes from, and how far the photo's time lies
+    // from it, in seconds (positive when the photo is later); for a found match only.
+    SerialDate trackTime = 0;
+    qint64 differenceSeconds = 0;
+    // The moment the photo is placed at, in UTC with the clock correction; for a found match.
+    SerialDate timeUtc = 0;
+    TrackPosition position;  // for a found match
+    QString target;          // the sidecar to write to; empty for the photo itself
+    // The run's questions on the way: answered no, the photo is kept as it is.
+    bool asksWriteProtected = false;
+    bool asksOverwrite = false;
+};
+
+// The settings a decision depends on, all of them the session's.
+struct PlanSettings {
+    MatchOptions options;
+    TimeSettings timeSettings;
+    QTimeZone localZone = QTimeZone::utc();
+    bool forceSidecar = false;
+};
+
+// The one decision of what happens to a photo, for the run, its dry run and the preview alike.
+// Reads and asks nothing. Of a photo not read yet it decides what needs no reading: that it
+// cannot be written, has gone, or asks about its write protection (action Pending then).
+class PhotoDecider {
+public:
+    explicit PhotoDecider(const PlanSettings &settings);
+
+    PhotoPlan decide(const SurveyedPhoto &photo, const Track &track);
+    const PlanSettings &settings() const { return m_settings; }
+
+private:
+    PlanSettings m_settings;
+    PhotoMatcher m_matcher;  // keeps the zone's rules between photos
+};
+
+// What the run would do with each photo, decided as the run decides it, without ExifTool.
+QList<PhotoPlan> planPhotos(const QList<SurveyedPhoto> &photos, const Track &track,
+                            const PlanSettings &settings);
+
+// The outcome the run reports for a plan when every question is answered yes; a dry run's
+// would-write stands for written. Pending counts as not reached.
+GeotagOutcome plannedOutcome(const PhotoPlan &plan);
