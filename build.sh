@@ -11,14 +11,20 @@ set -euo pipefail
 cd "$(dirname "$0")"
 mode=${1:-run}
 ci=${CI:-}
+# ON makes compiler warnings fail the normal, sanitizer and fuzz builds; CI turns it on by the
+# commented line below.
+export WAYFIX_WERROR=${WAYFIX_WERROR:-OFF}
+# [ -n "$ci" ] && WAYFIX_WERROR=ON
 
 # gpsbabel converts tracks in formats other than GPX, and is the GPX benchmark's reference.
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools libexpat1-dev
           libxml2-dev libimage-exiftool-perl gpsbabel fonts-dejavu-core)
-# The tests make TIFF photos with QImage, and build, unpack and check the package.
+# The tests make TIFF photos with QImage, build, unpack and check the package, and check the
+# sources' layout.
 case $mode in
   test | sanitize)
-    packages+=(qt6-image-formats-plugins dpkg-dev appstream desktop-file-utils man-db) ;;
+    packages+=(qt6-image-formats-plugins dpkg-dev appstream desktop-file-utils man-db
+               clang-format) ;;
   package) packages+=(dpkg-dev) ;;
 esac
 if [ "$mode" = fuzz ] || { [ "$mode" = test ] && [ -n "$ci" ]; }; then
@@ -38,7 +44,8 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 sanitized_tests() {
-  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWAYFIX_SANITIZE=ON
+  cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWAYFIX_SANITIZE=ON \
+    -DWAYFIX_WERROR="$WAYFIX_WERROR"
   cmake --build build-asan -j"$(nproc)"
   ctest --test-dir build-asan --output-on-failure
 }
@@ -48,7 +55,7 @@ case $mode in
   fuzz) exec fuzz/run.sh "${2:-60}" ;;
 esac
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWAYFIX_WERROR="$WAYFIX_WERROR"
 cmake --build build -j"$(nproc)"
 
 case $mode in

@@ -4,7 +4,7 @@
 # (build-fuzz/corpus). Needs clang and libFuzzer (Debian: clang, libclang-rt-14-dev).
 # Prints executions, coverage and crashes per target; exits 1 when any target crashed, leaving
 # the input in build-fuzz/artifacts/TARGET/ (replay: build-fuzz/fuzz/TARGET FILE; keep it in
-# fuzz/regressions/TARGET/ once fixed).
+# fuzz/regressions/TARGET/ once fixed). WAYFIX_WERROR=ON makes compiler warnings fail the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -12,7 +12,7 @@ build=build-fuzz
 targets=(fuzz_datetime fuzz_gpx fuzz_tagwrite fuzz_textreply fuzz_xmldump fuzz_zoneoffset)
 
 CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWAYFIX_FUZZ=ON \
-  -DWAYFIX_SANITIZE=ON >/dev/null
+  -DWAYFIX_SANITIZE=ON -DWAYFIX_WERROR="${WAYFIX_WERROR:-OFF}" >/dev/null
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]}" >/dev/null
 
 status=0

@@ -16,13 +16,27 @@ QString xmlText(const QString &text)
     escaped.reserve(text.size());
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case u'&': escaped += QLatin1String("&amp;"); break;
-        case u'<': escaped += QLatin1String("&lt;"); break;
-        case u'>': escaped += QLatin1String("&gt;"); break;
-        case u'"': escaped += QLatin1String("&quot;"); break;
-        case u'\t': escaped += QLatin1String("&#9;"); break;
-        case u'\n': escaped += QLatin1String("&#10;"); break;
-        case u'\r': escaped += QLatin1String("&#13;"); break;
+        case u'&':
+            escaped += QLatin1String("&amp;");
+            break;
+        case u'<':
+            escaped += QLatin1String("&lt;");
+            break;
+        case u'>':
+            escaped += QLatin1String("&gt;");
+            break;
+        case u'"':
+            escaped += QLatin1String("&quot;");
+            break;
+        case u'\t':
+            escaped += QLatin1String("&#9;");
+            break;
+        case u'\n':
+            escaped += QLatin1String("&#10;");
+            break;
+        case u'\r':
+            escaped += QLatin1String("&#13;");
+            break;
         default:
             escaped += c.unicode() < 0x20 || c.unicode() == 0xfffe || c.unicode() == 0xffff
                            ? QChar(QChar::ReplacementCharacter)
@@ -64,7 +78,8 @@ QByteArray waypointsGpx(const QList<Waypoint> &waypoints, const QString &creator
         if (const std::optional<QString> ele = decimalText(point.altitude))
             gpx += QStringLiteral("    <ele>%1</ele>\n").arg(*ele);
         if (point.time != 0)
-            gpx += QStringLiteral("    <time>%1</time>\n").arg(dateTimeText(point.time, u'-', u'T') + u'Z');
+            gpx += QStringLiteral("    <time>%1</time>\n")
+                       .arg(dateTimeText(point.time, u'-', u'T') + u'Z');
         gpx += QStringLiteral("    <name>%1</name>\n  </wpt>\n").arg(xmlText(point.name));
     }
     gpx += QLatin1String("</gpx>\n");
@@ -75,8 +90,8 @@ bool writeWaypointsGpx(const QString &path, const QList<Waypoint> &waypoints,
                        const QString &creator, QString &problem)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(waypointsGpx(waypoints, creator)) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || file.write(waypointsGpx(waypoints, creator)) < 0 ||
+        !file.commit()) {
         problem = file.errorString();
         return false;
     }

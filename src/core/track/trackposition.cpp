@@ -136,7 +136,7 @@ MatchResult matchPosition(const Track &track, SerialDate dateTaken, const MatchO
 
     // In track order the points with a fix that matter are: the last one before the date, those
     // at it, and the first one after it. Neighbouring pairs among them enclose the date.
-    Fix before, next, fix;
+    Fix before, fix;
     bool hasBefore = false;
     for (size_t i = notEarlier; i-- > 0;) {
         if (readFix(track, i, before)) {

@@ -329,14 +329,17 @@ void TestDateTime::dateTimeText_data()
     QTest::addColumn<QString>("iso");
 
     QTest::newRow("afternoon") << valueOf(QDate(2021, 7, 4), QTime(15, 30, 45))
-                               << "2021:07:04 15:30:45" << "2021-07-04T15:30:45";
+                               << "2021:07:04 15:30:45"
+                               << "2021-07-04T15:30:45";
     QTest::newRow("early year") << valueOf(QDate(987, 1, 2), QTime(3, 4, 5))
-                                << "0987:01:02 03:04:05" << "0987-01-02T03:04:05";
+                                << "0987:01:02 03:04:05"
+                                << "0987-01-02T03:04:05";
     QTest::newRow("milliseconds dropped")
         << valueOf(QDate(2021, 7, 4), QTime(15, 30, 45, 999)) << "2021:07:04 15:30:45"
         << "2021-07-04T15:30:45";
-    QTest::newRow("rounds into the next day") << valueOf(QDate(2021, 7, 5)) - 0.4 * OneMs
-                                              << "2021:07:05 00:00:00" << "2021-07-05T00:00:00";
+    QTest::newRow("rounds into the next day")
+        << valueOf(QDate(2021, 7, 5)) - 0.4 * OneMs << "2021:07:05 00:00:00"
+        << "2021-07-05T00:00:00";
 }
 
 void TestDateTime::dateTimeText()

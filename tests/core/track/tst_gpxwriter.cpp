@@ -86,10 +86,10 @@ private slots:
             << QByteArray("  <wpt lat=\"1\" lon=\"2\">\n"
                           "    <name>x&#10;y\xef\xbf\xbdz\xef\xbf\xbd.jpg</name>\n  </wpt>\n")
             << QStringLiteral("1 2 x\ny\ufffdz\ufffd.jpg");
-        QTest::newRow("not a latitude") << Waypoint {"d.jpg", 0, "north", "2", ""} << QByteArray()
-                                        << QString();
-        QTest::newRow("no longitude") << Waypoint {"e.jpg", 0, "1", "", "3"} << QByteArray()
-                                      << QString();
+        QTest::newRow("not a latitude")
+            << Waypoint {"d.jpg", 0, "north", "2", ""} << QByteArray() << QString();
+        QTest::newRow("no longitude")
+            << Waypoint {"e.jpg", 0, "1", "", "3"} << QByteArray() << QString();
         QTest::newRow("altitude not a number")
             << Waypoint {"f.jpg", 0, "1", "2", "high"}
             << QByteArray("  <wpt lat=\"1\" lon=\"2\">\n    <name>f.jpg</name>\n  </wpt>\n")
@@ -142,8 +142,7 @@ private slots:
         QVERIFY(!writeWaypointsGpx(nowhere, points, QStringLiteral("t"), problem));
         QVERIFY(!problem.isEmpty());
         QVERIFY(!QFile::exists(nowhere));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-                 QStringList {"out.gpx"});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList {"out.gpx"});
     }
 };
 

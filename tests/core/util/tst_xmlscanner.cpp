@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 QString utf8(std::string_view text)
@@ -46,6 +48,21 @@ public:
     {
         events << QStringLiteral("end(") + utf8(name) + QLatin1Char(')');
     }
+};
+
+// Keeps the size of the longest attribute value, without copying values that may be huge.
+class LongestValue : public XmlScanHandler {
+public:
+    size_t longest = 0;
+
+    void xmlDeclaration(std::string_view, std::string_view, std::string_view) override { }
+    void startTag(std::string_view, const std::vector<XmlAttribute> &attributes) override
+    {
+        for (const XmlAttribute &attribute : attributes)
+            longest = std::max(longest, attribute.value.size());
+    }
+    void content(std::string_view) override { }
+    void endTag(std::string_view) override { }
 };
 
 QByteArray utf16(const QString &text, bool bigEndian)
@@ -105,6 +122,8 @@ private slots:
     void recoveringLoadsNothingFromOutside();
     void emptyElementsAcrossReads_data();
     void emptyElementsAcrossReads();
+    void longTokenReadAgainLinearly_data();
+    void longTokenReadAgainLinearly();
 };
 
 void TestXmlScanner::events_data()
@@ -577,6 +596,47 @@ void TestXmlScanner::emptyElementsAcrossReads()
     QCOMPARE(recorder.events.count(QStringLiteral("start(e)")), units);
     QCOMPARE(recorder.events.count(QStringLiteral("end(e)")), units);
     QCOMPARE(recorder.events.size(), 2 * units + 2);
+}
+
+void TestXmlScanner::longTokenReadAgainLinearly_data()
+{
+    QTest::addColumn<int>("megabytes");
+    QTest::newRow("4 MB") << 4;
+    QTest::newRow("16 MB") << 16;
+}
+
+// Expat reads a token it has not finished again from its start with every piece it is fed, so
+// a value many pieces long must not cost the square of its length: what of the token was fed
+// before each piece, summed over the pieces, stays within twice the token.
+void TestXmlScanner::longTokenReadAgainLinearly()
+{
+    QFETCH(int, megabytes);
+    const QByteArray head = "<?xml version=\"1.0\"?>\n<gpx><trk><trkseg><trkpt lat=\"";
+    const QByteArray document = head + QByteArray(qsizetype(megabytes) << 20, '7') +
+                                "\" lon=\"1\"></trkpt></trkseg></trk></gpx>";
+    const qint64 tokenStart = head.indexOf("<trkpt");
+    const qint64 tokenEnd = document.indexOf('>', tokenStart) + 1;
+
+    qint64 fedBefore = 0, readAgain = 0;
+    int pieces = 0;
+    const auto progress = [&](qint64 done, qint64 total) {
+        if (total != document.size() || done <= fedBefore)
+            qFatal("progress %lld of %lld after %lld", done, total, fedBefore);
+        if (fedBefore > tokenStart && fedBefore < tokenEnd)
+            readAgain += fedBefore - tokenStart;
+        fedBefore = done;
+        ++pieces;
+    };
+    LongestValue handler;
+    QVERIFY(scanXml(document, handler, nullptr, progress));
+    QCOMPARE(handler.longest, size_t(megabytes) << 20);
+    QCOMPARE(fedBefore, qint64(document.size()));
+    QVERIFY(pieces > 1);
+    QVERIFY2(readAgain <= 2 * (tokenEnd - tokenStart),
+             qPrintable(QStringLiteral("%1 bytes read again in %2 pieces for a token of %3")
+                            .arg(readAgain)
+                            .arg(pieces)
+                            .arg(tokenEnd - tokenStart)));
 }
 
 QTEST_GUILESS_MAIN(TestXmlScanner)
