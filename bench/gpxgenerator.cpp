@@ -52,7 +52,7 @@ std::string fixed(int64_t value, int decimals)
     for (int i = 0; i < decimals; ++i)
         scale *= 10;
     const int64_t magnitude = value < 0 ? -value : value;
-    char text[32];
+    char text[64];  // room for any two 64-bit numbers
     std::snprintf(text, sizeof text, "%s%lld.%0*lld", value < 0 ? "-" : "",
                   static_cast<long long>(magnitude / scale), decimals,
                   static_cast<long long>(magnitude % scale));

@@ -140,6 +140,8 @@ struct RunState {
 Geotagger::Geotagger(EnginePool &pool, GeotagFeedback &feedback)
     : m_pool(pool), m_feedback(feedback)
 {
+    // Until told otherwise, track times are camera times.
+    m_settings.timeSettings.useLocalTime = false;
 }
 
 void Geotagger::setCameraTime(const TimeSettings &settings, const QTimeZone &localZone)

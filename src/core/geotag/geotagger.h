@@ -48,7 +48,7 @@ public:
 private:
     EnginePool &m_pool;
     GeotagFeedback &m_feedback;
-    PlanSettings m_settings {.timeSettings = {.useLocalTime = false}};
+    PlanSettings m_settings;
 };
 
 // "Finished." or "Finished (skipped N files).", and when photos could not be written, how many

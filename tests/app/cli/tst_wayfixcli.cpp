@@ -291,7 +291,7 @@ private slots:
         const QString marker = here + QStringLiteral("/config-was-run");
         writeFile(here + QStringLiteral("/exiftool.cfg"),
                   "open(my $f, '>', '" + QFile::encodeName(marker) + "'); close $f;\n1;\n");
-        for (const QString name :
+        for (const QString &name :
              {QStringLiteral("#x"), QStringLiteral("-x"), QStringLiteral(" x")}) {
             const QString folder =
                 makeFolder(QStringLiteral("hostile/") + name, {{.name = "a.jpg", .date = InTrack}});

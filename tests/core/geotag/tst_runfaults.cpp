@@ -504,10 +504,11 @@ QList<pid_t> newChildren(const QByteArrayList &names, const QList<pid_t> &earlie
 
 // Eight "photos", each holding the reply the fake ExifTool gives for it: a date within the
 // track, or the reply given for its index.
-QStringList fakeReplyFiles(const QString &folder, const QMap<int, QByteArray> &replies)
+QStringList fakeReplyFiles(const QString &folder, const QMap<int, QByteArray> &replies,
+                           int count = 8)
 {
     QStringList files;
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < count; ++i) {
         QFile file(QDir(folder).filePath(QStringLiteral("f%1.jpg").arg(i + 1)));
         if (!file.open(QIODevice::WriteOnly))
             qFatal("cannot make %s", qPrintable(file.fileName()));
@@ -807,18 +808,41 @@ private slots:
 
     void exifToolHangs_data()
     {
+        QTest::addColumn<int>("jobs");
+        QTest::addColumn<int>("photos");
         QTest::addColumn<QList<int>>("hangs");     // files whose read leaves ExifTool silent
         QTest::addColumn<int>("firstNotReached");  // -1: every file is reached
-        QTest::newRow("one photo") << QList<int> {3} << -1;
-        QTest::newRow("twice two in a row") << QList<int> {1, 2, 4, 5} << -1;
-        QTest::newRow("three in a row") << QList<int> {2, 3, 4} << 5;
-        QTest::newRow("three in a row at the end") << QList<int> {5, 6, 7} << -1;
+        struct Case {
+            const char *name;
+            int photos;
+            QList<int> hangs;
+            int firstNotReached;
+        };
+        const QList<Case> cases = {
+            {"one photo", 8, {3}, -1},
+            {"twice two in a row", 8, {1, 2, 4, 5}, -1},
+            {"three in a row", 8, {2, 3, 4}, 5},
+            {"three in a row at the end", 8, {5, 6, 7}, -1},
+            {"second of fifteen", 15, {1}, -1},
+            {"first of a batch", 15, {0}, -1},
+            {"last of a batch", 15, {14}, -1},
+            {"three after the first", 15, {1, 2, 3}, 4},
+        };
+        for (int jobs : {1, 4}) {
+            for (const Case &c : cases) {
+                QTest::addRow("%s, %d ExifTool%s", c.name, jobs, jobs == 1 ? "" : "s")
+                    << jobs << c.photos << c.hangs << c.firstNotReached;
+            }
+        }
     }
 
-    // A silent ExifTool costs the photo it hung on, not the rest of the run: it is ended and a
-    // fresh one goes on; when fresh ones hang as well, the run ends and says why.
+    // A silent ExifTool costs the photo it hung on, not its neighbours or the rest of the run:
+    // it is ended and a fresh one goes on; when fresh ones hang as well, the run ends and says
+    // why. The batch read that hung costs one time limit, each photo that hangs one more.
     void exifToolHangs()
     {
+        QFETCH(int, jobs);
+        QFETCH(int, photos);
         QFETCH(QList<int>, hangs);
         QFETCH(int, firstNotReached);
         QTemporaryDir dir(tempDirTemplate());
@@ -828,23 +852,28 @@ private slots:
         QMap<int, QByteArray> replies;
         for (int k : hangs)
             replies.insert(k, "fake:hang\n");
-        const QStringList files = fakeReplyFiles(dir.path(), replies);
+        const QStringList files = fakeReplyFiles(dir.path(), replies, photos);
         const Snapshot before = takeSnapshot(dir.path());
 
         const QList<pid_t> earlier = childProcesses({"fakeexiftool"});
         View view;
         QList<pid_t> alive;
         {
-            EnginePool pool(1, std::make_unique<ExifToolProcess>(300, QStringLiteral(FAKE_EXIFTOOL)));
+            EnginePool pool(jobs,
+                            std::make_unique<ExifToolProcess>(300, QStringLiteral(FAKE_EXIFTOOL)));
             QVERIFY(!pool.version().isEmpty());
             run(files, pool, view);
-            QCOMPARE(pool.exifToolTimeouts(), int(hangs.size()));
+            // The photos after the third in a row are not read at all.
+            const int reachedHangs = int(std::count_if(hangs.begin(), hangs.end(), [&](int k) {
+                return firstNotReached < 0 || k < firstNotReached;
+            }));
+            QCOMPARE(pool.exifToolTimeouts(), reachedHangs + 1);
             QVERIFY(pool.exifToolRunning());
             alive = newChildren({"fakeexiftool"}, earlier);
         }
         qunsetenv("WAYFIX_FAKE_LOG");
-        // Only the one in use is left: each hung one was ended when it was given up.
-        QCOMPARE(alive.size(), 1);
+        // Only those in use are left: each hung one was ended when it was given up.
+        QCOMPARE(alive.size(), jobs);
 
         const int reached = firstNotReached < 0 ? int(files.size()) : firstNotReached;
         QCOMPARE(view.results.size(), files.size());
@@ -875,7 +904,11 @@ private slots:
                         .arg(files.size() - reached)));
         }
         // Every photo reached and answered was written by a fresh ExifTool; none after the end.
-        QCOMPARE(writtenFiles(loggedCommands(log)), expectedWritten);
+        // Several ExifTools write side by side, so their log is in no one order.
+        QStringList written = writtenFiles(loggedCommands(log));
+        written.sort();
+        expectedWritten.sort();
+        QCOMPARE(written, expectedWritten);
         QCOMPARE(differences(before, takeSnapshot(dir.path())), QByteArrayList());
     }
 
