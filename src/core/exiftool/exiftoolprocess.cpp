@@ -160,6 +160,7 @@ QList<QByteArray> ExifToolProcess::runBatch(const QList<QByteArray> &commands)
     m_stream.clear();
     m_output.clear();
     m_fileName.clear();
+    m_cutAnswer.clear();
     QList<QByteArray> answers;
     if (commands.isEmpty() || !isRunning() || (m_busy && !waitForPipe()))
         return answers;
@@ -217,6 +218,7 @@ QList<QByteArray> ExifToolProcess::runBatch(const QList<QByteArray> &commands)
         }
         // Out of time: what is still owed is ExifTool's to finish, and it is restarted.
         m_timedOut = true;
+        m_cutAnswer = stream;
         return answers;
     }
     m_busy = false;

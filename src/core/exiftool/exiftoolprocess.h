@@ -53,6 +53,8 @@ public:
 
     // The last command's answer ran out of time.
     bool timedOut() const { return m_timedOut; }
+    // After a runBatch that ran out of time: what had arrived of the answer it ran out on.
+    const QByteArray &cutAnswer() const { return m_cutAnswer; }
     // Ends this ExifTool (the stop text, then a signal when it does not go) and starts a fresh
     // one, so that a hung one costs no more than the command it hung on. Whatever it still owed
     // is gone with it. False when the fresh one could not be started.
@@ -92,6 +94,7 @@ private:
     QByteArray m_lateTail;
     QStringList m_output;
     QByteArray m_stream;
+    QByteArray m_cutAnswer;
     QElapsedTimer m_timeOut;
     const int m_timeLimit;
     const PipeEncoding m_encoding;

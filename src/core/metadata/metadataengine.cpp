@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace {
 
 // The dump of a photo's XMP sidecar that readTags lays over the photo's tags.
@@ -35,13 +37,18 @@ bool applySidecarDump(const QByteArray &dump, const PipeEncoding &encoding, TagL
 
 // Splits the answer of one read naming many files into each file's, by the "======== name"
 // line ExifTool puts before each file it found; one it did not find has none and an empty
-// answer, as when read alone. The summary after the last file ("   10 image files read") is
-// dropped. False when the answer does not follow the names in order.
-bool splitManyFileAnswer(const QByteArray &answer, const QList<QByteArray> &names,
-                         QList<QByteArray> &each)
+// answer, as when read alone. Returns how many of the names, from the first, have their whole
+// answer, or -1 when the answer does not follow the names in order. A whole answer ends in the
+// summary ("   10 image files read"), which is dropped; without it, none counts. An answer cut
+// short by the time limit holds the files before the one whose header came last: ExifTool
+// writes each header before it reads the file, so the last may be the one it hung on.
+qsizetype splitManyFileAnswer(QByteArray answer, const QList<QByteArray> &names, bool whole,
+                              QList<QByteArray> &each)
 {
     static const QRegularExpression summary(
         QStringLiteral("\n +[0-9]+ (image files read|files could not be read)\r?\n$"));
+    if (!whole)
+        answer.truncate(answer.lastIndexOf('\n') + 1);  // a header may be cut inside its name
     each = QList<QByteArray>(names.size());
     qsizetype next = 0;
     qsizetype current = -1;
@@ -57,16 +64,18 @@ bool splitManyFileAnswer(const QByteArray &answer, const QList<QByteArray> &name
             while (next < names.size() && names.at(next) != name)
                 ++next;
             if (next == names.size())
-                return false;
+                return -1;
             current = next++;
             continue;
         }
         if (current < 0)
-            return false;
+            return -1;
         each[current] += line;
     }
+    if (!whole)
+        return std::max<qsizetype>(current, 0);
     if (current < 0)
-        return false;
+        return -1;
     // The summary lines end the last file's answer.
     QByteArray &last = each[current];
     bool stripped = false;
@@ -78,7 +87,7 @@ bool splitManyFileAnswer(const QByteArray &answer, const QList<QByteArray> &name
         last.chop(match.capturedLength() - 1);  // the line, not the line feed before it
         stripped = true;
     }
-    return stripped;
+    return stripped ? names.size() : -1;
 }
 
 }  // namespace
@@ -275,68 +284,17 @@ qsizetype MetadataEngine::readBatch(const QList<ReadRequest> &requests, qsizetyp
     // command each naming them all: ExifTool takes far less time per file that way. Whatever
     // does not come back as expected is read file by file below.
     QList<QByteArray> photoNames, alternativesNames;
-    QList<qsizetype> photos, alternativesPhotos;
+    QList<qsizetype> photoCommands, alternativesCommands;
     for (qsizetype c = 0; c < commands.size(); ++c) {
         const qsizetype photo = parts.at(c).first;
         const QByteArray name = fileNameForPipe(requests.at(photo).file, encoding);
         if (parts.at(c).second == Part::Sidecar || name.startsWith("#[CSTR]"))
             continue;
         (parts.at(c).second == Part::Photo ? photoNames : alternativesNames).append(name);
-        (parts.at(c).second == Part::Photo ? photos : alternativesPhotos).append(photo);
+        (parts.at(c).second == Part::Photo ? photoCommands : alternativesCommands).append(c);
     }
-    if (photoNames.size() > 1) {
-        QList<QByteArray> many = {readArgs + '\n' + photoNames.join('\n')};
-        if (alternativesNames.size() > 1)
-            many.append(alternativesArgs + '\n' + alternativesNames.join('\n'));
-        const QList<QByteArray> manyAnswers = m_process->runBatch(many);
-        QList<QByteArray> photoAnswers, alternativesAnswers;
-        const bool readAll = manyAnswers.size() == many.size() &&
-                             splitManyFileAnswer(manyAnswers.at(0), photoNames, photoAnswers) &&
-                             (many.size() == 1 || splitManyFileAnswer(manyAnswers.at(1),
-                                                                      alternativesNames,
-                                                                      alternativesAnswers));
-        if (m_process->timedOut())
-            m_process->restart();  // the reads follow file by file, each with its time limit
-        if (readAll) {
-            for (qsizetype i = 0; i < photos.size(); ++i) {
-                readings[size_t(photos.at(i))].tags.appendTextOutput(
-                    answerLines(photoAnswers.at(i), encoding));
-            }
-            for (qsizetype i = 0; i < alternativesAnswers.size(); ++i) {
-                readings[size_t(alternativesPhotos.at(i))].alternatives->tags.appendTextOutput(
-                    answerLines(alternativesAnswers.at(i), encoding));
-            }
-            // What is left: sidecars, odd names, and alternatives of a lone file.
-            QList<std::pair<qsizetype, Part>> leftParts;
-            QList<QByteArray> leftCommands;
-            for (qsizetype c = 0; c < commands.size(); ++c) {
-                const Part part = parts.at(c).second;
-                const qsizetype photo = parts.at(c).first;
-                const bool done = part == Part::Photo ? photos.contains(photo)
-                                  : part == Part::Alternatives
-                                      ? many.size() > 1 && alternativesPhotos.contains(photo)
-                                      : false;
-                if (!done) {
-                    leftParts.append(parts.at(c));
-                    leftCommands.append(commands.at(c));
-                }
-            }
-            parts = leftParts;
-            commands = leftCommands;
-        }
-    }
-    const QList<QByteArray> answers = m_process->runBatch(commands);
-    const bool timedOut = m_process->timedOut();
-    // Without ExifTool (or after it ended) every answer is empty, as a lone read's would be.
-    for (qsizetype c = 0; c < commands.size(); ++c) {
-        const qsizetype photo = parts.at(c).first;
-        PhotoReading &reading = readings[size_t(photo)];
-        if (timedOut && c >= answers.size()) {
-            if (c == answers.size())
-                reading.unanswered = true;
-            continue;
-        }
-        const QByteArray answer = answers.value(c);
+    const auto apply = [&](qsizetype c, const QByteArray &answer) {
+        PhotoReading &reading = readings[size_t(parts.at(c).first)];
         bool hasXmp = false;
         switch (parts.at(c).second) {
         case Part::Photo:
@@ -349,17 +307,75 @@ qsizetype MetadataEngine::readBatch(const QList<ReadRequest> &requests, qsizetyp
             reading.alternatives->tags.appendTextOutput(answerLines(answer, encoding));
             break;
         }
+    };
+    QList<bool> done(commands.size(), false);
+    if (photoNames.size() > 1) {
+        QList<std::pair<QList<QByteArray>, QList<qsizetype>>> many = {
+            {photoNames, photoCommands}};
+        if (alternativesNames.size() > 1)
+            many.append({alternativesNames, alternativesCommands});
+        QList<QByteArray> manyCommands = {readArgs + '\n' + photoNames.join('\n')};
+        if (many.size() > 1)
+            manyCommands.append(alternativesArgs + '\n' + alternativesNames.join('\n'));
+        const QList<QByteArray> manyAnswers = m_process->runBatch(manyCommands);
+        const bool cut = m_process->timedOut();
+        const QByteArray cutAnswer = m_process->cutAnswer();
+        if (cut) {
+            // The files answered before the hang are kept; the one it hung on and those after
+            // it are read one command each, so only a photo that hangs alone goes unanswered.
+            ++m_timeouts;
+            m_process->restart();
+        }
+        for (qsizetype m = 0; m < many.size(); ++m) {
+            const bool whole = m < manyAnswers.size();
+            if (!whole && !(cut && m == manyAnswers.size()))
+                break;
+            QList<QByteArray> each;
+            const qsizetype complete = splitManyFileAnswer(
+                whole ? manyAnswers.at(m) : cutAnswer, many.at(m).first, whole, each);
+            for (qsizetype i = 0; i < complete; ++i) {
+                const qsizetype c = many.at(m).second.at(i);
+                apply(c, each.at(i));
+                done[c] = true;
+            }
+        }
     }
-    if (!timedOut)
-        return end;
-    // The photo ExifTool hung on is done with (unanswered); the others after it are read anew
-    // by a fresh ExifTool.
-    ++m_timeouts;
-    m_process->restart();
-    const qsizetype hung = parts.at(answers.size()).first;
-    for (qsizetype photo = hung + 1; photo < end; ++photo)
-        readings[size_t(photo)] = PhotoReading();
-    return hung + 1;
+
+    // The rest, one command each: sidecars, names in C-string form, a lone file's alternatives,
+    // and what the many-file reads did not answer. A photo that hangs here costs its own time
+    // limit alone: ExifTool is started afresh and the photos after it go on in this batch. With
+    // the many-file read's limit before, no photo costs more than two.
+    QList<qsizetype> left;
+    for (qsizetype c = 0; c < commands.size(); ++c) {
+        if (!done.at(c))
+            left.append(c);
+    }
+    while (!left.isEmpty()) {
+        QList<QByteArray> batch;
+        for (qsizetype c : std::as_const(left))
+            batch.append(commands.at(c));
+        const QList<QByteArray> answers = m_process->runBatch(batch);
+        const bool timedOut = m_process->timedOut();
+        // Without ExifTool (or after it ended) every answer is empty, as a lone read's would be.
+        const qsizetype answered = timedOut ? answers.size() : left.size();
+        for (qsizetype i = 0; i < answered; ++i)
+            apply(left.at(i), answers.value(i));
+        if (!timedOut)
+            break;
+        ++m_timeouts;
+        m_process->restart();
+        // The photo ExifTool hung on is done with: nothing read of it is to be trusted.
+        const qsizetype hung = parts.at(left.at(answered)).first;
+        readings[size_t(hung)] = PhotoReading();
+        readings[size_t(hung)].unanswered = true;
+        QList<qsizetype> rest;
+        for (qsizetype i = answered; i < left.size(); ++i) {
+            if (parts.at(left.at(i)).first != hung)
+                rest.append(left.at(i));
+        }
+        left = rest;
+    }
+    return end;
 }
 
 void MetadataEngine::readAlone(const QString &file, PhotoReading &reading)

@@ -1,8 +1,10 @@
 // MetadataEngine's readings from canned ExifTool replies: the fake ExifTool answers a read with the
 // content of the file it is given.
 
+#include "fakelog.h"
 #include "metadata/metadataengine.h"
 #include "metadata/tagkeys.h"
+#include "metadata/tagreadings.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,6 +14,12 @@ namespace {
 std::unique_ptr<ExifToolProcess> fakeBridge(const QString &program = QStringLiteral(FAKE_EXIFTOOL))
 {
     return std::make_unique<ExifToolProcess>(1000, program);
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
 SerialDate date(int year, int month, int day, int hour, int minute, int second)
@@ -130,6 +138,77 @@ private slots:
         QVERIFY(meta.dateTaken() != 0);
         QVERIFY(!meta.readTags(dir.filePath(QStringLiteral("missing.txt"))));
         QCOMPARE(meta.dateTaken(), SerialDate(0));
+    }
+
+    void hangBlamesOnlyThatPhoto_data()
+    {
+        QTest::addColumn<int>("photos");
+        QTest::addColumn<QList<int>>("hangs");  // photos whose read leaves ExifTool silent
+        QTest::newRow("at the start") << 5 << QList<int> {0};
+        QTest::newRow("in the middle") << 5 << QList<int> {2};
+        QTest::newRow("at the end") << 5 << QList<int> {4};
+        QTest::newRow("two apart") << 6 << QList<int> {1, 4};
+        QTest::newRow("three after the first") << 6 << QList<int> {1, 2, 3};
+    }
+
+    // A batch read that runs out of time keeps what was answered before the hang, finds the
+    // photo it hung on by reading the rest one command each, and fails only the photos that
+    // hang alone.
+    void hangBlamesOnlyThatPhoto()
+    {
+        QFETCH(int, photos);
+        QFETCH(QList<int>, hangs);
+        QTemporaryDir dir;
+        QTemporaryDir logDir;
+        const QString log = logDir.filePath(QStringLiteral("commands.log"));
+        QList<ReadRequest> requests;
+        for (int k = 0; k < photos; ++k) {
+            const QString file = dir.filePath(QStringLiteral("p%1.jpg").arg(k));
+            const QByteArray reply =
+                hangs.contains(k) ? QByteArray("fake:hang\n")
+                                  : "ExifIFD\tDateTimeOriginal\t2019:07:14 10:22:0" +
+                                        QByteArray::number(k) + "\nGPS\tGPSLatitude\t" +
+                                        QByteArray::number(k) + ".5\n";
+            QVERIFY(writeFile(file, reply));
+            requests.append({file, false});
+        }
+
+        qputenv("WAYFIX_FAKE_LOG", QFile::encodeName(log));
+        MetadataEngine meta(std::make_unique<ExifToolProcess>(400, QStringLiteral(FAKE_EXIFTOOL)));
+        meta.initGetTags();
+        for (const char *keys : PhotoReadKeys)
+            meta.registerGetTag(QString::fromLatin1(keys), true);
+        const std::vector<PhotoReading> readings = meta.readAhead(requests);
+        qunsetenv("WAYFIX_FAKE_LOG");
+
+        QCOMPARE(readings.size(), size_t(photos));
+        for (int k = 0; k < photos; ++k) {
+            const PhotoReading &reading = readings[size_t(k)];
+            QCOMPARE(reading.unanswered, hangs.contains(k));
+            if (reading.unanswered) {
+                QVERIFY(reading.tags.isEmpty());
+                continue;
+            }
+            QCOMPARE(reading.tags.entries(),
+                     QStringList({QStringLiteral("ExifIFD:DateTimeOriginal=2019:07:14 10:22:0%1")
+                                      .arg(k),
+                                  QStringLiteral("GPS:GPSLatitude=%1.5").arg(k)}));
+            QCOMPARE(dateTaken(reading.tags), date(2019, 7, 14, 10, 22, k));
+        }
+        // The many-file read's time limit, then each hanging photo's own: never more than two
+        // per hanging photo.
+        QCOMPARE(meta.exifToolTimeouts(), int(hangs.size()) + 1);
+        QVERIFY(meta.exifToolTimeouts() <= 2 * int(hangs.size()));
+        QVERIFY(meta.exifToolRunning());
+
+        // The photos answered before the first hang are not read again.
+        const QList<QStringList> blocks = loggedBlocks(log);
+        for (int k = 0; k < photos; ++k) {
+            qsizetype named = 0;
+            for (const QStringList &block : blocks)
+                named += block.count(requests.at(k).file);
+            QCOMPARE(named, k < hangs.constFirst() ? 1 : 2);
+        }
     }
 
     void withoutExifToolEveryReadIsEmpty()
