@@ -26,13 +26,6 @@ EnginePool::~EnginePool()
         thread.join();
 }
 
-void EnginePool::setForceSidecar(bool forceSidecar)
-{
-    std::lock_guard lock(mutex);
-    for (const auto &engine : m_ownEngines)
-        engine->setForceSidecar(forceSidecar);
-}
-
 void EnginePool::post(Job job, bool readAhead)
 {
     {

@@ -26,7 +26,6 @@ public:
     EnginePool &operator=(const EnginePool &) = delete;
 
     int size() const { return int(m_threads.size()); }
-    void setForceSidecar(bool forceSidecar);
 
     // A read ahead may be dropped again (dropReads); a write never is.
     void post(Job job, bool readAhead);

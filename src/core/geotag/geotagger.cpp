@@ -98,15 +98,12 @@ QList<std::pair<QString, QString>> positionAssignments(const TrackPosition &posi
     return assignments;
 }
 
-bool writePosition(MetadataEngine &meta, const QString &path, const TrackPosition &position,
-                   bool toSidecar, SerialDate gpsTime,
-                   const AlternativesReading *readAhead = nullptr)
+WriteResult writePosition(MetadataEngine &meta, const QString &path, const TrackPosition &position,
+                          bool toSidecar, bool forceSidecar, SerialDate gpsTime,
+                          const AlternativesReading *readAhead = nullptr)
 {
-    meta.initSetTags();
-    for (const auto &[keys, value] : positionAssignments(position, toSidecar, gpsTime))
-        meta.registerSetTag(keys, value);
-    meta.writeStart(path, QString(), readAhead);
-    return meta.writeEnd();
+    return meta.write(path, positionAssignments(position, toSidecar, gpsTime), forceSidecar,
+                      readAhead);
 }
 
 // ExifTool stopped answering: the run ends, and the files from the k-th on follow as not reached.
@@ -122,13 +119,14 @@ void endHung(GeotagFeedback &feedback, const QStringList &files, qsizetype k)
     }
 }
 
-void registerPhotoReads(MetadataEngine &meta, bool photoOffsets)
+ReadKeys photoReadKeys(bool photoOffsets)
 {
-    meta.initGetTags();
-    for (const char *keys : PhotoReadKeys)
-        meta.registerGetTag(key(keys), true);
+    ReadKeys keys;
+    for (const char *photoKeys : PhotoReadKeys)
+        keys.keys.append(key(photoKeys));
     if (photoOffsets)
-        meta.registerGetTag(key(PhotoOffsetKeys), true);
+        keys.keys.append(key(PhotoOffsetKeys));
+    return keys;
 }
 
 // Photos read with one command batch, and how many photos are read ahead of the one decided.
@@ -185,7 +183,7 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
             m_feedback.fileDone(result);
             continue;
         }
-        const bool toSidecar = isSidecarTarget(path, m_metadata.forceSidecar());
+        const bool toSidecar = isSidecarTarget(path, m_forceSidecar);
         bool cleared = false;
         if (!toSidecar) {
             const WriteProtection protection = readWriteProtection(path);
@@ -208,11 +206,10 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
         m_feedback.setBusyCursor(true);
         const int timeoutsBefore = m_metadata.exifToolTimeouts();
         const auto unanswered = [&] { return m_metadata.exifToolTimeouts() != timeoutsBefore; };
-        registerPhotoReads(m_metadata, photoOffsets);
-        m_metadata.readTags(path);
+        const PhotoReading reading = m_metadata.read(path, photoReadKeys(photoOffsets));
         const PhotoMatch match =
-            matcher.match(track, m_metadata.dateTaken(),
-                          photoOffsets ? m_metadata.tag(key(PhotoOffsetKeys)) : QString());
+            matcher.match(track, ::dateTaken(reading.tags),
+                          photoOffsets ? reading.tags.find(key(PhotoOffsetKeys)) : QString());
 
         result.position = match.position;
         if (unanswered()) {
@@ -222,7 +219,7 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
         } else if (match.result != MatchResult::Found) {
             ++skipped;
             result.reason = skipReasonFor(match.result);
-        } else if (m_metadata.hasPosition() && !overwrite.goAhead(m_feedback, name)) {
+        } else if (hasPosition(reading.tags) && !overwrite.goAhead(m_feedback, name)) {
             ++skipped;
             result.outcome = GeotagOutcome::Kept;
         } else {
@@ -231,9 +228,13 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
             result.outcome = dryRun ? GeotagOutcome::WouldWrite : GeotagOutcome::Written;
             result.timeUtc = matcher.matchedUtc(match);
             const SerialDate gpsTime = m_matchOptions.writeGpsTime ? result.timeUtc : 0;
-            if (!dryRun && !writePosition(m_metadata, path, result.position, toSidecar, gpsTime)) {
-                result.outcome = GeotagOutcome::Failed;
-                result.problem = m_metadata.writeProblem();
+            if (!dryRun) {
+                const WriteResult written = writePosition(m_metadata, path, result.position,
+                                                          toSidecar, m_forceSidecar, gpsTime);
+                if (!written.written) {
+                    result.outcome = GeotagOutcome::Failed;
+                    result.problem = written.problem;
+                }
             }
         }
         if (unanswered()) {
@@ -262,7 +263,7 @@ int Geotagger::runSpread(const QStringList &files, const Track &track, RunMode m
     Question writeProtected(RunQuestion::WriteProtected, MsgWriteProtected);
     Question overwrite(RunQuestion::OverwriteGps, MsgOverwriteGps);
     const bool photoOffsets = m_matchOptions.usePhotoOffset;
-    const bool forceSidecar = m_metadata.forceSidecar();
+    const bool forceSidecar = m_forceSidecar;
     PhotoMatcher matcher(m_matchOptions, m_timeSettings, m_localZone);
     // The write into a photo itself reads its alternatives first: read ahead with the photo.
     const QString alternatives =
@@ -309,8 +310,8 @@ int Geotagger::runSpread(const QStringList &files, const Track &track, RunMode m
         }
         threads.post(
             [&, photos, requests](MetadataEngine &meta) {
-                registerPhotoReads(meta, photoOffsets);
-                std::vector<PhotoReading> read = meta.readAhead(requests, alternatives);
+                std::vector<PhotoReading> read =
+                    meta.readAhead(requests, photoReadKeys(photoOffsets), alternatives);
                 std::lock_guard lock(threads.mutex);
                 for (qsizetype i = 0; i < photos.size(); ++i)
                     readings[size_t(photos.at(i))] = std::move(read[size_t(i)]);
@@ -474,12 +475,12 @@ int Geotagger::runSpread(const QStringList &files, const Track &track, RunMode m
              alternativesRead = std::move(reading->alternatives)](MetadataEngine &meta) {
                 // The protection is lifted for this write alone.
                 const bool cleared = clear && setWriteProtected(path, false);
-                const int timeoutsBefore = meta.exifToolTimeouts();
-                const bool written = writePosition(meta, path, position, toSidecar, gpsTime,
-                                                   alternativesRead ? &*alternativesRead
-                                                                    : nullptr);
-                const bool unanswered = meta.exifToolTimeouts() != timeoutsBefore;
-                const QString problem = written ? QString() : meta.writeProblem();
+                const WriteResult write =
+                    writePosition(meta, path, position, toSidecar, forceSidecar, gpsTime,
+                                  alternativesRead ? &*alternativesRead : nullptr);
+                const bool written = write.written;
+                const bool unanswered = write.unanswered;
+                const QString problem = write.problem;
                 if (cleared)
                     setWriteProtected(path, true);
                 std::lock_guard lock(threads.mutex);

@@ -37,6 +37,8 @@ public:
 
     // How photos are matched to the track in the runs to come.
     void setMatchOptions(const MatchOptions &options) { m_matchOptions = options; }
+    // Keep the GPS data of RAW and HEIF files in XMP sidecars rather than in the files.
+    void setForceSidecar(bool forceSidecar) { m_forceSidecar = forceSidecar; }
     // How the track's UTC times became camera times: a photo matched by its own UTC offset is
     // brought to camera time the same way. UTC plus the settings' fixed offset until set.
     void setCameraTime(const TimeSettings &settings, const QTimeZone &localZone);
@@ -49,6 +51,7 @@ private:
     EnginePool *m_pool = nullptr;  // none: one photo after the other
     GeotagFeedback &m_feedback;
     MatchOptions m_matchOptions;
+    bool m_forceSidecar = false;
     TimeSettings m_timeSettings {.useLocalTime = false};
     QTimeZone m_localZone = QTimeZone::utc();
 };

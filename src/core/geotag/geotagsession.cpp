@@ -68,7 +68,6 @@ void GeotagSession::startExifTool(std::unique_ptr<ExifToolProcess> process)
     m_processGiven = process && !process->runsInstalledExifTool();
     m_pool.reset();
     m_metadata = std::make_unique<MetadataEngine>(std::move(process));
-    m_metadata->setForceSidecar(m_forceSidecar);
 }
 
 int GeotagSession::defaultJobs()
@@ -110,10 +109,6 @@ void GeotagSession::storeTimeSettings(const TimeSettings &settings)
 void GeotagSession::setForceSidecar(bool forceSidecar)
 {
     m_forceSidecar = forceSidecar;
-    if (m_metadata)
-        m_metadata->setForceSidecar(forceSidecar);
-    if (m_pool)
-        m_pool->setForceSidecar(forceSidecar);
 }
 
 void GeotagSession::storeForceSidecar(bool forceSidecar)
@@ -303,11 +298,11 @@ int GeotagSession::run(GeotagFeedback &feedback, RunMode mode)
         if (!m_metadata->exifToolRunning())
             startExifTool();
         m_pool = std::make_unique<EnginePool>(*m_metadata, m_jobs);
-        m_pool->setForceSidecar(m_forceSidecar);
     }
     Geotagger geotagger = m_pool ? Geotagger(*m_metadata, *m_pool, feedback)
                                  : Geotagger(*m_metadata, feedback);
     geotagger.setMatchOptions(m_matchOptions);
+    geotagger.setForceSidecar(m_forceSidecar);
     geotagger.setCameraTime(m_timeSettings, m_localZone);
     return geotagger.run(m_files, m_track, mode, m_unnamableFiles);
 }

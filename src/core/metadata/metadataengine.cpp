@@ -3,7 +3,6 @@
 #include "exiftool/exiftoolprocess.h"
 #include "metadata/sidecarrule.h"
 #include "metadata/tagoperation.h"
-#include "metadata/tagreadings.h"
 #include "metadata/xmldump.h"
 #include "metadata/taglist.h"
 #include "util/trim.h"
@@ -16,7 +15,7 @@
 
 namespace {
 
-// The dump of a photo's XMP sidecar that readTags lays over the photo's tags.
+// The dump of a photo's XMP sidecar that a read lays over the photo's tags.
 constexpr char SidecarDumpArguments[] = "-X\n-l\n-fast\n--System:all\n--ExifTool:all\n--Adobe:all";
 
 // A batch is written to ExifTool whole before any answer is read: it must fit in the pipe, or
@@ -24,15 +23,40 @@ constexpr char SidecarDumpArguments[] = "-X\n-l\n-fast\n--System:all\n--ExifTool
 constexpr qsizetype MaxBatchBytes = 32 * 1024;
 constexpr qsizetype MaxBatchCommands = 96;
 
-// Lays the sidecar's dump over the photo's tags, as readSidecar does; true when it held any.
-bool applySidecarDump(const QByteArray &dump, const PipeEncoding &encoding, TagList &tags,
-                      bool &hasXmp)
+QString readArguments(const ReadKeys &keys)
 {
-    if (answerLines(dump, encoding).size() <= 1)
-        return false;
-    tags.removeNamesStartingWith(u"XMP-");
-    hasXmp = parseXmlDump(dump, tags);
-    return true;
+    QString tagArgs;
+    for (const QString &key : keys.keys) {
+        if (key.isEmpty())
+            continue;
+        if (!tagArgs.isEmpty())
+            tagArgs += u'\n';
+        tagArgs += tagArgumentLines(key);
+    }
+    QString args = QLatin1String(ReadArguments);
+    args += keys.fast ? QStringLiteral("\n-fast2\n-e") : QStringLiteral("\n-fast");
+    return args + u'\n' + tagArgs;
+}
+
+// The photo's own reply.
+void applyPhotoAnswer(const QByteArray &answer, const PipeEncoding &encoding,
+                      PhotoReading &reading)
+{
+    reading.output = answerLines(answer, encoding);
+    if (reading.tags.appendTextOutput(reading.output))
+        reading.source = MetadataSource::Photo;
+}
+
+// The sidecar wins: its tags, also under their EXIF, GPS and IPTC names, replace the photo's.
+void applySidecarDump(const QByteArray &dump, const PipeEncoding &encoding,
+                      PhotoReading &reading)
+{
+    reading.output = answerLines(dump, encoding);
+    if (reading.output.size() <= 1)
+        return;
+    reading.tags.removeNamesStartingWith(u"XMP-");
+    reading.hasXmp = parseXmlDump(dump, reading.tags);
+    reading.source = MetadataSource::Sidecar;
 }
 
 // Splits the answer of one read naming many files into each file's, by the "======== name"
@@ -107,80 +131,9 @@ void MetadataEngine::stopExifTool()
     m_process->stop();
 }
 
-void MetadataEngine::initGetTags()
-{
-    m_tagArgs.clear();
-    m_fast = true;
-}
-
-void MetadataEngine::registerGetTag(const QString &keys, bool fast)
-{
-    if (keys.isEmpty())
-        return;
-    if (!m_tagArgs.isEmpty())
-        m_tagArgs += u'\n';
-    m_tagArgs += tagArgumentLines(keys);
-    if (!fast)
-        m_fast = false;
-}
-
-QString MetadataEngine::readArguments() const
-{
-    QString args = QLatin1String(ReadArguments);
-    args += m_fast ? QStringLiteral("\n-fast2\n-e") : QStringLiteral("\n-fast");
-    return args + u'\n' + m_tagArgs;
-}
-
-bool MetadataEngine::readTags(const QString &filename)
-{
-    m_args = readArguments();
-    m_fileName = filename;
-    runCommand();
-    parseTextOutput(m_output);
-    readSidecar(m_fileName);
-    return !m_tags.isEmpty();
-}
-
-QString MetadataEngine::tag(const QString &keys) const
-{
-    return m_tags.find(keys);
-}
-
-SerialDate MetadataEngine::dateTaken() const
-{
-    return ::dateTaken(m_tags);
-}
-
-QString MetadataEngine::gpsLatitude() const
-{
-    return gpsLatitudeText(m_tags);
-}
-
-QString MetadataEngine::gpsLongitude() const
-{
-    return gpsLongitudeText(m_tags);
-}
-
-bool MetadataEngine::hasPosition() const
-{
-    return ::hasPosition(m_tags);
-}
-
-bool MetadataEngine::hasGpsTags() const
-{
-    return ::hasGpsTags(m_tags);
-}
-
 bool MetadataEngine::exifToolRunning() const
 {
     return m_process->isRunning();
-}
-
-void MetadataEngine::clearResult()
-{
-    m_output.clear();
-    m_tags.clear();
-    m_hasXmp = false;
 }
 
 QByteArray MetadataEngine::runExifTool(const QString &filename, const QByteArray &args)
@@ -193,11 +146,10 @@ QByteArray MetadataEngine::runExifTool(const QString &filename, const QByteArray
     return answer;
 }
 
-void MetadataEngine::runCommand()
+QStringList MetadataEngine::runCommand(const QString &filename, const QString &args)
 {
-    clearResult();
     const PipeEncoding &encoding = m_process->encoding();
-    m_output = answerLines(runExifTool(m_fileName, encoding.encode(m_args)), encoding);
+    return answerLines(runExifTool(filename, encoding.encode(args)), encoding);
 }
 
 QString MetadataEngine::tempFolder()
@@ -207,36 +159,39 @@ QString MetadataEngine::tempFolder()
     return m_tempFolder->path() + u'/';
 }
 
-// The sidecar wins: its tags, also under their EXIF, GPS and IPTC names, replace the photo's.
-void MetadataEngine::readSidecar(const QString &filename)
+PhotoReading MetadataEngine::read(const QString &file, const ReadKeys &keys)
 {
-    const QString sidecar = existingSidecar(filename);
-    if (sidecar.isEmpty())
-        return;
-    const QByteArray dump = runExifTool(sidecar, QByteArray(SidecarDumpArguments));
-    m_output = answerLines(dump, m_process->encoding());
-    if (applySidecarDump(dump, m_process->encoding(), m_tags, m_hasXmp))
-        m_source = MetadataSource::Sidecar;
+    const int timeoutsBefore = m_timeouts;
+    const PipeEncoding &encoding = m_process->encoding();
+    PhotoReading reading;
+    applyPhotoAnswer(runExifTool(file, encoding.encode(readArguments(keys))), encoding, reading);
+    reading.sidecar = existingSidecar(file);
+    if (!reading.sidecar.isEmpty())
+        applySidecarDump(runExifTool(reading.sidecar, QByteArray(SidecarDumpArguments)),
+                         encoding, reading);
+    reading.unanswered = m_timeouts != timeoutsBefore;
+    return reading;
 }
 
 std::vector<PhotoReading> MetadataEngine::readAhead(const QList<ReadRequest> &requests,
+                                                    const ReadKeys &keys,
                                                     const QString &alternativesArguments)
 {
     std::vector<PhotoReading> readings(size_t(requests.size()));
     for (qsizetype i = 0; i < requests.size();)
-        i = readBatch(requests, i, alternativesArguments, readings);
+        i = readBatch(requests, i, keys, alternativesArguments, readings);
     return readings;
 }
 
 qsizetype MetadataEngine::readBatch(const QList<ReadRequest> &requests, qsizetype first,
-                                    const QString &alternativesArguments,
+                                    const ReadKeys &keys, const QString &alternativesArguments,
                                     std::vector<PhotoReading> &readings)
 {
     const PipeEncoding &encoding = m_process->encoding();
     const auto batchable = [&encoding](const QString &file) {
         return encoding.holds(file) && !fileNameForPipe(file, encoding).isEmpty();
     };
-    const QByteArray readArgs = encoding.encode(readArguments());
+    const QByteArray readArgs = encoding.encode(readArguments(keys));
     const QByteArray alternativesArgs = encoding.encode(alternativesArguments);
     // Each command's photo, and which of its three reads it is.
     enum class Part { Photo, Sidecar, Alternatives };
@@ -253,7 +208,9 @@ qsizetype MetadataEngine::readBatch(const QList<ReadRequest> &requests, qsizetyp
         if (!batchable(request.file) || (!sidecar.isEmpty() && !batchable(sidecar))) {
             if (end > first)
                 break;  // read alone after the batch, in order
-            readAlone(request.file, readings[size_t(end)]);
+            // A write into such a file goes to a copy under a plain name, so its alternatives
+            // are not read ahead: nothing read of the file itself would stand in for the copy's.
+            readings[size_t(end)] = read(request.file, keys);
             return end + 1;
         }
         QList<std::pair<QByteArray, Part>> own = {
@@ -276,6 +233,7 @@ qsizetype MetadataEngine::readBatch(const QList<ReadRequest> &requests, qsizetyp
             commands.append(command.first);
             parts.append({end, command.second});
         }
+        readings[size_t(end)].sidecar = sidecar;
         if (alternatives)
             readings[size_t(end)].alternatives = AlternativesReading {alternativesArguments, {}};
     }
@@ -295,13 +253,12 @@ qsizetype MetadataEngine::readBatch(const QList<ReadRequest> &requests, qsizetyp
     }
     const auto apply = [&](qsizetype c, const QByteArray &answer) {
         PhotoReading &reading = readings[size_t(parts.at(c).first)];
-        bool hasXmp = false;
         switch (parts.at(c).second) {
         case Part::Photo:
-            reading.tags.appendTextOutput(answerLines(answer, encoding));
+            applyPhotoAnswer(answer, encoding, reading);
             break;
         case Part::Sidecar:
-            applySidecarDump(answer, encoding, reading.tags, hasXmp);
+            applySidecarDump(answer, encoding, reading);
             break;
         case Part::Alternatives:
             reading.alternatives->tags.appendTextOutput(answerLines(answer, encoding));
@@ -376,18 +333,4 @@ qsizetype MetadataEngine::readBatch(const QList<ReadRequest> &requests, qsizetyp
         left = rest;
     }
     return end;
-}
-
-void MetadataEngine::readAlone(const QString &file, PhotoReading &reading)
-{
-    const int timeoutsBefore = m_timeouts;
-    readTags(file);
-    reading.tags = m_tags;
-    reading.unanswered = m_timeouts != timeoutsBefore;
-}
-
-void MetadataEngine::parseTextOutput(const QStringList &lines)
-{
-    if (!m_tags.appendTextOutput(lines))
-        m_source = MetadataSource::None;
 }

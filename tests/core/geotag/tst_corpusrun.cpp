@@ -332,8 +332,9 @@ private slots:
         view.otherwise = Answer::Yes;
         {
             MetadataEngine meta;
-            meta.setForceSidecar(force);
-            Geotagger(meta, view).run(files, m_track);
+            Geotagger geotagger(meta, view);
+            geotagger.setForceSidecar(force);
+            geotagger.run(files, m_track);
         }
         const Snapshot after = takeSnapshot(folder);
 

@@ -105,8 +105,9 @@ class TestGeotagRun : public QObject {
             bool forceSidecar = false)
     {
         MetadataEngine meta(std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)));
-        meta.setForceSidecar(forceSidecar);
-        return Geotagger(meta, feedback).run(files, track(), mode);
+        Geotagger geotagger(meta, feedback);
+        geotagger.setForceSidecar(forceSidecar);
+        return geotagger.run(files, track(), mode);
     }
 
 private slots:

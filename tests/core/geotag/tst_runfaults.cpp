@@ -452,12 +452,14 @@ public:
     View() { otherwise = Answer::Yes; }
 };
 
-int run(const QStringList &files, MetadataEngine &meta, View &view)
+int run(const QStringList &files, MetadataEngine &meta, View &view, bool forceSidecar = false)
 {
     Watchdog watchdog(60);
     QElapsedTimer timer;
     timer.start();
-    const int skipped = Geotagger(meta, view).run(files, twoPointTrack());
+    Geotagger geotagger(meta, view);
+    geotagger.setForceSidecar(forceSidecar);
+    const int skipped = geotagger.run(files, twoPointTrack());
     qInfo("run over %lld files: %lld ms", qint64(files.size()), timer.elapsed());
     return skipped;
 }
@@ -1195,9 +1197,8 @@ private slots:
         int skipped = -1;
         {
             MetadataEngine meta;
-            meta.setForceSidecar(true);
             View view;
-            skipped = run(files, meta, view);
+            skipped = run(files, meta, view, true);
             QVERIFY(view.asked.isEmpty());
         }
         QCOMPARE(skipped, 2);

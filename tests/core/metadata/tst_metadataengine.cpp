@@ -22,6 +22,14 @@ bool writeFile(const QString &path, const QByteArray &content)
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
+ReadKeys photoKeys()
+{
+    ReadKeys keys;
+    for (const char *photoKeys : PhotoReadKeys)
+        keys.keys.append(QString::fromLatin1(photoKeys));
+    return keys;
+}
+
 SerialDate date(int year, int month, int day, int hour, int minute, int second)
 {
     SerialDate date = 0, time = 0;
@@ -31,6 +39,8 @@ SerialDate date(int year, int month, int day, int hour, int minute, int second)
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(MetadataSource)
 
 class TestMeta : public QObject {
     Q_OBJECT
@@ -51,47 +61,54 @@ private slots:
         QTest::addColumn<QString>("latitude");
         QTest::addColumn<QString>("longitude");
         QTest::addColumn<bool>("hasGps");
+        QTest::addColumn<MetadataSource>("source");
 
         QTest::newRow("EXIF date and GPS, south and east")
             << QByteArray("ExifIFD\tDateTimeOriginal\t2019:07:14 10:22:05\n"
                           "GPS\tGPSLatitude\t48.5\nGPS\tGPSLatitudeRef\tS\n"
                           "GPS\tGPSLongitude\t11.25\nGPS\tGPSLongitudeRef\tE\n")
             << true << date(2019, 7, 14, 10, 22, 5) << QStringLiteral("48° 30' 0.000\" S")
-            << QStringLiteral("11° 15' 0.000\" E") << true;
+            << QStringLiteral("11° 15' 0.000\" E") << true << MetadataSource::Photo;
         QTest::newRow("references are upper case")
             << QByteArray("GPS\tGPSLatitude\t48.5\nGPS\tGPSLatitudeRef\ts\n"
                           "GPS\tGPSLongitude\t11.25\nGPS\tGPSLongitudeRef\tw\n")
             << true << SerialDate(0) << QStringLiteral("48° 30' 0.000\" N")
-            << QStringLiteral("11° 15' 0.000\" E") << true;
+            << QStringLiteral("11° 15' 0.000\" E") << true << MetadataSource::Photo;
         QTest::newRow("west") << QByteArray("GPS\tGPSLongitude\t11.25\nGPS\tGPSLongitudeRef\tW\n")
                               << true << SerialDate(0) << QString()
-                              << QStringLiteral("11° 15' 0.000\" W") << false;
+                              << QStringLiteral("11° 15' 0.000\" W") << false
+                              << MetadataSource::Photo;
         QTest::newRow("empty EXIF date, digitized beats modified")
             << QByteArray("ExifIFD\tDateTimeOriginal\t\nIFD0\tModifyDate\t2020:01:02 03:04:05\n"
                           "XMP-exif\tDateTimeDigitized\t2021:02:03 04:05:06\n")
-            << true << date(2021, 2, 3, 4, 5, 6) << QString() << QString() << false;
+            << true << date(2021, 2, 3, 4, 5, 6) << QString() << QString() << false
+            << MetadataSource::Photo;
         QTest::newRow("XMP-tiff date last")
             << QByteArray("XMP-tiff\tDateTime\t2018:03:04 05:06:07\n") << true
-            << date(2018, 3, 4, 5, 6, 7) << QString() << QString() << false;
+            << date(2018, 3, 4, 5, 6, 7) << QString() << QString() << false
+            << MetadataSource::Photo;
         QTest::newRow("GPS not a number, XMP signed")
             << QByteArray("GPS\tGPSLatitude\tabc\nXMP-exif\tGPSLatitude\t-33.25\n"
                           "XMP-exif\tGPSLongitude\t12.5W\n")
             << true << SerialDate(0) << QStringLiteral("33° 15' 0.000\" S")
-            << QStringLiteral("12° 30' 0.000\" W") << false;
+            << QStringLiteral("12° 30' 0.000\" W") << false << MetadataSource::Photo;
         QTest::newRow("XMP longitude east letter")
             << QByteArray("XMP-exif\tGPSLongitude\t12.5E\n") << true << SerialDate(0) << QString()
-            << QStringLiteral("12° 30' 0.000\" E") << false;
+            << QStringLiteral("12° 30' 0.000\" E") << false << MetadataSource::Photo;
         QTest::newRow("XMP longitude lower-case letter")
             << QByteArray("XMP-exif\tGPSLongitude\t12.5w\n") << true << SerialDate(0) << QString()
-            << QString() << false;
+            << QString() << false << MetadataSource::Photo;
         QTest::newRow("XMP latitude takes no letter")
             << QByteArray("XMP-exif\tGPSLatitude\t48.5N\n") << true << SerialDate(0) << QString()
-            << QString() << false;
+            << QString() << false << MetadataSource::Photo;
         QTest::newRow("unreadable date")
             << QByteArray("ExifIFD\tDateTimeOriginal\tunknown\n") << true << SerialDate(0)
-            << QString() << QString() << false;
+            << QString() << QString() << false << MetadataSource::Photo;
         QTest::newRow("no tags") << QByteArray() << false << SerialDate(0) << QString() << QString()
-                                 << false;
+                                 << false << MetadataSource::None;
+        QTest::newRow("only tags of other groups")
+            << QByteArray("File\tFileSize\t10 kB\n") << true << SerialDate(0) << QString()
+            << QString() << false << MetadataSource::None;
     }
 
     void readings()
@@ -102,6 +119,7 @@ private slots:
         QFETCH(QString, latitude);
         QFETCH(QString, longitude);
         QFETCH(bool, hasGps);
+        QFETCH(MetadataSource, source);
         QTemporaryDir dir;
         const QString replyFile = dir.filePath(QStringLiteral("reply.txt"));
         QFile file(replyFile);
@@ -110,16 +128,16 @@ private slots:
         file.close();
 
         MetadataEngine meta(fakeBridge());
-        meta.initGetTags();
-        for (const char *keys : PhotoReadKeys)
-            meta.registerGetTag(QString::fromLatin1(keys), true);
-        QCOMPARE(meta.readTags(replyFile), found);
-        QCOMPARE(meta.fileName(), replyFile);
-        QCOMPARE(dateTimeToMilliseconds(meta.dateTaken()), dateTimeToMilliseconds(date));
-        QCOMPARE(meta.gpsLatitude(), latitude);
-        QCOMPARE(meta.gpsLongitude(), longitude);
-        QCOMPARE(meta.hasGpsTags(), hasGps);
-        QCOMPARE(meta.source(), MetadataSource::None);
+        const PhotoReading reading = meta.read(replyFile, photoKeys());
+        QCOMPARE(!reading.tags.isEmpty(), found);
+        QCOMPARE(reading.output, answerLines(reply));
+        QCOMPARE(dateTimeToMilliseconds(dateTaken(reading.tags)), dateTimeToMilliseconds(date));
+        QCOMPARE(gpsLatitudeText(reading.tags), latitude);
+        QCOMPARE(gpsLongitudeText(reading.tags), longitude);
+        QCOMPARE(hasGpsTags(reading.tags), hasGps);
+        QCOMPARE(reading.source, source);
+        QVERIFY(reading.sidecar.isEmpty());
+        QVERIFY(!reading.unanswered);
     }
 
     void nextReadReplacesTheTags()
@@ -132,12 +150,34 @@ private slots:
         file.close();
 
         MetadataEngine meta(fakeBridge());
-        meta.initGetTags();
-        meta.registerGetTag(QString::fromLatin1(DateTakenKeys), true);
-        QVERIFY(meta.readTags(withDate));
-        QVERIFY(meta.dateTaken() != 0);
-        QVERIFY(!meta.readTags(dir.filePath(QStringLiteral("missing.txt"))));
-        QCOMPARE(meta.dateTaken(), SerialDate(0));
+        const ReadKeys keys = {{QString::fromLatin1(DateTakenKeys)}};
+        const PhotoReading first = meta.read(withDate, keys);
+        QVERIFY(!first.tags.isEmpty());
+        QVERIFY(dateTaken(first.tags) != 0);
+        const PhotoReading second = meta.read(dir.filePath(QStringLiteral("missing.txt")), keys);
+        QVERIFY(second.tags.isEmpty());
+        QCOMPARE(dateTaken(second.tags), SerialDate(0));
+    }
+
+    // Each read is its own: a sidecar found for one photo says nothing of the next.
+    void sourceIsEachReadsOwn()
+    {
+        QTemporaryDir dir;
+        const QString withSidecar = dir.filePath(QStringLiteral("a.txt"));
+        QVERIFY(writeFile(withSidecar, "ExifIFD\tDateTimeOriginal\t2019:07:14 10:22:05\n"));
+        const QString sidecar = dir.filePath(QStringLiteral("a.xmp"));
+        QVERIFY(writeFile(sidecar, "<?xml version='1.0'?>\n<rdf:RDF>\n</rdf:RDF>\n"));
+        const QString without = dir.filePath(QStringLiteral("b.txt"));
+        QVERIFY(writeFile(without, "ExifIFD\tDateTimeOriginal\t2019:07:14 10:22:05\n"));
+
+        MetadataEngine meta(fakeBridge());
+        const PhotoReading first = meta.read(withSidecar, photoKeys());
+        QCOMPARE(first.source, MetadataSource::Sidecar);
+        QCOMPARE(first.sidecar, sidecar);
+        const PhotoReading second = meta.read(without, photoKeys());
+        QCOMPARE(second.source, MetadataSource::Photo);
+        QVERIFY(second.sidecar.isEmpty());
+        QVERIFY(!second.hasXmp);
     }
 
     void hangBlamesOnlyThatPhoto_data()
@@ -175,10 +215,7 @@ private slots:
 
         qputenv("WAYFIX_FAKE_LOG", QFile::encodeName(log));
         MetadataEngine meta(std::make_unique<ExifToolProcess>(400, QStringLiteral(FAKE_EXIFTOOL)));
-        meta.initGetTags();
-        for (const char *keys : PhotoReadKeys)
-            meta.registerGetTag(QString::fromLatin1(keys), true);
-        const std::vector<PhotoReading> readings = meta.readAhead(requests);
+        const std::vector<PhotoReading> readings = meta.readAhead(requests, photoKeys());
         qunsetenv("WAYFIX_FAKE_LOG");
 
         QCOMPARE(readings.size(), size_t(photos));
@@ -216,11 +253,11 @@ private slots:
         MetadataEngine meta(fakeBridge(QStringLiteral("/nonexistent/exiftool")));
         QVERIFY(meta.version().isEmpty());
         QVERIFY(!meta.exifToolRunning());
-        meta.initGetTags();
-        meta.registerGetTag(QString::fromLatin1(DateTakenKeys), true);
-        QVERIFY(!meta.readTags(QStringLiteral("/photo.jpg")));
-        QVERIFY(meta.output().isEmpty());
-        QCOMPARE(meta.dateTaken(), SerialDate(0));
+        const PhotoReading reading =
+            meta.read(QStringLiteral("/photo.jpg"), {{QString::fromLatin1(DateTakenKeys)}});
+        QVERIFY(reading.tags.isEmpty());
+        QVERIFY(reading.output.isEmpty());
+        QCOMPARE(dateTaken(reading.tags), SerialDate(0));
     }
 };
 
