@@ -11,11 +11,8 @@
 
 // The one ExifTool process, kept running in stay-open mode, and its command protocol: a block
 // of argument lines closed by "-execute", answered by output that ends with "{ready}".
-// Not a thread: every call blocks the caller until its step is done.
-//
-// Calling order: run, or execute and then poll or pollAnswer until it returns true, then read
-// output() or the stream. While ExifTool is not running every poll returns true at once with an
-// empty answer, so no caller ever waits for nothing.
+// Not a thread: every call blocks the caller until its step is done. While ExifTool is not
+// running every answer is empty at once, so no caller ever waits for nothing.
 class ExifToolProcess {
 public:
     static constexpr int DefaultTimeLimit = 5000;  // milliseconds per answer
@@ -27,20 +24,13 @@ public:
     ExifToolProcess(const ExifToolProcess &) = delete;
     ExifToolProcess &operator=(const ExifToolProcess &) = delete;
 
-    // Args holds argument lines joined by "\n", already in the pipe's encoding; the file name,
-    // when given, becomes the last line. False when nothing was written: ExifTool is not
-    // running, the answer of an earlier command that ran out of time has not ended yet, or the
-    // file name cannot be handed over safely.
-    bool execute(const QString &filename, const QByteArray &args);
-    // One poll: appends newly arrived answer bytes to the stream. True when the answer is
-    // complete (the marker is then cut off) or the time limit has passed (the stream keeps
-    // what arrived). Blocks for at most the time left when nothing has arrived.
-    bool pollAnswer(QByteArray &stream);
-    // A poll into the process's own stream; on true, output() holds the answer's lines.
-    bool poll();
     bool isRunning();
-    // Executes the command and waits for its whole answer: the bytes before the marker, or what
-    // arrived within the time limit; empty when the command could not be written.
+    // Args holds argument lines joined by "\n", already in the pipe's encoding; the file name,
+    // when given, becomes the last line. Waits for the whole answer: the bytes before the
+    // marker, or what arrived within the time limit (timedOut() then says so). Empty when the
+    // command could not be written: ExifTool is not running, the answer of an earlier command
+    // that ran out of time has not ended within the time limit, or the file name cannot be
+    // handed over safely.
     QByteArray run(const QString &filename, const QByteArray &args);
 
     // Runs the commands (argument lines in the pipe's encoding, the file's line last) written
@@ -68,13 +58,15 @@ public:
     // Runs the installed ExifTool, as more processes of the same kind would.
     bool runsInstalledExifTool() const { return m_installed; }
 
-    bool isReady() const { return m_ready; }
-    bool isBusy() const { return m_busy; }
-    const QStringList &output() const { return m_output; }
-    const QString &fileName() const { return m_fileName; }
-
 private:
     enum class Poll { Nothing, Arrived, Closed };
+
+    // Writes the command; false when nothing was written (see run).
+    bool execute(const QString &filename, const QByteArray &args);
+    // One poll: appends newly arrived answer bytes to the stream. True when the answer is
+    // complete (the marker is then cut off) or the time limit has passed (the stream keeps
+    // what arrived). Blocks for at most the time left when nothing has arrived.
+    bool pollAnswer(QByteArray &stream);
 
     void start();
     bool waitForPipe();
@@ -92,15 +84,12 @@ private:
     bool m_lateAnswerEnded = false;
     // The last bytes of an answer that ran out of time, to find its marker across reads.
     QByteArray m_lateTail;
-    QStringList m_output;
-    QByteArray m_stream;
     QByteArray m_cutAnswer;
     QElapsedTimer m_timeOut;
     const int m_timeLimit;
     const PipeEncoding m_encoding;
     const QString m_program;
     const bool m_installed;
-    QString m_fileName;
     // The number of the last numbered command, so no marker is taken for another's.
     quint64 m_batchNumber = 0;
     ChildProcess m_child;

@@ -180,6 +180,45 @@ private slots:
         QVERIFY(!second.hasXmp);
     }
 
+    // A batch goes to ExifTool as one command naming all its photos; the answer is split by
+    // file, and a missing file reads as empty, as when read alone.
+    void readAheadSplitsTheManyFileAnswer()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir logDir;
+        const QString log = logDir.filePath(QStringLiteral("commands.log"));
+        const QStringList files = {dir.filePath(QStringLiteral("a.jpg")),
+                                   dir.filePath(QStringLiteral("gone.jpg")),
+                                   dir.filePath(QStringLiteral("c.jpg"))};
+        QVERIFY(writeFile(files[0], "ExifIFD\tDateTimeOriginal\t2019:07:14 10:22:01\n"));
+        QVERIFY(writeFile(files[2], "GPS\tGPSLatitude\t3.5\nGPS\tGPSLatitudeRef\tS\n"));
+        QList<ReadRequest> requests;
+        for (const QString &file : files)
+            requests.append({file, false});
+
+        qputenv("WAYFIX_FAKE_LOG", QFile::encodeName(log));
+        MetadataEngine meta(fakeBridge());
+        const std::vector<PhotoReading> readings = meta.readAhead(requests, photoKeys());
+        qunsetenv("WAYFIX_FAKE_LOG");
+
+        QCOMPARE(readings.size(), size_t(3));
+        QCOMPARE(readings[0].tags.entries(),
+                 QStringList {QStringLiteral("ExifIFD:DateTimeOriginal=2019:07:14 10:22:01")});
+        QCOMPARE(readings[0].source, MetadataSource::Photo);
+        QVERIFY(readings[1].tags.isEmpty());
+        QCOMPARE(readings[1].source, MetadataSource::None);
+        QCOMPARE(readings[2].tags.entries(),
+                 QStringList({QStringLiteral("GPS:GPSLatitude=3.5"),
+                              QStringLiteral("GPS:GPSLatitudeRef=S")}));
+        for (const PhotoReading &reading : readings)
+            QVERIFY(!reading.unanswered);
+        QCOMPARE(meta.exifToolTimeouts(), 0);
+        // The version, then one read naming the three files: nothing was read again.
+        const QList<QStringList> blocks = loggedBlocks(log);
+        QCOMPARE(blocks.size(), 2);
+        QCOMPARE(blocks.at(1).mid(blocks.at(1).size() - 3), files);
+    }
+
     void hangBlamesOnlyThatPhoto_data()
     {
         QTest::addColumn<int>("photos");
