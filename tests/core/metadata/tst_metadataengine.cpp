@@ -5,6 +5,7 @@
 #include "metadata/metadataengine.h"
 #include "metadata/tagkeys.h"
 #include "metadata/tagreadings.h"
+#include "util/messages.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -285,6 +286,49 @@ private slots:
                 named += block.count(requests.at(k).file);
             QCOMPARE(named, k < hangs.constFirst() ? 1 : 2);
         }
+    }
+
+    // What a write reports comes from ExifTool's summary; the fake answers the write with the
+    // file's content.
+    void writeResults_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<bool>("unanswered");
+        QTest::newRow("updated") << QByteArray("    1 image files updated\n") << true << QString()
+                                 << false;
+        QTest::newRow("made by the write") << QByteArray("    1 image files created\n") << true
+                                           << QString() << false;
+        QTest::newRow("unchanged") << QByteArray("    0 image files updated\n"
+                                                 "    1 image files unchanged\n")
+                                   << false << message(ProblemUnchanged) << false;
+        QTest::newRow("none updated") << QByteArray("    0 image files updated\n") << false
+                                      << message(ProblemNotWritten) << false;
+        QTest::newRow("no answer in time")
+            << QByteArray("fake:hang\n") << false << message(ProblemNotWritten) << true;
+    }
+
+    void writeResults()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, written);
+        QFETCH(QString, problem);
+        QFETCH(bool, unanswered);
+        QTemporaryDir dir;
+        const QString photo = dir.filePath(QStringLiteral("a.jpg"));
+        QVERIFY(writeFile(photo, reply));
+
+        MetadataEngine meta(std::make_unique<ExifToolProcess>(400, QStringLiteral(FAKE_EXIFTOOL)));
+        const WriteResult result = meta.write(
+            photo, {{QStringLiteral("GPS:GPSLatitude#"), QStringLiteral("1.5")}}, false);
+        QCOMPARE(result.written, written);
+        QCOMPARE(result.problem, problem);
+        QCOMPARE(result.unanswered, unanswered);
+        QCOMPARE(result.target, photo);
+        QCOMPARE(result.output, unanswered ? QStringList() : answerLines(reply));
+        QCOMPARE(meta.exifToolTimeouts(), unanswered ? 1 : 0);
+        QVERIFY(meta.exifToolRunning());
     }
 
     void withoutExifToolEveryReadIsEmpty()
