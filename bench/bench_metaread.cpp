@@ -8,6 +8,7 @@
 
 #include "metadata/metadataengine.h"
 #include "metadata/tagkeys.h"
+#include "metadata/tagreadings.h"
 #include "time/serialdate.h"
 
 #include <QColor>
@@ -121,15 +122,15 @@ std::optional<OurRun> readWithMeta(const QStringList &paths, SerialDate expected
 
     QString firstLatitude, firstLongitude;
     const double cpuStart = ownCpuSeconds();
+    ReadKeys keys;
+    for (const char *photoKeys : PhotoReadKeys)
+        keys.keys.append(QString::fromLatin1(photoKeys));
     const auto readStart = std::chrono::steady_clock::now();
     for (const QString &path : paths) {
-        meta.initGetTags();
-        for (const char *keys : PhotoReadKeys)
-            meta.registerGetTag(QString::fromLatin1(keys), true);
-        meta.readTags(path);
-        const SerialDate date = meta.dateTaken();
-        const QString latitude = meta.gpsLatitude();
-        const QString longitude = meta.gpsLongitude();
+        const PhotoReading reading = meta.read(path, keys);
+        const SerialDate date = dateTaken(reading.tags);
+        const QString latitude = gpsLatitudeText(reading.tags);
+        const QString longitude = gpsLongitudeText(reading.tags);
         // The copies are alike, so each must give what the first gave.
         if (firstLatitude.isEmpty()) {
             firstLatitude = latitude;
@@ -142,7 +143,7 @@ std::optional<OurRun> readWithMeta(const QStringList &paths, SerialDate expected
                          "ExifTool answered:\n%s\n",
                          qPrintable(path), qPrintable(dateTimeToDisplayText(date)),
                          qPrintable(latitude), qPrintable(longitude),
-                         qPrintable(meta.output().join(u'\n')));
+                         qPrintable(reading.output.join(u'\n')));
             return std::nullopt;
         }
     }

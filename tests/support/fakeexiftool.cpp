@@ -16,16 +16,23 @@
 //                  beginning with "fake:hang" leaves it silent for good, one beginning with
 //                  "fake:die" ends it; one beginning with a line "fake:slow=MS" is answered
 //                  with the rest of its content after MS milliseconds
+// A block naming more than one path (lines beginning with "/") is answered as ExifTool answers
+// a read of many files: for each existing one a line "======== <path as given>" and its content,
+// then "    N image files read" and, when some do not exist, "    M files could not be read".
+// A "fake:hang" or "fake:die" file there stops it after the earlier files' output and its own
+// header line have been written, as ExifTool writes each header before reading the file.
 // "-stay_open" and "false" end it. With WAYFIX_FAKE_LOG set, every block is appended to that
 // file, its lines followed by its "-execute" line.
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -57,10 +64,35 @@ bool startsWith(const std::string &line, const std::string &prefix)
     return line.compare(0, prefix.size(), prefix) == 0;
 }
 
+bool isPath(const std::string &line)
+{
+    return !line.empty() && line[0] == '/';
+}
+
+bool isRegularFile(const std::string &path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// ExifTool's summary line: the count right-aligned in five columns.
+std::string summaryLine(int count, const char *text)
+{
+    char number[16];
+    std::snprintf(number, sizeof number, "%5d", count);
+    return std::string(number) + " " + text + "\n";
+}
+
 void run(const std::vector<std::string> &block, const std::string &number)
 {
     const std::string marker = "{ready" + number + "}\n";
     std::string answer;
+    int paths = 0;
+    for (const std::string &line : block)
+        paths += isPath(line) ? 1 : 0;
+    const bool manyFiles = paths > 1;
+    int filesRead = 0;
+    int filesMissing = 0;
     for (const std::string &line : block) {
         if (line == "-ver") {
             answer += "  99.01 \n";
@@ -96,10 +128,24 @@ void run(const std::vector<std::string> &block, const std::string &number)
             answer += "ok\n";
         } else if (line == "fake:die") {
             std::exit(0);
-        } else if (!line.empty() && line[0] == '/') {
+        } else if (isPath(line)) {
+            if (manyFiles) {
+                if (!isRegularFile(line)) {
+                    ++filesMissing;
+                    continue;
+                }
+                ++filesRead;
+                answer += "======== " + line + "\n";
+            }
             std::ifstream file(line, std::ios::binary);
             std::ostringstream content;
             content << file.rdbuf();
+            const bool stops =
+                startsWith(content.str(), "fake:hang") || startsWith(content.str(), "fake:die");
+            if (manyFiles && stops) {
+                write(1, answer);
+                answer.clear();
+            }
             if (startsWith(content.str(), "fake:hang"))
                 for (;;)
                     pause(1000);
@@ -113,6 +159,11 @@ void run(const std::vector<std::string> &block, const std::string &number)
             }
             answer += text;
         }
+    }
+    if (manyFiles) {
+        answer += summaryLine(filesRead, "image files read");
+        if (filesMissing > 0)
+            answer += summaryLine(filesMissing, "files could not be read");
     }
     write(1, answer + marker);
 }

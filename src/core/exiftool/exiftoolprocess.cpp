@@ -122,19 +122,14 @@ bool ExifToolProcess::execute(const QString &filename, const QByteArray &args)
     // A command that is not written has an empty answer, never the one before.
     m_answerPending = false;
     m_timedOut = false;
-    m_stream.clear();
-    m_output.clear();
     if (!isRunning())
         return false;
     const QByteArray fileLine = fileNameForPipe(filename, m_encoding);
     if (!filename.isEmpty() && fileLine.isEmpty())
         return false;
-    if (m_busy && !waitForPipe()) {
-        m_fileName.clear();
+    if (m_busy && !waitForPipe())
         return false;
-    }
     m_busy = true;
-    m_fileName = filename;
 
     QByteArray command = args;
     if (!filename.isEmpty())
@@ -163,9 +158,7 @@ QList<QByteArray> ExifToolProcess::runBatch(const QList<QByteArray> &commands)
 {
     m_answerPending = false;
     m_timedOut = false;
-    m_stream.clear();
-    m_output.clear();
-    m_fileName.clear();
+    m_cutAnswer.clear();
     QList<QByteArray> answers;
     if (commands.isEmpty() || !isRunning() || (m_busy && !waitForPipe()))
         return answers;
@@ -214,6 +207,7 @@ QList<QByteArray> ExifToolProcess::runBatch(const QList<QByteArray> &commands)
         if (poll == Poll::Arrived)
             continue;
         if (poll == Poll::Closed) {
+            m_cutAnswer = stream;
             closePipes();
             return answers;
         }
@@ -223,6 +217,7 @@ QList<QByteArray> ExifToolProcess::runBatch(const QList<QByteArray> &commands)
         }
         // Out of time: what is still owed is ExifTool's to finish, and it is restarted.
         m_timedOut = true;
+        m_cutAnswer = stream;
         return answers;
     }
     m_busy = false;
@@ -249,7 +244,6 @@ bool ExifToolProcess::pollAnswer(QByteArray &stream)
         }
         if (poll == Poll::Closed) {
             // ExifTool closed its output without finishing the answer: it is ending.
-            m_fileName.clear();
             closePipes();
             m_answerPending = false;
             stream.clear();
@@ -280,9 +274,7 @@ bool ExifToolProcess::restart()
     m_timedOut = false;
     m_lateAnswerEnded = false;
     m_lateTail.clear();
-    m_stream.clear();
-    m_output.clear();
-    m_fileName.clear();
+    m_cutAnswer.clear();
     start();
     return m_ready;
 }
@@ -295,21 +287,12 @@ void ExifToolProcess::stop()
     m_answerPending = false;
 }
 
-bool ExifToolProcess::poll()
-{
-    const bool complete = pollAnswer(m_stream);
-    if (complete)
-        m_output = answerLines(m_stream, m_encoding);
-    return complete;
-}
-
 bool ExifToolProcess::isRunning()
 {
     if (!m_ready)
         return false;
     if (m_child.isRunning())
         return true;
-    m_fileName.clear();
     closePipes();
     return false;
 }
@@ -326,7 +309,6 @@ bool ExifToolProcess::waitForPipe()
         QByteArray late;
         const Poll poll = readOutput(late);
         if (poll == Poll::Closed) {
-            m_fileName.clear();
             closePipes();
             return false;
         }

@@ -13,11 +13,8 @@
 
 // The one ExifTool process, kept running in stay-open mode, and its command protocol: a block
 // of argument lines closed by "-execute", answered by output that ends with "{ready}".
-// Not a thread: every call blocks the caller until its step is done.
-//
-// Calling order: run, or execute and then poll or pollAnswer until it returns true, then read
-// output() or the stream. While ExifTool is not running every poll returns true at once with an
-// empty answer, so no caller ever waits for nothing.
+// Not a thread: every call blocks the caller until its step is done. While ExifTool is not
+// running every answer is empty at once, so no caller ever waits for nothing.
 class ExifToolProcess {
 public:
     static constexpr int DefaultTimeLimit = 5000;  // milliseconds per answer
@@ -29,20 +26,13 @@ public:
     ExifToolProcess(const ExifToolProcess &) = delete;
     ExifToolProcess &operator=(const ExifToolProcess &) = delete;
 
-    // Args holds argument lines joined by "\n", already in the pipe's encoding; the file name,
-    // when given, becomes the last line. False when nothing was written: ExifTool is not
-    // running, the answer of an earlier command that ran out of time has not ended yet, or the
-    // file name cannot be handed over safely.
-    bool execute(const QString &filename, const QByteArray &args);
-    // One poll: appends newly arrived answer bytes to the stream. True when the answer is
-    // complete (the marker is then cut off) or the time limit has passed (the stream keeps
-    // what arrived). Blocks for at most the time left when nothing has arrived.
-    bool pollAnswer(QByteArray &stream);
-    // A poll into the process's own stream; on true, output() holds the answer's lines.
-    bool poll();
     bool isRunning();
-    // Executes the command and waits for its whole answer: the bytes before the marker, or what
-    // arrived within the time limit; empty when the command could not be written.
+    // Args holds argument lines joined by "\n", already in the pipe's encoding; the file name,
+    // when given, becomes the last line. Waits for the whole answer: the bytes before the
+    // marker, or what arrived within the time limit (timedOut() then says so). Empty when the
+    // command could not be written: ExifTool is not running, the answer of an earlier command
+    // that ran out of time has not ended within the time limit, or the file name cannot be
+    // handed over safely.
     QByteArray run(const QString &filename, const QByteArray &args);
 
     // Runs the commands (argument lines in the pipe's encoding, the file's line last) written
@@ -55,6 +45,9 @@ public:
 
     // The last command's answer ran out of time.
     bool timedOut() const { return m_timedOut; }
+    // After a runBatch that ran out of time or saw ExifTool end: what had arrived of the answer
+    // it was cut short in.
+    const QByteArray &cutAnswer() const { return m_cutAnswer; }
     // Ends this ExifTool (the stop text, then a signal when it does not go) and starts a fresh
     // one, so that a hung one costs no more than the command it hung on. Whatever it still owed
     // is gone with it. False when the fresh one could not be started.
@@ -70,13 +63,15 @@ public:
     // Another process of the same program, time limit and encoding.
     std::unique_ptr<ExifToolProcess> sibling() const;
 
-    bool isReady() const { return m_ready; }
-    bool isBusy() const { return m_busy; }
-    const QStringList &output() const { return m_output; }
-    const QString &fileName() const { return m_fileName; }
-
 private:
     enum class Poll { Nothing, Arrived, Closed };
+
+    // Writes the command; false when nothing was written (see run).
+    bool execute(const QString &filename, const QByteArray &args);
+    // One poll: appends newly arrived answer bytes to the stream. True when the answer is
+    // complete (the marker is then cut off) or the time limit has passed (the stream keeps
+    // what arrived). Blocks for at most the time left when nothing has arrived.
+    bool pollAnswer(QByteArray &stream);
 
     void start();
     bool waitForPipe();
@@ -94,14 +89,12 @@ private:
     bool m_lateAnswerEnded = false;
     // The last bytes of an answer that ran out of time, to find its marker across reads.
     QByteArray m_lateTail;
-    QStringList m_output;
-    QByteArray m_stream;
+    QByteArray m_cutAnswer;
     QElapsedTimer m_timeOut;
     const int m_timeLimit;
     const PipeEncoding m_encoding;
     const QString m_program;
     const bool m_installed;
-    QString m_fileName;
     // The number of the last numbered command, so no marker is taken for another's.
     quint64 m_batchNumber = 0;
     ChildProcess m_child;

@@ -2,6 +2,7 @@
 
 #include "metadata/metadataengine.h"
 #include "metadata/tagkeys.h"
+#include "metadata/tagreadings.h"
 #include "time/serialdate.h"
 #include "track/matchoptions.h"
 #include "util/messages.h"
@@ -62,10 +63,8 @@ ClockSyncResult clockOffsetFromPhoto(MetadataEngine &metadata, const QString &ph
     if (timeOnly ? !readTimeOfDay(text, shown) : !readDateTime(text, shown))
         return ClockSyncResult::BadTime;
 
-    metadata.initGetTags();
-    metadata.registerGetTag(QString::fromLatin1(DateTakenKeys), true);
-    metadata.readTags(photo);
-    const SerialDate taken = metadata.dateTaken();
+    const SerialDate taken =
+        ::dateTaken(metadata.read(photo, {{QString::fromLatin1(DateTakenKeys)}}).tags);
     if (taken == 0)
         return ClockSyncResult::NoDate;
     if (timeOnly) {  // on the photo's own day

@@ -52,7 +52,7 @@ private:
 
 // A hung ExifTool is started afresh for the next photo; when fresh ones hang too, the problem
 // is not one photo's, and the run ends instead of costing a time limit per photo.
-constexpr int MaxUnansweredInARow = 3;
+constexpr int MaxUnansweredInARow = MetadataEngine::MaxUnansweredInARow;
 
 QString key(const char *keys)
 {
@@ -80,24 +80,14 @@ QList<std::pair<QString, QString>> positionAssignments(const TrackPosition &posi
     return assignments;
 }
 
-bool writePosition(MetadataEngine &meta, const QString &path, const TrackPosition &position,
-                   bool toSidecar, SerialDate gpsTime,
-                   const AlternativesReading *readAhead = nullptr)
+ReadKeys photoReadKeys(bool photoOffsets)
 {
-    meta.initSetTags();
-    for (const auto &[keys, value] : positionAssignments(position, toSidecar, gpsTime))
-        meta.registerSetTag(keys, value);
-    meta.writeStart(path, QString(), readAhead);
-    return meta.writeEnd();
-}
-
-void registerPhotoReads(MetadataEngine &meta, bool photoOffsets)
-{
-    meta.initGetTags();
-    for (const char *keys : PhotoReadKeys)
-        meta.registerGetTag(key(keys), true);
+    ReadKeys keys;
+    for (const char *photoKeys : PhotoReadKeys)
+        keys.keys.append(key(photoKeys));
     if (photoOffsets)
-        meta.registerGetTag(key(PhotoOffsetKeys), true);
+        keys.keys.append(key(PhotoOffsetKeys));
+    return keys;
 }
 
 // What the read tells the decision.
@@ -215,8 +205,8 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
         }
         m_pool.post(
             [&, photos, requests](MetadataEngine &meta) {
-                registerPhotoReads(meta, photoOffsets);
-                std::vector<PhotoReading> read = meta.readAhead(requests, alternatives);
+                std::vector<PhotoReading> read =
+                    meta.readAhead(requests, photoReadKeys(photoOffsets), alternatives);
                 {
                     std::lock_guard lock(state.mutex);
                     for (qsizetype i = 0; i < photos.size(); ++i)
@@ -355,6 +345,9 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
             result.problem = message(ProblemNoAnswer);
             slot.unanswered = true;
             finish(k);
+            // Reported before the next photo is decided: when it was the last straw, no photo
+            // after it is handed to ExifTool.
+            waitUntil([&] { return reported == k + 1; });
             continue;
         }
         if (plan.action == PlannedAction::Skip) {
@@ -383,24 +376,21 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
                      alternativesRead = std::move(reading.alternatives)](MetadataEngine &meta) {
             // The protection is lifted for this write alone.
             const bool cleared = clear && setWriteProtected(path, false);
-            meta.setForceSidecar(forceSidecar);
-            const int timeoutsBefore = meta.exifToolTimeouts();
-            const bool written = writePosition(meta, path, position, toSidecar, gpsTime,
-                                               alternativesRead ? &*alternativesRead : nullptr);
-            const bool unanswered = meta.exifToolTimeouts() != timeoutsBefore;
-            const QString problem = written ? QString() : meta.writeProblem();
+            const WriteResult written =
+                meta.write(path, positionAssignments(position, toSidecar, gpsTime), forceSidecar,
+                           alternativesRead ? &*alternativesRead : nullptr);
             if (cleared)
                 setWriteProtected(path, true);
             {
                 std::lock_guard lock(state.mutex);
                 Slot &done = states[size_t(k)];
-                if (unanswered) {
+                if (written.unanswered) {
                     done.result.outcome = GeotagOutcome::Failed;
                     done.result.problem = message(ProblemNoAnswer);
                     done.unanswered = true;
-                } else if (!written) {
+                } else if (!written.written) {
                     done.result.outcome = GeotagOutcome::Failed;
-                    done.result.problem = problem;
+                    done.result.problem = written.problem;
                 }
                 done.done = true;
             }

@@ -4,6 +4,7 @@
 #include "metadata/metadataengine.h"
 #include "metadata/sidecarrule.h"
 #include "metadata/tagkeys.h"
+#include "metadata/tagreadings.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -25,16 +26,15 @@ SurveyedPhoto surveyPhoto(MetadataEngine &metadata, const QString &path)
     if (photo.sidecarNameTaken)
         return photo;
 
-    const int timeoutsBefore = metadata.exifToolTimeouts();
-    metadata.initGetTags();
-    for (const char *keys : PhotoReadKeys)
-        metadata.registerGetTag(key(keys), true);
-    metadata.registerGetTag(key(PhotoOffsetKeys), true);
-    metadata.readTags(path);
-    photo.answered = metadata.exifToolTimeouts() == timeoutsBefore;
-    photo.dateTaken = metadata.dateTaken();
-    photo.offsetText = metadata.tag(key(PhotoOffsetKeys));
-    photo.hasPosition = metadata.hasPosition();
+    ReadKeys keys;
+    for (const char *photoKeys : PhotoReadKeys)
+        keys.keys.append(key(photoKeys));
+    keys.keys.append(key(PhotoOffsetKeys));
+    const PhotoReading reading = metadata.read(path, keys);
+    photo.answered = !reading.unanswered;
+    photo.dateTaken = ::dateTaken(reading.tags);
+    photo.offsetText = reading.tags.find(key(PhotoOffsetKeys));
+    photo.hasPosition = ::hasPosition(reading.tags);
     return photo;
 }
 

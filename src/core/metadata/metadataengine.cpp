@@ -3,7 +3,6 @@
 #include "exiftool/exiftoolprocess.h"
 #include "metadata/sidecarrule.h"
 #include "metadata/tagoperation.h"
-#include "metadata/tagreadings.h"
 #include "metadata/xmldump.h"
 #include "metadata/taglist.h"
 #include "util/trim.h"
@@ -12,9 +11,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace {
 
-// The dump of a photo's XMP sidecar that readTags lays over the photo's tags.
+// The dump of a photo's XMP sidecar that a read lays over the photo's tags.
 constexpr char SidecarDumpArguments[] = "-X\n-l\n-fast\n--System:all\n--ExifTool:all\n--Adobe:all";
 
 // A batch is written to ExifTool whole before any answer is read: it must fit in the pipe, or
@@ -22,26 +23,56 @@ constexpr char SidecarDumpArguments[] = "-X\n-l\n-fast\n--System:all\n--ExifTool
 constexpr qsizetype MaxBatchBytes = 32 * 1024;
 constexpr qsizetype MaxBatchCommands = 96;
 
-// Lays the sidecar's dump over the photo's tags, as readSidecar does; true when it held any.
-bool applySidecarDump(const QByteArray &dump, const PipeEncoding &encoding, TagList &tags,
-                      bool &hasXmp)
+QString readArguments(const ReadKeys &keys)
 {
-    if (answerLines(dump, encoding).size() <= 1)
-        return false;
-    tags.removeNamesStartingWith(u"XMP-");
-    hasXmp = parseXmlDump(dump, tags);
-    return true;
+    QString tagArgs;
+    for (const QString &key : keys.keys) {
+        if (key.isEmpty())
+            continue;
+        if (!tagArgs.isEmpty())
+            tagArgs += u'\n';
+        tagArgs += tagArgumentLines(key);
+    }
+    QString args = QLatin1String(ReadArguments);
+    args += keys.fast ? QStringLiteral("\n-fast2\n-e") : QStringLiteral("\n-fast");
+    return args + u'\n' + tagArgs;
+}
+
+// The photo's own reply.
+void applyPhotoAnswer(const QByteArray &answer, const PipeEncoding &encoding,
+                      PhotoReading &reading)
+{
+    reading.output = answerLines(answer, encoding);
+    if (reading.tags.appendTextOutput(reading.output))
+        reading.source = MetadataSource::Photo;
+}
+
+// The sidecar wins: its tags, also under their EXIF, GPS and IPTC names, replace the photo's.
+void applySidecarDump(const QByteArray &dump, const PipeEncoding &encoding,
+                      PhotoReading &reading)
+{
+    reading.output = answerLines(dump, encoding);
+    if (reading.output.size() <= 1)
+        return;
+    reading.tags.removeNamesStartingWith(u"XMP-");
+    reading.hasXmp = parseXmlDump(dump, reading.tags);
+    reading.source = MetadataSource::Sidecar;
 }
 
 // Splits the answer of one read naming many files into each file's, by the "======== name"
 // line ExifTool puts before each file it found; one it did not find has none and an empty
-// answer, as when read alone. The summary after the last file ("   10 image files read") is
-// dropped. False when the answer does not follow the names in order.
-bool splitManyFileAnswer(const QByteArray &answer, const QList<QByteArray> &names,
-                         QList<QByteArray> &each)
+// answer, as when read alone. Returns how many of the names, from the first, have their whole
+// answer, or -1 when the answer does not follow the names in order. A whole answer ends in the
+// summary ("   10 image files read"), which is dropped; without it, none counts. An answer cut
+// short by the time limit holds the files before the one whose header came last: ExifTool
+// writes each header before it reads the file, so the last may be the one it hung on.
+qsizetype splitManyFileAnswer(QByteArray answer, const QList<QByteArray> &names, bool whole,
+                              QList<QByteArray> &each)
 {
     static const QRegularExpression summary(
         QStringLiteral("\n +[0-9]+ (image files read|files could not be read)\r?\n$"));
+    if (!whole)
+        answer.truncate(answer.lastIndexOf('\n') + 1);  // a header may be cut inside its name
     each = QList<QByteArray>(names.size());
     qsizetype next = 0;
     qsizetype current = -1;
@@ -57,16 +88,18 @@ bool splitManyFileAnswer(const QByteArray &answer, const QList<QByteArray> &name
             while (next < names.size() && names.at(next) != name)
                 ++next;
             if (next == names.size())
-                return false;
+                return -1;
             current = next++;
             continue;
         }
         if (current < 0)
-            return false;
+            return -1;
         each[current] += line;
     }
+    if (!whole)
+        return std::max<qsizetype>(current, 0);
     if (current < 0)
-        return false;
+        return -1;
     // The summary lines end the last file's answer.
     QByteArray &last = each[current];
     bool stripped = false;
@@ -78,7 +111,7 @@ bool splitManyFileAnswer(const QByteArray &answer, const QList<QByteArray> &name
         last.chop(match.capturedLength() - 1);  // the line, not the line feed before it
         stripped = true;
     }
-    return stripped;
+    return stripped ? names.size() : -1;
 }
 
 }  // namespace
@@ -98,80 +131,9 @@ void MetadataEngine::stopExifTool()
     m_process->stop();
 }
 
-void MetadataEngine::initGetTags()
-{
-    m_tagArgs.clear();
-    m_fast = true;
-}
-
-void MetadataEngine::registerGetTag(const QString &keys, bool fast)
-{
-    if (keys.isEmpty())
-        return;
-    if (!m_tagArgs.isEmpty())
-        m_tagArgs += u'\n';
-    m_tagArgs += tagArgumentLines(keys);
-    if (!fast)
-        m_fast = false;
-}
-
-QString MetadataEngine::readArguments() const
-{
-    QString args = QLatin1String(ReadArguments);
-    args += m_fast ? QStringLiteral("\n-fast2\n-e") : QStringLiteral("\n-fast");
-    return args + u'\n' + m_tagArgs;
-}
-
-bool MetadataEngine::readTags(const QString &filename)
-{
-    m_args = readArguments();
-    m_fileName = filename;
-    runCommand();
-    parseTextOutput(m_output);
-    readSidecar(m_fileName);
-    return !m_tags.isEmpty();
-}
-
-QString MetadataEngine::tag(const QString &keys) const
-{
-    return m_tags.find(keys);
-}
-
-SerialDate MetadataEngine::dateTaken() const
-{
-    return ::dateTaken(m_tags);
-}
-
-QString MetadataEngine::gpsLatitude() const
-{
-    return gpsLatitudeText(m_tags);
-}
-
-QString MetadataEngine::gpsLongitude() const
-{
-    return gpsLongitudeText(m_tags);
-}
-
-bool MetadataEngine::hasPosition() const
-{
-    return ::hasPosition(m_tags);
-}
-
-bool MetadataEngine::hasGpsTags() const
-{
-    return ::hasGpsTags(m_tags);
-}
-
 bool MetadataEngine::exifToolRunning() const
 {
     return m_process->isRunning();
-}
-
-void MetadataEngine::clearResult()
-{
-    m_output.clear();
-    m_tags.clear();
-    m_hasXmp = false;
 }
 
 QByteArray MetadataEngine::runExifTool(const QString &filename, const QByteArray &args)
@@ -184,11 +146,10 @@ QByteArray MetadataEngine::runExifTool(const QString &filename, const QByteArray
     return answer;
 }
 
-void MetadataEngine::runCommand()
+QStringList MetadataEngine::runCommand(const QString &filename, const QString &args)
 {
-    clearResult();
     const PipeEncoding &encoding = m_process->encoding();
-    m_output = answerLines(runExifTool(m_fileName, encoding.encode(m_args)), encoding);
+    return answerLines(runExifTool(filename, encoding.encode(args)), encoding);
 }
 
 QString MetadataEngine::tempFolder()
@@ -198,36 +159,39 @@ QString MetadataEngine::tempFolder()
     return m_tempFolder->path() + u'/';
 }
 
-// The sidecar wins: its tags, also under their EXIF, GPS and IPTC names, replace the photo's.
-void MetadataEngine::readSidecar(const QString &filename)
+PhotoReading MetadataEngine::read(const QString &file, const ReadKeys &keys)
 {
-    const QString sidecar = existingSidecar(filename);
-    if (sidecar.isEmpty())
-        return;
-    const QByteArray dump = runExifTool(sidecar, QByteArray(SidecarDumpArguments));
-    m_output = answerLines(dump, m_process->encoding());
-    if (applySidecarDump(dump, m_process->encoding(), m_tags, m_hasXmp))
-        m_source = MetadataSource::Sidecar;
+    const int timeoutsBefore = m_timeouts;
+    const PipeEncoding &encoding = m_process->encoding();
+    PhotoReading reading;
+    applyPhotoAnswer(runExifTool(file, encoding.encode(readArguments(keys))), encoding, reading);
+    reading.sidecar = existingSidecar(file);
+    if (!reading.sidecar.isEmpty())
+        applySidecarDump(runExifTool(reading.sidecar, QByteArray(SidecarDumpArguments)),
+                         encoding, reading);
+    reading.unanswered = m_timeouts != timeoutsBefore;
+    return reading;
 }
 
 std::vector<PhotoReading> MetadataEngine::readAhead(const QList<ReadRequest> &requests,
+                                                    const ReadKeys &keys,
                                                     const QString &alternativesArguments)
 {
     std::vector<PhotoReading> readings(size_t(requests.size()));
     for (qsizetype i = 0; i < requests.size();)
-        i = readBatch(requests, i, alternativesArguments, readings);
+        i = readBatch(requests, i, keys, alternativesArguments, readings);
     return readings;
 }
 
 qsizetype MetadataEngine::readBatch(const QList<ReadRequest> &requests, qsizetype first,
-                                    const QString &alternativesArguments,
+                                    const ReadKeys &keys, const QString &alternativesArguments,
                                     std::vector<PhotoReading> &readings)
 {
     const PipeEncoding &encoding = m_process->encoding();
     const auto batchable = [&encoding](const QString &file) {
         return encoding.holds(file) && !fileNameForPipe(file, encoding).isEmpty();
     };
-    const QByteArray readArgs = encoding.encode(readArguments());
+    const QByteArray readArgs = encoding.encode(readArguments(keys));
     const QByteArray alternativesArgs = encoding.encode(alternativesArguments);
     // Each command's photo, and which of its three reads it is.
     enum class Part { Photo, Sidecar, Alternatives };
@@ -244,7 +208,9 @@ qsizetype MetadataEngine::readBatch(const QList<ReadRequest> &requests, qsizetyp
         if (!batchable(request.file) || (!sidecar.isEmpty() && !batchable(sidecar))) {
             if (end > first)
                 break;  // read alone after the batch, in order
-            readAlone(request.file, readings[size_t(end)]);
+            // A write into such a file goes to a copy under a plain name, so its alternatives
+            // are not read ahead: nothing read of the file itself would stand in for the copy's.
+            readings[size_t(end)] = read(request.file, keys);
             return end + 1;
         }
         QList<std::pair<QByteArray, Part>> own = {
@@ -267,6 +233,7 @@ qsizetype MetadataEngine::readBatch(const QList<ReadRequest> &requests, qsizetyp
             commands.append(command.first);
             parts.append({end, command.second});
         }
+        readings[size_t(end)].sidecar = sidecar;
         if (alternatives)
             readings[size_t(end)].alternatives = AlternativesReading {alternativesArguments, {}};
     }
@@ -275,103 +242,108 @@ qsizetype MetadataEngine::readBatch(const QList<ReadRequest> &requests, qsizetyp
     // command each naming them all: ExifTool takes far less time per file that way. Whatever
     // does not come back as expected is read file by file below.
     QList<QByteArray> photoNames, alternativesNames;
-    QList<qsizetype> photos, alternativesPhotos;
+    QList<qsizetype> photoCommands, alternativesCommands;
     for (qsizetype c = 0; c < commands.size(); ++c) {
         const qsizetype photo = parts.at(c).first;
         const QByteArray name = fileNameForPipe(requests.at(photo).file, encoding);
         if (parts.at(c).second == Part::Sidecar || name.startsWith("#[CSTR]"))
             continue;
         (parts.at(c).second == Part::Photo ? photoNames : alternativesNames).append(name);
-        (parts.at(c).second == Part::Photo ? photos : alternativesPhotos).append(photo);
+        (parts.at(c).second == Part::Photo ? photoCommands : alternativesCommands).append(c);
     }
-    if (photoNames.size() > 1) {
-        QList<QByteArray> many = {readArgs + '\n' + photoNames.join('\n')};
-        if (alternativesNames.size() > 1)
-            many.append(alternativesArgs + '\n' + alternativesNames.join('\n'));
-        const QList<QByteArray> manyAnswers = m_process->runBatch(many);
-        QList<QByteArray> photoAnswers, alternativesAnswers;
-        const bool readAll = manyAnswers.size() == many.size() &&
-                             splitManyFileAnswer(manyAnswers.at(0), photoNames, photoAnswers) &&
-                             (many.size() == 1 || splitManyFileAnswer(manyAnswers.at(1),
-                                                                      alternativesNames,
-                                                                      alternativesAnswers));
-        if (m_process->timedOut())
-            m_process->restart();  // the reads follow file by file, each with its time limit
-        if (readAll) {
-            for (qsizetype i = 0; i < photos.size(); ++i) {
-                readings[size_t(photos.at(i))].tags.appendTextOutput(
-                    answerLines(photoAnswers.at(i), encoding));
-            }
-            for (qsizetype i = 0; i < alternativesAnswers.size(); ++i) {
-                readings[size_t(alternativesPhotos.at(i))].alternatives->tags.appendTextOutput(
-                    answerLines(alternativesAnswers.at(i), encoding));
-            }
-            // What is left: sidecars, odd names, and alternatives of a lone file.
-            QList<std::pair<qsizetype, Part>> leftParts;
-            QList<QByteArray> leftCommands;
-            for (qsizetype c = 0; c < commands.size(); ++c) {
-                const Part part = parts.at(c).second;
-                const qsizetype photo = parts.at(c).first;
-                const bool done = part == Part::Photo ? photos.contains(photo)
-                                  : part == Part::Alternatives
-                                      ? many.size() > 1 && alternativesPhotos.contains(photo)
-                                      : false;
-                if (!done) {
-                    leftParts.append(parts.at(c));
-                    leftCommands.append(commands.at(c));
-                }
-            }
-            parts = leftParts;
-            commands = leftCommands;
-        }
-    }
-    const QList<QByteArray> answers = m_process->runBatch(commands);
-    const bool timedOut = m_process->timedOut();
-    // Without ExifTool (or after it ended) every answer is empty, as a lone read's would be.
-    for (qsizetype c = 0; c < commands.size(); ++c) {
-        const qsizetype photo = parts.at(c).first;
-        PhotoReading &reading = readings[size_t(photo)];
-        if (timedOut && c >= answers.size()) {
-            if (c == answers.size())
-                reading.unanswered = true;
-            continue;
-        }
-        const QByteArray answer = answers.value(c);
-        bool hasXmp = false;
+    const auto apply = [&](qsizetype c, const QByteArray &answer) {
+        PhotoReading &reading = readings[size_t(parts.at(c).first)];
         switch (parts.at(c).second) {
         case Part::Photo:
-            reading.tags.appendTextOutput(answerLines(answer, encoding));
+            applyPhotoAnswer(answer, encoding, reading);
             break;
         case Part::Sidecar:
-            applySidecarDump(answer, encoding, reading.tags, hasXmp);
+            applySidecarDump(answer, encoding, reading);
             break;
         case Part::Alternatives:
             reading.alternatives->tags.appendTextOutput(answerLines(answer, encoding));
             break;
         }
+    };
+    QList<bool> done(commands.size(), false);
+    if (photoNames.size() > 1) {
+        QList<std::pair<QList<QByteArray>, QList<qsizetype>>> many = {
+            {photoNames, photoCommands}};
+        if (alternativesNames.size() > 1)
+            many.append({alternativesNames, alternativesCommands});
+        QList<QByteArray> manyCommands = {readArgs + '\n' + photoNames.join('\n')};
+        if (many.size() > 1)
+            manyCommands.append(alternativesArgs + '\n' + alternativesNames.join('\n'));
+        const QList<QByteArray> manyAnswers = m_process->runBatch(manyCommands);
+        const bool hung = m_process->timedOut();
+        // Cut short by a hang, or by ExifTool's end: a dead one is not started again.
+        const bool cut = manyAnswers.size() < manyCommands.size() && !m_process->cutAnswer().isEmpty();
+        const QByteArray cutAnswer = m_process->cutAnswer();
+        if (hung) {
+            // The files answered before the hang are kept; the one it hung on and those after
+            // it are read one command each, so only a photo that hangs alone goes unanswered.
+            ++m_timeouts;
+            m_process->restart();
+        }
+        for (qsizetype m = 0; m < many.size(); ++m) {
+            const bool whole = m < manyAnswers.size();
+            if (!whole && !(cut && m == manyAnswers.size()))
+                break;
+            QList<QByteArray> each;
+            const qsizetype complete = splitManyFileAnswer(
+                whole ? manyAnswers.at(m) : cutAnswer, many.at(m).first, whole, each);
+            for (qsizetype i = 0; i < complete; ++i) {
+                const qsizetype c = many.at(m).second.at(i);
+                apply(c, each.at(i));
+                done[c] = true;
+            }
+        }
     }
-    if (!timedOut)
-        return end;
-    // The photo ExifTool hung on is done with (unanswered); the others after it are read anew
-    // by a fresh ExifTool.
-    ++m_timeouts;
-    m_process->restart();
-    const qsizetype hung = parts.at(answers.size()).first;
-    for (qsizetype photo = hung + 1; photo < end; ++photo)
-        readings[size_t(photo)] = PhotoReading();
-    return hung + 1;
-}
 
-void MetadataEngine::readAlone(const QString &file, PhotoReading &reading)
-{
-    const int timeoutsBefore = m_timeouts;
-    readTags(file);
-    reading.tags = m_tags;
-    reading.unanswered = m_timeouts != timeoutsBefore;
-}
-
-void MetadataEngine::parseTextOutput(const QStringList &lines)
-{
-    if (!m_tags.appendTextOutput(lines))
-        m_source = MetadataSource::None;
+    // The rest, one command each: sidecars, names in C-string form, a lone file's alternatives,
+    // and what the many-file reads did not answer. A photo that hangs here costs its own time
+    // limit alone: ExifTool is started afresh and the photos after it go on in this batch. With
+    // the many-file read's limit before, no photo costs more than two.
+    QList<qsizetype> left;
+    for (qsizetype c = 0; c < commands.size(); ++c) {
+        if (!done.at(c))
+            left.append(c);
+    }
+    int hungInARow = 0;
+    while (!left.isEmpty()) {
+        QList<QByteArray> batch;
+        for (qsizetype c : std::as_const(left))
+            batch.append(commands.at(c));
+        const QList<QByteArray> answers = m_process->runBatch(batch);
+        const bool timedOut = m_process->timedOut();
+        // Without ExifTool (or after it ended) every answer is empty, as a lone read's would be.
+        const qsizetype answered = timedOut ? answers.size() : left.size();
+        for (qsizetype i = 0; i < answered; ++i)
+            apply(left.at(i), answers.value(i));
+        if (!timedOut)
+            break;
+        ++m_timeouts;
+        m_process->restart();
+        // The photo ExifTool hung on is done with: nothing read of it is to be trusted.
+        const qsizetype hung = parts.at(left.at(answered)).first;
+        readings[size_t(hung)] = PhotoReading();
+        readings[size_t(hung)].unanswered = true;
+        hungInARow = answered == 0 && hungInARow > 0 ? hungInARow + 1 : 1;
+        QList<qsizetype> rest;
+        for (qsizetype i = answered; i < left.size(); ++i) {
+            const qsizetype photo = parts.at(left.at(i)).first;
+            if (photo == hung)
+                continue;
+            // Fresh ExifTools hang as well: the fault is not the photos', and the rest are not
+            // worth a time limit each.
+            if (hungInARow == MaxUnansweredInARow) {
+                readings[size_t(photo)] = PhotoReading();
+                readings[size_t(photo)].unanswered = true;
+                continue;
+            }
+            rest.append(left.at(i));
+        }
+        left = rest;
+    }
+    return end;
 }

@@ -1,58 +1,103 @@
-// The writing side of MetadataEngine: registered assignments go into the target file in one
-// command.
+// The writing side of MetadataEngine: the assignments go into the target file in one command,
+// after the sidecar is made where one is needed.
 
 #include "exiftool/entities.h"
+#include "exiftool/exiftoolprocess.h"
 #include "metadata/metadataengine.h"
+#include "metadata/photoformats.h"
+#include "metadata/sidecarargs.h"
+#include "metadata/tagequivalences.h"
 #include "metadata/tagoperation.h"
+#include "metadata/writetarget.h"
+#include "platform/filereplace.h"
+#include "platform/writeprotection.h"
 #include "util/entry.h"
 #include "util/messages.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
 
 // What ExifTool's summary of a one-file write says became of the file. "unchanged" means it
 // stored none of the tags (it cannot write them into that format: GPS into a CRW, say); even
-// values the file held already count as "updated". Errors go to its error output and leave
-// only "0 image files updated".
+// values the file held already count as "updated". A sidecar that could not be made first is
+// made by the write itself: "created". Errors go to its error output and leave only
+// "0 image files updated".
 const char *summaryProblem(const QStringList &reply)
 {
     static const QRegularExpression summary(
-        QStringLiteral("^\\s*[1-9][0-9]* image files (updated|unchanged)\\s*$"));
+        QStringLiteral("^\\s*[1-9][0-9]* image files (updated|created|unchanged)\\s*$"));
     for (const QString &line : reply) {
         const QRegularExpressionMatch match = summary.match(line);
         if (match.hasMatch())
-            return match.captured(1) == QLatin1String("updated") ? nullptr : ProblemUnchanged;
+            return match.captured(1) == QLatin1String("unchanged") ? ProblemUnchanged : nullptr;
     }
     return ProblemNotWritten;
 }
 
-}  // namespace
 
-void MetadataEngine::initSetTags()
+// A file name as an argument line of its own.
+QString fileArgument(const QString &filename, const PipeEncoding &encoding)
 {
-    m_tagArgs.clear();
-    m_mainTags.clear();
-    m_optTags.clear();
-    m_fast = false;
-    m_untranslatedTags = false;
-    m_writeInSidecar = false;
+    return encoding.decode(fileNameForPipe(filename, encoding));
 }
 
-void MetadataEngine::registerSetTag(const QString &keys, const QString &value)
+// Rewrites the entries to XMP names: by group where one exists (others are dropped), and adds
+// the XMP tags the equivalence table names for them.
+void translateList(QStringList &entries)
 {
-    registerTagOperation(keys, QStringLiteral("="), value);
+    QStringList additions;
+    for (qsizetype i = 0; i < entries.size();) {
+        const QString name = entryName(entries.at(i)).toString();
+        const QString value = entryValue(entries.at(i)).toString();
+        const QString byTable = xmpNameByTable(name);
+        if (!byTable.isEmpty())
+            additions.append(byTable + u'=' + value);
+        const QString byPrefix = xmpNameByPrefix(name);
+        if (byPrefix.isEmpty()) {
+            entries.removeAt(i);
+        } else {
+            entries[i] = byPrefix + u'=' + value;
+            ++i;
+        }
+    }
+    entries.append(additions);
 }
 
-void MetadataEngine::registerTagOperation(const QString &keys, const QString &op,
-                                          const QString &value)
+void removeLaterCopies(QStringList &entries, qsizetype from, const QString &entry)
 {
-    // The first alternative is always written, the others only where the target has the tag.
-    splitTagOperation(keys, op, value, m_mainTags, m_optTags);
-    m_untranslatedTags = true;
+    for (qsizetype i = from; i < entries.size();) {
+        if (entries.at(i).compare(entry, Qt::CaseInsensitive) == 0)
+            entries.removeAt(i);
+        else
+            ++i;
+    }
 }
 
-QString MetadataEngine::alternativesArguments(const QStringList &optionalTags)
+// Both lists rewritten to XMP names for a sidecar, each entry once.
+void translateToXmp(QStringList &main, QStringList &optional)
+{
+    translateList(main);
+    translateList(optional);
+    for (qsizetype i = 0; i < main.size(); ++i) {
+        const QString entry = main.at(i);
+        removeLaterCopies(main, i + 1, entry);
+        removeLaterCopies(optional, 0, entry);
+    }
+    for (qsizetype i = 0; i < optional.size(); ++i)
+        removeLaterCopies(optional, i + 1, optional.at(i));
+}
+
+// The first alternative of each key goes to main, the others to optional.
+void splitAssignments(const Assignments &assignments, QStringList &main, QStringList &optional)
+{
+    for (const auto &[keys, value] : assignments)
+        splitTagOperation(keys, QStringLiteral("="), value, main, optional);
+}
+
+QString alternativesArgumentsFor(const QStringList &optionalTags)
 {
     QString args = QLatin1String(ReadArguments) + QStringLiteral("\n-a\n-fast2\n-e");
     for (const QString &entry : optionalTags)
@@ -60,64 +105,117 @@ QString MetadataEngine::alternativesArguments(const QStringList &optionalTags)
     return args;
 }
 
-QString MetadataEngine::alternativesArguments(
-    const QList<std::pair<QString, QString>> &assignments)
+}  // namespace
+
+QString MetadataEngine::alternativesArguments(const Assignments &assignments)
 {
     QStringList mainTags, optionalTags;
-    for (const auto &[keys, value] : assignments)
-        splitTagOperation(keys, QStringLiteral("="), value, mainTags, optionalTags);
-    return optionalTags.isEmpty() ? QString() : alternativesArguments(optionalTags);
+    splitAssignments(assignments, mainTags, optionalTags);
+    return optionalTags.isEmpty() ? QString() : alternativesArgumentsFor(optionalTags);
 }
 
-void MetadataEngine::writeStart(const QString &filename, const QString &readKeys,
-                                const AlternativesReading *readAhead)
+AlternativesReading MetadataEngine::readAlternatives(const QString &file,
+                                                     const Assignments &assignments)
 {
-    m_fileName = filename;
-    chooseTargetFile();
-    if (m_optTags.isEmpty() && readKeys.isEmpty())
-        return;
-    m_args = alternativesArguments(m_optTags);
-    if (!readKeys.isEmpty())
-        m_args += u'\n' + tagArgumentLines(readKeys);
-    // Read ahead of the photo itself, which only this write changes.
-    if (readAhead && !m_writeInSidecar && m_realFileName.isEmpty() && m_fileName == filename &&
-        readAhead->arguments == m_args) {
-        clearResult();
-        m_tags = readAhead->tags;
-        return;
+    AlternativesReading reading;
+    reading.arguments = alternativesArguments(assignments);
+    if (!reading.arguments.isEmpty())
+        reading.tags.appendTextOutput(runCommand(file, reading.arguments));
+    return reading;
+}
+
+QString MetadataEngine::copyUnderPlainName(const QString &file, const QString &extension)
+{
+    const QString copy = tempFolder() + QStringLiteral("edit~") + extension;
+    QFile::remove(copy);  // ExifTool writes no new file over an old one
+    if (!file.isEmpty())
+        QFile::copy(file, copy);
+    return copy;
+}
+
+WriteResult MetadataEngine::write(const QString &file, const Assignments &assignments,
+                                  bool forceSidecar, const AlternativesReading *readAhead)
+{
+    const int timeoutsBefore = m_timeouts;
+    const PipeEncoding &encoding = m_process->encoding();
+    const WriteTarget target = chooseWriteTarget(file, forceSidecar, encoding);
+    WriteResult result;
+    result.target = target.file;
+    QStringList mainTags, optTags;
+    splitAssignments(assignments, mainTags, optTags);
+
+    // The file ExifTool is handed; while that is a copy under a plain name, the one it stands
+    // for.
+    QString workFile = target.file;
+    QString realFile;
+    if (target.makesSidecar()) {
+        if (target.viaCopy) {
+            realFile = target.file;
+            workFile = copyUnderPlainName({}, QLatin1String(SidecarExtension));
+        }
+        const QString sidecarArgument = fileArgument(workFile, encoding);
+        // Without a name to write to, "-o" would take the next line, the photo's, for one.
+        // Whether or not ExifTool manages, the write goes there.
+        if (!sidecarArgument.isEmpty()) {
+            const bool plain = target.into == WriteInto::NewPlainSidecar;
+            runCommand(file, QString::fromLatin1(plain ? PlainSidecarArgs : SeededSidecarArgs) +
+                                 sidecarArgument);
+        }
     }
-    runCommand();
-    parseTextOutput(m_output);
-}
+    if (target.inSidecar()) {
+        translateToXmp(mainTags, optTags);
+        // A write-protected sidecar is made writable for good.
+        if (readWriteProtection(workFile) == WriteProtection::Protected)
+            setWriteProtected(workFile, false);
+    }
+    if (target.viaCopy && realFile.isEmpty()) {
+        realFile = workFile;
+        workFile = copyUnderPlainName(realFile, fileExtension(QFileInfo(realFile).fileName()));
+    }
 
-bool MetadataEngine::writeEnd()
-{
-    m_writeProblem.clear();
-    // Registrations made since writeStart chose a sidecar need its names too.
-    if (m_writeInSidecar && m_untranslatedTags)
-        translateToXmp();
-    if (m_mainTags.isEmpty())
-        return true;
+    // Which of the further alternatives the file holds: only those are written.
+    TagList present;
+    if (!optTags.isEmpty()) {
+        const QString args = alternativesArgumentsFor(optTags);
+        // Read ahead of the photo itself, which only this write changes.
+        if (readAhead && target.into == WriteInto::Photo && !target.viaCopy &&
+            readAhead->arguments == args)
+            present = readAhead->tags;
+        else
+            present.appendTextOutput(runCommand(workFile, args));
+    }
+
+    if (mainTags.isEmpty()) {
+        result.written = true;
+        result.unanswered = m_timeouts != timeoutsBefore;
+        return result;
+    }
     // Both lists are escaped: a line break in any value would split its argument line. Under
     // "-E" ExifTool decodes the entities; other values go as they are, in the pipe's encoding.
-    const bool mainEscaped = escapeLineBreakValues(m_mainTags);
-    const bool optionalEscaped = escapeLineBreakValues(m_optTags);
-    m_args = mainEscaped || optionalEscaped ? QStringLiteral("-E\n") : QString();
-    m_args += QStringLiteral("-m\n-overwrite_original");
-    for (const QString &entry : std::as_const(m_mainTags))
-        m_args += QStringLiteral("\n-") + entry;
-    for (const QString &entry : std::as_const(m_optTags)) {
+    const bool mainEscaped = escapeLineBreakValues(mainTags);
+    const bool optionalEscaped = escapeLineBreakValues(optTags);
+    QString args = mainEscaped || optionalEscaped ? QStringLiteral("-E\n") : QString();
+    args += QStringLiteral("-m\n-overwrite_original");
+    for (const QString &entry : std::as_const(mainTags))
+        args += QStringLiteral("\n-") + entry;
+    for (const QString &entry : std::as_const(optTags)) {
         QString name = entryName(entry).toString();
         if (name.endsWith(u'#') || name.endsWith(u'+') || name.endsWith(u'-'))
             name.chop(1);
-        if (m_tags.contains(name))
-            m_args += QStringLiteral("\n-") + entry;
+        if (present.contains(name))
+            args += QStringLiteral("\n-") + entry;
     }
-    runCommand();
-    const char *problem = summaryProblem(m_output);
-    if (!restoreFromTempCopy() && !problem)
-        problem = ProblemNotPutBack;
+    result.output = runCommand(workFile, args);
+    const char *problem = summaryProblem(result.output);
+    if (!realFile.isEmpty()) {
+        const bool replaced = replaceFile(workFile, realFile);
+        QFile::remove(workFile);
+        if (!replaced && !problem)
+            problem = ProblemNotPutBack;
+    }
+    result.written = !problem;
     if (problem)
-        m_writeProblem = message(problem);
-    return !problem;
+        result.problem = message(problem);
+    result.unanswered = m_timeouts != timeoutsBefore;
+    return result;
 }

@@ -14,17 +14,9 @@ namespace {
 
 constexpr int TimeLimit = 300;
 
-// Polls until the process reports the answer complete, as every caller does.
-QStringList answerOf(ExifToolProcess &process)
-{
-    while (!process.poll()) { }
-    return process.output();
-}
-
 QStringList run(ExifToolProcess &process, const QByteArray &args, const QString &filename = {})
 {
-    process.execute(filename, args);
-    return answerOf(process);
+    return answerLines(process.run(filename, args));
 }
 
 pid_t fakePid(ExifToolProcess &process)
@@ -55,21 +47,16 @@ private slots:
     void startsAndAnswers()
     {
         ExifToolProcess process(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
-        QVERIFY(process.isReady());
-        QVERIFY(process.execute(QString(), "-ver"));
-        QVERIFY(process.isBusy());
-        QCOMPARE(answerOf(process), QStringList {QStringLiteral("  99.01 ")});
-        QVERIFY(!process.isBusy());
+        QVERIFY(process.isRunning());
+        QCOMPARE(run(process, "-ver"), QStringList {QStringLiteral("  99.01 ")});
+        QVERIFY(!process.timedOut());
     }
 
     void emptyAnswerIsComplete()
     {
         ExifToolProcess process(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
-        QByteArray stream;
-        process.execute(QString(), "-q");
-        while (!process.pollAnswer(stream)) { }
-        QVERIFY(stream.isEmpty());
-        QVERIFY(!process.isBusy());  // ended by its marker, not by the time limit
+        QVERIFY(process.run(QString(), "-q").isEmpty());
+        QVERIFY(!process.timedOut());  // ended by its marker, not by the time limit
     }
 
     void answerInParts()
@@ -78,14 +65,14 @@ private slots:
         const QStringList expected = {QStringLiteral("one"), QStringLiteral("two"),
                                       QStringLiteral("three")};
         QCOMPARE(run(process, "fake:parts"), expected);
-        QVERIFY(!process.isBusy());
+        QVERIFY(!process.timedOut());
     }
 
     void markerWithWindowsLineEnd()
     {
         ExifToolProcess process(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
         QCOMPARE(run(process, "fake:crlf"), QStringList {QStringLiteral("windows")});
-        QVERIFY(!process.isBusy());
+        QVERIFY(!process.timedOut());
     }
 
     void withoutMarkerTheTimeLimitEnds_data()
@@ -114,21 +101,22 @@ private slots:
         timer.start();
         QCOMPARE(run(process, command), lines);
         QVERIFY(timer.elapsed() >= TimeLimit);
-        QVERIFY(process.isBusy());
+        QVERIFY(process.timedOut());
         // The next command gets its own answer once the timed-out one has shown its marker;
-        // until then it is refused and its answer is empty, never the old one's rest.
-        QCOMPARE(process.execute(QString(), "fake:echo"), answerEnded);
+        // until then it is refused and its answer is empty, never the old one's rest. Refused,
+        // it has not run out of time itself; the one after it is refused as well.
         const QStringList next =
             answerEnded ? QStringList {QStringLiteral("fake:echo")} : QStringList();
-        QCOMPARE(answerOf(process), next);
-        QCOMPARE(process.isBusy(), !answerEnded);
+        QCOMPARE(run(process, "fake:echo"), next);
+        QVERIFY(!process.timedOut());
+        QCOMPARE(run(process, "fake:echo"), next);
     }
 
     void lateAnswerIsNotTakenForTheNext()
     {
         ExifToolProcess process(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
         QCOMPARE(run(process, "fake:late=500"), QStringList());
-        QVERIFY(process.isBusy());
+        QVERIFY(process.timedOut());
         // The late answer arrives while this command waits for it; it is discarded.
         QCOMPARE(run(process, "fake:echo"), QStringList {QStringLiteral("fake:echo")});
     }
@@ -148,7 +136,7 @@ private slots:
         QCOMPARE(answers[3], QByteArray("fake:echo\n{ready1}\n"));
         QCOMPARE(answers[4], QByteArray("fake:echo\n"));
         QVERIFY(!process.timedOut());
-        QVERIFY(!process.isBusy());
+        QVERIFY(process.isRunning());
         // The next batch's numbers go on, and a single command still works in between.
         QCOMPARE(run(process, "fake:echo"), QStringList {QStringLiteral("fake:echo")});
         QCOMPARE(process.runBatch({"fake:echo"}), QList<QByteArray> {"fake:echo\n"});
@@ -171,6 +159,29 @@ private slots:
         QCOMPARE(process.runBatch({"fake:echo"}), QList<QByteArray> {"fake:echo\n"});
     }
 
+    // A read of many files that hangs at one: what ExifTool wrote before, up to the header of
+    // the file it hung on, is kept; the next batch starts with none of it.
+    void cutAnswerHoldsWhatArrived()
+    {
+        QTemporaryFile sound, hang;
+        QVERIFY(sound.open() && hang.open());
+        sound.write("IFD0\tMake\tAcme\n");
+        sound.flush();
+        hang.write("fake:hang\n");
+        hang.flush();
+        ExifToolProcess process(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
+        const QByteArray soundName = sound.fileName().toUtf8();
+        const QByteArray hangName = hang.fileName().toUtf8();
+        QCOMPARE(process.runBatch({"fake:echo", "-fast\n" + soundName + '\n' + hangName}),
+                 QList<QByteArray> {"fake:echo\n"});
+        QVERIFY(process.timedOut());
+        QCOMPARE(process.cutAnswer(), "======== " + soundName + "\nIFD0\tMake\tAcme\n======== " +
+                                          hangName + '\n');
+        QVERIFY(process.restart());
+        QCOMPARE(process.runBatch({"fake:echo"}), QList<QByteArray> {"fake:echo\n"});
+        QVERIFY(process.cutAnswer().isEmpty());
+    }
+
     void restartEndsAHungExifToolAndGoesOn()
     {
         QTemporaryFile hang;
@@ -185,7 +196,7 @@ private slots:
 
         QVERIFY(process.restart());
         QVERIFY(!process.timedOut());
-        QVERIFY(!process.isBusy());
+        QVERIFY(process.isRunning());
         // Ended and reaped, not left behind.
         errno = 0;
         QCOMPARE(::kill(hung, 0), -1);
@@ -201,11 +212,11 @@ private slots:
     {
         ExifToolProcess process(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
         run(process, "fake:late=1200");
-        QVERIFY(!process.execute(QStringLiteral("/photo.jpg"), "fake:echo"));
-        QVERIFY(process.fileName().isEmpty());
-        QVERIFY(process.isReady());
-        QVERIFY(process.poll());  // nothing was written, so there is nothing to wait for
-        QVERIFY(process.output().isEmpty());
+        QVERIFY(process.timedOut());
+        // Refused: nothing is written, so it has no answer and did not run out of time.
+        QCOMPARE(run(process, "fake:echo", QStringLiteral("/photo.jpg")), QStringList());
+        QVERIFY(!process.timedOut());
+        QVERIFY(process.isRunning());
         QTest::qWait(1000);
         QCOMPARE(run(process, "fake:echo"), QStringList {QStringLiteral("fake:echo")});
     }
@@ -215,7 +226,7 @@ private slots:
         // Far more than a pipe holds: the answer only comes once all of it has been read.
         ExifToolProcess process(2000, QStringLiteral(FAKE_EXIFTOOL));
         QCOMPARE(run(process, "fake:stderr=1000000"), QStringList {QStringLiteral("ok")});
-        QVERIFY(!process.isBusy());
+        QVERIFY(!process.timedOut());
     }
 
     void processKilledBetweenCommands()
@@ -225,13 +236,12 @@ private slots:
         QVERIFY(pid > 0);
         QCOMPARE(::kill(pid, SIGKILL), 0);
         QTest::qWait(100);
-        QVERIFY(!process.execute(QStringLiteral("/photo.jpg"), "fake:echo"));
-        QVERIFY(!process.isReady());
-        QVERIFY(process.fileName().isEmpty());
         QElapsedTimer timer;
         timer.start();
-        QCOMPARE(answerOf(process), QStringList());
+        QCOMPARE(run(process, "fake:echo", QStringLiteral("/photo.jpg")), QStringList());
         QVERIFY(timer.elapsed() < TimeLimit);
+        QVERIFY(!process.timedOut());
+        QVERIFY(!process.isRunning());
     }
 
     void processEndsDuringAnAnswer()
@@ -241,20 +251,19 @@ private slots:
         timer.start();
         QCOMPARE(run(process, "fake:die"), QStringList());
         QVERIFY(timer.elapsed() < TimeLimit);
-        QVERIFY(!process.isReady());
-        QVERIFY(!process.execute(QString(), "-ver"));
+        QVERIFY(!process.isRunning());
+        QCOMPARE(run(process, "-ver"), QStringList());
+        QVERIFY(!process.timedOut());
     }
 
     void missingProgram()
     {
         ExifToolProcess process(TimeLimit, QStringLiteral("/nonexistent/exiftool"));
-        QVERIFY(!process.isReady());
-        QVERIFY(!process.execute(QStringLiteral("/photo.jpg"), "-ver"));
-        QVERIFY(process.poll());
-        QVERIFY(process.output().isEmpty());
-        QByteArray stream;
-        QVERIFY(process.pollAnswer(stream));
-        QVERIFY(stream.isEmpty());
+        QVERIFY(!process.isRunning());
+        QVERIFY(process.run(QStringLiteral("/photo.jpg"), "-ver").isEmpty());
+        QVERIFY(!process.timedOut());
+        QVERIFY(process.runBatch({"-ver"}).isEmpty());
+        QVERIFY(!process.timedOut());
     }
 
     void commandLinesAsWritten_data()
@@ -277,17 +286,15 @@ private slots:
         QFETCH(QString, filename);
         QFETCH(QStringList, received);
         ExifToolProcess process(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
-        QVERIFY(process.execute(filename, "fake:echo"));
-        QCOMPARE(process.fileName(), filename);
-        QCOMPARE(answerOf(process), received);
+        QCOMPARE(run(process, "fake:echo", filename), received);
+        QVERIFY(!process.timedOut());
     }
 
     void nameNoLineCanCarryIsRefused()
     {
         ExifToolProcess process(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
-        QVERIFY(!process.execute(QStringLiteral("/photos/a\n$b.jpg"), "fake:echo"));
-        QVERIFY(process.poll());
-        QVERIFY(process.output().isEmpty());
+        QCOMPARE(run(process, "fake:echo", QStringLiteral("/photos/a\n$b.jpg")), QStringList());
+        QVERIFY(!process.timedOut());
         // Nothing of it reached ExifTool: the next command's answer is its own.
         QCOMPARE(run(process, "fake:echo"), QStringList {QStringLiteral("fake:echo")});
     }
@@ -296,7 +303,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("pending");
         QTest::newRow("idle") << QByteArray();
-        QTest::newRow("answer pending") << QByteArray("fake:late=300");
+        // Run out of time: the rest of the answer is still owed.
+        QTest::newRow("answer pending") << QByteArray("fake:late=1000");
     }
 
     void stopsExifToolWhenDestroyed()
@@ -306,8 +314,10 @@ private slots:
         {
             ExifToolProcess process(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
             pid = fakePid(process);
-            if (!pending.isEmpty())
-                process.execute(QString(), pending);
+            if (!pending.isEmpty()) {
+                QCOMPARE(run(process, pending), QStringList());
+                QVERIFY(process.timedOut());
+            }
         }
         QVERIFY(ends(pid));
     }

@@ -512,7 +512,9 @@ QStringList fakeReplyFiles(const QString &folder, const QMap<int, QByteArray> &r
         QFile file(QDir(folder).filePath(QStringLiteral("f%1.jpg").arg(i + 1)));
         if (!file.open(QIODevice::WriteOnly))
             qFatal("cannot make %s", qPrintable(file.fileName()));
-        file.write(replies.value(i, "ExifIFD\tDateTimeOriginal\t" + photoDate(i) + '\n'));
+        // Each in one of the track's minutes.
+        file.write(
+            replies.value(i, "ExifIFD\tDateTimeOriginal\t" + photoDate(i % SpotCount) + '\n'));
         files << file.fileName();
     }
     return files;
@@ -780,6 +782,19 @@ private slots:
             // A dead ExifTool is not a hung one: it is not started again.
             QVERIFY(!pool.exifToolRunning());
             QVERIFY(view.endings.isEmpty());
+            // The photos are read ahead in one command, which ExifTool ended in at the fourth:
+            // the three answered before are kept, but their writes find it gone and say so.
+            QCOMPARE(view.results.size(), files.size());
+            for (int k = 0; k < 3; ++k) {
+                QCOMPARE(view.results[k].outcome, GeotagOutcome::Failed);
+                QCOMPARE(view.results[k].problem,
+                         QStringLiteral("ExifTool could not write the file"));
+                QVERIFY(!view.results[k].position.latitude.isEmpty());
+            }
+            for (int k = 3; k < files.size(); ++k) {
+                QCOMPARE(view.results[k].outcome, GeotagOutcome::Skipped);
+                QCOMPARE(view.results[k].reason, SkipReason::NoDate);
+            }
         }
         qunsetenv("WAYFIX_FAKE_LOG");
 
@@ -788,10 +803,10 @@ private slots:
         // Nothing is waited for once it has gone.
         QCOMPARE(timeouts, 0);
         const QList<QStringList> commands = loggedCommands(log);
-        QCOMPARE(writtenFiles(commands), files.mid(0, 3));
+        QCOMPARE(writtenFiles(commands), QStringList());
         // Nothing is sent after the command that went unanswered.
         QVERIFY(!commands.isEmpty());
-        QCOMPARE(commands.last().last(), files[3]);
+        QCOMPARE(commands.last().mid(commands.last().size() - files.size()), files);
         QCOMPARE(differences(before, takeSnapshot(dir.path())), QByteArrayList());
     }
 
@@ -816,6 +831,7 @@ private slots:
             {"first of a batch", 15, {0}, -1},
             {"last of a batch", 15, {14}, -1},
             {"three after the first", 15, {1, 2, 3}, 4},
+            {"every photo", 15, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, 3},
         };
         for (int jobs : {1, 4}) {
             for (const Case &c : cases) {
@@ -852,7 +868,7 @@ private slots:
                             std::make_unique<ExifToolProcess>(300, QStringLiteral(FAKE_EXIFTOOL)));
             QVERIFY(!pool.version().isEmpty());
             run(files, pool, view);
-            // The photos after the third in a row are not read at all.
+            // One for the batch read that hung, one for each photo that hung.
             const int reachedHangs = int(std::count_if(hangs.begin(), hangs.end(), [&](int k) {
                 return firstNotReached < 0 || k < firstNotReached;
             }));

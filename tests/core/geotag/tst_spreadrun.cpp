@@ -8,6 +8,7 @@
 #include "metadata/metadataengine.h"
 #include "metadata/tagkeys.h"
 #include "metadata/tagreadings.h"
+#include "metadata/writetarget.h"
 #include "platform/writeprotection.h"
 #include "track/gpxreader.h"
 
@@ -287,37 +288,38 @@ private slots:
         files << dir.filePath(QStringLiteral("gone.jpg"));
 
         MetadataEngine meta;
-        const QString alternatives = MetadataEngine::alternativesArguments(
-            {{QString::fromLatin1(LatitudeKeys), QStringLiteral("1")},
-             {QString::fromLatin1(PhotoXmpGpsDateTimeKeys), QStringLiteral("x")}});
+        const Assignments assignments = {
+            {QString::fromLatin1(LatitudeKeys), QStringLiteral("1")},
+            {QString::fromLatin1(PhotoXmpGpsDateTimeKeys), QStringLiteral("x")}};
+        const QString alternatives = MetadataEngine::alternativesArguments(assignments);
         QVERIFY(alternatives.contains(QLatin1String("XMP-exif:GPSDateTime")));
-        meta.initGetTags();
-        for (const char *keys : PhotoReadKeys)
-            meta.registerGetTag(QString::fromLatin1(keys), true);
+        ReadKeys keys;
+        for (const char *photoKeys : PhotoReadKeys)
+            keys.keys.append(QString::fromLatin1(photoKeys));
         QList<ReadRequest> requests;
         for (const QString &file : files)
             requests.append({file, true});
-        const std::vector<PhotoReading> ahead = meta.readAhead(requests, alternatives);
+        const std::vector<PhotoReading> ahead = meta.readAhead(requests, keys, alternatives);
         QCOMPARE(ahead.size(), size_t(files.size()));
 
         int dated = 0;
         for (qsizetype i = 0; i < files.size(); ++i) {
             const PhotoReading &reading = ahead[size_t(i)];
             QVERIFY(!reading.unanswered);
-            meta.readTags(files[i]);
-            QCOMPARE(reading.tags.entries(), meta.tags().entries());
-            dated += meta.dateTaken() != 0;
-            // The alternatives, where read, are what writeStart's own read finds.
+            const PhotoReading alone = meta.read(files[i], keys);
+            QCOMPARE(reading.tags.entries(), alone.tags.entries());
+            QCOMPARE(reading.source, alone.source);
+            QCOMPARE(reading.sidecar, alone.sidecar);
+            dated += dateTaken(alone.tags) != 0;
+            // The alternatives, where read, are what the write's own read finds.
             if (reading.alternatives) {
                 QCOMPARE(reading.alternatives->arguments, alternatives);
-                MetadataEngine own;
-                own.initSetTags();
-                own.registerSetTag(QString::fromLatin1(LatitudeKeys), QStringLiteral("1"));
-                own.registerSetTag(QString::fromLatin1(PhotoXmpGpsDateTimeKeys),
-                                   QStringLiteral("x"));
-                own.writeStart(files[i]);
-                if (own.fileName() == files[i])
-                    QCOMPARE(reading.alternatives->tags.entries(), own.tags().entries());
+                const WriteTarget target = chooseWriteTarget(files[i], false);
+                if (target.into == WriteInto::Photo && !target.viaCopy) {
+                    MetadataEngine own;
+                    QCOMPARE(reading.alternatives->tags.entries(),
+                             own.readAlternatives(files[i], assignments).tags.entries());
+                }
             }
         }
         QVERIFY(dated > 60);

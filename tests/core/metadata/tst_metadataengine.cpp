@@ -1,17 +1,36 @@
 // MetadataEngine's readings from canned ExifTool replies: the fake ExifTool answers a read with the
 // content of the file it is given.
 
+#include "fakelog.h"
 #include "metadata/metadataengine.h"
 #include "metadata/tagkeys.h"
+#include "metadata/tagreadings.h"
+#include "util/messages.h"
 
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
 std::unique_ptr<ExifToolProcess> fakeBridge(const QString &program = QStringLiteral(FAKE_EXIFTOOL))
 {
     return std::make_unique<ExifToolProcess>(1000, program);
+}
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+ReadKeys photoKeys()
+{
+    ReadKeys keys;
+    for (const char *photoKeys : PhotoReadKeys)
+        keys.keys.append(QString::fromLatin1(photoKeys));
+    return keys;
 }
 
 SerialDate date(int year, int month, int day, int hour, int minute, int second)
@@ -23,6 +42,8 @@ SerialDate date(int year, int month, int day, int hour, int minute, int second)
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(MetadataSource)
 
 class TestMeta : public QObject {
     Q_OBJECT
@@ -43,47 +64,54 @@ private slots:
         QTest::addColumn<QString>("latitude");
         QTest::addColumn<QString>("longitude");
         QTest::addColumn<bool>("hasGps");
+        QTest::addColumn<MetadataSource>("source");
 
         QTest::newRow("EXIF date and GPS, south and east")
             << QByteArray("ExifIFD\tDateTimeOriginal\t2019:07:14 10:22:05\n"
                           "GPS\tGPSLatitude\t48.5\nGPS\tGPSLatitudeRef\tS\n"
                           "GPS\tGPSLongitude\t11.25\nGPS\tGPSLongitudeRef\tE\n")
             << true << date(2019, 7, 14, 10, 22, 5) << QStringLiteral("48° 30' 0.000\" S")
-            << QStringLiteral("11° 15' 0.000\" E") << true;
+            << QStringLiteral("11° 15' 0.000\" E") << true << MetadataSource::Photo;
         QTest::newRow("references are upper case")
             << QByteArray("GPS\tGPSLatitude\t48.5\nGPS\tGPSLatitudeRef\ts\n"
                           "GPS\tGPSLongitude\t11.25\nGPS\tGPSLongitudeRef\tw\n")
             << true << SerialDate(0) << QStringLiteral("48° 30' 0.000\" N")
-            << QStringLiteral("11° 15' 0.000\" E") << true;
+            << QStringLiteral("11° 15' 0.000\" E") << true << MetadataSource::Photo;
         QTest::newRow("west") << QByteArray("GPS\tGPSLongitude\t11.25\nGPS\tGPSLongitudeRef\tW\n")
                               << true << SerialDate(0) << QString()
-                              << QStringLiteral("11° 15' 0.000\" W") << false;
+                              << QStringLiteral("11° 15' 0.000\" W") << false
+                              << MetadataSource::Photo;
         QTest::newRow("empty EXIF date, digitized beats modified")
             << QByteArray("ExifIFD\tDateTimeOriginal\t\nIFD0\tModifyDate\t2020:01:02 03:04:05\n"
                           "XMP-exif\tDateTimeDigitized\t2021:02:03 04:05:06\n")
-            << true << date(2021, 2, 3, 4, 5, 6) << QString() << QString() << false;
+            << true << date(2021, 2, 3, 4, 5, 6) << QString() << QString() << false
+            << MetadataSource::Photo;
         QTest::newRow("XMP-tiff date last")
             << QByteArray("XMP-tiff\tDateTime\t2018:03:04 05:06:07\n") << true
-            << date(2018, 3, 4, 5, 6, 7) << QString() << QString() << false;
+            << date(2018, 3, 4, 5, 6, 7) << QString() << QString() << false
+            << MetadataSource::Photo;
         QTest::newRow("GPS not a number, XMP signed")
             << QByteArray("GPS\tGPSLatitude\tabc\nXMP-exif\tGPSLatitude\t-33.25\n"
                           "XMP-exif\tGPSLongitude\t12.5W\n")
             << true << SerialDate(0) << QStringLiteral("33° 15' 0.000\" S")
-            << QStringLiteral("12° 30' 0.000\" W") << false;
+            << QStringLiteral("12° 30' 0.000\" W") << false << MetadataSource::Photo;
         QTest::newRow("XMP longitude east letter")
             << QByteArray("XMP-exif\tGPSLongitude\t12.5E\n") << true << SerialDate(0) << QString()
-            << QStringLiteral("12° 30' 0.000\" E") << false;
+            << QStringLiteral("12° 30' 0.000\" E") << false << MetadataSource::Photo;
         QTest::newRow("XMP longitude lower-case letter")
             << QByteArray("XMP-exif\tGPSLongitude\t12.5w\n") << true << SerialDate(0) << QString()
-            << QString() << false;
+            << QString() << false << MetadataSource::Photo;
         QTest::newRow("XMP latitude takes no letter")
             << QByteArray("XMP-exif\tGPSLatitude\t48.5N\n") << true << SerialDate(0) << QString()
-            << QString() << false;
+            << QString() << false << MetadataSource::Photo;
         QTest::newRow("unreadable date")
             << QByteArray("ExifIFD\tDateTimeOriginal\tunknown\n") << true << SerialDate(0)
-            << QString() << QString() << false;
+            << QString() << QString() << false << MetadataSource::Photo;
         QTest::newRow("no tags") << QByteArray() << false << SerialDate(0) << QString() << QString()
-                                 << false;
+                                 << false << MetadataSource::None;
+        QTest::newRow("only tags of other groups")
+            << QByteArray("File\tFileSize\t10 kB\n") << true << SerialDate(0) << QString()
+            << QString() << false << MetadataSource::None;
     }
 
     void readings()
@@ -94,6 +122,7 @@ private slots:
         QFETCH(QString, latitude);
         QFETCH(QString, longitude);
         QFETCH(bool, hasGps);
+        QFETCH(MetadataSource, source);
         QTemporaryDir dir;
         const QString replyFile = dir.filePath(QStringLiteral("reply.txt"));
         QFile file(replyFile);
@@ -102,16 +131,16 @@ private slots:
         file.close();
 
         MetadataEngine meta(fakeBridge());
-        meta.initGetTags();
-        for (const char *keys : PhotoReadKeys)
-            meta.registerGetTag(QString::fromLatin1(keys), true);
-        QCOMPARE(meta.readTags(replyFile), found);
-        QCOMPARE(meta.fileName(), replyFile);
-        QCOMPARE(dateTimeToMilliseconds(meta.dateTaken()), dateTimeToMilliseconds(date));
-        QCOMPARE(meta.gpsLatitude(), latitude);
-        QCOMPARE(meta.gpsLongitude(), longitude);
-        QCOMPARE(meta.hasGpsTags(), hasGps);
-        QCOMPARE(meta.source(), MetadataSource::None);
+        const PhotoReading reading = meta.read(replyFile, photoKeys());
+        QCOMPARE(!reading.tags.isEmpty(), found);
+        QCOMPARE(reading.output, answerLines(reply));
+        QCOMPARE(dateTimeToMilliseconds(dateTaken(reading.tags)), dateTimeToMilliseconds(date));
+        QCOMPARE(gpsLatitudeText(reading.tags), latitude);
+        QCOMPARE(gpsLongitudeText(reading.tags), longitude);
+        QCOMPARE(hasGpsTags(reading.tags), hasGps);
+        QCOMPARE(reading.source, source);
+        QVERIFY(reading.sidecar.isEmpty());
+        QVERIFY(!reading.unanswered);
     }
 
     void nextReadReplacesTheTags()
@@ -124,12 +153,193 @@ private slots:
         file.close();
 
         MetadataEngine meta(fakeBridge());
-        meta.initGetTags();
-        meta.registerGetTag(QString::fromLatin1(DateTakenKeys), true);
-        QVERIFY(meta.readTags(withDate));
-        QVERIFY(meta.dateTaken() != 0);
-        QVERIFY(!meta.readTags(dir.filePath(QStringLiteral("missing.txt"))));
-        QCOMPARE(meta.dateTaken(), SerialDate(0));
+        const ReadKeys keys = {{QString::fromLatin1(DateTakenKeys)}};
+        const PhotoReading first = meta.read(withDate, keys);
+        QVERIFY(!first.tags.isEmpty());
+        QVERIFY(dateTaken(first.tags) != 0);
+        const PhotoReading second = meta.read(dir.filePath(QStringLiteral("missing.txt")), keys);
+        QVERIFY(second.tags.isEmpty());
+        QCOMPARE(dateTaken(second.tags), SerialDate(0));
+    }
+
+    // Each read is its own: a sidecar found for one photo says nothing of the next.
+    void sourceIsEachReadsOwn()
+    {
+        QTemporaryDir dir;
+        const QString withSidecar = dir.filePath(QStringLiteral("a.txt"));
+        QVERIFY(writeFile(withSidecar, "ExifIFD\tDateTimeOriginal\t2019:07:14 10:22:05\n"));
+        const QString sidecar = dir.filePath(QStringLiteral("a.xmp"));
+        QVERIFY(writeFile(sidecar, "<?xml version='1.0'?>\n<rdf:RDF>\n</rdf:RDF>\n"));
+        const QString without = dir.filePath(QStringLiteral("b.txt"));
+        QVERIFY(writeFile(without, "ExifIFD\tDateTimeOriginal\t2019:07:14 10:22:05\n"));
+
+        MetadataEngine meta(fakeBridge());
+        const PhotoReading first = meta.read(withSidecar, photoKeys());
+        QCOMPARE(first.source, MetadataSource::Sidecar);
+        QCOMPARE(first.sidecar, sidecar);
+        const PhotoReading second = meta.read(without, photoKeys());
+        QCOMPARE(second.source, MetadataSource::Photo);
+        QVERIFY(second.sidecar.isEmpty());
+        QVERIFY(!second.hasXmp);
+    }
+
+    // A batch goes to ExifTool as one command naming all its photos; the answer is split by
+    // file, and a missing file reads as empty, as when read alone.
+    void readAheadSplitsTheManyFileAnswer()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir logDir;
+        const QString log = logDir.filePath(QStringLiteral("commands.log"));
+        const QStringList files = {dir.filePath(QStringLiteral("a.jpg")),
+                                   dir.filePath(QStringLiteral("gone.jpg")),
+                                   dir.filePath(QStringLiteral("c.jpg"))};
+        QVERIFY(writeFile(files[0], "ExifIFD\tDateTimeOriginal\t2019:07:14 10:22:01\n"));
+        QVERIFY(writeFile(files[2], "GPS\tGPSLatitude\t3.5\nGPS\tGPSLatitudeRef\tS\n"));
+        QList<ReadRequest> requests;
+        for (const QString &file : files)
+            requests.append({file, false});
+
+        qputenv("WAYFIX_FAKE_LOG", QFile::encodeName(log));
+        MetadataEngine meta(fakeBridge());
+        const std::vector<PhotoReading> readings = meta.readAhead(requests, photoKeys());
+        qunsetenv("WAYFIX_FAKE_LOG");
+
+        QCOMPARE(readings.size(), size_t(3));
+        QCOMPARE(readings[0].tags.entries(),
+                 QStringList {QStringLiteral("ExifIFD:DateTimeOriginal=2019:07:14 10:22:01")});
+        QCOMPARE(readings[0].source, MetadataSource::Photo);
+        QVERIFY(readings[1].tags.isEmpty());
+        QCOMPARE(readings[1].source, MetadataSource::None);
+        QCOMPARE(readings[2].tags.entries(),
+                 QStringList({QStringLiteral("GPS:GPSLatitude=3.5"),
+                              QStringLiteral("GPS:GPSLatitudeRef=S")}));
+        for (const PhotoReading &reading : readings)
+            QVERIFY(!reading.unanswered);
+        QCOMPARE(meta.exifToolTimeouts(), 0);
+        // The version, then one read naming the three files: nothing was read again.
+        const QList<QStringList> blocks = loggedBlocks(log);
+        QCOMPARE(blocks.size(), 2);
+        QCOMPARE(blocks.at(1).mid(blocks.at(1).size() - 3), files);
+    }
+
+    void hangBlamesOnlyThatPhoto_data()
+    {
+        QTest::addColumn<int>("photos");
+        QTest::addColumn<QList<int>>("hangs");  // photos whose read leaves ExifTool silent
+        QTest::addColumn<int>("givenUp");  // the first photo not read at all; -1 for none
+        QTest::newRow("at the start") << 5 << QList<int> {0} << -1;
+        QTest::newRow("in the middle") << 5 << QList<int> {2} << -1;
+        QTest::newRow("at the end") << 5 << QList<int> {4} << -1;
+        QTest::newRow("two apart") << 6 << QList<int> {1, 4} << -1;
+        QTest::newRow("two in a row") << 6 << QList<int> {2, 3} << -1;
+        // Three fresh ExifTools hung one after the other: the rest is not worth a limit each.
+        QTest::newRow("three after the first") << 6 << QList<int> {1, 2, 3} << 4;
+        QTest::newRow("every photo") << 8 << QList<int> {0, 1, 2, 3, 4, 5, 6, 7} << 3;
+    }
+
+    // A batch read that runs out of time keeps what was answered before the hang, finds the
+    // photo it hung on by reading the rest one command each, and fails only the photos that
+    // hang alone.
+    void hangBlamesOnlyThatPhoto()
+    {
+        QFETCH(int, photos);
+        QFETCH(QList<int>, hangs);
+        QFETCH(int, givenUp);
+        QTemporaryDir dir;
+        QTemporaryDir logDir;
+        const QString log = logDir.filePath(QStringLiteral("commands.log"));
+        QList<ReadRequest> requests;
+        for (int k = 0; k < photos; ++k) {
+            const QString file = dir.filePath(QStringLiteral("p%1.jpg").arg(k));
+            const QByteArray reply =
+                hangs.contains(k) ? QByteArray("fake:hang\n")
+                                  : "ExifIFD\tDateTimeOriginal\t2019:07:14 10:22:0" +
+                                        QByteArray::number(k) + "\nGPS\tGPSLatitude\t" +
+                                        QByteArray::number(k) + ".5\n";
+            QVERIFY(writeFile(file, reply));
+            requests.append({file, false});
+        }
+
+        qputenv("WAYFIX_FAKE_LOG", QFile::encodeName(log));
+        MetadataEngine meta(std::make_unique<ExifToolProcess>(400, QStringLiteral(FAKE_EXIFTOOL)));
+        const std::vector<PhotoReading> readings = meta.readAhead(requests, photoKeys());
+        qunsetenv("WAYFIX_FAKE_LOG");
+
+        QCOMPARE(readings.size(), size_t(photos));
+        for (int k = 0; k < photos; ++k) {
+            const PhotoReading &reading = readings[size_t(k)];
+            const bool notRead = givenUp >= 0 && k >= givenUp;
+            QCOMPARE(reading.unanswered, hangs.contains(k) || notRead);
+            if (reading.unanswered) {
+                QVERIFY(reading.tags.isEmpty());
+                continue;
+            }
+            QCOMPARE(reading.tags.entries(),
+                     QStringList({QStringLiteral("ExifIFD:DateTimeOriginal=2019:07:14 10:22:0%1")
+                                      .arg(k),
+                                  QStringLiteral("GPS:GPSLatitude=%1.5").arg(k)}));
+            QCOMPARE(dateTaken(reading.tags), date(2019, 7, 14, 10, 22, k));
+        }
+        // The many-file read's time limit, then each hanging photo's own: never more than two
+        // per hanging photo, and none for those given up.
+        const int tried = int(std::count_if(hangs.begin(), hangs.end(),
+                                            [&](int k) { return givenUp < 0 || k < givenUp; }));
+        QCOMPARE(meta.exifToolTimeouts(), tried + 1);
+        QVERIFY(meta.exifToolTimeouts() <= 2 * tried);
+        QVERIFY(meta.exifToolRunning());
+
+        // The photos answered before the first hang are not read again.
+        const QList<QStringList> blocks = loggedBlocks(log);
+        for (int k = 0; k < photos; ++k) {
+            qsizetype named = 0;
+            for (const QStringList &block : blocks)
+                named += block.count(requests.at(k).file);
+            const bool notRead = givenUp >= 0 && k >= givenUp;
+            QCOMPARE(named, k < hangs.constFirst() || notRead ? 1 : 2);
+        }
+    }
+
+    // What a write reports comes from ExifTool's summary; the fake answers the write with the
+    // file's content.
+    void writeResults_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<bool>("unanswered");
+        QTest::newRow("updated") << QByteArray("    1 image files updated\n") << true << QString()
+                                 << false;
+        QTest::newRow("made by the write") << QByteArray("    1 image files created\n") << true
+                                           << QString() << false;
+        QTest::newRow("unchanged") << QByteArray("    0 image files updated\n"
+                                                 "    1 image files unchanged\n")
+                                   << false << message(ProblemUnchanged) << false;
+        QTest::newRow("none updated") << QByteArray("    0 image files updated\n") << false
+                                      << message(ProblemNotWritten) << false;
+        QTest::newRow("no answer in time")
+            << QByteArray("fake:hang\n") << false << message(ProblemNotWritten) << true;
+    }
+
+    void writeResults()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, written);
+        QFETCH(QString, problem);
+        QFETCH(bool, unanswered);
+        QTemporaryDir dir;
+        const QString photo = dir.filePath(QStringLiteral("a.jpg"));
+        QVERIFY(writeFile(photo, reply));
+
+        MetadataEngine meta(std::make_unique<ExifToolProcess>(400, QStringLiteral(FAKE_EXIFTOOL)));
+        const WriteResult result = meta.write(
+            photo, {{QStringLiteral("GPS:GPSLatitude#"), QStringLiteral("1.5")}}, false);
+        QCOMPARE(result.written, written);
+        QCOMPARE(result.problem, problem);
+        QCOMPARE(result.unanswered, unanswered);
+        QCOMPARE(result.target, photo);
+        QCOMPARE(result.output, unanswered ? QStringList() : answerLines(reply));
+        QCOMPARE(meta.exifToolTimeouts(), unanswered ? 1 : 0);
+        QVERIFY(meta.exifToolRunning());
     }
 
     void withoutExifToolEveryReadIsEmpty()
@@ -137,11 +347,11 @@ private slots:
         MetadataEngine meta(fakeBridge(QStringLiteral("/nonexistent/exiftool")));
         QVERIFY(meta.version().isEmpty());
         QVERIFY(!meta.exifToolRunning());
-        meta.initGetTags();
-        meta.registerGetTag(QString::fromLatin1(DateTakenKeys), true);
-        QVERIFY(!meta.readTags(QStringLiteral("/photo.jpg")));
-        QVERIFY(meta.output().isEmpty());
-        QCOMPARE(meta.dateTaken(), SerialDate(0));
+        const PhotoReading reading =
+            meta.read(QStringLiteral("/photo.jpg"), {{QString::fromLatin1(DateTakenKeys)}});
+        QVERIFY(reading.tags.isEmpty());
+        QVERIFY(reading.output.isEmpty());
+        QCOMPARE(dateTaken(reading.tags), SerialDate(0));
     }
 };
 

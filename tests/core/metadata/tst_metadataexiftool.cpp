@@ -5,6 +5,7 @@
 #include "exiftool/pipeencoding.h"
 #include "metadata/metadataengine.h"
 #include "metadata/tagkeys.h"
+#include "metadata/tagreadings.h"
 
 #include "exiftoolrun.h"
 #include "photofixture.h"
@@ -40,6 +41,14 @@ std::unique_ptr<MetadataEngine> engineFor(const QByteArray &codePage)
     }
     return std::make_unique<MetadataEngine>(
         std::make_unique<ExifToolProcess>(ExifToolProcess::DefaultTimeLimit, QString(), encoding));
+}
+
+ReadKeys photoReadKeys()
+{
+    ReadKeys keys;
+    for (const char *photoKeys : PhotoReadKeys)
+        keys.keys.append(QString::fromLatin1(photoKeys));
+    return keys;
 }
 
 // The tag's value as ExifTool stores it, read by a one-off ExifTool in UTF-8.
@@ -119,14 +128,20 @@ private slots:
             MetadataEngine meta(std::make_unique<ExifToolProcess>(ExifToolProcess::DefaultTimeLimit,
                                                                   m_teeExifTool));
             QVERIFY(!meta.version().isEmpty());
-            // Registrations of an earlier read do not carry over.
-            meta.registerGetTag(QStringLiteral("Earlier"), false);
-            meta.initGetTags();
-            for (int i = 0; i < keys.size(); ++i)
-                meta.registerGetTag(keys.at(i), fast.at(i));
-            meta.readTags(m_photo);
+            // The keys of an earlier read do not carry over.
+            meta.read(m_photo, {{QStringLiteral("Earlier")}, false});
+            // Empty keys are left out; one slow key makes the read slow.
+            ReadKeys read;
+            for (int i = 0; i < keys.size(); ++i) {
+                read.keys.append(keys.at(i));
+                if (!keys.at(i).isEmpty() && !fast.at(i))
+                    read.fast = false;
+            }
+            meta.read(m_photo, read);
         }
-        const QByteArray expected = "-ver\n-execute\n" + lines + QFile::encodeName(m_photo) +
+        const QByteArray photoLine = QFile::encodeName(m_photo);
+        const QByteArray expected = "-ver\n-execute\n-t\n-s\n-G1\n-fast\n-Earlier\n" + photoLine +
+                                    "\n-execute\n" + lines + photoLine +
                                     "\n-execute\n-stay_open\nfalse\n";
         // The stop text reaches the log a moment after the process has gone.
         QTRY_COMPARE(readAll(m_log), expected);
@@ -151,17 +166,17 @@ private slots:
 
         MetadataEngine meta;
         QCOMPARE(meta.version(), exifToolText({"-ver"}).trimmed());
-        meta.initGetTags();
-        for (const char *keys : PhotoReadKeys)
-            meta.registerGetTag(QString::fromLatin1(keys), true);
-        QVERIFY(meta.readTags(path));
+        const PhotoReading reading = meta.read(path, photoReadKeys());
+        QVERIFY(!reading.tags.isEmpty());
+        QVERIFY(!reading.unanswered);
         SerialDate date = 0, time = 0;
         QVERIFY(tryEncodeDate(2023, 5, 6, date) && tryEncodeTime(7, 8, 9, time));
-        QCOMPARE(dateTimeToMilliseconds(meta.dateTaken()), dateTimeToMilliseconds(date + time));
-        QCOMPARE(meta.gpsLatitude(), QStringLiteral("48° 8' 13.754\" N"));
-        QCOMPARE(meta.gpsLongitude(), QStringLiteral("11° 34' 31.375\" W"));
-        QVERIFY(meta.hasGpsTags());
-        QCOMPARE(meta.tag(QString::fromLatin1(AltitudeKeys)).toDouble(), 519.0);
+        QCOMPARE(dateTimeToMilliseconds(dateTaken(reading.tags)),
+                 dateTimeToMilliseconds(date + time));
+        QCOMPARE(gpsLatitudeText(reading.tags), QStringLiteral("48° 8' 13.754\" N"));
+        QCOMPARE(gpsLongitudeText(reading.tags), QStringLiteral("11° 34' 31.375\" W"));
+        QVERIFY(hasGpsTags(reading.tags));
+        QCOMPARE(reading.tags.find(QString::fromLatin1(AltitudeKeys)).toDouble(), 519.0);
     }
 
     // Text values reach the program as the photo holds them, from the photo itself and from
@@ -204,11 +219,10 @@ private slots:
 
         const std::unique_ptr<MetadataEngine> meta = engineFor(codePage);
         QVERIFY(meta && !meta->version().isEmpty());
-        meta->initGetTags();
-        meta->registerGetTag(tag, true);
-        QVERIFY(meta->readTags(photo));
-        QCOMPARE(meta->source(), inSidecar ? MetadataSource::Sidecar : MetadataSource::None);
-        QCOMPARE(meta->tag(tag), Accented);
+        const PhotoReading reading = meta->read(photo, {{tag}});
+        QVERIFY(!reading.tags.isEmpty());
+        QCOMPARE(reading.source, inSidecar ? MetadataSource::Sidecar : MetadataSource::Photo);
+        QCOMPARE(reading.tags.find(tag), Accented);
     }
 
     // Written values arrive as given. A line break goes over as an entity, so a value can never
@@ -249,11 +263,13 @@ private slots:
 
         const std::unique_ptr<MetadataEngine> meta = engineFor(codePage);
         QVERIFY(meta && !meta->version().isEmpty());
-        meta->initSetTags();
+        Assignments assignments;
         for (const QString &tag : tags)
-            meta->registerSetTag(tag, value);
-        meta->writeStart(photo);
-        QVERIFY2(meta->writeEnd(), qPrintable(meta->writeProblem()));
+            assignments.append({tag, value});
+        const WriteResult result = meta->write(photo, assignments, false);
+        QVERIFY2(result.written, qPrintable(result.problem));
+        QCOMPARE(result.target, photo);
+        QVERIFY(!result.unanswered);
 
         for (const QString &tag : tags)
             QCOMPARE(storedValue(photo, tag), value);
@@ -267,13 +283,12 @@ private slots:
         QVERIFY(makePicture(path, {}));
 
         MetadataEngine meta;
-        meta.initGetTags();
-        for (const char *keys : PhotoReadKeys)
-            meta.registerGetTag(QString::fromLatin1(keys), true);
-        QVERIFY(!meta.readTags(path));
-        QCOMPARE(meta.dateTaken(), SerialDate(0));
-        QVERIFY(meta.gpsLatitude().isEmpty());
-        QVERIFY(!meta.hasGpsTags());
+        const PhotoReading reading = meta.read(path, photoReadKeys());
+        QVERIFY(reading.tags.isEmpty());
+        QCOMPARE(reading.source, MetadataSource::None);
+        QCOMPARE(dateTaken(reading.tags), SerialDate(0));
+        QVERIFY(gpsLatitudeText(reading.tags).isEmpty());
+        QVERIFY(!hasGpsTags(reading.tags));
     }
 
 private:

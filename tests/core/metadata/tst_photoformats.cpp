@@ -1,6 +1,12 @@
 #include "metadata/photoformats.h"
+#include "metadata/writetarget.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+
+Q_DECLARE_METATYPE(WriteInto)
 
 class TestPhotoFormats : public QObject {
     Q_OBJECT
@@ -61,6 +67,83 @@ private slots:
         QCOMPARE(EmbeddableExtensions.contains(extension), embeddable);
         QCOMPARE(RawExtensions.contains(extension), raw);
         QCOMPARE(SupportedExtensions.contains(extension.toUpper()), supported);
+    }
+
+    // Which file a write goes to, from the names on disk alone.
+    void writeTarget_data()
+    {
+        QTest::addColumn<QString>("photo");
+        QTest::addColumn<QString>("existingSidecar");  // empty: none
+        QTest::addColumn<bool>("force");
+        QTest::addColumn<QByteArray>("codePage");  // empty: the locale's
+        QTest::addColumn<WriteInto>("into");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("viaCopy");
+        const QByteArray utf8;
+        const QByteArray cp1252 = "windows-1252";
+        QTest::newRow("jpeg") << "a.jpg" << "" << false << utf8 << WriteInto::Photo << "a.jpg"
+                              << false;
+        QTest::newRow("jpeg, force") << "a.jpg" << "" << true << utf8 << WriteInto::Photo
+                                     << "a.jpg" << false;
+        QTest::newRow("jpeg with upper-case sidecar")
+            << "a.jpg" << "a.XMP" << false << utf8 << WriteInto::Sidecar << "a.XMP" << false;
+        QTest::newRow("dng") << "a.dng" << "" << false << utf8 << WriteInto::Photo << "a.dng"
+                             << false;
+        QTest::newRow("dng, force") << "a.dng" << "" << true << utf8 << WriteInto::NewSidecar
+                                    << "a.xmp" << false;
+        QTest::newRow("heic, force") << "a.heic" << "" << true << utf8 << WriteInto::NewSidecar
+                                     << "a.xmp" << false;
+        QTest::newRow("dcr") << "a.dcr" << "" << false << utf8 << WriteInto::NewSidecar << "a.xmp"
+                             << false;
+        QTest::newRow("no extension") << "a" << "" << false << utf8 << WriteInto::NewSidecar
+                                      << "a.xmp" << false;
+        QTest::newRow("x3f") << "a.X3F" << "" << false << utf8 << WriteInto::NewPlainSidecar
+                             << "a.xmp" << false;
+        QTest::newRow("x3f with sidecar")
+            << "a.x3f" << "a.xmp" << false << utf8 << WriteInto::Sidecar << "a.xmp" << false;
+        QTest::newRow("cp1252, jpeg") << "Ωmega.jpg" << "" << false << cp1252 << WriteInto::Photo
+                                      << "Ωmega.jpg" << true;
+        QTest::newRow("cp1252, jpeg with sidecar") << "Ωmega.jpg" << "Ωmega.xmp" << false
+                                                   << cp1252 << WriteInto::Sidecar
+                                                   << "Ωmega.xmp" << true;
+        QTest::newRow("cp1252, dcr") << "Ωmega.dcr" << "" << false << cp1252
+                                     << WriteInto::NewSidecar << "Ωmega.xmp" << true;
+        QTest::newRow("cp1252, plain name") << "a.dcr" << "" << false << cp1252
+                                            << WriteInto::NewSidecar << "a.xmp" << false;
+    }
+
+    void writeTarget()
+    {
+        QFETCH(QString, photo);
+        QFETCH(QString, existingSidecar);
+        QFETCH(bool, force);
+        QFETCH(QByteArray, codePage);
+        QFETCH(WriteInto, into);
+        QFETCH(QString, file);
+        QFETCH(bool, viaCopy);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        if (!existingSidecar.isEmpty()) {
+            QFile sidecar(dir.filePath(existingSidecar));
+            QVERIFY(sidecar.open(QIODevice::WriteOnly));
+        }
+        PipeEncoding encoding;
+        if (!codePage.isEmpty()) {
+            const std::optional<PipeEncoding> singleByte =
+                PipeEncoding::singleByte(codePage.constData());
+            QVERIFY(singleByte);
+            encoding = *singleByte;
+        }
+        const WriteTarget target = chooseWriteTarget(dir.filePath(photo), force, encoding);
+        QCOMPARE(target.into, into);
+        QCOMPARE(target.file, dir.filePath(file));
+        QCOMPARE(target.viaCopy, viaCopy);
+        QCOMPARE(target.inSidecar(), into != WriteInto::Photo);
+        QCOMPARE(target.makesSidecar(),
+                 into == WriteInto::NewSidecar || into == WriteInto::NewPlainSidecar);
+        // Only the names on disk were looked at.
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+                 existingSidecar.isEmpty() ? QStringList() : QStringList {existingSidecar});
     }
 };
 

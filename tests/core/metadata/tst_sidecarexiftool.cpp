@@ -10,6 +10,7 @@
 #include "metadata/gpstext.h"
 #include "metadata/metadataengine.h"
 #include "metadata/tagkeys.h"
+#include "metadata/tagreadings.h"
 #include "platform/writeprotection.h"
 #include "track/gpxreader.h"
 
@@ -222,17 +223,17 @@ bool makeSidecar(const QString &path, const QStringList &assignments)
 }
 
 // What the run does for a photo with a track position.
-void writePosition(MetadataEngine &meta, const QString &path, const Position &position = {})
+WriteResult writePosition(MetadataEngine &meta, const QString &path, const Position &position = {},
+                          bool forceSidecar = false)
 {
-    meta.initSetTags();
-    meta.registerSetTag(QString::fromLatin1(LatitudeKeys), position.latitude);
-    meta.registerSetTag(QString::fromLatin1(LatitudeRefKeys), position.latitudeRef);
-    meta.registerSetTag(QString::fromLatin1(LongitudeKeys), position.longitude);
-    meta.registerSetTag(QString::fromLatin1(LongitudeRefKeys), position.longitudeRef);
-    meta.registerSetTag(QString::fromLatin1(AltitudeKeys), position.altitude);
-    meta.registerSetTag(QString::fromLatin1(AltitudeRefKeys), position.altitudeRef);
-    meta.writeStart(path);
-    meta.writeEnd();
+    return meta.write(path,
+                      {{QString::fromLatin1(LatitudeKeys), position.latitude},
+                       {QString::fromLatin1(LatitudeRefKeys), position.latitudeRef},
+                       {QString::fromLatin1(LongitudeKeys), position.longitude},
+                       {QString::fromLatin1(LongitudeRefKeys), position.longitudeRef},
+                       {QString::fromLatin1(AltitudeKeys), position.altitude},
+                       {QString::fromLatin1(AltitudeRefKeys), position.altitudeRef}},
+                      forceSidecar);
 }
 
 QStringList filesIn(const QString &folder, const QStringList &filter = {})
@@ -278,8 +279,6 @@ private slots:
         Session = nullptr;
         m_session.reset();
     }
-
-    void cleanup() { m_meta->setForceSidecar(false); }
 
     void writeTarget_data()
     {
@@ -378,8 +377,10 @@ private slots:
                 ExifToolProcess::DefaultTimeLimit, QString(), *encoding));
             meta = ownEngine.get();
         }
-        meta->setForceSidecar(force);
-        writePosition(*meta, photo);
+        const WriteResult result = writePosition(*meta, photo, {}, force);
+        QVERIFY2(result.written, qPrintable(result.problem));
+        QCOMPARE(result.target, target == InPhoto ? photo : sidecar);
+        QVERIFY(!result.unanswered);
 
         // The photo and its sidecar, under their own names, and no copy left anywhere.
         QStringList expectedFiles {photoName};
@@ -558,16 +559,19 @@ private slots:
         QVERIFY(makePhoto(photo, photoTags));
         QVERIFY(makeSidecar(dir.filePath(QStringLiteral("photo.xmp")), sidecarTags));
 
-        m_meta->initGetTags();
-        for (const char *keys : PhotoReadKeys)
-            m_meta->registerGetTag(QString::fromLatin1(keys), true);
-        QVERIFY(m_meta->readTags(photo));
-        QCOMPARE(m_meta->source(), MetadataSource::Sidecar);
-        QCOMPARE(m_meta->gpsLatitude(), latToDMS(latitude));
-        QCOMPARE(m_meta->gpsLongitude(), lngToDMS(longitude));
-        QVERIFY(m_meta->hasGpsTags());
+        ReadKeys keys;
+        for (const char *photoKeys : PhotoReadKeys)
+            keys.keys.append(QString::fromLatin1(photoKeys));
+        const PhotoReading reading = m_meta->read(photo, keys);
+        QVERIFY(!reading.tags.isEmpty());
+        QCOMPARE(reading.source, MetadataSource::Sidecar);
+        QCOMPARE(reading.sidecar, dir.filePath(QStringLiteral("photo.xmp")));
+        QCOMPARE(gpsLatitudeText(reading.tags), latToDMS(latitude));
+        QCOMPARE(gpsLongitudeText(reading.tags), lngToDMS(longitude));
+        QVERIFY(hasGpsTags(reading.tags));
         QVERIFY(dateOf(date) != 0);
-        QCOMPARE(dateTimeToMilliseconds(m_meta->dateTaken()), dateTimeToMilliseconds(dateOf(date)));
+        QCOMPARE(dateTimeToMilliseconds(dateTaken(reading.tags)),
+                 dateTimeToMilliseconds(dateOf(date)));
     }
 
     // Real RAW files: written in place unless ForceSidecar keeps their GPS data in a sidecar.
@@ -598,8 +602,7 @@ private slots:
         QVERIFY(!date.isEmpty());
         const QByteArray before = checksum(photo);
 
-        m_meta->setForceSidecar(force);
-        writePosition(*m_meta, photo);
+        writePosition(*m_meta, photo, {}, force);
 
         QVERIFY(readBack(photo).value(QStringLiteral("ExifTool:Error")).isEmpty());
         if (!force) {

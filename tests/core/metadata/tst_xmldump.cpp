@@ -8,6 +8,7 @@
 #include "metadata/metadataengine.h"
 #include "metadata/tagkeys.h"
 #include "metadata/taglist.h"
+#include "metadata/tagreadings.h"
 #include "metadata/xmldump.h"
 
 #include "exiftoolrun.h"
@@ -94,11 +95,12 @@ std::unique_ptr<ExifToolProcess> fakeBridge()
     return std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL));
 }
 
-void registerPhotoKeys(MetadataEngine &meta)
+ReadKeys photoKeys()
 {
-    meta.initGetTags();
-    for (const char *keys : PhotoReadKeys)
-        meta.registerGetTag(QString::fromLatin1(keys), true);
+    ReadKeys keys;
+    for (const char *photoKeys : PhotoReadKeys)
+        keys.keys.append(QString::fromLatin1(photoKeys));
+    return keys;
 }
 
 // What the fake answers for the photo: EXIF date and position, and XMP the sidecar lacks.
@@ -648,7 +650,7 @@ private slots:
             "XMP-exif:GPSLatitude=-33.5", "ExifIFD:DateTimeOriginal=2020:01:01 10:00:00"};
 
         QTest::newRow("no sidecar") << QStringLiteral("a.jpg") << QString() << QByteArray()
-                                    << MetadataSource::None << false << photoTags;
+                                    << MetadataSource::Photo << false << photoTags;
         QTest::newRow("sidecar wins")
             << QStringLiteral("a.jpg") << QStringLiteral("a.xmp") << sidecarDump
             << MetadataSource::Sidecar << true << sidecarTags;
@@ -662,10 +664,10 @@ private slots:
             << MetadataSource::Sidecar << true << sidecarTags;
         QTest::newRow("one-line reply changes nothing")
             << QStringLiteral("a.jpg") << QStringLiteral("a.xmp") << QByteArray("<X:T>abc</X:T>\n")
-            << MetadataSource::None << false << photoTags + QStringList {"X:T="};
+            << MetadataSource::Photo << false << photoTags + QStringList {"X:T="};
         QTest::newRow("empty reply changes nothing")
             << QStringLiteral("a.jpg") << QStringLiteral("a.xmp") << QByteArray()
-            << MetadataSource::None << false << photoTags;
+            << MetadataSource::Photo << false << photoTags;
         QTest::newRow("dump without tags still drops the photo's XMP")
             << QStringLiteral("a.jpg") << QStringLiteral("a.xmp") << dump({})
             << MetadataSource::Sidecar << false
@@ -696,14 +698,15 @@ private slots:
         QFile::remove(m_log);
 
         MetadataEngine meta(fakeBridge());
-        registerPhotoKeys(meta);
-        QVERIFY(meta.readTags(photoPath));
-        QCOMPARE(meta.source(), mode);
-        QCOMPARE(meta.hasXmp(), hasXmp);
+        const PhotoReading reading = meta.read(photoPath, photoKeys());
+        QVERIFY(!reading.tags.isEmpty());
+        QCOMPARE(reading.source, mode);
+        QCOMPARE(reading.sidecar, sidecarPath);
+        QCOMPARE(reading.hasXmp, hasXmp);
         for (const QString &tag : tags)
-            QCOMPARE(meta.tag(tag.section(u'=', 0, 0)), tag.section(u'=', 1));
+            QCOMPARE(reading.tags.find(tag.section(u'=', 0, 0)), tag.section(u'=', 1));
         // After a sidecar read the output is the dump, whatever came of it.
-        QCOMPARE(meta.output(), linesOf(sidecar.isEmpty() ? QByteArray(PhotoReply) : dump));
+        QCOMPARE(reading.output, linesOf(sidecar.isEmpty() ? QByteArray(PhotoReply) : dump));
 
         const QList<QStringList> commands = this->commands();
         QCOMPARE(commands.size(), sidecar.isEmpty() ? 2 : 3);
@@ -741,34 +744,38 @@ private slots:
         QVERIFY(reply.contains(QStringLiteral("XMP-exif\tGPSAltitude\t100")));
 
         MetadataEngine meta;
-        registerPhotoKeys(meta);
 
         // Without a sidecar the photo's own reply is all there is.
-        QVERIFY(meta.readTags(bare));
-        QCOMPARE(meta.output(), reply);
+        const PhotoReading bareReading = meta.read(bare, photoKeys());
+        QVERIFY(!bareReading.tags.isEmpty());
+        QCOMPARE(bareReading.output, reply);
         for (const QString &line : reply) {
             const QStringList fields = line.split(u'\t');
-            QCOMPARE(meta.tag(fields.value(0) + u':' + fields.value(1)), fields.value(2));
+            QCOMPARE(bareReading.tags.find(fields.value(0) + u':' + fields.value(1)),
+                     fields.value(2));
         }
-        QCOMPARE(meta.source(), MetadataSource::None);
-        QVERIFY(!meta.hasXmp());
-        QCOMPARE(meta.gpsLatitude(), latToDMS(48.137154));
-        QCOMPARE(meta.gpsLongitude(), lngToDMS(-11.575382));
+        QCOMPARE(bareReading.source, MetadataSource::Photo);
+        QVERIFY(bareReading.sidecar.isEmpty());
+        QVERIFY(!bareReading.hasXmp);
+        QCOMPARE(gpsLatitudeText(bareReading.tags), latToDMS(48.137154));
+        QCOMPARE(gpsLongitudeText(bareReading.tags), lngToDMS(-11.575382));
 
         // The sidecar's position and date win; the photo's XMP is gone even where the sidecar
         // has nothing to put in its place.
-        QVERIFY(meta.readTags(photo));
-        QCOMPARE(meta.source(), MetadataSource::Sidecar);
-        QVERIFY(meta.hasXmp());
-        QCOMPARE(meta.gpsLatitude(), latToDMS(-33.5));
-        QCOMPARE(meta.gpsLongitude(), lngToDMS(151.25));
-        QCOMPARE(meta.tag(QStringLiteral("GPS:GPSLatitudeRef")), QStringLiteral("S"));
-        QCOMPARE(meta.tag(QStringLiteral("XMP-exif:GPSLatitude")), QStringLiteral("-33.5"));
-        QCOMPARE(meta.tag(QStringLiteral("XMP-exif:GPSAltitude")), QString());
-        QCOMPARE(meta.tag(QStringLiteral("ExifIFD:DateTimeOriginal")),
+        const PhotoReading reading = meta.read(photo, photoKeys());
+        QVERIFY(!reading.tags.isEmpty());
+        QCOMPARE(reading.source, MetadataSource::Sidecar);
+        QCOMPARE(reading.sidecar, sidecar);
+        QVERIFY(reading.hasXmp);
+        QCOMPARE(gpsLatitudeText(reading.tags), latToDMS(-33.5));
+        QCOMPARE(gpsLongitudeText(reading.tags), lngToDMS(151.25));
+        QCOMPARE(reading.tags.find(QStringLiteral("GPS:GPSLatitudeRef")), QStringLiteral("S"));
+        QCOMPARE(reading.tags.find(QStringLiteral("XMP-exif:GPSLatitude")), QStringLiteral("-33.5"));
+        QCOMPARE(reading.tags.find(QStringLiteral("XMP-exif:GPSAltitude")), QString());
+        QCOMPARE(reading.tags.find(QStringLiteral("ExifIFD:DateTimeOriginal")),
                  QStringLiteral("2024:02:03 04:05:06"));
-        QVERIFY(!meta.output().isEmpty());
-        QVERIFY(meta.output().constFirst().startsWith(QLatin1String("<?xml")));
+        QVERIFY(!reading.output.isEmpty());
+        QVERIFY(reading.output.constFirst().startsWith(QLatin1String("<?xml")));
     }
 };
 

@@ -13,11 +13,13 @@
 
 namespace {
 
-// "keys=value" as registerSetTag takes them; the keys hold no "=".
-void registerTags(MetadataEngine &meta, const QStringList &registrations)
+// "keys=value" as assignments; the keys hold no "=".
+Assignments assignmentsOf(const QStringList &registrations)
 {
+    Assignments assignments;
     for (const QString &registration : registrations)
-        meta.registerSetTag(registration.section(u'=', 0, 0), registration.section(u'=', 1));
+        assignments.append({registration.section(u'=', 0, 0), registration.section(u'=', 1)});
+    return assignments;
 }
 
 // The run's six registrations for one position.
@@ -319,30 +321,27 @@ private slots:
         QVERIFY(writeFile(m_sidecar, sidecar));
 
         MetadataEngine meta(std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)));
-        meta.initSetTags();
-        registerTags(meta, registrations);
-        meta.writeStart(m_photo);
-        QCOMPARE(meta.fileName(), m_sidecar);
-        meta.writeEnd();
+        const WriteResult result = meta.write(m_photo, assignmentsOf(registrations), false);
+        QCOMPARE(result.target, m_sidecar);
         QCOMPARE(commands(), Expected(m_sidecar, readNames, writeLines));
     }
 
-    void lateRegistrations_data()
+    void assignmentsRewrittenForTheTarget_data()
     {
         QTest::addColumn<bool>("sidecarExists");
         QTest::addColumn<QStringList>("before");
         QTest::addColumn<QStringList>("after");
         QTest::addColumn<QStringList>("writeLines");
 
-        QTest::newRow("sidecar: later ones rewritten too")
+        QTest::newRow("sidecar: each one rewritten")
             << true << QStringList {"GPS:GPSLatitude#=47.1"}
             << QStringList {"IPTC:Keywords=lake", "ExifIFD:LensModel=Zoom"}
             << QStringList {"-XMP-exif:GPSLatitude#=47.1", "-XMP-aux:Lens=Zoom",
                             "-XMP-dc:Subject=lake"};
-        QTest::newRow("sidecar: all registered later")
+        QTest::newRow("sidecar: names without XMP ones dropped")
             << true << QStringList() << QStringList {"IPTC:Keywords=lake", "GPS:GPSLatitudeRef#=N"}
             << QStringList {"-XMP-dc:Subject=lake"};
-        QTest::newRow("sidecar: a later repeat of an earlier entry removed")
+        QTest::newRow("sidecar: a repeat of an earlier entry removed")
             << true << QStringList {"ExifIFD:DateTimeOriginal=2024:06:01 12:00:30"}
             << QStringList {"XMP-photoshop:DateCreated=2024:06:01 12:00:30"}
             << QStringList {"-XMP-exif:DateTimeOriginal=2024:06:01 12:00:30",
@@ -354,7 +353,8 @@ private slots:
                             "-ExifIFD:LensModel=Zoom"};
     }
 
-    void lateRegistrations()
+    // Every assignment is rewritten to XMP names for a sidecar, whatever its place in the list.
+    void assignmentsRewrittenForTheTarget()
     {
         QFETCH(bool, sidecarExists);
         QFETCH(QStringList, before);
@@ -364,21 +364,18 @@ private slots:
             QVERIFY(writeFile(m_sidecar, QByteArray()));
 
         MetadataEngine meta(std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)));
-        meta.initSetTags();
-        registerTags(meta, before);
-        meta.writeStart(m_photo);
-        registerTags(meta, after);
-        meta.writeEnd();
+        const WriteResult result = meta.write(m_photo, assignmentsOf(before + after), false);
+        QCOMPARE(result.target, sidecarExists ? m_sidecar : m_photo);
         QCOMPARE(commands(), Expected(sidecarExists ? m_sidecar : m_photo, {}, writeLines));
     }
 
     void photoWithoutSidecarKeepsItsNames()
     {
         MetadataEngine meta(std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)));
-        meta.initSetTags();
-        registerTags(meta, {"IPTC:Keywords=lake", "GPS:GPSLatitudeRef#=N"});
-        meta.writeStart(m_photo);
-        meta.writeEnd();
+        const WriteResult result =
+            meta.write(m_photo, assignmentsOf({"IPTC:Keywords=lake", "GPS:GPSLatitudeRef#=N"}),
+                       false);
+        QCOMPARE(result.target, m_photo);
         QCOMPARE(commands(),
                  Expected(m_photo, {}, {"-IPTC:Keywords=lake", "-GPS:GPSLatitudeRef#=N"}));
         QVERIFY(!QFile::exists(m_sidecar));

@@ -1,0 +1,27 @@
+#include "metadata/writetarget.h"
+
+#include "metadata/photoformats.h"
+#include "metadata/sidecarargs.h"
+#include "metadata/sidecarrule.h"
+
+#include <QFileInfo>
+
+WriteTarget chooseWriteTarget(const QString &photo, bool forceSidecar,
+                              const PipeEncoding &encoding)
+{
+    WriteTarget target;
+    const QString existing = existingSidecar(photo);
+    if (!existing.isEmpty()) {
+        target.into = WriteInto::Sidecar;
+        target.file = existing;
+    } else if (sidecarMayBeCreated(photo, forceSidecar)) {
+        const bool plain = fileExtension(QFileInfo(photo).fileName()) ==
+                           QLatin1String(PlainSidecarExtension);
+        target.into = plain ? WriteInto::NewPlainSidecar : WriteInto::NewSidecar;
+        target.file = sidecarName(photo);
+    } else {
+        target.file = photo;
+    }
+    target.viaCopy = !encoding.holds(target.file);
+    return target;
+}
