@@ -7,7 +7,9 @@
 
 struct EnginePool::Worker {
     std::thread thread;
-    MetadataEngine *engine = nullptr;  // while the thread runs
+    // The engine's state after its last job, for lookups that must not wait for the next.
+    bool running = false;
+    int timeouts = 0;
     bool ending = false;
 };
 
@@ -127,7 +129,7 @@ void EnginePool::work(Worker &worker, std::unique_ptr<ExifToolProcess> process)
         std::lock_guard lock(m_mutex);
         if (&worker == m_workers.front().get())
             m_version = engine->version();
-        worker.engine = engine.get();
+        worker.running = engine->exifToolRunning();
         ++m_started;
     }
     m_idle.notify_all();
@@ -145,30 +147,26 @@ void EnginePool::work(Worker &worker, std::unique_ptr<ExifToolProcess> process)
         job(*engine);
         {
             std::lock_guard lock(m_mutex);
+            worker.running = engine->exifToolRunning();
+            worker.timeouts = engine->exifToolTimeouts();
             --m_running;
         }
         m_idle.notify_all();
     }
-    {
-        std::lock_guard lock(m_mutex);
-        worker.engine = nullptr;
-    }
     engine.reset();
 }
 
-bool EnginePool::exifToolRunning()
+bool EnginePool::exifToolRunning() const
 {
-    waitIdle();
     std::lock_guard lock(m_mutex);
-    return m_workers.front()->engine && m_workers.front()->engine->exifToolRunning();
+    return m_workers.front()->running;
 }
 
-int EnginePool::exifToolTimeouts()
+int EnginePool::exifToolTimeouts() const
 {
-    waitIdle();
     std::lock_guard lock(m_mutex);
     int timeouts = 0;
     for (const auto &worker : m_workers)
-        timeouts += worker->engine ? worker->engine->exifToolTimeouts() : 0;
+        timeouts += worker->timeouts;
     return timeouts;
 }

@@ -44,10 +44,10 @@ public:
     void waitIdle();
     // Runs the job on the next free engine and waits for it.
     void call(const Job &job);
-    // Once idle: whether the first engine's ExifTool runs, and how many commands have run out
-    // of time on all engines so far.
-    bool exifToolRunning();
-    int exifToolTimeouts();
+    // As of the jobs done: whether the first engine's ExifTool runs, and how many commands
+    // have run out of time on all engines.
+    bool exifToolRunning() const;
+    int exifToolTimeouts() const;
 
 private:
     struct Queued {

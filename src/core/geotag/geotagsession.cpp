@@ -76,11 +76,7 @@ int GeotagSession::defaultJobs()
 
 bool GeotagSession::exifToolRunning() const
 {
-    if (!m_pool)
-        return false;
-    bool running = false;
-    m_pool->call([&running](MetadataEngine &engine) { running = engine.exifToolRunning(); });
-    return running;
+    return m_pool && m_pool->exifToolRunning();
 }
 
 QString GeotagSession::exifToolText() const
