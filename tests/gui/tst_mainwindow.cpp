@@ -37,6 +37,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimeZone>
 #include <QTimer>
 #include <QUrl>
@@ -1035,9 +1036,12 @@ private slots:
             int value = -1;
             bool adVisible = true;
             bool busyCursor = true;
+            bool windowThread = false;
         } during;
         MessageBox::setHook([&](const QString &text, MessageKind type, MessageButtons buttons) {
             m_messages.append({text, type, buttons});
+            // The run goes on a thread of its own; its question comes to the window's.
+            during.windowThread = QThread::currentThread() == window.thread();
             during.status = labelText(window, "laStart");
             during.file = labelText(window, "laProcessingFile");
             during.progressVisible = progress->isVisible();
@@ -1067,6 +1071,7 @@ private slots:
         QCOMPARE(during.value, 2);
         QVERIFY(!during.adVisible);
         QVERIFY(!during.busyCursor);
+        QVERIFY(during.windowThread);
 
         QCOMPARE(labelText(window, "laStart"), QStringLiteral("Finished (skipped 1 file)."));
         QCOMPARE(labelText(window, "laProcessingFile"), QString());
@@ -1188,6 +1193,42 @@ private slots:
         QVERIFY(isEnabled(window, "btnGpsFile"));
         QVERIFY(isEnabled(window, "btnImageFolder"));
         QVERIFY(!isEnabled(window, "btnStart"));
+    }
+
+    // A window that goes while its run writes stops the run and waits for it: the photos after
+    // the one in hand are not written, and the session runs again for the next window.
+    void windowGoingDuringARunStopsIt()
+    {
+        QTemporaryDir work;
+        const QString log = work.filePath(QStringLiteral("commands.log"));
+        const QString folder = work.filePath(QStringLiteral("photos"));
+        QVERIFY(QDir().mkpath(folder));
+        writeFile(work.filePath(QStringLiteral("track.gpx")), TenMinutes);
+        QStringList paths;
+        for (int i = 0; i < 40; ++i) {
+            paths << folder + QStringLiteral("/p%1.jpg").arg(i, 2, 10, QLatin1Char('0'));
+            writeFile(paths.last(), "fake:slow=10\n" + photoTaken("2021:06:01 14:00:30"));
+        }
+        qputenv("WAYFIX_FAKE_LOG", QFile::encodeName(log));
+        m_session->startExifTool(
+            std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)));
+        {
+            MainWindow window(*m_session);
+            openTrack(window, work.filePath(QStringLiteral("track.gpx")));
+            window.selectImageFolder(folder);
+            window.startGeotagging();
+            QTRY_VERIFY(!labelText(window, "laProcessingFile").isEmpty());
+        }
+        const qsizetype written = writtenFiles(loggedCommands(log)).size();
+        QVERIFY2(written < paths.size(), QByteArray::number(written).constData());
+        QVERIFY(!QApplication::overrideCursor());
+
+        MainWindow again(*m_session);
+        openTrack(again, work.filePath(QStringLiteral("track.gpx")));
+        again.selectImageFolder(folder);
+        runToEnd(again);
+        QCOMPARE(labelText(again, "laStart"), QStringLiteral("Finished."));
+        QVERIFY(m_messages.isEmpty());
     }
 
     // A big track is read on a thread of its own: the window's event loop never stops for long

@@ -23,6 +23,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -564,6 +565,43 @@ private slots:
         // Told to end as the session goes, each ends soon after.
         QTRY_COMPARE(childrenNamed("fakeexiftool"), 0);
         qunsetenv("WAYFIX_FAKE_LOG");
+    }
+
+    // The window runs the preview and Start on threads that end in their time: the ExifTools a
+    // run adds to the session are each started on an engine's own thread, and outlive the
+    // thread of the run that added them.
+    void exifToolsOutliveTheRunsThread()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QStringList files;
+        for (int i = 0; i < 6; ++i) {
+            QFile file(dir.filePath(QStringLiteral("p%1.jpg").arg(i)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("ExifIFD\tDateTimeOriginal\t2024:06:01 12:00:30\n"
+                       "    1 image files updated\n");
+            files << file.fileName();
+        }
+        {
+            GeotagSession session(QTimeZone::utc());
+            session.setJobs(2);
+            session.startExifTool(fakeExifTool());
+            setUpSession(session, QStringLiteral("(UTC+02:00)"), MatchOptions(), false, dir.path());
+            QCOMPARE(childrenNamed("fakeexiftool"), 1);
+            DecisionRecorder preview;
+            std::thread([&] { session.run(preview, RunMode::Preview); }).join();
+            QCOMPARE(preview.rows.size(), files.size());
+            // Each check goes to the next free engine: both are asked.
+            for (int i = 0; i < 4; ++i)
+                QVERIFY(session.exifToolRunning());
+            QCOMPARE(childrenNamed("fakeexiftool"), 2);
+            ScriptedFeedback run;
+            session.run(run, RunMode::Write);
+            QCOMPARE(run.done(), QStringList({"p0.jpg written 47.1", "p1.jpg written 47.1",
+                                              "p2.jpg written 47.1", "p3.jpg written 47.1",
+                                              "p4.jpg written 47.1", "p5.jpg written 47.1"}));
+        }
+        QTRY_COMPARE(childrenNamed("fakeexiftool"), 0);
     }
 
     // Unstopped, every photo is read and decided in order, and the run ends by itself.
