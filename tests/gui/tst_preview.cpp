@@ -558,6 +558,26 @@ private slots:
         QVERIFY(!preview->findChild<QProgressBar *>(QStringLiteral("pbReading"))->isVisible());
     }
 
+    // Another folder chosen while the preview reads: its run stops before the files change, and
+    // the rows are the new folder's alone, every one read.
+    void anotherFolderWhileReading()
+    {
+        openSlowPreview(40);
+        PreviewWindow *preview = m_window->previewWindow();
+        QTRY_VERIFY(preview->running());
+        const QString other = m_work->filePath(QStringLiteral("other"));
+        QVERIFY(QDir().mkpath(other));
+        writeFile(other + QStringLiteral("/x.jpg"), written("2021:06:01 14:00:30"));
+        writeFile(other + QStringLiteral("/y.jpg"), photoTaken("2021:06:01 13:00:00"));
+        m_window->selectImageFolder(other);
+        QTRY_VERIFY_WITH_TIMEOUT(!preview->reading(), WindowWaitMs);
+        QCOMPARE(m_session->files().size(), 2);
+        QCOMPARE(column(*preview->model(), PreviewModel::NameColumn),
+                 QStringList({"x.jpg", "y.jpg"}));
+        QCOMPARE(preview->findChild<QLabel *>(QStringLiteral("laCount"))->text(),
+                 QStringLiteral("1 to write, 1 outside the track"));
+    }
+
     // A photo the decoder can scale shows a small picture of itself beside its name, turned as
     // the photo says; a file that does not decode as a JPEG has none, and no box says so.
     void rowsShowPictures_data()
