@@ -1,6 +1,7 @@
-// Times the preview window reading many small JPEGs through its own ExifTool, offscreen, and
-// how long the window's event loop is kept from running meanwhile; beside it wayfix-cli
-// --dry-run on the same folder. Run by hand: bench_preview --help.
+// Times the preview window reading many small JPEGs through the session's ExifTools, offscreen,
+// and how long the window's event loop is kept from running meanwhile; beside it wayfix-cli
+// --dry-run on the same folder. Then the window's own run writes the photos, the event loop
+// watched the same way. Run by hand: bench_preview --help.
 
 #include "benchclock.h"
 #include "benchsetup.h"
@@ -18,8 +19,10 @@
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QTimeZone>
 #include <QTimer>
 
@@ -28,6 +31,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -88,6 +92,8 @@ double threadCpuSeconds()
 
 constexpr int TickMilliseconds = 5;
 constexpr double BlockGoalMilliseconds = 50;
+// The preview reads as the run does: no slower than the CLI's dry run by more than this.
+constexpr double RatioGoal = 1.1;
 // Both the photo dates and the track are UTC, so every photo falls on the track.
 constexpr char ZoneName[] = "(UTC+00:00) UTC";
 const QDateTime TrackStart(QDate(2023, 6, 14), QTime(9, 0, 0), QTimeZone::utc());
@@ -227,6 +233,57 @@ PreviewRun readInPreview(MainWindow &window)
     return run;
 }
 
+struct WindowRun {
+    double seconds = 0;
+    double longestBlockMs = 0;
+    double readingEventMs = 0;  // the longest event handled meanwhile
+    QByteArray readingEvent;
+    int ticks = 0;
+};
+
+// Spins the event loop from start() until the window says `done`, noting the longest wait
+// between ticks beyond the interval.
+template <typename Signal>
+WindowRun watchEventLoop(MainWindow &window, Signal done, const std::function<void()> &start)
+{
+    WindowRun run;
+    QElapsedTimer clock;
+    qint64 lastTick = 0;
+    QEventLoop loop;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(TickMilliseconds);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        run.longestBlockMs =
+            std::max(run.longestBlockMs, (now - lastTick) / 1e6 - TickMilliseconds);
+        QByteArray event;
+        const double eventMs =
+            static_cast<BenchApplication *>(QCoreApplication::instance())->takeLongestEvent(event);
+        if (eventMs > run.readingEventMs) {
+            run.readingEventMs = eventMs;
+            run.readingEvent = event;
+        }
+        lastTick = now;
+        ++run.ticks;
+    });
+    const QMetaObject::Connection ended = QObject::connect(&window, done, &loop, [&] {
+        run.seconds = clock.nsecsElapsed() / 1e9;
+        run.longestBlockMs =
+            std::max(run.longestBlockMs, (clock.nsecsElapsed() - lastTick) / 1e6 - TickMilliseconds);
+        loop.quit();
+    });
+    QTimer::singleShot(0, &loop, start);
+    QByteArray none;
+    static_cast<BenchApplication *>(QCoreApplication::instance())->takeLongestEvent(none);
+    clock.start();
+    ticker.start();
+    loop.exec();
+    ticker.stop();
+    QObject::disconnect(ended);
+    return run;
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -298,7 +355,7 @@ int main(int argc, char *argv[])
     }
     MainWindow window(session);
     window.show();
-    window.openGpsFile(trackPath);
+    watchEventLoop(window, &MainWindow::trackShown, [&] { window.openGpsFile(trackPath); });
     window.selectImageFolder(photos.path());
     if (session.files().size() != qsizetype(files)) {
         std::fprintf(stderr, "the window lists %lld of %d photos\n",
@@ -333,10 +390,12 @@ int main(int argc, char *argv[])
                 TickMilliseconds);
     std::printf("%-30s %8.3f s\n", "preview: read all photos", preview.readSeconds);
     std::printf("%-30s %8.3f s\n", "wayfix-cli --dry-run", cli.seconds);
-    std::printf("%-30s %8.3f\n", "ratio preview / cli", preview.readSeconds / cli.seconds);
-    std::printf("%-30s %8.1f ms   goal < %.0f ms %s (ending %.3f s in)\n",
+    const double ratio = preview.readSeconds / cli.seconds;
+    std::printf("%-30s %8.3f   goal <= %.1f %s\n", "ratio preview / cli", ratio, RatioGoal,
+                verdict(ratio <= RatioGoal));
+    std::printf("%-30s %8.1f ms   goal <= %.0f ms %s (ending %.3f s in)\n",
                 "longest event-loop block", preview.longestBlockMs, BlockGoalMilliseconds,
-                verdict(preview.longestBlockMs < BlockGoalMilliseconds), preview.longestBlockAt);
+                verdict(preview.longestBlockMs <= BlockGoalMilliseconds), preview.longestBlockAt);
     std::printf("%-30s %8.1f ms   (of it the call to showPreview %.1f ms)\n",
                 "block up to the first tick", preview.firstBlockMs, preview.openMs);
     std::printf("%-30s %8.1f ms\n", "longest block while reading", preview.longestReadingBlockMs);
@@ -346,5 +405,24 @@ int main(int argc, char *argv[])
                 preview.readingEvent.constData());
     std::printf("%-30s %8.3f s\n", "window thread CPU time", preview.guiCpuSeconds);
     std::printf("%-30s %8d\n", "timer ticks", preview.ticks);
+
+    // The window's run writes every photo, its questions none: no photo has GPS data yet.
+    window.previewWindow()->close();
+    const WindowRun run =
+        watchEventLoop(window, &MainWindow::geotaggingFinished, [&] { window.startGeotagging(); });
+    const QString finished =
+        window.findChild<QLabel *>(QStringLiteral("laStart"))->text();
+    if (finished != QLatin1String("Finished.")) {
+        std::fprintf(stderr, "the run ended: %s\n", qPrintable(finished));
+        return 1;
+    }
+    std::printf("\nthe window's run, writing %d files with %d ExifTools\n", files, session.jobs());
+    std::printf("%-30s %8.3f s\n", "run: write all photos", run.seconds);
+    std::printf("%-30s %8.1f ms   goal <= %.0f ms %s\n", "longest event-loop block",
+                run.longestBlockMs, BlockGoalMilliseconds,
+                verdict(run.longestBlockMs <= BlockGoalMilliseconds));
+    std::printf("%-30s %8.1f ms   (%s)\n", "longest event while writing", run.readingEventMs,
+                run.readingEvent.constData());
+    std::printf("%-30s %8d\n", "timer ticks", run.ticks);
     return 0;
 }

@@ -175,7 +175,13 @@ int main(int argc, char *argv[])
 
     MainWindow window(session);
     window.show();
+    bool trackShown = false;
+    QObject::connect(&window, &MainWindow::trackShown, [&trackShown] { trackShown = true; });
     window.openGpsFile(trackPath);
+    if (!waitFor([&] { return trackShown; })) {
+        std::fprintf(stderr, "the track did not load\n");
+        return 1;
+    }
     window.selectImageFolder(photos.path());
     if (!save(&window, out, "main-window.png"))
         return 1;
@@ -193,7 +199,13 @@ int main(int argc, char *argv[])
     preview->close();
 
     // A run first, so that the map marks the photos where they were placed.
+    bool finished = false;
+    QObject::connect(&window, &MainWindow::geotaggingFinished, [&finished] { finished = true; });
     window.startGeotagging();
+    if (!waitFor([&] { return finished; }, 120000)) {
+        std::fprintf(stderr, "the run did not finish\n");
+        return 1;
+    }
     window.showMap();
     return save(window.mapWindow(), out, "map.png") ? 0 : 1;
 }

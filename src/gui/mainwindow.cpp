@@ -22,7 +22,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
@@ -34,11 +33,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-#include <QThread>
 #include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -137,12 +137,15 @@ constexpr int LoadBarDelayMs = 300;
 // The load bar's steps.
 constexpr int LoadBarMaximum = 1000;
 
+}  // namespace
+
 // The run's questions in message boxes, its progress in the window; stopRequested is set by
-// the Cancel button or a close of the window.
+// the Cancel button or a close of the window. Called on the run's thread: what touches the
+// window is handed to the window's thread, a question or a box waiting there for its answer.
 class WindowFeedback : public GeotagFeedback {
 public:
     WindowFeedback(QWidget *window, QProgressBar *progress, ElidedLabel *fileLabel,
-                   MatchedPhotos &matched, const bool &stopRequested)
+                   MatchedPhotos &matched, const std::atomic_bool &stopRequested)
         : m_window(window),
           m_progress(progress),
           m_fileLabel(fileLabel),
@@ -150,27 +153,77 @@ public:
           m_stopRequested(stopRequested)
     {
     }
-    ~WindowFeedback() override { setBusyCursor(false); }
+    // On the window's thread, once the run has ended.
+    ~WindowFeedback() override { showBusyCursor(false); }
 
     Answer ask(RunQuestion, const QString &text) override
     {
-        return MessageBox::ask(text, MessageKind::Warning,
-                               YesButton | NoButton | NoToAllButton | YesToAllButton, m_window);
+        Answer answer = Answer::No;
+        if (!m_windowGoing) {
+            QMetaObject::invokeMethod(
+                m_window,
+                [&] {
+                    answer = MessageBox::ask(text, MessageKind::Warning,
+                                             YesButton | NoButton | NoToAllButton | YesToAllButton,
+                                             m_window);
+                },
+                Qt::BlockingQueuedConnection);
+        }
+        return answer;
     }
 
     void showProgress(const QString &fileName, int k, int total) override
     {
         Q_UNUSED(total);
-        m_fileLabel->setText(fileName);
-        m_progress->setValue(k);
-        m_window->repaint();
-        // Lets everything through, so the desktop does not take the window for hung during a
-        // long run and Cancel or a close gets through; what could start anything else is
-        // disabled while the run goes on.
-        QCoreApplication::processEvents();
+        post([this, fileName, k] {
+            m_fileLabel->setText(fileName);
+            m_progress->setValue(k);
+        });
     }
 
     void setBusyCursor(bool busy) override
+    {
+        post([this, busy] { showBusyCursor(busy); });
+    }
+
+    void fileDone(const GeotagFileResult &result) override
+    {
+        post([this, result] {
+            if (result.outcome == GeotagOutcome::Failed)
+                m_notWritten << QFileInfo(result.path).fileName();
+            if (result.outcome != GeotagOutcome::NotReached)
+                ++m_reached;
+            m_matched.add(result);
+        });
+    }
+
+    bool stopRequested() override { return m_stopRequested; }
+
+    void runEnded(const QString &reason) override
+    {
+        if (m_windowGoing)
+            return;
+        QMetaObject::invokeMethod(
+            m_window, [&] { MessageBox::ask(reason, MessageKind::Warning, OkButton, m_window); },
+            Qt::BlockingQueuedConnection);
+    }
+
+    // The window goes: no more boxes are shown.
+    void windowGoing() { m_windowGoing = true; }
+    // The photos ExifTool could not write, by name; complete once the run has ended.
+    const QStringList &notWritten() const { return m_notWritten; }
+    // The files dealt with, whatever became of them.
+    int reached() const { return m_reached; }
+
+private:
+    // In the run's order, after everything the run handed over before.
+    template <typename Call>
+    void post(Call &&call)
+    {
+        QMetaObject::invokeMethod(m_window, std::forward<Call>(call), Qt::QueuedConnection);
+    }
+
+    void showBusyCursor(bool busy)
     {
         if (busy == m_busy)
             return;
@@ -181,39 +234,17 @@ public:
             QApplication::restoreOverrideCursor();
     }
 
-    void fileDone(const GeotagFileResult &result) override
-    {
-        if (result.outcome == GeotagOutcome::Failed)
-            m_notWritten << QFileInfo(result.path).fileName();
-        if (result.outcome != GeotagOutcome::NotReached)
-            ++m_reached;
-        m_matched.add(result);
-    }
-
-    bool stopRequested() override { return m_stopRequested; }
-
-    void runEnded(const QString &reason) override
-    {
-        MessageBox::ask(reason, MessageKind::Warning, OkButton, m_window);
-    }
-
-    // The photos ExifTool could not write, by name.
-    const QStringList &notWritten() const { return m_notWritten; }
-    // The files dealt with, whatever became of them.
-    int reached() const { return m_reached; }
-
-private:
     QWidget *m_window;
     QProgressBar *m_progress;
     ElidedLabel *m_fileLabel;
     MatchedPhotos &m_matched;
-    const bool &m_stopRequested;
+    const std::atomic_bool &m_stopRequested;
+    std::atomic_bool m_windowGoing = false;
+    // The window's thread's own.
     bool m_busy = false;
     QStringList m_notWritten;
     int m_reached = 0;
 };
-
-}  // namespace
 
 MainWindow::MainWindow(GeotagSession &session, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -242,6 +273,19 @@ MainWindow::MainWindow(GeotagSession &session, QWidget *parent)
     m_openDialog->setFileMode(QFileDialog::ExistingFiles);
     m_openDialog->setAcceptMode(QFileDialog::AcceptOpen);
 
+    m_loadBarDelay = new QTimer(this);
+    m_loadBarDelay->setSingleShot(true);
+    m_loadBarDelay->setInterval(LoadBarDelayMs);
+    connect(m_loadBarDelay, &QTimer::timeout, this, [this] {
+        m_laAd->hide();
+        m_pbTotal->setRange(0, 0);  // busy until the parse says how far it is
+        m_pbTotal->show();
+    });
+    connect(&m_load, &QFutureWatcherBase::finished, this,
+            [this] { whenPreviewIdle([this] { finishTrackLoad(); }); });
+    m_runThread.setMaxThreadCount(1);
+    connect(&m_run, &QFutureWatcherBase::finished, this, &MainWindow::runFinished);
+
     setUp();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -249,6 +293,15 @@ MainWindow::MainWindow(GeotagSession &session, QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    if (m_feedback) {
+        m_stopRequested = true;
+        m_feedback->windowGoing();
+        // A box the run asked for before it heard waits for this window: dropping the call
+        // lets the run go on to its end.
+        while (!m_runThread.waitForDone(20))
+            QCoreApplication::removePostedEvents(this, QEvent::MetaCall);
+    }
+    m_load.waitForFinished();
     // The preview, a child, goes after this window's members and says it was hidden.
     if (m_preview) {
         disconnect(m_preview, nullptr, this, nullptr);
@@ -421,41 +474,40 @@ void MainWindow::updateTrack(std::unique_ptr<GeotagSession::TrackLoad> load, boo
     m_loading = true;
     setTrackActionsEnabled(false);
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    const bool adShown = m_laAd->isVisible();
-    QTimer barDelay;
-    barDelay.setSingleShot(true);
-    connect(&barDelay, &QTimer::timeout, this, [this] {
-        m_laAd->hide();
-        m_pbTotal->setRange(0, 0);  // busy until the parse says how far it is
-        m_pbTotal->show();
-    });
-    barDelay.start(LoadBarDelayMs);
-
-    GeotagSession::TrackLoad *work = load.get();
-    QThread *thread = QThread::create([this, work] {
+    m_adShownBeforeLoad = m_laAd->isVisible();
+    m_loadBarDelay->start();
+    // The preview's run reads the track the load replaces.
+    holdPreview();
+    m_trackLoad = std::move(load);
+    m_loadOpened = opened;
+    GeotagSession::TrackLoad *work = m_trackLoad.get();
+    m_load.setFuture(QtConcurrent::run([this, work] {
         work->run([this](qint64 done, qint64 total) {
             QMetaObject::invokeMethod(
                 this, [this, done, total] { showLoadProgress(done, total); }, Qt::QueuedConnection);
         });
-    });
-    QEventLoop waiting;
-    connect(thread, &QThread::finished, &waiting, &QEventLoop::quit);
-    thread->start();
-    waiting.exec();
-    // The application's quit ends the loop early.
-    thread->wait();
-    delete thread;
-    barDelay.stop();
-    m_session.finishLoad(std::move(load));
+    }));
+}
+
+void MainWindow::finishTrackLoad()
+{
+    m_loadBarDelay->stop();
+    m_session.finishLoad(std::move(m_trackLoad));
     m_loading = false;
     m_pbTotal->hide();
-    m_laAd->setVisible(adShown);
+    m_laAd->setVisible(m_adShownBeforeLoad);
     QApplication::restoreOverrideCursor();
     setTrackActionsEnabled(true);
-    if (m_closeWhenIdle) {
+    if (m_closeWhenIdle)
         closeIfAsked();
-        return;
-    }
+    else
+        showTrack(m_loadOpened);
+    emit trackShown();
+    releasePreview();
+}
+
+void MainWindow::showTrack(bool opened)
+{
     redecidePreview();
     const Track &track = m_session.track();
     if (m_mapWindow)
@@ -544,7 +596,7 @@ void MainWindow::setTrackActionsEnabled(bool enabled)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    // The load or the run goes on in a call below: the window goes once it has returned.
+    // The load or the run goes on in the background: the window goes once it has ended.
     if (m_loading || m_running) {
         m_stopRequested = true;
         m_closeWhenIdle = true;
@@ -585,23 +637,28 @@ void MainWindow::chooseImageFolder()
 
 void MainWindow::selectImageFolder(const QString &folder)
 {
-    m_laStart->setText(message(StatusReady));
-    const qsizetype found = m_session.chooseFolder(folder);
-    if (found == 0) {
-        clearImageFolder();
-        MessageBox::ask(message(MsgNoImageFiles), MessageKind::Information, OkButton, this);
-        m_btnStart->setEnabled(false);
-    } else {
-        m_laImageFolder->setText(folder);
-        m_laNumberFilesLabel->setText(tr("Image files:"));
-        m_laNumberFiles->setText(QString::number(found));
-        m_btnStart->setEnabled(!m_loading && !m_session.track().empty());
-    }
-    m_session.rememberImageFolder(folder);
-    if (m_preview && m_preview->isVisible()) {
-        m_mapShowsRun = false;
-        m_preview->readPhotos();
-    }
+    // The preview's run reads the files this replaces.
+    holdPreview();
+    whenPreviewIdle([this, folder] {
+        m_laStart->setText(message(StatusReady));
+        const qsizetype found = m_session.chooseFolder(folder);
+        if (found == 0) {
+            clearImageFolder();
+            MessageBox::ask(message(MsgNoImageFiles), MessageKind::Information, OkButton, this);
+            m_btnStart->setEnabled(false);
+        } else {
+            m_laImageFolder->setText(folder);
+            m_laNumberFilesLabel->setText(tr("Image files:"));
+            m_laNumberFiles->setText(QString::number(found));
+            m_btnStart->setEnabled(!m_loading && !m_session.track().empty());
+        }
+        m_session.rememberImageFolder(folder);
+        if (m_preview && m_preview->isVisible()) {
+            m_mapShowsRun = false;
+            m_preview->readPhotos();
+        }
+        releasePreview();
+    });
 }
 
 void MainWindow::clearImageFolder()
@@ -615,8 +672,34 @@ void MainWindow::startGeotagging()
 {
     if (m_loading || m_running)
         return;
-    if (!m_session.exifToolRunning()) {
-        MessageBox::ask(message(MsgNoExifTool), MessageKind::Warning, OkButton, this);
+    // Only Cancel and a close of the window get through until the run is over.
+    m_running = true;
+    m_stopRequested = false;
+    const bool startEnabled = m_btnStart->isEnabled();
+    setRunControlsEnabled(false);
+    holdPreview();
+    whenPreviewIdle([this, startEnabled] { beginRun(startEnabled); });
+}
+
+void MainWindow::setRunControlsEnabled(bool enabled)
+{
+    setTrackActionsEnabled(enabled);
+    m_btnImageFolder->setEnabled(enabled);
+    menuBar()->setEnabled(enabled);
+}
+
+void MainWindow::beginRun(bool startEnabled)
+{
+    // Closed while the preview's run was ending: nothing was begun.
+    const bool closing = m_closeWhenIdle;
+    if (closing || !m_session.exifToolRunning()) {
+        if (!closing)
+            MessageBox::ask(message(MsgNoExifTool), MessageKind::Warning, OkButton, this);
+        m_running = false;
+        setRunControlsEnabled(true);
+        m_btnStart->setEnabled(startEnabled);
+        releasePreview();
+        closeIfAsked();
         return;
     }
     m_laStart->setText(message(StatusProcessing));
@@ -624,27 +707,26 @@ void MainWindow::startGeotagging()
     m_pbTotal->setValue(0);
     m_pbTotal->setMaximum(int(m_session.files().size()));
     m_pbTotal->show();
-    QString finished;
     m_matched.clear();
-    // Only Cancel and a close of the window get through while the run goes on.
-    m_running = true;
-    m_stopRequested = false;
-    setTrackActionsEnabled(false);
-    m_btnImageFolder->setEnabled(false);
-    menuBar()->setEnabled(false);
-    m_btnCancel->setEnabled(true);
+    m_btnCancel->setEnabled(!m_stopRequested);
     m_btnCancel->show();
-    {
-        WindowFeedback feedback(this, m_pbTotal, m_laProcessingFile, m_matched, m_stopRequested);
-        const int skipped = m_session.run(feedback);
-        finished = endOfRunText(m_stopRequested, feedback.reached(), int(m_session.photoCount()),
-                                skipped, feedback.notWritten());
-    }
+    m_feedback = std::make_unique<WindowFeedback>(this, m_pbTotal, m_laProcessingFile, m_matched,
+                                                  m_stopRequested);
+    GeotagSession &session = m_session;
+    WindowFeedback &feedback = *m_feedback;
+    m_run.setFuture(
+        QtConcurrent::run(&m_runThread, [&session, &feedback] { return session.run(feedback); }));
+}
+
+void MainWindow::runFinished()
+{
+    const QString finished =
+        endOfRunText(m_stopRequested, m_feedback->reached(), int(m_session.photoCount()),
+                     m_run.result(), m_feedback->notWritten());
+    m_feedback.reset();
     m_running = false;
     m_btnCancel->hide();
-    menuBar()->setEnabled(true);
-    m_btnImageFolder->setEnabled(true);
-    setTrackActionsEnabled(true);
+    setRunControlsEnabled(true);
     m_mapShowsRun = true;
     updateMapPhotos();
     // The names of photos not written can be more than the label shows.
@@ -658,7 +740,9 @@ void MainWindow::startGeotagging()
     // The photos have changed: what the preview read of them is out of date.
     if (m_preview && m_preview->isVisible() && !m_closeWhenIdle)
         m_preview->readPhotos();
+    releasePreview();
     closeIfAsked();
+    emit geotaggingFinished();
 }
 
 void MainWindow::exportMatchedPhotosDialog()
@@ -683,40 +767,61 @@ bool MainWindow::exportMatchedPhotos(const QString &path)
     return false;
 }
 
+// The settings dialogs change the session's settings: each opens once the preview's run has
+// stopped, and the preview reads on when it is closed.
 void MainWindow::showTimeZoneSettings()
 {
-    // Made once and kept, so unconfirmed changes are still there next time.
-    if (!m_timeZoneDialog)
-        m_timeZoneDialog = new TimeZoneDialog(m_session, systemZoneDisplayTexts(), this);
-    // Confirmed settings apply to the loaded track at once.
-    if (m_timeZoneDialog->exec() != QDialog::Accepted)
-        return;
-    if (!m_session.track().empty())
-        loadTrack();
-    else
-        redecidePreview();
+    holdPreview();
+    whenPreviewIdle([this] {
+        // Made once and kept, so unconfirmed changes are still there next time.
+        if (!m_timeZoneDialog)
+            m_timeZoneDialog = new TimeZoneDialog(m_session, systemZoneDisplayTexts(), this);
+        // Confirmed settings apply to the loaded track at once.
+        if (m_timeZoneDialog->exec() == QDialog::Accepted) {
+            if (!m_session.track().empty())
+                loadTrack();
+            else
+                redecidePreview();
+        }
+        releasePreview();
+    });
 }
 
 void MainWindow::showRawFilesSettings()
 {
-    if (!m_rawFilesDialog)
-        m_rawFilesDialog = new RawFilesDialog(m_session, this);
-    if (m_rawFilesDialog->exec() == QDialog::Accepted)
-        redecidePreview();
+    holdPreview();
+    whenPreviewIdle([this] {
+        if (!m_rawFilesDialog)
+            m_rawFilesDialog = new RawFilesDialog(m_session, this);
+        if (m_rawFilesDialog->exec() == QDialog::Accepted)
+            redecidePreview();
+        releasePreview();
+    });
 }
 
 void MainWindow::showMatchingOptions()
 {
-    if (!m_matchingDialog)
-        m_matchingDialog = new MatchingDialog(m_session, this);
-    if (m_matchingDialog->exec() == QDialog::Accepted)
-        redecidePreview();
+    holdPreview();
+    whenPreviewIdle([this] {
+        if (!m_matchingDialog)
+            m_matchingDialog = new MatchingDialog(m_session, this);
+        if (m_matchingDialog->exec() == QDialog::Accepted)
+            redecidePreview();
+        releasePreview();
+    });
 }
 
 void MainWindow::showPreview()
 {
     if (!m_preview) {
-        m_preview = new PreviewWindow(m_session, m_previewProcesses, this);
+        m_preview = new PreviewWindow(m_session, this);
+        m_preview->setHeld(m_previewHolds > 0);
+        connect(m_preview, &PreviewWindow::runEnded, this, [this] {
+            if (m_preview->running())
+                return;
+            for (const std::function<void()> &then : std::exchange(m_afterPreview, {}))
+                then();
+        });
         const auto decided = [this] {
             if (m_preview->isVisible() && !m_mapShowsRun)
                 updateMapPhotos();
@@ -752,6 +857,26 @@ void MainWindow::showPreview()
         m_preview->readPhotos();
     }
     updateMapPhotos();
+}
+
+void MainWindow::holdPreview()
+{
+    if (m_previewHolds++ == 0 && m_preview)
+        m_preview->setHeld(true);
+}
+
+void MainWindow::releasePreview()
+{
+    if (--m_previewHolds == 0 && m_preview)
+        m_preview->setHeld(false);
+}
+
+void MainWindow::whenPreviewIdle(std::function<void()> then)
+{
+    if (m_preview && m_preview->running())
+        m_afterPreview.append(std::move(then));
+    else
+        then();
 }
 
 void MainWindow::redecidePreview()

@@ -2,12 +2,16 @@
 
 #include "geotag/geotagsession.h"
 #include "geotag/matchedphotos.h"
-#include "geotag/photosurvey.h"
 #include "widgets/mapview.h"
+#include <QFutureWatcher>
+#include <QList>
 #include <QMainWindow>
 #include <QStringList>
+#include <QThreadPool>
 
+#include <atomic>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QFileDialog;
@@ -23,6 +27,7 @@ class MatchingDialog;
 class PreviewWindow;
 class RawFilesDialog;
 class TimeZoneDialog;
+class WindowFeedback;
 
 // The main window: three steps (track, image folder, start) and the menu commands.
 class MainWindow : public QMainWindow {
@@ -30,40 +35,44 @@ class MainWindow : public QMainWindow {
 public:
     // The session outlives the window.
     explicit MainWindow(GeotagSession &session, QWidget *parent = nullptr);
+    // A run or a load still under way is stopped (a run) and waited for.
     ~MainWindow() override;
 
     // Reads a GPX file and loads its track, as the open dialog does once a file is chosen.
     void openGpsFile(const QString &path);
     // Reads several GPS files and loads them as one track, as the open dialog does once files
-    // are chosen; says which could not be read or are damaged. The files are read on a thread
-    // of their own while the window goes on; this returns once the track is shown. Refused
-    // while another load or a run is under way.
+    // are chosen; says which could not be read or are damaged. The files are read in the
+    // background while the window goes on; trackShown() follows once the track is shown.
+    // Refused while another load or a run is under way.
     void openGpsFiles(const QStringList &paths);
     // Rebuilds the track from the loaded document and shows it, loading as openGpsFiles does.
     void loadTrack();
     // Lists the supported files of the folder and remembers it, as the folder browser does once
-    // a folder is chosen.
+    // a folder is chosen; once the preview's run has stopped when one goes on.
     void selectImageFolder(const QString &folder);
     // Saves the photos the last run placed on the track as GPX waypoints, as the export dialog
     // does once a file is chosen; a box says why when it cannot.
     bool exportMatchedPhotos(const QString &path);
 
     bool viewerInstalled() const { return m_viewerInstalled; }
-    // Where the preview's ExifTool comes from; the installed one unless set. Takes effect for
-    // a preview not opened yet.
-    void setPreviewProcesses(PhotoSurvey::ProcessFactory processes)
-    {
-        m_previewProcesses = std::move(processes);
-    }
     // The preview window once opened, else null.
     PreviewWindow *previewWindow() const { return m_preview; }
     // The map window once Extras > Map... has opened it; none before.
     MapWindow *mapWindow() const { return m_mapWindow; }
 
+signals:
+    // A load has ended: its track, or why there is none, is shown (or the window closed, when
+    // asked to during the load).
+    void trackShown();
+    // A run has ended and its final text is shown.
+    void geotaggingFinished();
+
 public slots:
     void openGpsFileDialog();
     void chooseImageFolder();
     void exportMatchedPhotosDialog();
+    // Geotags the folder's photos in the background, once the preview's run has stopped when
+    // one goes on; geotaggingFinished() follows once the final text is shown.
     void startGeotagging();
     void showTimeZoneSettings();
     void showRawFilesSettings();
@@ -85,13 +94,26 @@ private:
     void createFooter(QWidget *panel);
     void setUp();
     void openAddress(const QString &address);
-    // Runs the load on a thread of its own, with a progress bar when it takes a while, then
-    // shows the track or says it has no points; when the files have just been opened, also says
+    // Runs the load in the background, with a progress bar when it takes a while, then shows
+    // the track or says it has no points; when the files have just been opened, also says
     // which are damaged or unreadable.
     void updateTrack(std::unique_ptr<GeotagSession::TrackLoad> load, bool opened);
+    // The load's track taken in, once the preview's run has stopped.
+    void finishTrackLoad();
+    void showTrack(bool opened);
     void showLoadProgress(qint64 done, qint64 total);
     // What must not start while a track loads or a run goes on.
     void setTrackActionsEnabled(bool enabled);
+    // What must not start while a run goes on.
+    void setRunControlsEnabled(bool enabled);
+    void beginRun(bool startEnabled);
+    void runFinished();
+    // The session runs one run at a time, and nothing of it may change while one goes on: while
+    // held (the holds counted), the preview's run is stopped and no other starts. `then` runs
+    // once no preview run goes on.
+    void holdPreview();
+    void releasePreview();
+    void whenPreviewIdle(std::function<void()> then);
     // Closes the window when a close was put off until now.
     void closeIfAsked();
     void clearTrackLabels();
@@ -119,14 +141,24 @@ private:
     RawFilesDialog *m_rawFilesDialog = nullptr;
     MatchingDialog *m_matchingDialog = nullptr;
     PreviewWindow *m_preview = nullptr;
-    PhotoSurvey::ProcessFactory m_previewProcesses;
+    int m_previewHolds = 0;
+    QList<std::function<void()>> m_afterPreview;  // waiting for the preview's run to end
     MapWindow *m_mapWindow = nullptr;
     QList<int> m_markerRows;  // the preview's row of each marker; -1 for none
     QTimer *m_mapUpdate = nullptr;
     bool m_mapShowsRun = false;  // a run placed photos after the preview last decided
-    bool m_loading = false;      // a track loads on its thread
-    bool m_running = false;      // a run is under way
-    bool m_stopRequested = false;
+    bool m_loading = false;      // a track loads in the background
+    bool m_running = false;      // a run is under way, or waits for the preview's to end
+    std::atomic_bool m_stopRequested = false;  // read by the run's thread
+    std::unique_ptr<GeotagSession::TrackLoad> m_trackLoad;
+    bool m_loadOpened = false;  // the load opens files rather than reloading them
+    bool m_adShownBeforeLoad = false;
+    QTimer *m_loadBarDelay = nullptr;
+    QFutureWatcher<void> m_load;
+    // The run's thread: a pool of its own, so that the window can wait for it when it goes.
+    QThreadPool m_runThread;
+    QFutureWatcher<int> m_run;
+    std::unique_ptr<WindowFeedback> m_feedback;  // the run's, while it goes on
     bool m_closeWhenIdle = false;  // the window was closed during a load or a run
     QAction *m_openAction = nullptr;
     QAction *m_timeZoneAction = nullptr;

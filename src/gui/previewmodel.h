@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geotag/photosurvey.h"
+#include "geotag/photodecision.h"
 
 #include <QAbstractTableModel>
 #include <QHash>

@@ -15,7 +15,10 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
+#include <atomic>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -24,17 +27,41 @@ namespace {
 constexpr int ThumbnailEdge = 48;
 // How long read photos wait to be shown together.
 constexpr int ApplyMilliseconds = 50;
-// The survey waits for the window's first paint, but not longer than this: a window that is
+// The run waits for the window's first paint, but not longer than this: a window that is
 // never drawn (minimised, on another desktop) still reads.
 constexpr int StartFallbackMilliseconds = 300;
 
 }  // namespace
 
-PreviewWindow::PreviewWindow(GeotagSession &session, PhotoSurvey::ProcessFactory processes,
-                             QWidget *parent)
+// What the preview's run tells: each photo as it is decided, in file order, handed to the
+// window's thread. A preview asks nothing and shows no progress but its rows.
+class PreviewFeedback : public GeotagFeedback {
+public:
+    using Decided = std::function<void(int row, const SurveyedPhoto &photo)>;
+
+    explicit PreviewFeedback(Decided decided) : m_decided(std::move(decided)) { }
+
+    Answer ask(RunQuestion, const QString &) override { return Answer::Yes; }
+    void showProgress(const QString &, int, int) override { }
+    void setBusyCursor(bool) override { }
+    void photoDecided(int row, const SurveyedPhoto &photo, const PhotoPlan &) override
+    {
+        m_decided(row, photo);
+    }
+    bool stopRequested() override { return m_stop; }
+    // A hung ExifTool: the rows not reached say "not read yet", the photos before "not read".
+    void runEnded(const QString &) override { }
+
+    void stop() { m_stop = true; }
+
+private:
+    Decided m_decided;
+    std::atomic_bool m_stop = false;
+};
+
+PreviewWindow::PreviewWindow(GeotagSession &session, QWidget *parent)
     : QWidget(parent, Qt::Window),
       m_session(session),
-      m_survey(new PhotoSurvey(std::move(processes), this)),
       m_model(new PreviewModel(this)),
       m_thumbnails(new ThumbnailLoader(ThumbnailEdge, this)),
       m_proxy(new QSortFilterProxyModel(this)),
@@ -94,8 +121,7 @@ PreviewWindow::PreviewWindow(GeotagSession &session, PhotoSurvey::ProcessFactory
     connect(m_applyTimer, &QTimer::timeout, this, &PreviewWindow::applyRead);
     m_startTimer->setSingleShot(true);
     connect(m_startTimer, &QTimer::timeout, this, &PreviewWindow::startReading);
-    connect(m_survey, &PhotoSurvey::photoRead, this, &PreviewWindow::photoRead);
-    connect(m_survey, &PhotoSurvey::finished, this, &PreviewWindow::readingEnded);
+    connect(&m_run, &QFutureWatcherBase::finished, this, &PreviewWindow::runFinished);
     connect(m_model, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
                 if (roles != QList<int>{Qt::DecorationRole})
@@ -107,28 +133,42 @@ PreviewWindow::PreviewWindow(GeotagSession &session, PhotoSurvey::ProcessFactory
     m_btnCancel->hide();
 }
 
-PreviewWindow::~PreviewWindow() = default;
+PreviewWindow::~PreviewWindow()
+{
+    if (m_feedback)
+        m_feedback->stop();
+    m_run.waitForFinished();
+}
 
 void PreviewWindow::readPhotos()
 {
     const QStringList &files = m_session.files();
+    ++m_generation;
     m_firstFileRow = int(m_session.unnamableFiles().size());
+    m_toRead = int(files.size());
     m_read = 0;
     m_model->setPhotos(unreadPhotos(files, m_session.unnamableFiles()));
-    m_pbReading->setRange(0, int(files.size()));
+    m_pbReading->setRange(0, m_toRead);
     m_pbReading->setValue(0);
     m_pbReading->setVisible(!files.isEmpty());
     m_btnCancel->setVisible(!files.isEmpty());
     m_btnCancel->setEnabled(true);
     m_arrived.clear();
     m_applyTimer->stop();
-    m_filesToRead = files;
-    m_startPending = true;
-    // The survey's ExifTool starting (a fork, and Perl compiling on a shared CPU) would slow the
+    m_cutShort = false;
+    m_stoppedByHold = false;
+    // The unnamable photos are decided without reading.
+    m_startPending = !files.isEmpty();
+    if (!m_startPending) {
+        if (running())
+            m_feedback->stop();
+        return;
+    }
+    // The run's ExifTools starting (a fork, and Perl compiling on a shared CPU) would slow the
     // window's first paint, the moment the user waits for most.
     if (isVisible() && !m_painted) {
-        // What the survey under way still sends belongs to no survey now.
-        m_survey->cancel();
+        if (running())
+            m_feedback->stop();
         m_startTimer->start(StartFallbackMilliseconds);
     } else {
         startReading();
@@ -140,8 +180,82 @@ void PreviewWindow::startReading()
     m_startTimer->stop();
     if (!m_startPending)
         return;
+    // The session runs one run at a time: this one starts once the last has ended, or once
+    // the hold is released.
+    if (running()) {
+        m_feedback->stop();
+        return;
+    }
+    if (m_held)
+        return;
     m_startPending = false;
-    m_survey->start(std::exchange(m_filesToRead, {}));
+    const int generation = m_generation;
+    m_feedback = std::make_unique<PreviewFeedback>(
+        [this, generation](int row, const SurveyedPhoto &photo) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, generation, row, photo] {
+                    // Rows of a reading since replaced belong to no row now.
+                    if (generation == m_generation)
+                        photoRead(row, photo);
+                },
+                Qt::QueuedConnection);
+        });
+    m_running = true;
+    GeotagSession &session = m_session;
+    PreviewFeedback &feedback = *m_feedback;
+    m_run.setFuture(
+        QtConcurrent::run([&session, &feedback] { session.run(feedback, RunMode::Preview); }));
+}
+
+void PreviewWindow::runFinished()
+{
+    m_running = false;
+    m_feedback.reset();
+    // Every row the run decided has arrived by now.
+    applyRead();
+    if (std::exchange(m_stoppedByHold, false) && m_read < m_toRead)
+        m_cutShort = true;
+    if (m_startPending || (m_cutShort && !m_held))
+        resumeReading();
+    else
+        readingEnded();
+    emit runEnded();
+}
+
+void PreviewWindow::setHeld(bool held)
+{
+    if (held == m_held)
+        return;
+    m_held = held;
+    if (held) {
+        if (running()) {
+            m_stoppedByHold = true;
+            m_feedback->stop();
+        }
+        return;
+    }
+    resumeReading();
+}
+
+void PreviewWindow::resumeReading()
+{
+    if (m_held || running())
+        return;
+    // A reading cut short reads again, its rows kept meanwhile.
+    if (m_cutShort && !m_startPending) {
+        m_cutShort = false;
+        ++m_generation;
+        m_read = 0;
+        m_arrived.clear();
+        m_pbReading->setValue(0);
+        m_pbReading->show();
+        m_btnCancel->setEnabled(true);
+        m_btnCancel->show();
+        m_startPending = true;
+    }
+    if (m_startPending && !m_startTimer->isActive())
+        startReading();
 }
 
 void PreviewWindow::redecide()
@@ -157,19 +271,19 @@ void PreviewWindow::redecide()
 void PreviewWindow::cancelReading()
 {
     m_btnCancel->setEnabled(false);
-    if (m_startPending) {
-        m_startPending = false;
-        m_startTimer->stop();
-        m_filesToRead.clear();
-        readingEnded(true);
-        return;
-    }
-    m_survey->cancel();
+    m_startPending = false;
+    m_startTimer->stop();
+    m_cutShort = false;
+    m_stoppedByHold = false;
+    if (running())
+        m_feedback->stop();
+    else
+        readingEnded();
 }
 
 bool PreviewWindow::reading() const
 {
-    return m_startPending || m_survey->running();
+    return m_startPending || running();
 }
 
 void PreviewWindow::selectPhotoRow(int row)
@@ -212,11 +326,11 @@ void PreviewWindow::paintEvent(QPaintEvent *event)
         m_startTimer->start(0);
 }
 
-void PreviewWindow::photoRead(int index, const SurveyedPhoto &photo)
+void PreviewWindow::photoRead(int row, const SurveyedPhoto &photo)
 {
-    if (m_startPending)
+    // The unnamable photos were decided without reading.
+    if (row < m_firstFileRow)
         return;
-    const int row = m_firstFileRow + index;
     if (!m_arrived.isEmpty() && row != m_arrivedFirst + m_arrived.size())
         applyRead();
     if (m_arrived.isEmpty())
@@ -236,11 +350,8 @@ void PreviewWindow::applyRead()
     m_pbReading->setValue(m_read);
 }
 
-void PreviewWindow::readingEnded(bool cancelled)
+void PreviewWindow::readingEnded()
 {
-    Q_UNUSED(cancelled);
-    if (m_startPending)
-        return;
     applyRead();
     m_pbReading->hide();
     m_btnCancel->hide();

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "geotag/photosurvey.h"
+#include "geotag/photodecision.h"
 
+#include <QFutureWatcher>
 #include <QWidget>
+
+#include <memory>
 
 class QLabel;
 class QProgressBar;
@@ -11,23 +14,23 @@ class QSortFilterProxyModel;
 class QTableView;
 class QTimer;
 class GeotagSession;
+class PreviewFeedback;
 class PreviewModel;
 class ThumbnailLoader;
 
 // "Preview": every photo of the chosen folder with its date taken, the track time it meets and
-// what Start will do with it. The photos are read once, in the background, by an ExifTool of
-// the preview's own; a change of settings decides them again without reading. The rows in view
-// show small pictures of the photos that have cheap ones.
+// what Start will do with it. The photos are read once, in the background, by a preview run of
+// the session (a dry run that asks nothing); a change of settings decides them again without
+// reading. The rows in view show small pictures of the photos that have cheap ones.
 class PreviewWindow : public QWidget {
     Q_OBJECT
 public:
-    // The session outlives the window. The survey's ExifTool comes from processes, the
-    // installed one when empty.
-    PreviewWindow(GeotagSession &session, PhotoSurvey::ProcessFactory processes = {},
-                  QWidget *parent = nullptr);
+    // The session outlives the window.
+    explicit PreviewWindow(GeotagSession &session, QWidget *parent = nullptr);
+    // Stops the run under way and waits for it.
     ~PreviewWindow() override;
 
-    // Reads the session's photos afresh, the survey under way cancelled. A window shown but not
+    // Reads the session's photos afresh, the run under way stopped first. A window shown but not
     // painted yet starts reading once it has painted.
     void readPhotos();
     // Decides every photo again by the session's track and settings.
@@ -36,6 +39,12 @@ public:
     void cancelReading();
     // Reading or about to.
     bool reading() const;
+    // The preview's run on the session is under way (perhaps stopping).
+    bool running() const { return m_running; }
+    // While held, no run is started: the one under way is stopped, and a reading asked for or
+    // cut short starts once released. The session's files, track and settings may change only
+    // while no run is under way.
+    void setHeld(bool held);
 
     PreviewModel *model() const { return m_model; }
     // Selects the model's row, whatever the sort, and scrolls to it; emits nothing.
@@ -48,6 +57,8 @@ signals:
     void photoChosen(int row);
     // The window was closed or hidden.
     void hidden();
+    // The preview's run has ended; running() is false unless another has started.
+    void runEnded();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -56,13 +67,20 @@ protected:
 
 private:
     void startReading();
-    void photoRead(int index, const SurveyedPhoto &photo);
+    // Starts the reading asked for, or the one a hold cut short, unless held or running.
+    void resumeReading();
+    void photoRead(int row, const SurveyedPhoto &photo);
     void applyRead();
-    void readingEnded(bool cancelled);
+    void runFinished();
+    // The bar and Cancel go: nothing is read any more.
+    void readingEnded();
     void updateCount();
 
     GeotagSession &m_session;
-    PhotoSurvey *m_survey;
+    QFutureWatcher<void> m_run;
+    std::unique_ptr<PreviewFeedback> m_feedback;  // the run's, while it goes on
+    // Counts the readings asked for: a run's rows of an older one are dropped.
+    int m_generation = 0;
     PreviewModel *m_model;
     ThumbnailLoader *m_thumbnails;
     QSortFilterProxyModel *m_proxy;
@@ -71,14 +89,18 @@ private:
     QProgressBar *m_pbReading;
     QPushButton *m_btnCancel;
     int m_firstFileRow = 0;  // the rows before are the unnamable photos, never read
+    int m_toRead = 0;
     int m_read = 0;
     // Read photos wait here to be shown together, so that the rows, the count and the bar are
     // updated a few times a second rather than for every photo.
     QList<SurveyedPhoto> m_arrived;
     int m_arrivedFirst = 0;
     QTimer *m_applyTimer;
-    QStringList m_filesToRead;  // for a survey that waits for the first paint
-    bool m_startPending = false;
+    bool m_startPending = false;  // a reading is asked for and its run not started
+    bool m_running = false;  // from the run's start to the window hearing of its end
+    bool m_held = false;
+    bool m_stoppedByHold = false;
+    bool m_cutShort = false;  // a run was stopped by a hold before it had read every photo
     QTimer *m_startTimer;
     bool m_painted = false;  // since last shown
     bool m_selecting = false;  // a row selected for the map, not by the user

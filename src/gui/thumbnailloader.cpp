@@ -2,38 +2,31 @@
 
 #include <QImageReader>
 #include <QMutexLocker>
-#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
 
 ThumbnailLoader::ThumbnailLoader(int edge, QObject *parent) : QObject(parent), m_edge(edge)
 {
+    m_pool.setMaxThreadCount(1);
+    // The window's own work comes first.
+    m_pool.setThreadPriority(QThread::LowPriority);
 }
 
 ThumbnailLoader::~ThumbnailLoader()
 {
-    {
-        const QMutexLocker lock(&m_mutex);
-        m_stop = true;
-        m_queue.clear();
-    }
-    m_wake.wakeAll();
-    if (m_thread) {
-        m_thread->wait();
-        delete m_thread;
-    }
+    clear();
+    m_pool.waitForDone();
 }
 
 void ThumbnailLoader::request(const QString &path)
 {
-    {
-        const QMutexLocker lock(&m_mutex);
-        m_queue.removeOne(path);
-        m_queue.append(path);
-    }
-    m_wake.wakeOne();
-    if (!m_thread) {
-        m_thread = QThread::create([this] { work(); });
-        m_thread->start(QThread::LowPriority);
-    }
+    const QMutexLocker lock(&m_mutex);
+    m_queue.removeOne(path);
+    m_queue.append(path);
+    if (m_working)
+        return;
+    m_working = true;
+    // The future is not needed: the pictures come by signal.
+    (void)QtConcurrent::run(&m_pool, [this] { work(); });
 }
 
 void ThumbnailLoader::clear()
@@ -47,11 +40,11 @@ void ThumbnailLoader::work()
     for (;;) {
         QString path;
         {
-            QMutexLocker lock(&m_mutex);
-            while (m_queue.isEmpty() && !m_stop)
-                m_wake.wait(&m_mutex);
-            if (m_stop)
+            const QMutexLocker lock(&m_mutex);
+            if (m_queue.isEmpty()) {
+                m_working = false;
                 return;
+            }
             path = m_queue.takeLast();
         }
         // Queued to the thread the loader lives in.

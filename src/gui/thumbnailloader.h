@@ -5,12 +5,10 @@
 #include <QObject>
 #include <QSize>
 #include <QStringList>
-#include <QWaitCondition>
+#include <QThreadPool>
 
-class QThread;
-
-// Small pictures of photos, decoded on a thread of its own where the decoder can scale while it
-// reads: JPEG at an eighth of its size or less costs little. Other files get none.
+// Small pictures of photos, decoded one at a time in the background, where the decoder can
+// scale while it reads: JPEG at an eighth of its size or less costs little. Other files get none.
 class ThumbnailLoader : public QObject {
     Q_OBJECT
 public:
@@ -38,9 +36,9 @@ private:
     void work();
 
     const int m_edge;
-    QThread *m_thread = nullptr;  // started with the first request
+    // One thread, so that the order of the queue holds.
+    QThreadPool m_pool;
     QMutex m_mutex;
-    QWaitCondition m_wake;
     QStringList m_queue;
-    bool m_stop = false;
+    bool m_working = false;  // a task takes the queue
 };

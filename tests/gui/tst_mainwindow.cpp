@@ -14,6 +14,7 @@
 #include "gpxgenerator.h"
 #include "isolatedconfig.h"
 #include "rawnamedfile.h"
+#include "windowwaits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,9 +33,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimeZone>
 #include <QTimer>
 #include <QUrl>
@@ -334,7 +337,10 @@ private slots:
         m_session->startExifTool(std::make_unique<ExifToolProcess>(
             ExifToolProcess::DefaultTimeLimit, QStringLiteral("/nonexistent/exiftool")));
         MainWindow window(*m_session);
+        QSignalSpy ended(&window, &MainWindow::geotaggingFinished);
+        // Said at once: no run starts.
         window.startGeotagging();
+        QCOMPARE(ended.size(), 0);
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(m_messages[0].text, QString::fromLatin1(MsgNoExifTool));
         QVERIFY(m_messages[0].text.contains(QLatin1String("\"exiftool\"")));
@@ -347,7 +353,7 @@ private slots:
         m_session->startExifTool(std::make_unique<ExifToolProcess>(
             ExifToolProcess::DefaultTimeLimit, QStringLiteral(FAKE_EXIFTOOL)));
         MainWindow window(*m_session);
-        window.startGeotagging();
+        runToEnd(window);
         QVERIFY(m_messages.isEmpty());
     }
 
@@ -355,7 +361,7 @@ private slots:
     {
         writeFile(filePath("holiday.gpx"), ThreePoints);
         MainWindow window(*m_session);
-        window.openGpsFile(filePath("holiday.gpx"));
+        openTrack(window, filePath("holiday.gpx"));
         QVERIFY(m_messages.isEmpty());
         QCOMPARE(labelText(window, "laGpxFile"), QStringLiteral("holiday.gpx"));
         QCOMPARE(labelText(window, "laStartTimeLabel"), QStringLiteral("Start time:"));
@@ -375,8 +381,8 @@ private slots:
         writeFile(filePath("holiday.gpx"), ThreePoints);
         writeFile(filePath("waypoints.gpx"), WaypointsOnly);
         MainWindow window(*m_session);
-        window.openGpsFile(filePath("holiday.gpx"));
-        window.openGpsFile(filePath("waypoints.gpx"));
+        openTrack(window, filePath("holiday.gpx"));
+        openTrack(window, filePath("waypoints.gpx"));
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(m_messages[0].text, QStringLiteral("File doesn't contain any track points!"));
         QCOMPARE(m_messages[0].type, MessageKind::Information);
@@ -397,7 +403,7 @@ private slots:
         damaged.replace(" <trk><trkseg>", " <trk><name>Fish & Chips</name><trkseg>");
         writeFile(filePath("damaged.gpx"), damaged);
         MainWindow window(*m_session);
-        window.openGpsFile(filePath("damaged.gpx"));
+        openTrack(window, filePath("damaged.gpx"));
 
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(m_messages[0].text,
@@ -410,13 +416,13 @@ private slots:
         QCOMPARE(labelText(window, "laEndTime"), QStringLiteral("1 Jun 2021 13:15:05"));
         QCOMPARE(labelText(window, "laTrackPoints"), QStringLiteral("3"));
 
-        window.loadTrack();
+        reloadTrack(window);
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(labelText(window, "laTrackPoints"), QStringLiteral("3"));
 
         // A sound file after it says nothing.
         writeFile(filePath("holiday.gpx"), ThreePoints);
-        window.openGpsFile(filePath("holiday.gpx"));
+        openTrack(window, filePath("holiday.gpx"));
         QCOMPARE(m_messages.size(), 1);
     }
 
@@ -431,6 +437,7 @@ private slots:
                   "<trkpt lat=\"48\" lon=\"9\"><time>2021-06-01T15:00:00Z</time></trkpt>\n"
                   "</trkseg></trk></gpx>\n");
         MainWindow window(*m_session);
+        QSignalSpy trackShown(&window, &MainWindow::trackShown);
         const BrowserState shown = runFileDialog(
             [&window] { window.openGpsFileDialog(); },
             [&](QFileDialog &dialog) {
@@ -444,6 +451,7 @@ private slots:
         QCOMPARE(shown.objectName, QStringLiteral("OpenDialog1"));
         QCOMPARE(shown.title, QStringLiteral("Open GPS file"));
         QCOMPARE(shown.fileMode, QFileDialog::ExistingFiles);
+        QTRY_COMPARE_WITH_TIMEOUT(trackShown.size(), 1, WindowWaitMs);
 
         QVERIFY(m_messages.isEmpty());
         QCOMPARE(m_session->trackFileCount(), 3);
@@ -454,7 +462,7 @@ private slots:
         QCOMPARE(labelText(window, "laTrackPoints"), QStringLiteral("6"));
 
         // Two files: one more.
-        window.openGpsFiles({filePath("noon.gpx"), filePath("morning.gpx")});
+        openTracks(window, {filePath("noon.gpx"), filePath("morning.gpx")});
         QCOMPARE(labelText(window, "laGpxFile"), QStringLiteral("noon.gpx (+1 more)"));
         QCOMPARE(labelText(window, "laStartTime"), QStringLiteral("1 Jun 2021 12:00:00"));
         QCOMPARE(labelText(window, "laEndTime"), QStringLiteral("1 Jun 2021 14:10:00"));
@@ -471,8 +479,8 @@ private slots:
         writeFile(filePath("damaged.gpx"), damaged);
         writeFile(filePath("noon.gpx"), TenMinutes);
         MainWindow window(*m_session);
-        window.openGpsFiles({filePath("damaged.gpx"), filePath("missing.gpx"), filePath("noon.gpx"),
-                             filePath("gone.gpx")});
+        openTracks(window, {filePath("damaged.gpx"), filePath("missing.gpx"), filePath("noon.gpx"),
+                            filePath("gone.gpx")});
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(m_messages[0].text,
                  QStringLiteral("These files could not be read, so the track is made of the "
@@ -485,12 +493,12 @@ private slots:
         QCOMPARE(labelText(window, "laTrackPoints"), QStringLiteral("5"));
         QCOMPARE(labelText(window, "laEndTime"), QStringLiteral("1 Jun 2021 14:10:00"));
 
-        window.loadTrack();
+        reloadTrack(window);
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(labelText(window, "laTrackPoints"), QStringLiteral("5"));
 
         // None readable: no track, as for one file.
-        window.openGpsFiles({filePath("missing.gpx"), filePath("gone.gpx")});
+        openTracks(window, {filePath("missing.gpx"), filePath("gone.gpx")});
         QCOMPARE(m_messages.size(), 2);
         QCOMPARE(m_messages[1].text, QStringLiteral("File doesn't contain any track points!"));
         QCOMPARE(labelText(window, "laGpxFile"), QStringLiteral("Open .gpx track file"));
@@ -502,7 +510,7 @@ private slots:
         const qsizetype cut = ThreePoints.indexOf("<time>2021-06-01T11:15:05Z");
         writeFile(filePath("cut.gpx"), ThreePoints.left(cut));
         MainWindow window(*m_session);
-        window.openGpsFile(filePath("cut.gpx"));
+        openTrack(window, filePath("cut.gpx"));
 
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(m_messages[0].text,
@@ -514,7 +522,7 @@ private slots:
 
         // Cut before its first point, it has nothing to show: that alone is said.
         writeFile(filePath("cut.gpx"), ThreePoints.left(ThreePoints.indexOf("<trkpt")));
-        window.openGpsFile(filePath("cut.gpx"));
+        openTrack(window, filePath("cut.gpx"));
         QCOMPARE(m_messages.size(), 2);
         QCOMPARE(m_messages[1].text, QStringLiteral("File doesn't contain any track points!"));
         QVERIFY(labelText(window, "laTrackPoints").isEmpty());
@@ -523,14 +531,14 @@ private slots:
     void unreadableOrDeletedTrackFileHasNoPoints()
     {
         MainWindow window(*m_session);
-        window.openGpsFile(filePath("missing.gpx"));
+        openTrack(window, filePath("missing.gpx"));
         QCOMPARE(m_messages.size(), 1);
 
         writeFile(filePath("gone.gpx"), ThreePoints);
-        window.openGpsFile(filePath("gone.gpx"));
+        openTrack(window, filePath("gone.gpx"));
         QCOMPARE(m_session->track().size(), size_t(3));
         QVERIFY(QFile::remove(filePath("gone.gpx")));
-        window.loadTrack();
+        reloadTrack(window);
         QCOMPARE(m_messages.size(), 2);
         QCOMPARE(m_messages[1].text, QStringLiteral("File doesn't contain any track points!"));
         QVERIFY(m_session->track().empty());
@@ -594,11 +602,11 @@ private slots:
             writeFile(filePath("track.fit"), content);
         }
         MainWindow window(*m_session);
-        window.openGpsFile(filePath("holiday.gpx"));
+        openTrack(window, filePath("holiday.gpx"));
         const QByteArray path = qgetenv("PATH");
         if (!withBabel)
             qputenv("PATH", QFile::encodeName(m_files.path()));
-        window.openGpsFile(filePath("track.fit"));
+        openTrack(window, filePath("track.fit"));
         qputenv("PATH", path);
 
         if (shown.isEmpty()) {
@@ -622,16 +630,16 @@ private slots:
     {
         writeFile(filePath("holiday.gpx"), ThreePoints);
         MainWindow window(*m_session);
-        window.openGpsFile(filePath("holiday.gpx"));
+        openTrack(window, filePath("holiday.gpx"));
         TimeSettings settings;
         settings.useLocalTime = false;
         settings.selectedZone = QStringLiteral("(UTC+01:00) Amsterdam, Berlin");
         m_session->setTimeSettings(settings);
-        window.loadTrack();
+        reloadTrack(window);
         QCOMPARE(labelText(window, "laStartTime"), QStringLiteral("1 Jun 2021 11:00:00"));
         settings.useDst = true;
         m_session->setTimeSettings(settings);
-        window.loadTrack();
+        reloadTrack(window);
         QCOMPARE(labelText(window, "laStartTime"), QStringLiteral("1 Jun 2021 12:00:00"));
     }
 
@@ -658,10 +666,10 @@ private slots:
 
         MainWindow window(*m_session);
         if (trackBefore)
-            window.openGpsFile(filePath("holiday.gpx"));
+            openTrack(window, filePath("holiday.gpx"));
         window.selectImageFolder(folder.path());
         if (trackAfter)
-            window.openGpsFile(filePath("holiday.gpx"));
+            openTrack(window, filePath("holiday.gpx"));
 
         QVERIFY(m_messages.isEmpty());
         QCOMPARE(m_session->files(), QStringList({folder.filePath(QStringLiteral("a.nef")),
@@ -695,7 +703,7 @@ private slots:
         writeFile(root.filePath(QStringLiteral("documents/album.jpg/b.jpg")), "x");
 
         MainWindow window(*m_session);
-        window.openGpsFile(filePath("holiday.gpx"));
+        openTrack(window, filePath("holiday.gpx"));
         window.selectImageFolder(photos);
         QVERIFY(isEnabled(window, "btnStart"));
         QVERIFY(m_messages.isEmpty());
@@ -801,9 +809,9 @@ private slots:
         m_session->startExifTool(
             std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)));
         MainWindow window(*m_session);
-        window.openGpsFile(work.filePath(QStringLiteral("track.gpx")));
+        openTrack(window, work.filePath(QStringLiteral("track.gpx")));
         window.selectImageFolder(folder);
-        window.startGeotagging();
+        runToEnd(window);
         QCOMPARE(labelText(window, "laStart"), QStringLiteral("Finished. 1 not written: b.crw"));
         QCOMPARE(window.findChild<QLabel *>(QStringLiteral("laStart"))->toolTip(),
                  QStringLiteral("Finished. 1 not written: b.crw"));
@@ -829,9 +837,9 @@ private slots:
         auto *action = window.findChild<QAction *>(QStringLiteral("miExportGpx"));
         QVERIFY(action);
         QVERIFY(!action->isEnabled());
-        window.openGpsFile(work.filePath(QStringLiteral("track.gpx")));
+        openTrack(window, work.filePath(QStringLiteral("track.gpx")));
         window.selectImageFolder(folder);
-        window.startGeotagging();
+        runToEnd(window);
         QVERIFY(action->isEnabled());
 
         const QString exported = work.filePath(QStringLiteral("placed.gpx"));
@@ -877,7 +885,7 @@ private slots:
             std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)));
         MainWindow window(*m_session);
         window.show();
-        window.openGpsFile(work.filePath(QStringLiteral("track.gpx")));
+        openTrack(window, work.filePath(QStringLiteral("track.gpx")));
         window.selectImageFolder(folder);
         QVERIFY(!window.mapWindow());
 
@@ -891,7 +899,7 @@ private slots:
         QCOMPARE(map->view()->segmentCount(), 1);
         QVERIFY(map->view()->photos().isEmpty());
 
-        window.startGeotagging();
+        runToEnd(window);
         QCOMPARE(labelText(window, "laStart"),
                  QStringLiteral("Finished (skipped 1 file). 1 not written: b.crw"));
         // The failed, the skipped photo: not placed.
@@ -905,7 +913,7 @@ private slots:
 
         window.findChild<QAction *>(QStringLiteral("miMap"))->trigger();
         QCOMPARE(window.mapWindow(), map);
-        window.openGpsFile(work.filePath(QStringLiteral("none.gpx")));
+        openTrack(window, work.filePath(QStringLiteral("none.gpx")));
         QCOMPARE(map->view()->segmentCount(), 0);
     }
 
@@ -921,9 +929,9 @@ private slots:
         m_session->startExifTool(
             std::make_unique<ExifToolProcess>(300, QStringLiteral(FAKE_EXIFTOOL)));
         MainWindow window(*m_session);
-        window.openGpsFile(work.filePath(QStringLiteral("track.gpx")));
+        openTrack(window, work.filePath(QStringLiteral("track.gpx")));
         window.selectImageFolder(folder);
-        window.startGeotagging();
+        runToEnd(window);
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(m_messages[0].text, message(MsgExifToolHung).arg(2));
         QCOMPARE(m_messages[0].type, MessageKind::Warning);
@@ -951,13 +959,13 @@ private slots:
         m_session->startExifTool(
             std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)));
         MainWindow window(*m_session);
-        window.openGpsFile(work.filePath(QStringLiteral("track.gpx")));
+        openTrack(window, work.filePath(QStringLiteral("track.gpx")));
         window.selectImageFolder(folder);
         QCOMPARE(labelText(window, "laNumberFiles"), QStringLiteral("2"));
         QCOMPARE(m_session->files(), QStringList {good});
         QVERIFY(isEnabled(window, "btnStart"));
 
-        window.startGeotagging();
+        runToEnd(window);
         QCOMPARE(labelText(window, "laStart"), QStringLiteral("Finished (skipped 1 file)."));
         QVERIFY(m_messages.isEmpty());
         QCOMPARE(writtenFiles(loggedCommands(log)), QStringList {good});
@@ -967,7 +975,7 @@ private slots:
         window.selectImageFolder(folder);
         QCOMPARE(labelText(window, "laNumberFiles"), QStringLiteral("1"));
         QVERIFY(isEnabled(window, "btnStart"));
-        window.startGeotagging();
+        runToEnd(window);
         QCOMPARE(labelText(window, "laStart"), QStringLiteral("Finished (skipped 1 file)."));
         QVERIFY(m_messages.isEmpty());
     }
@@ -1012,7 +1020,7 @@ private slots:
         QCOMPARE(window.viewerInstalled(), viewerInstalled);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.openGpsFile(work.filePath(QStringLiteral("track.gpx")));
+        openTrack(window, work.filePath(QStringLiteral("track.gpx")));
         window.selectImageFolder(folder);
         QVERIFY(m_messages.isEmpty());
         const QStringList files = m_session->files();
@@ -1028,9 +1036,12 @@ private slots:
             int value = -1;
             bool adVisible = true;
             bool busyCursor = true;
+            bool windowThread = false;
         } during;
         MessageBox::setHook([&](const QString &text, MessageKind type, MessageButtons buttons) {
             m_messages.append({text, type, buttons});
+            // The run goes on a thread of its own; its question comes to the window's.
+            during.windowThread = QThread::currentThread() == window.thread();
             during.status = labelText(window, "laStart");
             during.file = labelText(window, "laProcessingFile");
             during.progressVisible = progress->isVisible();
@@ -1042,7 +1053,9 @@ private slots:
         });
         auto *start = window.findChild<QPushButton *>(QStringLiteral("btnStart"));
         QVERIFY(start->isEnabled());
+        QSignalSpy ended(&window, &MainWindow::geotaggingFinished);
         start->click();
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, WindowWaitMs);
 
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(m_messages[0].text,
@@ -1058,6 +1071,7 @@ private slots:
         QCOMPARE(during.value, 2);
         QVERIFY(!during.adVisible);
         QVERIFY(!during.busyCursor);
+        QVERIFY(during.windowThread);
 
         QCOMPARE(labelText(window, "laStart"), QStringLiteral("Finished (skipped 1 file)."));
         QCOMPARE(labelText(window, "laProcessingFile"), QString());
@@ -1112,7 +1126,7 @@ private slots:
         MainWindow window(*m_session);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.openGpsFile(work.filePath(QStringLiteral("track.gpx")));
+        openTrack(window, work.filePath(QStringLiteral("track.gpx")));
         window.selectImageFolder(folder);
         QCOMPARE(m_session->files(), paths);
         auto *cancel = window.findChild<QPushButton *>(QStringLiteral("btnCancel"));
@@ -1120,10 +1134,6 @@ private slots:
         QVERIFY(!cancel->isVisible());
         QCOMPARE(cancel->text(), message(ButtonStopRun));
 
-        MessageBox::setHook([this](const QString &text, MessageKind type, MessageButtons buttons) {
-            m_messages.append({text, type, buttons});
-            return Answer::Yes;
-        });
         struct {
             bool seen = false;
             bool cancelShown = false;
@@ -1133,28 +1143,28 @@ private slots:
             bool folderEnabled = true;
             bool startEnabled = true;
         } during;
-        // Ticks in the run's own event processing: the user acts as the locked photo is shown.
-        QTimer ticker;
-        ticker.setInterval(0);
-        connect(&ticker, &QTimer::timeout, this, [&] {
-            if (labelText(window, "laProcessingFile") != QLatin1String("b_locked.jpg"))
-                return;
-            ticker.stop();
-            during.seen = true;
-            during.cancelShown = cancel->isVisible();
-            during.cancelEnabled = cancel->isEnabled();
-            during.menuEnabled = window.menuBar()->isEnabled();
-            during.trackEnabled = isEnabled(window, "btnGpsFile");
-            during.folderEnabled = isEnabled(window, "btnImageFolder");
-            during.startEnabled = isEnabled(window, "btnStart");
-            if (closing)
-                window.close();
-            else
-                cancel->click();
+        // The user acts while the locked photo's question is shown: the run waits for its
+        // answer, so the stop comes with that photo's turn begun.
+        MessageBox::setHook([&](const QString &text, MessageKind type, MessageButtons buttons) {
+            m_messages.append({text, type, buttons});
+            if (labelText(window, "laProcessingFile") == QLatin1String("b_locked.jpg")) {
+                during.seen = true;
+                during.cancelShown = cancel->isVisible();
+                during.cancelEnabled = cancel->isEnabled();
+                during.menuEnabled = window.menuBar()->isEnabled();
+                during.trackEnabled = isEnabled(window, "btnGpsFile");
+                during.folderEnabled = isEnabled(window, "btnImageFolder");
+                during.startEnabled = isEnabled(window, "btnStart");
+                if (closing)
+                    window.close();
+                else
+                    cancel->click();
+            }
+            return Answer::Yes;
         });
-        ticker.start();
+        QSignalSpy ended(&window, &MainWindow::geotaggingFinished);
         window.findChild<QPushButton *>(QStringLiteral("btnStart"))->click();
-        ticker.stop();
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, WindowWaitMs);
 
         QVERIFY(during.seen);
         QVERIFY(during.cancelShown);
@@ -1183,6 +1193,42 @@ private slots:
         QVERIFY(isEnabled(window, "btnGpsFile"));
         QVERIFY(isEnabled(window, "btnImageFolder"));
         QVERIFY(!isEnabled(window, "btnStart"));
+    }
+
+    // A window that goes while its run writes stops the run and waits for it: the photos after
+    // the one in hand are not written, and the session runs again for the next window.
+    void windowGoingDuringARunStopsIt()
+    {
+        QTemporaryDir work;
+        const QString log = work.filePath(QStringLiteral("commands.log"));
+        const QString folder = work.filePath(QStringLiteral("photos"));
+        QVERIFY(QDir().mkpath(folder));
+        writeFile(work.filePath(QStringLiteral("track.gpx")), TenMinutes);
+        QStringList paths;
+        for (int i = 0; i < 40; ++i) {
+            paths << folder + QStringLiteral("/p%1.jpg").arg(i, 2, 10, QLatin1Char('0'));
+            writeFile(paths.last(), "fake:slow=10\n" + photoTaken("2021:06:01 14:00:30"));
+        }
+        qputenv("WAYFIX_FAKE_LOG", QFile::encodeName(log));
+        m_session->startExifTool(
+            std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)));
+        {
+            MainWindow window(*m_session);
+            openTrack(window, work.filePath(QStringLiteral("track.gpx")));
+            window.selectImageFolder(folder);
+            window.startGeotagging();
+            QTRY_VERIFY(!labelText(window, "laProcessingFile").isEmpty());
+        }
+        const qsizetype written = writtenFiles(loggedCommands(log)).size();
+        QVERIFY2(written < paths.size(), QByteArray::number(written).constData());
+        QVERIFY(!QApplication::overrideCursor());
+
+        MainWindow again(*m_session);
+        openTrack(again, work.filePath(QStringLiteral("track.gpx")));
+        again.selectImageFolder(folder);
+        runToEnd(again);
+        QCOMPARE(labelText(again, "laStart"), QStringLiteral("Finished."));
+        QVERIFY(m_messages.isEmpty());
     }
 
     // A big track is read on a thread of its own: the window's event loop never stops for long
@@ -1229,12 +1275,17 @@ private slots:
             if (++ticks == 1)
                 window.openGpsFile(small);
         });
+        // The ticks end as the track is shown.
+        qint64 loadTime = -1;
+        connect(&window, &MainWindow::trackShown, this, [&] {
+            loadTime = clock.elapsed();
+            ticker.stop();
+        });
         clock.start();
         ticker.start();
         window.openGpsFile(big);
-        const qint64 loadTime = clock.elapsed();
+        QTRY_VERIFY_WITH_TIMEOUT(loadTime >= 0, WindowWaitMs);
         longest = std::max(longest, loadTime - last);
-        ticker.stop();
 
         QVERIFY2(ticks >= 2, qPrintable(QString::number(ticks)));
         QVERIFY2(longest <= 100,
@@ -1256,7 +1307,7 @@ private slots:
                  dateTimeToDisplayText(m_session->track().back().time));
         QVERIFY(isEnabled(window, "btnGpsFile"));
         QVERIFY(isEnabled(window, "btnStart"));
-        window.startGeotagging();
+        runToEnd(window);
         QCOMPARE(labelText(window, "laStart"), QStringLiteral("Finished."));
         QCOMPARE(writtenFiles(loggedCommands(log)),
                  QStringList {folder + QStringLiteral("/a.jpg")});
@@ -1276,7 +1327,9 @@ private slots:
             closedWhileLoading = !isEnabled(window, "btnGpsFile");
             window.close();
         });
+        QSignalSpy shown(&window, &MainWindow::trackShown);
         window.openGpsFile(big);
+        QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, WindowWaitMs);
         QVERIFY(closedWhileLoading);
         QVERIFY(!window.isVisible());
         QVERIFY(m_messages.isEmpty());

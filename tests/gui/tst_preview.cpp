@@ -13,6 +13,7 @@
 
 #include "fakelog.h"
 #include "isolatedconfig.h"
+#include "windowwaits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +28,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSet>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -164,9 +166,9 @@ class TestPreview : public QObject {
         writeFile(folder + QStringLiteral("/e.jpg"), written("2021:06:01 14:07:00"));
         if (withRaw)
             writeFile(folder + QStringLiteral("/f.crw"), photoTaken("2021:06:01 14:08:00"));
+        m_session->startExifTool(fakeExifTool());
         m_window = std::make_unique<MainWindow>(*m_session);
-        m_window->setPreviewProcesses(fakeExifTool);
-        m_window->openGpsFile(m_work->filePath(QStringLiteral("track.gpx")));
+        openTrack(*m_window, m_work->filePath(QStringLiteral("track.gpx")));
         m_window->selectImageFolder(folder);
         m_window->findChild<QAction *>(QStringLiteral("miPreview"))->trigger();
         m_window->findChild<QAction *>(QStringLiteral("miMap"))->trigger();
@@ -226,6 +228,29 @@ class TestPreview : public QObject {
         PlanSettings settings;
         settings.timeSettings.useLocalTime = false;
         return settings;
+    }
+
+    // The window with the preview reading photos that ExifTool answers slowly, in the track at
+    // Berlin time; returns the photos' paths.
+    QStringList openSlowPreview(int count)
+    {
+        m_work = std::make_unique<QTemporaryDir>();
+        const QString folder = m_work->filePath(QStringLiteral("photos"));
+        QDir().mkpath(folder);
+        writeFile(m_work->filePath(QStringLiteral("track.gpx")), TenMinutes);
+        QStringList paths;
+        for (int i = 0; i < count; ++i) {
+            paths << folder + QStringLiteral("/p%1.jpg").arg(i, 3, 10, QLatin1Char('0'));
+            writeFile(paths.last(), "fake:slow=10\n" + written("2021:06:01 14:00:30"));
+        }
+        qputenv("WAYFIX_FAKE_LOG", QFile::encodeName(m_work->filePath(QStringLiteral("log"))));
+        m_session->startExifTool(fakeExifTool());
+        m_window = std::make_unique<MainWindow>(*m_session);
+        m_window->show();
+        openTrack(*m_window, m_work->filePath(QStringLiteral("track.gpx")));
+        m_window->selectImageFolder(folder);
+        m_window->findChild<QAction *>(QStringLiteral("miPreview"))->trigger();
+        return paths;
     }
 
 private slots:
@@ -316,8 +341,8 @@ private slots:
         QCOMPARE(::column(proxy, PreviewModel::NameColumn), names);
     }
 
-    // The window reads the photos once with its own ExifTool; a new zone and a clock correction
-    // decide them again without a single command.
+    // The window reads the photos once through the session's ExifTool; a new zone and a clock
+    // correction decide them again without a single command.
     void settingsDecideAgainWithoutReading()
     {
         QTemporaryDir work;
@@ -332,10 +357,12 @@ private slots:
         writeFile(folder + QStringLiteral("/d.jpg"), "no date\n");
         writeFile(folder + QStringLiteral("/e.nef"), photoTaken("2021:06:01 14:07:00"));
         qputenv("WAYFIX_FAKE_LOG", QFile::encodeName(log));
+        // One ExifTool: its commands are the preview's alone.
+        m_session->setJobs(1);
+        m_session->startExifTool(fakeExifTool());
 
         MainWindow window(*m_session);
-        window.setPreviewProcesses(fakeExifTool);
-        window.openGpsFile(work.filePath(QStringLiteral("track.gpx")));
+        openTrack(window, work.filePath(QStringLiteral("track.gpx")));
         window.selectImageFolder(folder);
         QAction *preview = window.findChild<QAction *>(QStringLiteral("miPreview"));
         QVERIFY(preview);
@@ -352,15 +379,29 @@ private slots:
             !previewWindow->findChild<QProgressBar *>(QStringLiteral("pbReading"))->isVisible());
         auto *table = previewWindow->findChild<QTableView *>(QStringLiteral("tvPhotos"));
         QCOMPARE(table->model()->rowCount(), 5);
-        const qsizetype commands = loggedCommands(log).size();
-        QCOMPARE(commands, 6);  // the version, then one read per photo
+        // The version, then the preview's reads: each names photos of the folder, none writes,
+        // and every photo is read.
+        const QList<QStringList> logged = loggedCommands(log);
+        const qsizetype commands = logged.size();
+        QVERIFY(commands >= 2);
+        QCOMPARE(logged.constFirst(), QStringList {QStringLiteral("-ver")});
+        QSet<QString> read;
+        for (const QStringList &command : logged.mid(1)) {
+            QVERIFY2(command.last().startsWith(folder + u'/'), qPrintable(command.last()));
+            QVERIFY(!command.contains(QStringLiteral("-overwrite_original")));
+            for (const QString &argument : command) {
+                if (argument.startsWith(folder + u'/'))
+                    read.insert(argument.section(u'/', -1));
+            }
+        }
+        QCOMPARE(read, QSet<QString>({"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.nef"}));
 
         // Camera time is UTC: c.jpg's 12:05 meets the track, the others do not.
         TimeSettings zone;
         zone.useLocalTime = false;
         zone.selectedZone = QStringLiteral("(UTC+00:00) UTC");
         m_session->setTimeSettings(zone);
-        window.loadTrack();
+        reloadTrack(window);
         QCOMPARE(count->text(),
                  QStringLiteral("1 to write, 3 outside the track, 1 without a date"));
 
@@ -424,7 +465,8 @@ private slots:
                       photoTaken("2021:06:01 14:00:30"));
         m_session->openTrack(work.filePath(QStringLiteral("track.gpx")));
         m_session->chooseFolder(work.path());
-        PreviewWindow preview(*m_session, fakeExifTool);
+        m_session->startExifTool(fakeExifTool());
+        PreviewWindow preview(*m_session);
         preview.show();
         if (painted)
             QVERIFY(QTest::qWaitForWindowExposed(&preview));
@@ -437,6 +479,103 @@ private slots:
         QTRY_VERIFY(!cancel->isVisible());
         const QString text = preview.findChild<QLabel *>(QStringLiteral("laCount"))->text();
         QVERIFY2(text.contains(QLatin1String("still to read")), qPrintable(text));
+    }
+
+    // Start while the preview reads: the preview's run ends before the window's begins (the
+    // session runs one at a time), and the preview reads the written photos again afterwards.
+    void startWaitsForThePreviewsRun()
+    {
+        const QStringList paths = openSlowPreview(40);
+        PreviewWindow *preview = m_window->previewWindow();
+        QTRY_VERIFY(preview->running());
+        auto *cancel = m_window->findChild<QPushButton *>(QStringLiteral("btnCancel"));
+        // The window's run shows Cancel from its start to its end.
+        bool both = false;
+        int ticks = 0;
+        QTimer watch;
+        watch.setInterval(0);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            ++ticks;
+            both = both || (cancel->isVisible() && preview->running());
+        });
+        watch.start();
+        QStringList order;
+        connect(preview, &PreviewWindow::runEnded, this, [&] {
+            order << QStringLiteral("preview stopped: ") + preview->model()->countText();
+        });
+        QSignalSpy ended(m_window.get(), &MainWindow::geotaggingFinished);
+        connect(m_window.get(), &MainWindow::geotaggingFinished, this,
+                [&] { order << QStringLiteral("run ended"); });
+        m_window->findChild<QPushButton *>(QStringLiteral("btnStart"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, WindowWaitMs);
+        // Stopped with photos still to read.
+        QCOMPARE(order.size(), 2);
+        QVERIFY2(order.at(0).contains(QLatin1String("still to read")), qPrintable(order.at(0)));
+        QCOMPARE(order.at(1), QStringLiteral("run ended"));
+        QVERIFY(ticks > 0);
+        QVERIFY(!both);
+        QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("laStart"))->text(),
+                 QStringLiteral("Finished."));
+        const QString log = m_work->filePath(QStringLiteral("log"));
+        // Written side by side: in any order.
+        QStringList written = writtenFiles(loggedCommands(log));
+        written.sort();
+        QCOMPARE(written, paths);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!preview->reading(), WindowWaitMs);
+        watch.stop();
+        QVERIFY(!both);
+        QCOMPARE(preview->findChild<QLabel *>(QStringLiteral("laCount"))->text(),
+                 QStringLiteral("40 to write"));
+    }
+
+    // A track loaded while the preview reads stops its run before the track is taken in; the
+    // preview then reads every photo again and decides it by the new track.
+    void trackLoadStopsThePreviewsRunFirst()
+    {
+        openSlowPreview(40);
+        PreviewWindow *preview = m_window->previewWindow();
+        QTRY_VERIFY(preview->running());
+        // As the track is shown: the preview's run has ended, with photos still to read.
+        bool previewRunning = true;
+        QString count;
+        connect(m_window.get(), &MainWindow::trackShown, this, [&] {
+            previewRunning = preview->running();
+            count = preview->model()->countText();
+        });
+        // Camera time is UTC: the photos' 14:00:30 lies after the track.
+        TimeSettings zone;
+        zone.useLocalTime = false;
+        zone.selectedZone = QStringLiteral("(UTC+00:00) UTC");
+        m_session->setTimeSettings(zone);
+        reloadTrack(*m_window);
+        QVERIFY(!previewRunning);
+        QVERIFY2(count.contains(QLatin1String("still to read")), qPrintable(count));
+
+        QTRY_VERIFY_WITH_TIMEOUT(!preview->reading(), WindowWaitMs);
+        QCOMPARE(preview->findChild<QLabel *>(QStringLiteral("laCount"))->text(),
+                 QStringLiteral("40 outside the track"));
+        QVERIFY(!preview->findChild<QProgressBar *>(QStringLiteral("pbReading"))->isVisible());
+    }
+
+    // Another folder chosen while the preview reads: its run stops before the files change, and
+    // the rows are the new folder's alone, every one read.
+    void anotherFolderWhileReading()
+    {
+        openSlowPreview(40);
+        PreviewWindow *preview = m_window->previewWindow();
+        QTRY_VERIFY(preview->running());
+        const QString other = m_work->filePath(QStringLiteral("other"));
+        QVERIFY(QDir().mkpath(other));
+        writeFile(other + QStringLiteral("/x.jpg"), written("2021:06:01 14:00:30"));
+        writeFile(other + QStringLiteral("/y.jpg"), photoTaken("2021:06:01 13:00:00"));
+        m_window->selectImageFolder(other);
+        QTRY_VERIFY_WITH_TIMEOUT(!preview->reading(), WindowWaitMs);
+        QCOMPARE(m_session->files().size(), 2);
+        QCOMPARE(column(*preview->model(), PreviewModel::NameColumn),
+                 QStringList({"x.jpg", "y.jpg"}));
+        QCOMPARE(preview->findChild<QLabel *>(QStringLiteral("laCount"))->text(),
+                 QStringLiteral("1 to write, 1 outside the track"));
     }
 
     // A photo the decoder can scale shows a small picture of itself beside its name, turned as
@@ -500,7 +639,7 @@ private slots:
         });
         m_session->chooseFolder(work.path());
         QCOMPARE(m_session->files().size(), 2);
-        PreviewWindow preview(*m_session, fakeExifTool);
+        PreviewWindow preview(*m_session);
         auto *loader = preview.findChild<ThumbnailLoader *>();
         QVERIFY(loader);
         QSignalSpy loaded(loader, &ThumbnailLoader::loaded);
@@ -518,6 +657,8 @@ private slots:
         // Both rows are in view, so both are asked for.
         QTRY_VERIFY(decoded(path));
         QTRY_VERIFY(decoded(work.filePath(QStringLiteral("o.jpg"))));
+        // The spy hears the loader's thread at once; the model hears it queued, already posted.
+        QCoreApplication::sendPostedEvents();
 
         const PreviewModel *model = preview.model();
         int row = -1, otherRow = -1;
@@ -571,7 +712,7 @@ private slots:
         zone.useLocalTime = false;
         zone.selectedZone = QStringLiteral("(UTC+00:00) UTC");
         m_session->setTimeSettings(zone);
-        m_window->loadTrack();
+        reloadTrack(*m_window);
         QCOMPARE(markers(), QStringList({"c.jpg 47.53 8.28"}));
     }
 
@@ -585,7 +726,7 @@ private slots:
         const QStringList placed {"a.jpg 47.5 8.25", "b.jpg 47.53 8.28", "e.jpg 47.56 8.31"};
         QCOMPARE(markers(), placed + QStringList {"f.crw 47.56 8.31"});
         m_session->startExifTool(fakeExifTool());
-        m_window->startGeotagging();
+        runToEnd(*m_window);
         QCOMPARE(markers(), placed);
         // Read again, the photos are as they were: the fake ExifTool changes no file.
         QTRY_COMPARE(
@@ -597,7 +738,7 @@ private slots:
         zone.useLocalTime = false;
         zone.selectedZone = QStringLiteral("(UTC+00:00) UTC");
         m_session->setTimeSettings(zone);
-        m_window->loadTrack();
+        reloadTrack(*m_window);
         QCOMPARE(markers(), QStringList({"c.jpg 47.53 8.28"}));
         m_window->previewWindow()->close();
         QCOMPARE(markers(), placed);

@@ -10,6 +10,7 @@
 #include "exiftoolrun.h"
 #include "isolatedconfig.h"
 #include "photofixture.h"
+#include "windowwaits.h"
 
 #include <QAction>
 #include <QApplication>
@@ -376,7 +377,7 @@ private slots:
                    "</trkseg></trk></gpx>");
         file.close();
         MainWindow window(startSession(QTimeZone("Europe/Berlin")));
-        window.openGpsFile(gpx);
+        openTrack(window, gpx);
         auto *start = child<QLabel>(window, "laStartTime");
         QCOMPARE(start->text(), QStringLiteral("15 Jan 2021 11:00:00"));
 
@@ -393,8 +394,10 @@ private slots:
             child<QCheckBox>(*shown, "cbDst")->setChecked(true);
             child<QPushButton>(*shown, "btnOk")->click();
         });
+        QSignalSpy reloaded(&window, &MainWindow::trackShown);
         child<QAction>(window, "miTimeZoneSettings")->trigger();
         QVERIFY(shown);
+        QTRY_COMPARE_WITH_TIMEOUT(reloaded.size(), 1, WindowWaitMs);
         // One hour for the zone and one for daylight saving time, in winter too.
         QCOMPARE(start->text(), QStringLiteral("15 Jan 2021 12:00:00"));
         QCOMPARE(child<QLabel>(window, "laEndTime")->text(),
@@ -406,6 +409,8 @@ private slots:
             child<QPushButton>(*shown, "btnCancel")->click();
         });
         child<QAction>(window, "miTimeZoneSettings")->trigger();
+        // Cancelled: nothing is loaded again.
+        QCOMPARE(reloaded.size(), 1);
         QCOMPARE(start->text(), QStringLiteral("15 Jan 2021 12:00:00"));
         QVERIFY(m_messages.isEmpty());
     }

@@ -13,6 +13,7 @@
 #include "startup.h"
 
 #include "isolatedconfig.h"
+#include "windowwaits.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -122,7 +123,7 @@ private slots:
         GeotagSession session {QTimeZone::utc()};
         session.loadSettings();
         MainWindow window(session);
-        window.openGpsFile(QStringLiteral("/nonexistent/track.gpx"));
+        openTrack(window, QStringLiteral("/nonexistent/track.gpx"));
         window.selectImageFolder(QStringLiteral("/nonexistent"));
         TimeZoneDialog timeZone(session, {QStringLiteral("(UTC+01:00) A")});
         RawFilesDialog rawFiles(session);

@@ -15,17 +15,19 @@ struct EnginePool::Worker {
 
 EnginePool::EnginePool(int size, std::unique_ptr<ExifToolProcess> first)
 {
-    if (!first)
-        first = std::make_unique<ExifToolProcess>();
-    m_firstProcess = first.get();
-    m_installed = first->runsInstalledExifTool();
-    std::vector<std::unique_ptr<ExifToolProcess>> processes;
-    for (int i = 1; i < std::max(size, 1); ++i)
-        processes.push_back(first->sibling());
+    // A process is started by the thread that makes it and is told to end with that thread:
+    // each worker makes its own, so that it lives as long as the worker, whatever thread made
+    // the pool or grew it.
+    if (first) {
+        m_installed = first->runsInstalledExifTool();
+        m_makeProcess = [model = first.get()] { return model->sibling(); };
+    } else {
+        m_makeProcess = [] { return std::make_unique<ExifToolProcess>(); };
+    }
     std::unique_lock lock(m_mutex);
     startWorker(std::move(first));
-    for (auto &process : processes)
-        startWorker(std::move(process));
+    for (int i = 1; i < std::max(size, 1); ++i)
+        startWorker({});
     m_idle.wait(lock, [this] { return m_started == int(m_workers.size()); });
 }
 
@@ -67,7 +69,7 @@ void EnginePool::resize(int size)
         if (size > int(m_workers.size())) {
             const int more = size - int(m_workers.size());
             for (int i = 0; i < more; ++i)
-                startWorker(m_firstProcess->sibling());
+                startWorker({});
             m_idle.wait(lock, [this] { return m_started == int(m_workers.size()); });
             return;
         }
@@ -124,6 +126,8 @@ void EnginePool::call(const Job &job)
 void EnginePool::work(Worker &worker, std::unique_ptr<ExifToolProcess> process)
 {
     // Made and ended on this thread, so its ExifTool lives as long as the thread.
+    if (!process)
+        process = m_makeProcess();
     auto engine = std::make_unique<MetadataEngine>(std::move(process));
     {
         std::lock_guard lock(m_mutex);

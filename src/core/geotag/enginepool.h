@@ -23,7 +23,7 @@ public:
 
     // Starts size engines side by side and returns once all have answered or failed to start.
     // The first runs the given process (the installed ExifTool when none); the others run
-    // processes of the same kind.
+    // processes of the same kind, each started on its engine's thread.
     explicit EnginePool(int size = 1, std::unique_ptr<ExifToolProcess> first = {});
     ~EnginePool();
     EnginePool(const EnginePool &) = delete;
@@ -56,6 +56,7 @@ private:
     };
     struct Worker;
 
+    // A worker given no process makes its own.
     void startWorker(std::unique_ptr<ExifToolProcess> process);
     void work(Worker &worker, std::unique_ptr<ExifToolProcess> process);
 
@@ -66,8 +67,9 @@ private:
     std::vector<std::unique_ptr<Worker>> m_workers;
     int m_running = 0;
     int m_started = 0;
-    // The first engine's process, which lives as long as the pool: more are made like it.
-    const ExifToolProcess *m_firstProcess = nullptr;
+    // Makes a worker's process, on the worker's thread: like the first engine's, which lives as
+    // long as the pool.
+    std::function<std::unique_ptr<ExifToolProcess>()> m_makeProcess;
     bool m_installed = true;
     QString m_version;
 };

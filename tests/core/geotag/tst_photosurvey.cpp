@@ -1,12 +1,10 @@
-// The preview's survey: photos read once, then decided without ExifTool exactly as the run
-// decides them. A mixed folder is surveyed and then run for real, as a dry run and by wayfix-cli
-// -n, under several settings; each photo's decision must match what the run reports with every
-// question answered yes.
+// The preview's run: a dry run that asks nothing, its photos then decided again without ExifTool
+// exactly as the run decides them. A mixed folder is read by a preview run and then run for
+// real, as a dry run and by wayfix-cli -n, under several settings; each photo's decision must
+// match what the run reports with every question answered yes.
 
 #include "cli/wayfixcli.h"
 #include "geotag/geotagsession.h"
-#include "geotag/photosurvey.h"
-#include "metadata/metadataengine.h"
 #include "track/matchoptions.h"
 
 #include "exiftoolrun.h"
@@ -18,12 +16,14 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QSignalSpy>
+#include <QHash>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
 #include <memory>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -138,6 +138,43 @@ int childrenNamed(const QByteArray &name)
     return count;
 }
 
+// Every file of the folder with its bytes.
+QHash<QString, QByteArray> folderBytes(const QString &folder)
+{
+    QHash<QString, QByteArray> bytes;
+    for (const QString &name : QDir(folder).entryList(QDir::Files)) {
+        QFile file(QDir(folder).filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            bytes.insert(name, file.readAll());
+    }
+    return bytes;
+}
+
+// What a preview run tells the window: each photo as learnt and decided, in the run's order.
+class DecisionRecorder : public ScriptedFeedback {
+public:
+    QList<int> rows;
+    QList<SurveyedPhoto> photos;
+    QList<PhotoPlan> plans;
+    int stopAfterDecided = -1;  // photos decided before the run is asked to stop
+
+    void photoDecided(int row, const SurveyedPhoto &photo, const PhotoPlan &plan) override
+    {
+        rows << row;
+        photos << photo;
+        plans << plan;
+    }
+    bool stopRequested() override
+    {
+        return stopAfterDecided >= 0 && rows.size() >= stopAfterDecided;
+    }
+};
+
+std::unique_ptr<ExifToolProcess> fakeExifTool()
+{
+    return std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL));
+}
+
 SurveyedPhoto dated(int hour, int minute, int second)
 {
     SerialDate date = 0, time = 0;
@@ -153,7 +190,7 @@ SurveyedPhoto dated(int hour, int minute, int second)
 
 }  // namespace
 
-class TestPhotoSurvey : public QObject {
+class TestPreviewRun : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
@@ -296,24 +333,39 @@ private slots:
         setUpSession(session, zone, options, forceSidecar, folder.path());
         QCOMPARE(session.photoCount(), qsizetype(Fixture.size() + 1));
 
-        // Read once by an ExifTool of the survey's own, decided without one.
-        QList<SurveyedPhoto> photos = unreadPhotos(session.files(), session.unnamableFiles());
-        {
-            MetadataEngine metadata;
-            for (qsizetype i = 0; i < session.files().size(); ++i)
-                photos[i + 1] = surveyPhoto(metadata, session.files().at(i));
-        }
-        PlanSettings settings {options, session.timeSettings(), session.localZone(), forceSidecar};
-        const QList<PhotoPlan> planned = planPhotos(photos, session.track(), settings);
-        QStringList briefs;
-        for (const PhotoPlan &plan : planned)
-            briefs << brief(plan);
-        QCOMPARE(briefs, plans);
-
-        // The dry run, then the CLI's dry run, then the run itself, answering yes throughout.
         session.startExifTool();
         QVERIFY(session.exifToolRunning());
-        const auto compareWith = [&](const ScriptedFeedback &view, GeotagOutcome written) {
+
+        // The preview's run reads every photo once, asks nothing and changes nothing; what it
+        // learnt, decided again without ExifTool as the preview does on a change of settings,
+        // gives its own plans.
+        const QHash<QString, QByteArray> before = folderBytes(folder.path());
+        DecisionRecorder preview;
+        session.run(preview, RunMode::Preview);
+        QVERIFY(preview.asked.isEmpty());
+        QCOMPARE(folderBytes(folder.path()), before);
+        QCOMPARE(preview.rows.size(), Fixture.size() + 1);
+        for (int row = 0; row < preview.rows.size(); ++row)
+            QCOMPARE(preview.rows.at(row), row);
+        const QList<SurveyedPhoto> &photos = preview.photos;
+        PlanSettings settings {options, session.timeSettings(), session.localZone(), forceSidecar};
+        const QList<PhotoPlan> planned = planPhotos(photos, session.track(), settings);
+        QStringList briefs, runBriefs;
+        for (qsizetype i = 0; i < planned.size(); ++i) {
+            briefs << brief(planned.at(i));
+            runBriefs << brief(preview.plans.at(i));
+            QCOMPARE(preview.plans.at(i).position.latitude, planned.at(i).position.latitude);
+            QCOMPARE(preview.plans.at(i).position.longitude, planned.at(i).position.longitude);
+            QCOMPARE(preview.plans.at(i).target, planned.at(i).target);
+            QCOMPARE(preview.plans.at(i).cameraTime, planned.at(i).cameraTime);
+        }
+        QCOMPARE(briefs, plans);
+        QCOMPARE(runBriefs, plans);
+
+        // The preview's results, the dry run, then the CLI's dry run, then the run itself,
+        // answering yes throughout.
+        const auto compareWith = [&](const ScriptedFeedback &view, GeotagOutcome written,
+                                     bool asking = true) {
             QCOMPARE(view.results.size(), planned.size());
             int questions = 0;
             for (qsizetype i = 0; i < planned.size(); ++i) {
@@ -333,8 +385,11 @@ private slots:
                 }
                 questions += int(plan.asksWriteProtected) + int(plan.asksOverwrite);
             }
-            QCOMPARE(view.asked.size(), questions);
+            QCOMPARE(view.asked.size(), asking ? questions : 0);
         };
+        compareWith(preview, GeotagOutcome::WouldWrite, false);
+        if (QTest::currentTestFailed())
+            return;
         {
             ScriptedFeedback view;
             view.otherwise = Answer::Yes;
@@ -446,9 +501,10 @@ private slots:
         QCOMPARE(plan.differenceSeconds, qint64(difference));
     }
 
-    // Cancel stops the survey between photos: every command sent was answered, and its
-    // ExifTool is gone by the time finished() arrives.
-    void cancelLeavesNothingRunning()
+    // A stop ends the preview's run between photos: every photo decided was read, the reads
+    // ahead went no further than a part of the folder, and the session's ExifTools stay for the
+    // next run, which reads every photo. They go with the session.
+    void stopLeavesTheSessionReady()
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
@@ -461,39 +517,94 @@ private slots:
             file.write("ExifIFD\tDateTimeOriginal\t2024:06:01 12:00:30\n");
             files << file.fileName();
         }
-        const auto fake = [] {
-            return std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL));
-        };
         // The count sees a fake ExifTool while it runs, and not once it has been stopped.
         {
-            MetadataEngine engine(fake());
+            GeotagSession alone(QTimeZone::utc());
+            alone.startExifTool(fakeExifTool());
             QCOMPARE(childrenNamed("fakeexiftool"), 1);
-            engine.stopExifTool();
-            QCOMPARE(childrenNamed("fakeexiftool"), 0);
-            QVERIFY(!engine.exifToolRunning());
         }
-        QFile::remove(log);
+        // Told to end as the session goes, each ends soon after.
+        QTRY_COMPARE(childrenNamed("fakeexiftool"), 0);
 
-        PhotoSurvey survey(fake);
-        QSignalSpy read(&survey, &PhotoSurvey::photoRead);
-        QSignalSpy finished(&survey, &PhotoSurvey::finished);
-        survey.start(files);
-        survey.cancel();
-        QVERIFY(finished.wait(10000));
-        QCOMPARE(finished.size(), 1);
-        QCOMPARE(finished.at(0).at(0).toBool(), true);
-        QVERIFY(!survey.running());
-        QCOMPARE(childrenNamed("fakeexiftool"), 0);
-        QVERIFY2(read.size() < files.size(), QByteArray::number(read.size()).constData());
-        // The version command, then one read per photo reported.
-        const QList<QStringList> commands = loggedCommands(log);
-        QCOMPARE(commands.size(), read.size() + 1);
-        for (qsizetype i = 1; i < commands.size(); ++i)
-            QCOMPARE(commands.at(i).last(), files.at(i - 1));
+        {
+            GeotagSession session(QTimeZone::utc());
+            session.setJobs(2);
+            session.startExifTool(fakeExifTool());
+            QCOMPARE(session.chooseFolder(dir.path()), files.size());
+            QFile::remove(log);
+            DecisionRecorder stopped;
+            stopped.stopAfterDecided = 5;
+            session.run(stopped, RunMode::Preview);
+            QVERIFY2(stopped.rows.size() >= 5 && stopped.rows.size() < files.size(),
+                     QByteArray::number(stopped.rows.size()).constData());
+            for (int row = 0; row < stopped.rows.size(); ++row) {
+                QCOMPARE(stopped.rows.at(row), row);
+                QCOMPARE(stopped.photos.at(row).path, files.at(row));
+                QVERIFY(stopped.photos.at(row).surveyed && stopped.photos.at(row).answered);
+            }
+            // The files the commands named: a part of the folder from its first photo on, every
+            // photo decided among them.
+            QSet<QString> read;
+            for (const QStringList &command : loggedCommands(log)) {
+                for (const QString &argument : command) {
+                    if (files.contains(argument))
+                        read.insert(argument);
+                }
+            }
+            QVERIFY2(read.size() >= stopped.rows.size() && read.size() < files.size(),
+                     QByteArray::number(read.size()).constData());
+            const QStringList first = files.mid(0, read.size());
+            QCOMPARE(read, QSet<QString>(first.cbegin(), first.cend()));
+
+            QCOMPARE(childrenNamed("fakeexiftool"), 2);
+            DecisionRecorder all;
+            session.run(all, RunMode::Preview);
+            QCOMPARE(all.rows.size(), files.size());
+            QCOMPARE(childrenNamed("fakeexiftool"), 2);
+        }
+        // Told to end as the session goes, each ends soon after.
+        QTRY_COMPARE(childrenNamed("fakeexiftool"), 0);
         qunsetenv("WAYFIX_FAKE_LOG");
     }
 
-    // Uncancelled, every photo is read in order and the survey ends by itself.
+    // The window runs the preview and Start on threads that end in their time: the ExifTools a
+    // run adds to the session are each started on an engine's own thread, and outlive the
+    // thread of the run that added them.
+    void exifToolsOutliveTheRunsThread()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QStringList files;
+        for (int i = 0; i < 6; ++i) {
+            QFile file(dir.filePath(QStringLiteral("p%1.jpg").arg(i)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("ExifIFD\tDateTimeOriginal\t2024:06:01 12:00:30\n"
+                       "    1 image files updated\n");
+            files << file.fileName();
+        }
+        {
+            GeotagSession session(QTimeZone::utc());
+            session.setJobs(2);
+            session.startExifTool(fakeExifTool());
+            setUpSession(session, QStringLiteral("(UTC+02:00)"), MatchOptions(), false, dir.path());
+            QCOMPARE(childrenNamed("fakeexiftool"), 1);
+            DecisionRecorder preview;
+            std::thread([&] { session.run(preview, RunMode::Preview); }).join();
+            QCOMPARE(preview.rows.size(), files.size());
+            // Each check goes to the next free engine: both are asked.
+            for (int i = 0; i < 4; ++i)
+                QVERIFY(session.exifToolRunning());
+            QCOMPARE(childrenNamed("fakeexiftool"), 2);
+            ScriptedFeedback run;
+            session.run(run, RunMode::Write);
+            QCOMPARE(run.done(), QStringList({"p0.jpg written 47.1", "p1.jpg written 47.1",
+                                              "p2.jpg written 47.1", "p3.jpg written 47.1",
+                                              "p4.jpg written 47.1", "p5.jpg written 47.1"}));
+        }
+        QTRY_COMPARE(childrenNamed("fakeexiftool"), 0);
+    }
+
+    // Unstopped, every photo is read and decided in order, and the run ends by itself.
     void readsEveryPhoto()
     {
         QTemporaryDir dir;
@@ -508,25 +619,28 @@ private slots:
                            : "ExifIFD\tDateTimeOriginal\t2024:06:01 12:00:30\n");
             files << file.fileName();
         }
-        PhotoSurvey survey(
-            [] { return std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)); });
-        QSignalSpy read(&survey, &PhotoSurvey::photoRead);
-        QSignalSpy finished(&survey, &PhotoSurvey::finished);
-        survey.start(files);
-        QVERIFY(finished.wait(10000));
-        QCOMPARE(finished.at(0).at(0).toBool(), false);
-        QCOMPARE(read.size(), files.size());
-        for (int i = 0; i < read.size(); ++i) {
-            QCOMPARE(read.at(i).at(0).toInt(), i);
-            const auto photo = read.at(i).at(1).value<SurveyedPhoto>();
-            QCOMPARE(photo.path, files.at(i));
-            QVERIFY(photo.surveyed && photo.answered);
-            QCOMPARE(photo.hasPosition, i == 2);
-            QCOMPARE(photo.dateTaken != 0, i != 2);
+        {
+            GeotagSession session(QTimeZone::utc());
+            session.startExifTool(fakeExifTool());
+            QCOMPARE(session.chooseFolder(dir.path()), files.size());
+            DecisionRecorder read;
+            session.run(read, RunMode::Preview);
+            QVERIFY(read.asked.isEmpty());
+            QCOMPARE(read.rows.size(), files.size());
+            QCOMPARE(read.results.size(), files.size());
+            for (int i = 0; i < read.rows.size(); ++i) {
+                QCOMPARE(read.rows.at(i), i);
+                const SurveyedPhoto &photo = read.photos.at(i);
+                QCOMPARE(photo.path, files.at(i));
+                QVERIFY(photo.surveyed && photo.answered);
+                QCOMPARE(photo.hasPosition, i == 2);
+                QCOMPARE(photo.dateTaken != 0, i != 2);
+            }
         }
-        QCOMPARE(childrenNamed("fakeexiftool"), 0);
+        // Told to end as the session goes, each ends soon after.
+        QTRY_COMPARE(childrenNamed("fakeexiftool"), 0);
     }
 };
 
-QTEST_GUILESS_MAIN(TestPhotoSurvey)
+QTEST_GUILESS_MAIN(TestPreviewRun)
 #include "tst_photosurvey.moc"
