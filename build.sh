@@ -11,10 +11,10 @@ set -euo pipefail
 cd "$(dirname "$0")"
 mode=${1:-run}
 ci=${CI:-}
-# ON makes compiler warnings fail the normal, sanitizer and fuzz builds; CI turns it on by the
-# commented line below.
-export WAYFIX_WERROR=${WAYFIX_WERROR:-OFF}
-# [ -n "$ci" ] && WAYFIX_WERROR=ON
+# ON makes compiler warnings fail the normal, sanitizer and fuzz builds; on by default on CI.
+default_werror=OFF
+[ -n "$ci" ] && default_werror=ON
+export WAYFIX_WERROR=${WAYFIX_WERROR:-$default_werror}
 
 # gpsbabel converts tracks in formats other than GPX, and is the GPX benchmark's reference.
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools libexpat1-dev

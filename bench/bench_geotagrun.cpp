@@ -426,8 +426,8 @@ int main(int argc, char *argv[])
     std::printf("%-24s %10s %12s %9s   %s\n", "", "ours", "exiftool", "ratio", "goal");
     std::printf("%-24s %8.3f s\n", "start-up (-ver, pool)", start.value);
     std::printf("%-24s %8.3f s %10.3f s %9.3f   <= %.2f %s\n",
-                qPrintable(QString("geotag, pool of %1").arg(jobs)), ourWall.value,
-                theirWall.value, wallRatio, PoolRatioGoal, verdict(wallRatio <= PoolRatioGoal));
+                qPrintable(QString("geotag, pool of %1").arg(jobs)), ourWall.value, theirWall.value,
+                wallRatio, PoolRatioGoal, verdict(wallRatio <= PoolRatioGoal));
     std::printf("%-24s %8.3f s %10.3f s %9.3f   <= %.2f %s\n", "geotag, one ExifTool",
                 aloneWall.value, theirWall.value, aloneRatio, OneRatioGoal,
                 verdict(aloneRatio <= OneRatioGoal));
@@ -435,8 +435,8 @@ int main(int argc, char *argv[])
                 theirWall.value * 1000 / files);
     std::printf("%-24s %8.3f s %10.3f s\n", "cpu time, pool", ourCpu.value, theirCpu.value);
     std::printf("%-24s %8.3f s\n", "cpu time, one ExifTool", aloneCpu.value);
-    std::printf("%-24s %8.1f %% %23s < %.0f %% %s\n", "our cpu / wall / cores", cpuShare * 100,
-                "", CpuShareGoal * 100, verdict(cpuShare < CpuShareGoal));
+    std::printf("%-24s %8.1f %% %23s < %.0f %% %s\n", "our cpu / wall / cores", cpuShare * 100, "",
+                CpuShareGoal * 100, verdict(cpuShare < CpuShareGoal));
     std::printf("%-24s %8.1f MB\n", "our peak memory", double(usage.ru_maxrss) / 1024);
     std::printf("  (our cpu and memory are this process alone; the ExifTools it runs are not "
                 "counted)\n");

@@ -137,7 +137,8 @@ bool writePhotos(const QDir &root, const QDir &folder, int files, int width,
     for (int y = 0; y < image.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            line[x] = qRgb(90 + x * 160 / width, 140 + (x * y) % 61, 200 - y * 150 / image.height());
+            line[x] =
+                qRgb(90 + x * 160 / width, 140 + (x * y) % 61, 200 - y * 150 / image.height());
     }
     if (!image.save(seed, "JPEG"))
         return false;
@@ -158,15 +159,15 @@ bool writePhotos(const QDir &root, const QDir &folder, int files, int width,
 struct PreviewRun {
     double readSeconds = 0;
     double longestBlockMs = 0;
-    double longestBlockAt = 0;  // seconds after the preview was asked to open
-    double openMs = 0;          // the call that opens the preview
-    double firstBlockMs = 0;    // up to the first tick: that call, the first paint and more
+    double longestBlockAt = 0;         // seconds after the preview was asked to open
+    double openMs = 0;                 // the call that opens the preview
+    double firstBlockMs = 0;           // up to the first tick: that call, the first paint and more
     double longestReadingBlockMs = 0;  // the longest block after the first tick
-    double firstEventMs = 0;       // the longest event handled up to the first tick
+    double firstEventMs = 0;           // the longest event handled up to the first tick
     QByteArray firstEvent;
-    double readingEventMs = 0;     // and after it
+    double readingEventMs = 0;  // and after it
     QByteArray readingEvent;
-    double guiCpuSeconds = 0;      // the window's thread, opening and reading
+    double guiCpuSeconds = 0;  // the window's thread, opening and reading
     int ticks = 0;
     int written = 0;  // rows the preview plans to write into the photo
 };
@@ -269,8 +270,8 @@ WindowRun watchEventLoop(MainWindow &window, Signal done, const std::function<vo
     });
     const QMetaObject::Connection ended = QObject::connect(&window, done, &loop, [&] {
         run.seconds = clock.nsecsElapsed() / 1e9;
-        run.longestBlockMs =
-            std::max(run.longestBlockMs, (clock.nsecsElapsed() - lastTick) / 1e6 - TickMilliseconds);
+        run.longestBlockMs = std::max(run.longestBlockMs,
+                                      (clock.nsecsElapsed() - lastTick) / 1e6 - TickMilliseconds);
         loop.quit();
     });
     QTimer::singleShot(0, &loop, start);
@@ -306,7 +307,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption filesOption("files", "JPEG files to read (1000).", "n", "1000");
     const QCommandLineOption dirOption("dir", "Folder for the generated files (the temp folder).",
                                        "folder", QDir::tempPath());
-    const QCommandLineOption widthOption("width", "Width of each JPEG in pixels, 3:4 (64).", "pixels", "64");
+    const QCommandLineOption widthOption("width", "Width of each JPEG in pixels, 3:4 (64).",
+                                         "pixels", "64");
     parser.addOptions({filesOption, dirOption, widthOption});
     parser.process(app);
     const int files = int(numberOption(parser, filesOption, 1, 40000));
@@ -317,8 +319,8 @@ int main(int argc, char *argv[])
     if (exiftool.empty())
         return 1;
 
-    const QDir root(
-        QDir(parser.value(dirOption)).filePath(QString("wayfix-bench-preview-%1-%2").arg(files).arg(width)));
+    const QDir root(QDir(parser.value(dirOption))
+                        .filePath(QString("wayfix-bench-preview-%1-%2").arg(files).arg(width)));
     const ScratchFolder scratch(root);
     const QDir photos(root.filePath("photos"));
     const QString trackPath = root.filePath("track.gpx");
@@ -380,14 +382,13 @@ int main(int argc, char *argv[])
     for (size_t at = 0; (at = cli.output.find("\twould-write\t", at)) != std::string::npos; ++at)
         ++wouldWrite;
     if (!cli.ok || wouldWrite != size_t(files)) {
-        std::fprintf(stderr, "wayfix-cli --dry-run would write %zu of %d photos:\n%s\n",
-                     wouldWrite, files, cli.output.substr(0, 2000).c_str());
+        std::fprintf(stderr, "wayfix-cli --dry-run would write %zu of %d photos:\n%s\n", wouldWrite,
+                     files, cli.output.substr(0, 2000).c_str());
         return 1;
     }
 
     std::printf("\n%s, %d files %dx%d, event loop ticking every %d ms\n",
-                qPrintable(session.exifToolText()), files, width, width * 3 / 4,
-                TickMilliseconds);
+                qPrintable(session.exifToolText()), files, width, width * 3 / 4, TickMilliseconds);
     std::printf("%-30s %8.3f s\n", "preview: read all photos", preview.readSeconds);
     std::printf("%-30s %8.3f s\n", "wayfix-cli --dry-run", cli.seconds);
     const double ratio = preview.readSeconds / cli.seconds;
@@ -410,8 +411,7 @@ int main(int argc, char *argv[])
     window.previewWindow()->close();
     const WindowRun run =
         watchEventLoop(window, &MainWindow::geotaggingFinished, [&] { window.startGeotagging(); });
-    const QString finished =
-        window.findChild<QLabel *>(QStringLiteral("laStart"))->text();
+    const QString finished = window.findChild<QLabel *>(QStringLiteral("laStart"))->text();
     if (finished != QLatin1String("Finished.")) {
         std::fprintf(stderr, "the run ended: %s\n", qPrintable(finished));
         return 1;

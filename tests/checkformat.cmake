@@ -1,7 +1,6 @@
-# Run with cmake -DSOURCE_DIR=... -DCLANG_FORMAT=... [-DPENDING=a;b] -P: fails listing every C++
-# file that .clang-format would change. Checks the files git tracks, or without git every source
-# under the project's folders. PENDING names files left out until they are formatted; one of
-# them already formatted fails too, so that the list only shrinks.
+# Run with cmake -DSOURCE_DIR=... -DCLANG_FORMAT=... -P: fails listing every C++ file that
+# .clang-format would change. Checks the files git tracks, or without git every source under the
+# project's folders.
 if(NOT CLANG_FORMAT)
   message(FATAL_ERROR
           "clang-format not found: install it (Debian: clang-format) and configure again")
@@ -32,11 +31,8 @@ foreach(file IN LISTS files)
                   WORKING_DIRECTORY "${SOURCE_DIR}" RESULT_VARIABLE result
                   OUTPUT_QUIET ERROR_QUIET)
   math(EXPR checked "${checked} + 1")
-  list(FIND PENDING "${file}" pending)
-  if(pending EQUAL -1 AND NOT result EQUAL 0)
+  if(NOT result EQUAL 0)
     list(APPEND faults "${file}")
-  elseif(NOT pending EQUAL -1 AND result EQUAL 0)
-    list(APPEND faults "${file} (formatted now: take it off the pending list)")
   endif()
 endforeach()
 

@@ -520,7 +520,8 @@ void MainWindow::showTrack(bool opened)
         const QString name = QFileInfo(reader.fileName()).fileName();
         if (reader.openProblem().isEmpty())
             return name;
-        return files == 1 ? reader.openProblem() : name + QStringLiteral(": ") + reader.openProblem();
+        return files == 1 ? reader.openProblem()
+                          : name + QStringLiteral(": ") + reader.openProblem();
     };
     if (track.empty()) {
         clearTrackLabels();
@@ -835,7 +836,7 @@ void MainWindow::showPreview()
                 [this, decided](const QModelIndex &first, const QModelIndex &last,
                                 const QList<int> &roles) {
                     // A photo's picture moves no marker.
-                    if (roles == QList<int>{Qt::DecorationRole})
+                    if (roles == QList<int> {Qt::DecorationRole})
                         return;
                     if (last.row() - first.row() + 1 == m_preview->model()->rowCount())
                         decided();

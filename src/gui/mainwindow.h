@@ -159,7 +159,7 @@ private:
     QThreadPool m_runThread;
     QFutureWatcher<int> m_run;
     std::unique_ptr<WindowFeedback> m_feedback;  // the run's, while it goes on
-    bool m_closeWhenIdle = false;  // the window was closed during a load or a run
+    bool m_closeWhenIdle = false;                // the window was closed during a load or a run
     QAction *m_openAction = nullptr;
     QAction *m_timeZoneAction = nullptr;
 

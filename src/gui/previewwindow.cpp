@@ -124,7 +124,7 @@ PreviewWindow::PreviewWindow(GeotagSession &session, QWidget *parent)
     connect(&m_run, &QFutureWatcherBase::finished, this, &PreviewWindow::runFinished);
     connect(m_model, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &, const QModelIndex &, const QList<int> &roles) {
-                if (roles != QList<int>{Qt::DecorationRole})
+                if (roles != QList<int> {Qt::DecorationRole})
                     updateCount();
             });
     connect(m_model, &QAbstractItemModel::modelReset, this, &PreviewWindow::updateCount);
@@ -190,8 +190,8 @@ void PreviewWindow::startReading()
         return;
     m_startPending = false;
     const int generation = m_generation;
-    m_feedback = std::make_unique<PreviewFeedback>(
-        [this, generation](int row, const SurveyedPhoto &photo) {
+    m_feedback =
+        std::make_unique<PreviewFeedback>([this, generation](int row, const SurveyedPhoto &photo) {
             QMetaObject::invokeMethod(
                 this,
                 [this, generation, row, photo] {

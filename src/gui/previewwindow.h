@@ -97,11 +97,11 @@ private:
     int m_arrivedFirst = 0;
     QTimer *m_applyTimer;
     bool m_startPending = false;  // a reading is asked for and its run not started
-    bool m_running = false;  // from the run's start to the window hearing of its end
+    bool m_running = false;       // from the run's start to the window hearing of its end
     bool m_held = false;
     bool m_stoppedByHold = false;
     bool m_cutShort = false;  // a run was stopped by a hold before it had read every photo
     QTimer *m_startTimer;
-    bool m_painted = false;  // since last shown
+    bool m_painted = false;    // since last shown
     bool m_selecting = false;  // a row selected for the map, not by the user
 };

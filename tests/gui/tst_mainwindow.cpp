@@ -241,8 +241,7 @@ private slots:
         QCOMPARE(items, QStringList({"Open GPS file...", "Select image folder...",
                                      "Export matched photos...", "-", "Close",
                                      "Time zone settings...", "Geotag RAW files...",
-                                     "Matching options...", "Preview...", "Map...", "Contents",
-                                     "-",
+                                     "Matching options...", "Preview...", "Map...", "Contents", "-",
                                      "Quorvel Systems Website", "Follow Us", "-", "About"}));
     }
 

@@ -27,8 +27,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QSet>
+#include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -587,8 +587,8 @@ private slots:
         QTest::newRow("JPEG, wide") << QByteArray("wide") << QSize(48, 36);
         QTest::newRow("JPEG, tall") << QByteArray("tall") << QSize(24, 48);
         QTest::newRow("JPEG, wide, turned upright") << QByteArray("turned") << QSize(36, 48);
-        QTest::newRow("JPEG, smaller than a picture, as it is") << QByteArray("small")
-                                                                  << QSize(20, 10);
+        QTest::newRow("JPEG, smaller than a picture, as it is")
+            << QByteArray("small") << QSize(20, 10);
         QTest::newRow("JPEG header, nothing after") << QByteArray("cut") << QSize();
         QTest::newRow("text named .jpg") << QByteArray("text") << QSize();
         QTest::newRow("TIFF") << QByteArray("tiff") << QSize();

@@ -31,8 +31,8 @@
 #include <iostream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -71,7 +71,7 @@ bool isPath(const std::string &line)
 
 bool isRegularFile(const std::string &path)
 {
-    struct stat status {};
+    struct stat status { };
     return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 

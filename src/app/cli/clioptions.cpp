@@ -111,10 +111,10 @@ struct Parser {
             "supported photo, 2 for bad usage, 3 when ExifTool cannot be started or\n"
             "stops answering, 4 when the --export-gpx file cannot be written."));
         parser.addOptions(
-            {localTime,   zone,           dst,    forceSidecar, noForceSidecar, offset,  sync,
-             interpolate, noInterpolate,  maxGap, photoOffset,  noPhotoOffset,  gpsTime, noGpsTime,
-             overwrite,   writeProtected, dryRun, exportGpx,    jobs,           quiet,   help,
-             version});
+            {localTime, zone,        dst,           forceSidecar,   noForceSidecar, offset,
+             sync,      interpolate, noInterpolate, maxGap,         photoOffset,    noPhotoOffset,
+             gpsTime,   noGpsTime,   overwrite,     writeProtected, dryRun,         exportGpx,
+             jobs,      quiet,       help,          version});
         parser.addPositionalArgument(QStringLiteral("TRACK"),
                                      QStringLiteral("The GPS track files, one or more."),
                                      QStringLiteral("TRACK..."));

@@ -74,9 +74,10 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
             if (session.trackFileRead(i))
                 continue;
             const QString &problem = session.trackReader(i).openProblem();
-            print(err, problem.isEmpty()
-                           ? QStringLiteral("%1: cannot read \"%2\".").arg(program, options.tracks[i])
-                           : QStringLiteral("%1: %2: %3").arg(program, options.tracks[i], problem));
+            print(err,
+                  problem.isEmpty()
+                      ? QStringLiteral("%1: cannot read \"%2\".").arg(program, options.tracks[i])
+                      : QStringLiteral("%1: %2: %3").arg(program, options.tracks[i], problem));
         }
         return NothingToDo;
     }
@@ -128,8 +129,8 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
         const int skipped =
             session.run(feedback, options.dryRun ? RunMode::DryRun : RunMode::Write);
         // A stop leaves the files not reached as they were: the summary counts what was done.
-        finished = endOfRunText(interruptRequested(), feedback.reached(),
-                                int(session.photoCount()), skipped, feedback.notWritten());
+        finished = endOfRunText(interruptRequested(), feedback.reached(), int(session.photoCount()),
+                                skipped, feedback.notWritten());
         endedEarly = feedback.endedEarly();
         // Whatever ended the run, the photos placed so far are placed.
         if (!options.exportGpx.isEmpty())

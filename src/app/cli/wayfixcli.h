@@ -5,7 +5,14 @@
 #include <cstdio>
 
 // What wayfix-cli ends with.
-enum ExitCode { Ran = 0, NothingToDo = 1, BadUsage = 2, NoExifTool = 3, ExportFailed = 4, Interrupted = 130 };
+enum ExitCode {
+    Ran = 0,
+    NothingToDo = 1,
+    BadUsage = 2,
+    NoExifTool = 3,
+    ExportFailed = 4,
+    Interrupted = 130
+};
 
 // wayfix-cli: the window's geotagging run from the command line, over the same core. Takes the
 // arguments (the program's name first), reads answers from in, writes the files' lines to out

@@ -14,7 +14,7 @@ namespace {
 // The code pages ExifTool has a character set for ("cp" and the number). Its Mac sets are left
 // out: the system's tables for them are older ones (no euro sign), so the two would not agree
 // byte for byte.
-constexpr int ExifToolCodePages[] = {437, 850, 866, 874, 1250, 1251, 1252,
+constexpr int ExifToolCodePages[] = {437,  850,  866,  874,  1250, 1251, 1252,
                                      1253, 1254, 1255, 1256, 1257, 1258};
 
 // ExifTool's name for an encoding the system calls "windows-1252", "CP850" or "IBM866";

@@ -42,8 +42,8 @@ struct GeotagFileResult {
     // The moment the photo is placed at, in UTC (clock correction applied), for a photo written
     // or to be written; else 0.
     SerialDate timeUtc = 0;
-    QString target;          // the sidecar written to; empty for the photo itself
-    QString problem;         // why it failed, or why the run could not read the file
+    QString target;   // the sidecar written to; empty for the photo itself
+    QString problem;  // why it failed, or why the run could not read the file
     // Why it was skipped; None for a result that is no skip.
     SkipReason reason = SkipReason::None;
 };

@@ -2,9 +2,9 @@
 
 #include "exiftool/exiftoolprocess.h"
 #include "metadata/sidecarrule.h"
+#include "metadata/taglist.h"
 #include "metadata/tagoperation.h"
 #include "metadata/xmldump.h"
-#include "metadata/taglist.h"
 #include "util/trim.h"
 
 #include <QFileInfo>
@@ -39,8 +39,7 @@ QString readArguments(const ReadKeys &keys)
 }
 
 // The photo's own reply.
-void applyPhotoAnswer(const QByteArray &answer, const PipeEncoding &encoding,
-                      PhotoReading &reading)
+void applyPhotoAnswer(const QByteArray &answer, const PipeEncoding &encoding, PhotoReading &reading)
 {
     reading.output = answerLines(answer, encoding);
     if (reading.tags.appendTextOutput(reading.output))
@@ -48,8 +47,7 @@ void applyPhotoAnswer(const QByteArray &answer, const PipeEncoding &encoding,
 }
 
 // The sidecar wins: its tags, also under their EXIF, GPS and IPTC names, replace the photo's.
-void applySidecarDump(const QByteArray &dump, const PipeEncoding &encoding,
-                      PhotoReading &reading)
+void applySidecarDump(const QByteArray &dump, const PipeEncoding &encoding, PhotoReading &reading)
 {
     reading.output = answerLines(dump, encoding);
     if (reading.output.size() <= 1)
@@ -167,8 +165,8 @@ PhotoReading MetadataEngine::read(const QString &file, const ReadKeys &keys)
     applyPhotoAnswer(runExifTool(file, encoding.encode(readArguments(keys))), encoding, reading);
     reading.sidecar = existingSidecar(file);
     if (!reading.sidecar.isEmpty())
-        applySidecarDump(runExifTool(reading.sidecar, QByteArray(SidecarDumpArguments)),
-                         encoding, reading);
+        applySidecarDump(runExifTool(reading.sidecar, QByteArray(SidecarDumpArguments)), encoding,
+                         reading);
     reading.unanswered = m_timeouts != timeoutsBefore;
     return reading;
 }
@@ -216,17 +214,17 @@ qsizetype MetadataEngine::readBatch(const QList<ReadRequest> &requests, qsizetyp
         QList<std::pair<QByteArray, Part>> own = {
             {readArgs + '\n' + fileNameForPipe(request.file, encoding), Part::Photo}};
         if (!sidecar.isEmpty())
-            own.append({QByteArray(SidecarDumpArguments) + '\n' +
-                            fileNameForPipe(sidecar, encoding),
-                        Part::Sidecar});
+            own.append(
+                {QByteArray(SidecarDumpArguments) + '\n' + fileNameForPipe(sidecar, encoding),
+                 Part::Sidecar});
         if (alternatives)
             own.append({alternativesArgs + '\n' + fileNameForPipe(request.file, encoding),
                         Part::Alternatives});
         qsizetype ownBytes = 0;
         for (const auto &command : own)
             ownBytes += command.first.size() + 24;
-        if (end > first && (bytes + ownBytes > MaxBatchBytes ||
-                            commands.size() + own.size() > MaxBatchCommands))
+        if (end > first &&
+            (bytes + ownBytes > MaxBatchBytes || commands.size() + own.size() > MaxBatchCommands))
             break;
         bytes += ownBytes;
         for (const auto &command : own) {
@@ -267,8 +265,7 @@ qsizetype MetadataEngine::readBatch(const QList<ReadRequest> &requests, qsizetyp
     };
     QList<bool> done(commands.size(), false);
     if (photoNames.size() > 1) {
-        QList<std::pair<QList<QByteArray>, QList<qsizetype>>> many = {
-            {photoNames, photoCommands}};
+        QList<std::pair<QList<QByteArray>, QList<qsizetype>>> many = {{photoNames, photoCommands}};
         if (alternativesNames.size() > 1)
             many.append({alternativesNames, alternativesCommands});
         QList<QByteArray> manyCommands = {readArgs + '\n' + photoNames.join('\n')};
@@ -277,7 +274,8 @@ qsizetype MetadataEngine::readBatch(const QList<ReadRequest> &requests, qsizetyp
         const QList<QByteArray> manyAnswers = m_process->runBatch(manyCommands);
         const bool hung = m_process->timedOut();
         // Cut short by a hang, or by ExifTool's end: a dead one is not started again.
-        const bool cut = manyAnswers.size() < manyCommands.size() && !m_process->cutAnswer().isEmpty();
+        const bool cut =
+            manyAnswers.size() < manyCommands.size() && !m_process->cutAnswer().isEmpty();
         const QByteArray cutAnswer = m_process->cutAnswer();
         if (hung) {
             // The files answered before the hang are kept; the one it hung on and those after
@@ -290,8 +288,8 @@ qsizetype MetadataEngine::readBatch(const QList<ReadRequest> &requests, qsizetyp
             if (!whole && !(cut && m == manyAnswers.size()))
                 break;
             QList<QByteArray> each;
-            const qsizetype complete = splitManyFileAnswer(
-                whole ? manyAnswers.at(m) : cutAnswer, many.at(m).first, whole, each);
+            const qsizetype complete = splitManyFileAnswer(whole ? manyAnswers.at(m) : cutAnswer,
+                                                           many.at(m).first, whole, each);
             for (qsizetype i = 0; i < complete; ++i) {
                 const qsizetype c = many.at(m).second.at(i);
                 apply(c, each.at(i));

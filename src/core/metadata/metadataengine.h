@@ -133,9 +133,8 @@ public:
 
 private:
     // Reads the requests from first on in one batch; returns the index of the first not read.
-    qsizetype readBatch(const QList<ReadRequest> &requests, qsizetype first,
-                        const ReadKeys &keys, const QString &alternativesArguments,
-                        std::vector<PhotoReading> &readings);
+    qsizetype readBatch(const QList<ReadRequest> &requests, qsizetype first, const ReadKeys &keys,
+                        const QString &alternativesArguments, std::vector<PhotoReading> &readings);
     QByteArray runExifTool(const QString &filename, const QByteArray &args);
     QStringList runCommand(const QString &filename, const QString &args);
     QString copyUnderPlainName(const QString &file, const QString &extension);

@@ -37,7 +37,6 @@ const char *summaryProblem(const QStringList &reply)
     return ProblemNotWritten;
 }
 
-
 // A file name as an argument line of its own.
 QString fileArgument(const QString &filename, const PipeEncoding &encoding)
 {

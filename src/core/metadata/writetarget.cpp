@@ -6,8 +6,7 @@
 
 #include <QFileInfo>
 
-WriteTarget chooseWriteTarget(const QString &photo, bool forceSidecar,
-                              const PipeEncoding &encoding)
+WriteTarget chooseWriteTarget(const QString &photo, bool forceSidecar, const PipeEncoding &encoding)
 {
     WriteTarget target;
     const QString existing = existingSidecar(photo);
@@ -15,8 +14,8 @@ WriteTarget chooseWriteTarget(const QString &photo, bool forceSidecar,
         target.into = WriteInto::Sidecar;
         target.file = existing;
     } else if (sidecarMayBeCreated(photo, forceSidecar)) {
-        const bool plain = fileExtension(QFileInfo(photo).fileName()) ==
-                           QLatin1String(PlainSidecarExtension);
+        const bool plain =
+            fileExtension(QFileInfo(photo).fileName()) == QLatin1String(PlainSidecarExtension);
         target.into = plain ? WriteInto::NewPlainSidecar : WriteInto::NewSidecar;
         target.file = sidecarName(photo);
     } else {

@@ -650,8 +650,8 @@ private slots:
             run({"-z", "(UTC+01:00)", "--export-gpx", nowhere, m_track, folder});
         QCOMPARE(result.code, 4);
         QCOMPARE(result.lines().size(), 2);
-        QVERIFY2(result.err.startsWith(QStringLiteral("wayfix-cli: Could not save \"%1\": ")
-                                           .arg(nowhere)),
+        QVERIFY2(result.err.startsWith(
+                     QStringLiteral("wayfix-cli: Could not save \"%1\": ").arg(nowhere)),
                  qPrintable(result.err));
         QCOMPARE(gpsOf(folder + "/a.jpg"), (QStringList {"2.5", "20.5", "200"}));
         QVERIFY(!QFileInfo::exists(nowhere));
@@ -829,15 +829,15 @@ private slots:
         writeFile(noPhotos + QStringLiteral("/notes.txt"), "not a photo");
         const QString empty = m_work.filePath(QStringLiteral("empty.gpx"));
         writeFile(empty, NoPoints);
-        QMap<QString, QString> places = {
-            {"TRACK", m_track},
-            {"EMPTY", empty},
-            {"FOLDER", folder},
-            {"NOPHOTOS", noPhotos},
-            {"MISSING", m_work.filePath(QStringLiteral("missing"))},
-            {"EMPTYDIR", noPhotos}};
-        const bool babelRow = arguments.contains(QStringLiteral("FITTRACK"))
-            || (arguments.contains(QStringLiteral("BADFIT")) && environment.isEmpty());
+        QMap<QString, QString> places = {{"TRACK", m_track},
+                                         {"EMPTY", empty},
+                                         {"FOLDER", folder},
+                                         {"NOPHOTOS", noPhotos},
+                                         {"MISSING", m_work.filePath(QStringLiteral("missing"))},
+                                         {"EMPTYDIR", noPhotos}};
+        const bool babelRow =
+            arguments.contains(QStringLiteral("FITTRACK")) ||
+            (arguments.contains(QStringLiteral("BADFIT")) && environment.isEmpty());
         if (babelRow && QStandardPaths::findExecutable(QStringLiteral("gpsbabel")).isEmpty())
             QSKIP("gpsbabel is not installed");
         const QString fitTrack = m_work.filePath(QStringLiteral("track.fit"));
@@ -1019,7 +1019,8 @@ private slots:
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QByteArray>("input");
 
-        QTest::newRow("yes to everything") << QStringList {"-o", "yes", "-w", "yes"} << QByteArray();
+        QTest::newRow("yes to everything")
+            << QStringList {"-o", "yes", "-w", "yes"} << QByteArray();
         QTest::newRow("no to everything") << QStringList {"-o", "no", "-w", "no"} << QByteArray();
         QTest::newRow("asked: yes, no, then no to all")
             << QStringList {"-o", "ask", "-w", "ask"} << QByteArray("y\nn\nN\nyes\nN\n");
@@ -1188,9 +1189,9 @@ private slots:
         // The summary counts the photos dealt with, every one of them on a line of its own.
         QVERIFY2(lines.size() >= 2 && lines.size() < names.size(), out.constData());
         const QString summary = lines.takeLast();
-        QCOMPARE(summary, QStringLiteral("Stopped after %1 of %2 files.")
-                              .arg(lines.size())
-                              .arg(names.size()));
+        QCOMPARE(
+            summary,
+            QStringLiteral("Stopped after %1 of %2 files.").arg(lines.size()).arg(names.size()));
         for (qsizetype i = 0; i < lines.size(); ++i)
             QCOMPARE(lines[i], writtenLine(folder + u'/' + names[i]));
         // Photos may have been read ahead, but none after the stop was handed over for writing.

@@ -151,8 +151,8 @@ private slots:
         hang.write("fake:hang\n");
         hang.flush();
         ExifToolProcess process(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
-        const QList<QByteArray> answers = process.runBatch(
-            {"fake:echo", "-fast\n" + hang.fileName().toUtf8(), "fake:echo"});
+        const QList<QByteArray> answers =
+            process.runBatch({"fake:echo", "-fast\n" + hang.fileName().toUtf8(), "fake:echo"});
         QCOMPARE(answers, QList<QByteArray> {"fake:echo\n"});
         QVERIFY(process.timedOut());
         QVERIFY(process.restart());
@@ -175,8 +175,8 @@ private slots:
         QCOMPARE(process.runBatch({"fake:echo", "-fast\n" + soundName + '\n' + hangName}),
                  QList<QByteArray> {"fake:echo\n"});
         QVERIFY(process.timedOut());
-        QCOMPARE(process.cutAnswer(), "======== " + soundName + "\nIFD0\tMake\tAcme\n======== " +
-                                          hangName + '\n');
+        QCOMPARE(process.cutAnswer(),
+                 "======== " + soundName + "\nIFD0\tMake\tAcme\n======== " + hangName + '\n');
         QVERIFY(process.restart());
         QCOMPARE(process.runBatch({"fake:echo"}), QList<QByteArray> {"fake:echo\n"});
         QVERIFY(process.cutAnswer().isEmpty());

@@ -4,8 +4,8 @@
 // strip of image data may change. Skipped when the corpus is not there.
 
 #include "exiftool/exiftoolprocess.h"
-#include "geotag/folderscan.h"
 #include "geotag/enginepool.h"
+#include "geotag/folderscan.h"
 #include "geotag/geotagger.h"
 #include "metadata/metadataengine.h"
 #include "platform/writeprotection.h"

@@ -1,8 +1,8 @@
 // The geotagging run's decisions against a fake ExifTool: each "photo" is a text file holding
 // the reply ExifTool would give for it, and the fake logs every command it receives.
 
-#include "geotag/folderscan.h"
 #include "geotag/enginepool.h"
+#include "geotag/folderscan.h"
 #include "geotag/geotagger.h"
 #include "metadata/metadataengine.h"
 #include "platform/writeprotection.h"

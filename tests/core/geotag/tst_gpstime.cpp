@@ -57,28 +57,36 @@ private slots:
         // A photo that carries an old GPS date-time in its own XMP as well.
         const QStringList withXmp {"-DateTimeOriginal=2024:06:01 12:03:30",
                                    "-XMP-exif:GPSDateTime=2020:01:02 03:04:05Z"};
-        QTest::newRow("off") << false << false << "(UTC+02:00)" << 0 << plain << "- -" << "-";
+        QTest::newRow("off") << false << false << "(UTC+02:00)" << 0 << plain << "- -"
+                             << "-";
         QTest::newRow("photo, zone")
-            << false << true << "(UTC+02:00)" << 0 << plain << "2024:06:01 10:03:30" << "-";
+            << false << true << "(UTC+02:00)" << 0 << plain << "2024:06:01 10:03:30"
+            << "-";
         QTest::newRow("photo, local time")
-            << false << true << QString() << 0 << plain << "2024:06:01 10:03:30" << "-";
+            << false << true << QString() << 0 << plain << "2024:06:01 10:03:30"
+            << "-";
         QTest::newRow("photo, clock correction")
-            << false << true << "(UTC+02:00)" << 60 << plain << "2024:06:01 10:04:30" << "-";
+            << false << true << "(UTC+02:00)" << 60 << plain << "2024:06:01 10:04:30"
+            << "-";
         QTest::newRow("photo, its own offset")
             << false << true << "(UTC+02:00)" << 0
             << QStringList {"-DateTimeOriginal=2024:06:01 15:03:30", "-OffsetTimeOriginal=+05:00"}
-            << "2024:06:01 10:03:30" << "-";
+            << "2024:06:01 10:03:30"
+            << "-";
         QTest::newRow("photo with XMP date-time")
             << false << true << "(UTC+02:00)" << 0 << withXmp << "2024:06:01 10:03:30"
             << "2024:06:01 10:03:30Z";
         QTest::newRow("photo with XMP date-time, off")
             << false << false << "(UTC+02:00)" << 0 << withXmp << "- -"
             << "2020:01:02 03:04:05Z";
-        QTest::newRow("sidecar off") << true << false << "(UTC+02:00)" << 0 << plain << "-" << "-";
+        QTest::newRow("sidecar off") << true << false << "(UTC+02:00)" << 0 << plain << "-"
+                                     << "-";
         QTest::newRow("sidecar, zone")
-            << true << true << "(UTC+02:00)" << 0 << plain << "2024:06:01 10:03:30Z" << "-";
+            << true << true << "(UTC+02:00)" << 0 << plain << "2024:06:01 10:03:30Z"
+            << "-";
         QTest::newRow("sidecar, local time")
-            << true << true << QString() << 0 << plain << "2024:06:01 10:03:30Z" << "-";
+            << true << true << QString() << 0 << plain << "2024:06:01 10:03:30Z"
+            << "-";
     }
 
     void writtenStamp()

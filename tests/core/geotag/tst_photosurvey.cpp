@@ -47,7 +47,7 @@ constexpr char TrackGpx[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 // The folder, in the run's order (scanFolder sorts by name without regard to case).
 struct FixturePhoto {
     Photo photo;
-    QStringList extraTags;
+    QStringList extraTags {};
     bool sidecar = false;  // an XMP sidecar made from it beside it
 };
 

@@ -750,7 +750,8 @@ private slots:
             QCOMPARE(view.results[k].outcome,
                      k < 5 ? GeotagOutcome::Written : GeotagOutcome::Failed);
             if (k >= 5)
-                QCOMPARE(view.results[k].problem, QStringLiteral("ExifTool could not write the file"));
+                QCOMPARE(view.results[k].problem,
+                         QStringLiteral("ExifTool could not write the file"));
         }
         // A dead ExifTool is not waited for: no command ran out of time.
         QCOMPARE(pool.exifToolTimeouts(), 0);
@@ -774,7 +775,8 @@ private slots:
         int skipped = 0;
         int timeouts = -1;
         {
-            EnginePool pool(1, std::make_unique<ExifToolProcess>(limit, QStringLiteral(FAKE_EXIFTOOL)));
+            EnginePool pool(
+                1, std::make_unique<ExifToolProcess>(limit, QStringLiteral(FAKE_EXIFTOOL)));
             QVERIFY(!pool.version().isEmpty());
             View view;
             skipped = run(files, pool, view);
@@ -926,7 +928,8 @@ private slots:
         const QStringList files = scanFolder(dir.path());
         QCOMPARE(files.size(), 4);
 
-        EnginePool pool(1, std::make_unique<ExifToolProcess>(5000, QStringLiteral("/nonexistent/exiftool")));
+        EnginePool pool(
+            1, std::make_unique<ExifToolProcess>(5000, QStringLiteral("/nonexistent/exiftool")));
         View view;
         const int skipped = run(files, pool, view);
 

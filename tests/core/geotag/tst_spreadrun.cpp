@@ -232,18 +232,18 @@ private slots:
         QTest::addColumn<bool>("gpsTime");
         QTest::addColumn<bool>("dryRun");
 
-        QTest::newRow("yes to each, then closed") << QList<Answer> {Answer::Yes, Answer::Yes,
-                                                                    Answer::Yes, Answer::Yes}
-                                                  << false << false << false;
-        QTest::newRow("no to all") << QList<Answer> {Answer::NoToAll, Answer::NoToAll} << false
-                                   << false << false;
+        QTest::newRow("yes to each, then closed")
+            << QList<Answer> {Answer::Yes, Answer::Yes, Answer::Yes, Answer::Yes} << false << false
+            << false;
+        QTest::newRow("no to all")
+            << QList<Answer> {Answer::NoToAll, Answer::NoToAll} << false << false << false;
         QTest::newRow("yes, no, then yes to all")
             << QList<Answer> {Answer::Yes, Answer::No, Answer::YesToAll, Answer::No,
                               Answer::YesToAll}
             << false << true << false;
         QTest::newRow("sidecars for RAW files, GPS time")
-            << QList<Answer> {Answer::No, Answer::YesToAll, Answer::Yes, Answer::YesToAll}
-            << true << true << false;
+            << QList<Answer> {Answer::No, Answer::YesToAll, Answer::Yes, Answer::YesToAll} << true
+            << true << false;
         QTest::newRow("dry run") << QList<Answer> {Answer::Yes, Answer::NoToAll, Answer::YesToAll}
                                  << false << false << true;
     }
@@ -256,8 +256,8 @@ private slots:
         QFETCH(bool, gpsTime);
         QFETCH(bool, dryRun);
         const RunMode mode = dryRun ? RunMode::DryRun : RunMode::Write;
-        const RunRecord alone = runFolder(m_pristine.path(), 1, answers, forceSidecar, gpsTime,
-                                          mode);
+        const RunRecord alone =
+            runFolder(m_pristine.path(), 1, answers, forceSidecar, gpsTime, mode);
         QVERIFY(!alone.log.isEmpty());
         QVERIFY2(alone.log.filter(QStringLiteral("ask ")).size() >= 2,
                  qPrintable(alone.log.join(u'\n')));
@@ -279,8 +279,9 @@ private slots:
         QTemporaryDir dir;
         QStringList files = copyFolder(m_pristine.path(), dir.path());
         QVERIFY(!files.isEmpty());
-        for (const QString &odd : {QStringLiteral("line\nbreak.jpg"), QStringLiteral("line\n$x.jpg"),
-                                   QStringLiteral(" #blank.jpg"), QStringLiteral("café.jpg")})
+        for (const QString &odd :
+             {QStringLiteral("line\nbreak.jpg"), QStringLiteral("line\n$x.jpg"),
+              QStringLiteral(" #blank.jpg"), QStringLiteral("café.jpg")})
             files << makePhoto(dir.path(), {.name = odd, .date = InTrack, .hasGps = true});
         QVERIFY(writeText(dir.filePath(QStringLiteral("line\nbreak.xmp")), DatedXmp));
         QVERIFY(writeText(dir.filePath(QStringLiteral("broken.jpg")), "no picture at all"));
@@ -370,8 +371,7 @@ private slots:
             const GeotagFileResult &result = view.results[i];
             QCOMPARE(result.path, file);
             const QString target = result.target.isEmpty() ? file : result.target;
-            const QString latitude =
-                exifToolText({"-n", "-s3", "-GPSLatitude", target}).trimmed();
+            const QString latitude = exifToolText({"-n", "-s3", "-GPSLatitude", target}).trimmed();
             if (result.outcome == GeotagOutcome::Written)
                 QCOMPARE(latitude, result.position.latitude);
             else if (result.target.isEmpty() && result.outcome != GeotagOutcome::Failed)

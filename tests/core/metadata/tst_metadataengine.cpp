@@ -210,9 +210,8 @@ private slots:
         QCOMPARE(readings[0].source, MetadataSource::Photo);
         QVERIFY(readings[1].tags.isEmpty());
         QCOMPARE(readings[1].source, MetadataSource::None);
-        QCOMPARE(readings[2].tags.entries(),
-                 QStringList({QStringLiteral("GPS:GPSLatitude=3.5"),
-                              QStringLiteral("GPS:GPSLatitudeRef=S")}));
+        QCOMPARE(readings[2].tags.entries(), QStringList({QStringLiteral("GPS:GPSLatitude=3.5"),
+                                                          QStringLiteral("GPS:GPSLatitudeRef=S")}));
         for (const PhotoReading &reading : readings)
             QVERIFY(!reading.unanswered);
         QCOMPARE(meta.exifToolTimeouts(), 0);
@@ -226,7 +225,7 @@ private slots:
     {
         QTest::addColumn<int>("photos");
         QTest::addColumn<QList<int>>("hangs");  // photos whose read leaves ExifTool silent
-        QTest::addColumn<int>("givenUp");  // the first photo not read at all; -1 for none
+        QTest::addColumn<int>("givenUp");       // the first photo not read at all; -1 for none
         QTest::newRow("at the start") << 5 << QList<int> {0} << -1;
         QTest::newRow("in the middle") << 5 << QList<int> {2} << -1;
         QTest::newRow("at the end") << 5 << QList<int> {4} << -1;
@@ -251,11 +250,11 @@ private slots:
         QList<ReadRequest> requests;
         for (int k = 0; k < photos; ++k) {
             const QString file = dir.filePath(QStringLiteral("p%1.jpg").arg(k));
-            const QByteArray reply =
-                hangs.contains(k) ? QByteArray("fake:hang\n")
-                                  : "ExifIFD\tDateTimeOriginal\t2019:07:14 10:22:0" +
-                                        QByteArray::number(k) + "\nGPS\tGPSLatitude\t" +
-                                        QByteArray::number(k) + ".5\n";
+            const QByteArray reply = hangs.contains(k)
+                                         ? QByteArray("fake:hang\n")
+                                         : "ExifIFD\tDateTimeOriginal\t2019:07:14 10:22:0" +
+                                               QByteArray::number(k) + "\nGPS\tGPSLatitude\t" +
+                                               QByteArray::number(k) + ".5\n";
             QVERIFY(writeFile(file, reply));
             requests.append({file, false});
         }
@@ -274,10 +273,10 @@ private slots:
                 QVERIFY(reading.tags.isEmpty());
                 continue;
             }
-            QCOMPARE(reading.tags.entries(),
-                     QStringList({QStringLiteral("ExifIFD:DateTimeOriginal=2019:07:14 10:22:0%1")
-                                      .arg(k),
-                                  QStringLiteral("GPS:GPSLatitude=%1.5").arg(k)}));
+            QCOMPARE(
+                reading.tags.entries(),
+                QStringList({QStringLiteral("ExifIFD:DateTimeOriginal=2019:07:14 10:22:0%1").arg(k),
+                             QStringLiteral("GPS:GPSLatitude=%1.5").arg(k)}));
             QCOMPARE(dateTaken(reading.tags), date(2019, 7, 14, 10, 22, k));
         }
         // The many-file read's time limit, then each hanging photo's own: never more than two
@@ -309,8 +308,8 @@ private slots:
         QTest::addColumn<bool>("unanswered");
         QTest::newRow("updated") << QByteArray("    1 image files updated\n") << true << QString()
                                  << false;
-        QTest::newRow("made by the write") << QByteArray("    1 image files created\n") << true
-                                           << QString() << false;
+        QTest::newRow("made by the write")
+            << QByteArray("    1 image files created\n") << true << QString() << false;
         QTest::newRow("unchanged") << QByteArray("    0 image files updated\n"
                                                  "    1 image files unchanged\n")
                                    << false << message(ProblemUnchanged) << false;
@@ -331,8 +330,8 @@ private slots:
         QVERIFY(writeFile(photo, reply));
 
         MetadataEngine meta(std::make_unique<ExifToolProcess>(400, QStringLiteral(FAKE_EXIFTOOL)));
-        const WriteResult result = meta.write(
-            photo, {{QStringLiteral("GPS:GPSLatitude#"), QStringLiteral("1.5")}}, false);
+        const WriteResult result =
+            meta.write(photo, {{QStringLiteral("GPS:GPSLatitude#"), QStringLiteral("1.5")}}, false);
         QCOMPARE(result.written, written);
         QCOMPARE(result.problem, problem);
         QCOMPARE(result.unanswered, unanswered);

@@ -81,35 +81,44 @@ private slots:
         QTest::addColumn<bool>("viaCopy");
         const QByteArray utf8;
         const QByteArray cp1252 = "windows-1252";
-        QTest::newRow("jpeg") << "a.jpg" << "" << false << utf8 << WriteInto::Photo << "a.jpg"
-                              << false;
-        QTest::newRow("jpeg, force") << "a.jpg" << "" << true << utf8 << WriteInto::Photo
-                                     << "a.jpg" << false;
+        QTest::newRow("jpeg") << "a.jpg"
+                              << "" << false << utf8 << WriteInto::Photo << "a.jpg" << false;
+        QTest::newRow("jpeg, force") << "a.jpg"
+                                     << "" << true << utf8 << WriteInto::Photo << "a.jpg" << false;
         QTest::newRow("jpeg with upper-case sidecar")
-            << "a.jpg" << "a.XMP" << false << utf8 << WriteInto::Sidecar << "a.XMP" << false;
-        QTest::newRow("dng") << "a.dng" << "" << false << utf8 << WriteInto::Photo << "a.dng"
+            << "a.jpg"
+            << "a.XMP" << false << utf8 << WriteInto::Sidecar << "a.XMP" << false;
+        QTest::newRow("dng") << "a.dng"
+                             << "" << false << utf8 << WriteInto::Photo << "a.dng" << false;
+        QTest::newRow("dng, force")
+            << "a.dng"
+            << "" << true << utf8 << WriteInto::NewSidecar << "a.xmp" << false;
+        QTest::newRow("heic, force")
+            << "a.heic"
+            << "" << true << utf8 << WriteInto::NewSidecar << "a.xmp" << false;
+        QTest::newRow("dcr") << "a.dcr"
+                             << "" << false << utf8 << WriteInto::NewSidecar << "a.xmp" << false;
+        QTest::newRow("no extension")
+            << "a"
+            << "" << false << utf8 << WriteInto::NewSidecar << "a.xmp" << false;
+        QTest::newRow("x3f") << "a.X3F"
+                             << "" << false << utf8 << WriteInto::NewPlainSidecar << "a.xmp"
                              << false;
-        QTest::newRow("dng, force") << "a.dng" << "" << true << utf8 << WriteInto::NewSidecar
-                                    << "a.xmp" << false;
-        QTest::newRow("heic, force") << "a.heic" << "" << true << utf8 << WriteInto::NewSidecar
-                                     << "a.xmp" << false;
-        QTest::newRow("dcr") << "a.dcr" << "" << false << utf8 << WriteInto::NewSidecar << "a.xmp"
-                             << false;
-        QTest::newRow("no extension") << "a" << "" << false << utf8 << WriteInto::NewSidecar
-                                      << "a.xmp" << false;
-        QTest::newRow("x3f") << "a.X3F" << "" << false << utf8 << WriteInto::NewPlainSidecar
-                             << "a.xmp" << false;
         QTest::newRow("x3f with sidecar")
-            << "a.x3f" << "a.xmp" << false << utf8 << WriteInto::Sidecar << "a.xmp" << false;
-        QTest::newRow("cp1252, jpeg") << "Ωmega.jpg" << "" << false << cp1252 << WriteInto::Photo
-                                      << "Ωmega.jpg" << true;
-        QTest::newRow("cp1252, jpeg with sidecar") << "Ωmega.jpg" << "Ωmega.xmp" << false
-                                                   << cp1252 << WriteInto::Sidecar
-                                                   << "Ωmega.xmp" << true;
-        QTest::newRow("cp1252, dcr") << "Ωmega.dcr" << "" << false << cp1252
-                                     << WriteInto::NewSidecar << "Ωmega.xmp" << true;
-        QTest::newRow("cp1252, plain name") << "a.dcr" << "" << false << cp1252
-                                            << WriteInto::NewSidecar << "a.xmp" << false;
+            << "a.x3f"
+            << "a.xmp" << false << utf8 << WriteInto::Sidecar << "a.xmp" << false;
+        QTest::newRow("cp1252, jpeg")
+            << "Ωmega.jpg"
+            << "" << false << cp1252 << WriteInto::Photo << "Ωmega.jpg" << true;
+        QTest::newRow("cp1252, jpeg with sidecar")
+            << "Ωmega.jpg"
+            << "Ωmega.xmp" << false << cp1252 << WriteInto::Sidecar << "Ωmega.xmp" << true;
+        QTest::newRow("cp1252, dcr")
+            << "Ωmega.dcr"
+            << "" << false << cp1252 << WriteInto::NewSidecar << "Ωmega.xmp" << true;
+        QTest::newRow("cp1252, plain name")
+            << "a.dcr"
+            << "" << false << cp1252 << WriteInto::NewSidecar << "a.xmp" << false;
     }
 
     void writeTarget()

@@ -770,7 +770,8 @@ private slots:
         QCOMPARE(gpsLatitudeText(reading.tags), latToDMS(-33.5));
         QCOMPARE(gpsLongitudeText(reading.tags), lngToDMS(151.25));
         QCOMPARE(reading.tags.find(QStringLiteral("GPS:GPSLatitudeRef")), QStringLiteral("S"));
-        QCOMPARE(reading.tags.find(QStringLiteral("XMP-exif:GPSLatitude")), QStringLiteral("-33.5"));
+        QCOMPARE(reading.tags.find(QStringLiteral("XMP-exif:GPSLatitude")),
+                 QStringLiteral("-33.5"));
         QCOMPARE(reading.tags.find(QStringLiteral("XMP-exif:GPSAltitude")), QString());
         QCOMPARE(reading.tags.find(QStringLiteral("ExifIFD:DateTimeOriginal")),
                  QStringLiteral("2024:02:03 04:05:06"));

@@ -372,9 +372,8 @@ private slots:
     void photoWithoutSidecarKeepsItsNames()
     {
         MetadataEngine meta(std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)));
-        const WriteResult result =
-            meta.write(m_photo, assignmentsOf({"IPTC:Keywords=lake", "GPS:GPSLatitudeRef#=N"}),
-                       false);
+        const WriteResult result = meta.write(
+            m_photo, assignmentsOf({"IPTC:Keywords=lake", "GPS:GPSLatitudeRef#=N"}), false);
         QCOMPARE(result.target, m_photo);
         QCOMPARE(commands(),
                  Expected(m_photo, {}, {"-IPTC:Keywords=lake", "-GPS:GPSLatitudeRef#=N"}));
