@@ -29,28 +29,6 @@ inline QList<QStringList> loggedCommands(const QString &log)
     return commands;
 }
 
-// The same, also split at numbered "-executeN" lines: each block ExifTool ran, batched or not.
-inline QList<QStringList> loggedBlocks(const QString &log)
-{
-    QFile file(log);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QList<QStringList> blocks;
-    QStringList lines;
-    for (const QByteArray &line : file.readAll().split('\n')) {
-        bool numbered = line.size() > 8;
-        for (qsizetype i = 8; numbered && i < line.size(); ++i)
-            numbered = line.at(i) >= '0' && line.at(i) <= '9';
-        if (line.startsWith("-execute") && (line.size() == 8 || numbered)) {
-            blocks << lines;
-            lines.clear();
-        } else if (!line.isEmpty()) {
-            lines << QString::fromUtf8(line);
-        }
-    }
-    return blocks;
-}
-
 // The files the logged commands wrote, in order: the last line of each write command.
 inline QStringList writtenFiles(const QList<QStringList> &commands)
 {

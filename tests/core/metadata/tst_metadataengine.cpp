@@ -216,7 +216,7 @@ private slots:
             QVERIFY(!reading.unanswered);
         QCOMPARE(meta.exifToolTimeouts(), 0);
         // The version, then one read naming the three files: nothing was read again.
-        const QList<QStringList> blocks = loggedBlocks(log);
+        const QList<QStringList> blocks = loggedCommands(log);
         QCOMPARE(blocks.size(), 2);
         QCOMPARE(blocks.at(1).mid(blocks.at(1).size() - 3), files);
     }
@@ -288,7 +288,7 @@ private slots:
         QVERIFY(meta.exifToolRunning());
 
         // The photos answered before the first hang are not read again.
-        const QList<QStringList> blocks = loggedBlocks(log);
+        const QList<QStringList> blocks = loggedCommands(log);
         for (int k = 0; k < photos; ++k) {
             qsizetype named = 0;
             for (const QStringList &block : blocks)
