@@ -58,9 +58,8 @@ public:
     // The pipe's encoding, which ExifTool is also told as its character set for tag values.
     const PipeEncoding &encoding() const { return m_encoding; }
 
-    // Runs the installed ExifTool, as more processes of the same kind would.
-    bool runsInstalledExifTool() const { return m_installed; }
-    // Another process of the same program, time limit and encoding.
+    // Another process of the same program (the installed ExifTool found afresh when this one
+    // is), time limit and encoding.
     std::unique_ptr<ExifToolProcess> sibling() const;
 
 private:

@@ -19,7 +19,6 @@ EnginePool::EnginePool(int size, std::unique_ptr<ExifToolProcess> first)
     // each worker makes its own, so that it lives as long as the worker, whatever thread made
     // the pool or grew it.
     if (first) {
-        m_installed = first->runsInstalledExifTool();
         m_makeProcess = [model = first.get()] { return model->sibling(); };
     } else {
         m_makeProcess = [] { return std::make_unique<ExifToolProcess>(); };

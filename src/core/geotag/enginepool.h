@@ -34,7 +34,6 @@ public:
     void resize(int size);
     // The first engine's ExifTool version; empty when it did not start.
     const QString &version() const;
-    bool runsInstalledExifTool() const { return m_installed; }
 
     // Queues a job for the next free engine. A read ahead may be dropped again (dropReads); a
     // write never is.
@@ -70,6 +69,5 @@ private:
     // Makes a worker's process, on the worker's thread: like the first engine's, which lives as
     // long as the pool.
     std::function<std::unique_ptr<ExifToolProcess>()> m_makeProcess;
-    bool m_installed = true;
     QString m_version;
 };
