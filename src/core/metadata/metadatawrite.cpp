@@ -204,8 +204,15 @@ WriteResult MetadataEngine::write(const QString &file, const Assignments &assign
         if (present.contains(name))
             args += QStringLiteral("\n-") + entry;
     }
+    // ExifTool writes a new file beside the old one and renames it; an ExifTool that dies or
+    // hangs on the way leaves that file behind. One there before is not ours to remove.
+    const QString exifToolTemp = workFile + QStringLiteral("_exiftool_tmp");
+    const bool tempThere = QFileInfo(exifToolTemp).exists() || QFileInfo(exifToolTemp).isSymLink();
     result.output = runCommand(workFile, args);
     const char *problem = summaryProblem(result.output);
+    if (problem && !tempThere && QFileInfo(exifToolTemp).isFile() &&
+        !QFileInfo(exifToolTemp).isSymLink())
+        QFile::remove(exifToolTemp);
     if (!realFile.isEmpty()) {
         const bool replaced = replaceFile(workFile, realFile);
         QFile::remove(workFile);

@@ -743,22 +743,28 @@ private slots:
         const int skipped = run(files, pool, view);
 
         // Progress comes once a photo is written, and every photo was read ahead before the
-        // kill: the five after it fail to be written, and say so.
+        // kill. The sixth photo's write may be under way when it comes: it is then either done
+        // or failed, and leaves nothing behind. The four after it fail to be written, and say
+        // so.
         QCOMPARE(skipped, 0);
         QCOMPARE(view.results.size(), 10);
+        const bool sixthWritten = view.results[5].outcome == GeotagOutcome::Written;
+        const int firstFailed = sixthWritten ? 6 : 5;
         for (int k = 0; k < 10; ++k) {
             QCOMPARE(view.results[k].outcome,
-                     k < 5 ? GeotagOutcome::Written : GeotagOutcome::Failed);
-            if (k >= 5)
+                     k < firstFailed ? GeotagOutcome::Written : GeotagOutcome::Failed);
+            if (k >= firstFailed)
                 QCOMPARE(view.results[k].problem,
                          QStringLiteral("ExifTool could not write the file"));
         }
         // A dead ExifTool is not waited for: no command ran out of time.
         QCOMPARE(pool.exifToolTimeouts(), 0);
         QVERIFY(!pool.exifToolRunning());
-        const QStringList problems = folderProblems(
-            dir.path(), before,
-            {{"p01.jpg", 0}, {"p02.jpg", 1}, {"p03.jpg", 2}, {"p04.jpg", 3}, {"p05.jpg", 4}});
+        QList<Written> written = {
+            {"p01.jpg", 0}, {"p02.jpg", 1}, {"p03.jpg", 2}, {"p04.jpg", 3}, {"p05.jpg", 4}};
+        if (sixthWritten)
+            written.append({"p06.jpg", 5});
+        const QStringList problems = folderProblems(dir.path(), before, written);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 
