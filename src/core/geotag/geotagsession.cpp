@@ -66,7 +66,7 @@ GeotagSession::~GeotagSession() = default;
 void GeotagSession::startExifTool(std::unique_ptr<ExifToolProcess> process)
 {
     m_pool.reset();
-    m_pool = std::make_unique<EnginePool>(1, std::move(process));
+    m_pool = std::make_unique<EnginePool>(m_jobs, std::move(process));
 }
 
 int GeotagSession::defaultJobs()

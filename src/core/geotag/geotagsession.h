@@ -62,12 +62,12 @@ public:
     GeotagSession(const GeotagSession &) = delete;
     GeotagSession &operator=(const GeotagSession &) = delete;
 
-    // Starts ExifTool (the installed one unless a process is given) and waits for its version.
-    // A run adds processes of the same kind; the installed one may be started beforehand and
-    // handed over.
+    // Starts as many ExifTools as jobs() says, side by side (the installed one unless a process
+    // is given; the others are of the same kind), and waits for their versions. The first may
+    // be started beforehand and handed over.
     void startExifTool(std::unique_ptr<ExifToolProcess> process = {});
     // How many ExifTool processes a run uses side by side (see Geotagger): one per core, at
-    // most MaxJobs, until set. The others start with the first run, beside the session's own.
+    // most MaxJobs, until set. A change takes effect with the next run.
     static constexpr int MaxJobs = 4;
     static int defaultJobs();
     int jobs() const { return m_jobs; }

@@ -520,6 +520,7 @@ private slots:
         // The count sees a fake ExifTool while it runs, and not once it has been stopped.
         {
             GeotagSession alone(QTimeZone::utc());
+            alone.setJobs(1);
             alone.startExifTool(fakeExifTool());
             QCOMPARE(childrenNamed("fakeexiftool"), 1);
         }
@@ -584,10 +585,12 @@ private slots:
         }
         {
             GeotagSession session(QTimeZone::utc());
-            session.setJobs(2);
+            session.setJobs(1);
             session.startExifTool(fakeExifTool());
             setUpSession(session, QStringLiteral("(UTC+02:00)"), MatchOptions(), false, dir.path());
             QCOMPARE(childrenNamed("fakeexiftool"), 1);
+            // The run grows the pool, on the run's own thread.
+            session.setJobs(2);
             DecisionRecorder preview;
             std::thread([&] { session.run(preview, RunMode::Preview); }).join();
             QCOMPARE(preview.rows.size(), files.size());
