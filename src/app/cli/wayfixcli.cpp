@@ -45,6 +45,7 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
         print(out, QStringLiteral("%1 %2 (%3)")
                        .arg(program, QLatin1String(VersionText), QLatin1String(ApplicationTitle)));
         GeotagSession session;
+        session.setJobs(1);  // one is enough to ask for the version
         session.startExifTool();
         print(out, session.exifToolText());
         return Ran;
