@@ -639,8 +639,7 @@ void MainWindow::chooseImageFolder()
 void MainWindow::selectImageFolder(const QString &folder)
 {
     // The preview's run reads the files this replaces.
-    holdPreview();
-    whenPreviewIdle([this, folder] {
+    withPreviewHeld([this, folder] {
         m_laStart->setText(message(StatusReady));
         const qsizetype found = m_session.chooseFolder(folder);
         if (found == 0) {
@@ -658,7 +657,6 @@ void MainWindow::selectImageFolder(const QString &folder)
             m_mapShowsRun = false;
             m_preview->readPhotos();
         }
-        releasePreview();
     });
 }
 
@@ -772,8 +770,7 @@ bool MainWindow::exportMatchedPhotos(const QString &path)
 // stopped, and the preview reads on when it is closed.
 void MainWindow::showTimeZoneSettings()
 {
-    holdPreview();
-    whenPreviewIdle([this] {
+    withPreviewHeld([this] {
         // Made once and kept, so unconfirmed changes are still there next time.
         if (!m_timeZoneDialog)
             m_timeZoneDialog = new TimeZoneDialog(m_session, systemZoneDisplayTexts(), this);
@@ -784,31 +781,26 @@ void MainWindow::showTimeZoneSettings()
             else
                 redecidePreview();
         }
-        releasePreview();
     });
 }
 
 void MainWindow::showRawFilesSettings()
 {
-    holdPreview();
-    whenPreviewIdle([this] {
+    withPreviewHeld([this] {
         if (!m_rawFilesDialog)
             m_rawFilesDialog = new RawFilesDialog(m_session, this);
         if (m_rawFilesDialog->exec() == QDialog::Accepted)
             redecidePreview();
-        releasePreview();
     });
 }
 
 void MainWindow::showMatchingOptions()
 {
-    holdPreview();
-    whenPreviewIdle([this] {
+    withPreviewHeld([this] {
         if (!m_matchingDialog)
             m_matchingDialog = new MatchingDialog(m_session, this);
         if (m_matchingDialog->exec() == QDialog::Accepted)
             redecidePreview();
-        releasePreview();
     });
 }
 
@@ -870,6 +862,15 @@ void MainWindow::releasePreview()
 {
     if (--m_previewHolds == 0 && m_preview)
         m_preview->setHeld(false);
+}
+
+void MainWindow::withPreviewHeld(std::function<void()> work)
+{
+    holdPreview();
+    whenPreviewIdle([this, work = std::move(work)] {
+        work();
+        releasePreview();
+    });
 }
 
 void MainWindow::whenPreviewIdle(std::function<void()> then)

@@ -114,6 +114,8 @@ private:
     void holdPreview();
     void releasePreview();
     void whenPreviewIdle(std::function<void()> then);
+    // Holds the preview, does the work once its run has stopped, and releases it.
+    void withPreviewHeld(std::function<void()> work);
     // Closes the window when a close was put off until now.
     void closeIfAsked();
     void clearTrackLabels();
