@@ -16,6 +16,7 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QDirIterator>
+#include <QHash>
 #include <QImage>
 #include <QLocale>
 #include <QMessageBox>
@@ -37,18 +38,63 @@
 
 namespace {
 
+QByteArray encoded(const QImage &image, const char *format = "PNG")
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+QByteArray solidTile(QRgb colour, int width = 256, int height = 256, const char *format = "PNG")
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(colour);
+    return encoded(image, format);
+}
+
+// A PNG of a few kilobytes that decodes to 5500 by 5500 pixels, over 100 MB in memory.
+QByteArray hugePng(QRgb colour)
+{
+    QImage image(5500, 5500, QImage::Format_Mono);
+    image.setColorTable({colour, colour});
+    image.fill(0);
+    return encoded(image);
+}
+
+// What the tile server sends for a tile.
+enum class Serve {
+    Tile,            // a solid tile
+    Huge,            // hugePng()
+    LongDeclared,    // a tile padded to LongBody bytes, announced so
+    LongUndeclared,  // the same with no length, ended by closing
+    Trickle,         // the whole answer a byte at a time, TrickleMs apart
+    TrickleBody,     // the head at once, then the tile a byte at a time
+    Page,            // a web page instead of an image
+    ServerError,     // status 500
+};
+
+constexpr qint64 LongBody = qint64(64) << 20;
+constexpr int TrickleMs = 100;
+
 // A tile server on the loopback: every tile a solid colour with a week's cache lifetime, one
 // request per connection. It counts the requests and the connections open at once, and can
-// hold its answers back, for a while or until told.
+// hold its answers back, for a while or until told. Tiles can be served broken, each path its
+// own way; it counts the answers the client broke off before their end.
 class TileServer : public QObject {
 public:
     QRgb colour = 0xff3c9a5a;
+    int tileSide = 256;
     // Milliseconds an answer waits; -1 holds it until release().
     int holdMs = 0;
+    Serve serve = Serve::Tile;
+    QHash<QString, Serve> serveByPath;
     QStringList paths;
     QList<QByteArray> userAgents;
     int open = 0;
     int mostOpen = 0;
+    int brokenOff = 0;
 
     bool listen(quint16 port = 0)
     {
@@ -67,9 +113,9 @@ public:
     {
         const auto held = m_held;
         m_held.clear();
-        for (const QPointer<QTcpSocket> &socket : held) {
+        for (const auto &[socket, path] : held) {
             if (socket)
-                answer(socket);
+                answer(socket, path);
         }
     }
 
@@ -90,40 +136,107 @@ private:
         if (!request.contains("\r\n\r\n"))
             return;
         const QList<QByteArray> lines = request.split('\n');
-        paths << QString::fromLatin1(lines.first().split(' ').value(1));
+        const QString path = QString::fromLatin1(lines.first().split(' ').value(1));
+        paths << path;
         for (const QByteArray &line : lines) {
             if (line.toLower().startsWith("user-agent:"))
                 userAgents << line.mid(11).trimmed();
         }
         m_requests.remove(socket);
         if (holdMs < 0)
-            m_held << socket;
+            m_held.append({socket, path});
         else
-            QTimer::singleShot(holdMs, socket, [this, socket] { answer(socket); });
+            QTimer::singleShot(holdMs, socket, [this, socket, path] { answer(socket, path); });
     }
 
-    void answer(QTcpSocket *socket)
+    static QByteArray head(const QByteArray &status, const QByteArray &type, qint64 length)
+    {
+        const QByteArray now = QLocale::c()
+                                   .toString(QDateTime::currentDateTimeUtc(),
+                                             QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'"))
+                                   .toLatin1();
+        QByteArray text = "HTTP/1.1 " + status + "\r\nContent-Type: " + type + "\r\n";
+        if (length >= 0)
+            text += "Content-Length: " + QByteArray::number(length) + "\r\n";
+        return text + "Cache-Control: public, max-age=604800\r\nDate: " + now +
+               "\r\nLast-Modified: " + now + "\r\nConnection: close\r\n\r\n";
+    }
+
+    void answer(QTcpSocket *socket, const QString &path)
     {
         --open;
-        QImage image(256, 256, QImage::Format_RGB32);
-        image.fill(colour);
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "PNG");
-        const QString now = QLocale::c().toString(
-            QDateTime::currentDateTimeUtc(), QStringLiteral("ddd, dd MMM yyyy hh:mm:ss 'GMT'"));
-        socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " +
-                      QByteArray::number(png.size()) +
-                      "\r\nCache-Control: public, max-age=604800\r\nDate: " + now.toLatin1() +
-                      "\r\nLast-Modified: " + now.toLatin1() + "\r\nConnection: close\r\n\r\n" +
-                      png);
-        socket->disconnectFromHost();
+        const QByteArray tile = solidTile(colour, tileSide, tileSide);
+        switch (serveByPath.value(path, serve)) {
+        case Serve::Tile:
+            return send(socket, head("200 OK", "image/png", tile.size()) + tile);
+        case Serve::Huge: {
+            const QByteArray huge = hugePng(colour);
+            return send(socket, head("200 OK", "image/png", huge.size()) + huge);
+        }
+        case Serve::LongDeclared:
+            return send(socket, head("200 OK", "image/png", LongBody) + tile,
+                        LongBody - tile.size());
+        case Serve::LongUndeclared:
+            return send(socket, head("200 OK", "image/png", -1) + tile, LongBody - tile.size());
+        case Serve::Trickle:
+            return trickle(socket, head("200 OK", "image/png", tile.size()) + tile);
+        case Serve::TrickleBody:
+            socket->write(head("200 OK", "image/png", tile.size()));
+            return trickle(socket, tile);
+        case Serve::Page: {
+            const QByteArray page = "<html><body>Tile unavailable</body></html>";
+            return send(socket, head("200 OK", "text/html", page.size()) + page);
+        }
+        case Serve::ServerError:
+            return send(socket, head("500 Internal Server Error", "text/plain", 5) + "oops\n");
+        }
+    }
+
+    // Sends the text and then that many zero bytes as the client takes them, and closes.
+    void send(QTcpSocket *socket, const QByteArray &text, qint64 zeros = 0)
+    {
+        socket->write(text);
+        const auto left = std::make_shared<qint64>(zeros);
+        const auto more = [this, socket, left] {
+            static const QByteArray chunk(64 * 1024, '\0');
+            while (*left > 0 && socket->bytesToWrite() < 4 * chunk.size()) {
+                const qint64 n = std::min<qint64>(*left, chunk.size());
+                socket->write(chunk.constData(), n);
+                *left -= n;
+            }
+            if (*left == 0 && socket->bytesToWrite() == 0 &&
+                socket->state() == QAbstractSocket::ConnectedState)
+                socket->disconnectFromHost();
+        };
+        connect(socket, &QTcpSocket::bytesWritten, socket, more);
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket, left] {
+            if (*left > 0 || socket->bytesToWrite() > 0)
+                ++brokenOff;
+        });
+        more();
+    }
+
+    // One byte every TrickleMs: slow enough, each byte soon enough, never to stall.
+    void trickle(QTcpSocket *socket, const QByteArray &text)
+    {
+        auto *timer = new QTimer(socket);
+        const auto sent = std::make_shared<qsizetype>(0);
+        connect(timer, &QTimer::timeout, socket, [socket, text, sent] {
+            if (*sent < text.size())
+                socket->write(text.mid((*sent)++, 1));
+            else
+                socket->disconnectFromHost();
+        });
+        connect(socket, &QTcpSocket::disconnected, this, [this, text, sent] {
+            if (*sent < text.size())
+                ++brokenOff;
+        });
+        timer->start(TrickleMs);
     }
 
     QTcpServer m_server;
     QHash<QTcpSocket *, QByteArray> m_requests;
-    QList<QPointer<QTcpSocket>> m_held;
+    QList<std::pair<QPointer<QTcpSocket>, QString>> m_held;
 };
 
 using LatLng = std::pair<double, double>;
@@ -182,6 +295,14 @@ TileSource *storedTileSource()
 }
 
 }  // namespace
+
+// Names a failure in QCOMPARE's messages.
+char *toString(TileFailure failure)
+{
+    static const char *const names[] = {"None",     "Network",    "TooLong",
+                                        "TooLarge", "NotAnImage", "TimedOut"};
+    return qstrdup(names[int(failure)]);
+}
 
 class TestMapView : public QObject {
     Q_OBJECT
@@ -570,31 +691,148 @@ private slots:
         QVERIFY(near(pixel(image, view->toScreen(47.52, 8.57)), server.colour));
     }
 
+    // A tile body is measured before it is decoded, and what is kept fills one tile's place.
+    void tilesAreDecodedWithinBounds_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<TileFailure>("failure");
+        const QRgb colour = 0xff3c9a5a;
+        QTest::newRow("PNG of 256") << solidTile(colour) << TileFailure::None;
+        QTest::newRow("PNG of 512") << solidTile(colour, 512, 512) << TileFailure::None;
+        QTest::newRow("PNG of 1024") << solidTile(colour, 1024, 1024) << TileFailure::None;
+        QTest::newRow("JPEG of 256") << solidTile(colour, 256, 256, "JPG") << TileFailure::None;
+        QTest::newRow("PNG of 1025") << solidTile(colour, 1025, 1025) << TileFailure::TooLarge;
+        QTest::newRow("strip of 256 by 1100")
+            << solidTile(colour, 256, 1100) << TileFailure::TooLarge;
+        QTest::newRow("small file of 5500 by 5500") << hugePng(colour) << TileFailure::TooLarge;
+        QTest::newRow("web page") << QByteArray("<html><body>Not found</body></html>")
+                                  << TileFailure::NotAnImage;
+        QTest::newRow("empty") << QByteArray() << TileFailure::NotAnImage;
+        QTest::newRow("PNG cut short") << solidTile(colour).left(40) << TileFailure::NotAnImage;
+    }
+
+    void tilesAreDecodedWithinBounds()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(TileFailure, failure);
+        TileFailure why = TileFailure::Network;
+        const QImage image = TileSource::decode(body, TileLimits().maxSide, &why);
+        QCOMPARE(why, failure);
+        QCOMPARE(image.isNull(), failure != TileFailure::None);
+        if (image.isNull())
+            return;
+        QCOMPARE(image.size(), QSize(WebMercator::TileSize, WebMercator::TileSize));
+        QCOMPARE(image.format(), QImage::Format_ARGB32_Premultiplied);
+        QVERIFY(near(image.pixel(128, 128), 0xff3c9a5a));
+    }
+
+    // A broken tile server costs a refused tile, not the memory, the window or the
+    // connections: the tile is missing, the others load, and nothing is asked twice.
+    void brokenTilesAreRefusedAndTheOthersLoad_data()
+    {
+        QTest::addColumn<Serve>("serve");
+        QTest::addColumn<TileFailure>("failure");
+        QTest::addColumn<bool>("brokenOff");
+        QTest::newRow("huge PNG") << Serve::Huge << TileFailure::TooLarge << false;
+        QTest::newRow("long body announced") << Serve::LongDeclared << TileFailure::TooLong << true;
+        QTest::newRow("long body unannounced")
+            << Serve::LongUndeclared << TileFailure::TooLong << true;
+        QTest::newRow("trickled answer") << Serve::Trickle << TileFailure::TimedOut << true;
+        QTest::newRow("trickled body") << Serve::TrickleBody << TileFailure::TimedOut << true;
+        QTest::newRow("web page") << Serve::Page << TileFailure::NotAnImage << false;
+        QTest::newRow("server error") << Serve::ServerError << TileFailure::Network << false;
+    }
+
+    void brokenTilesAreRefusedAndTheOthersLoad()
+    {
+        QFETCH(Serve, serve);
+        QFETCH(TileFailure, failure);
+        QFETCH(bool, brokenOff);
+        TileServer server;
+        QVERIFY(server.listen());
+        // The broken ones first, so they take both connections.
+        const QList<TileKey> broken = {{5, 1, 1}, {5, 1, 2}};
+        const QList<TileKey> good = {{5, 2, 1}, {5, 2, 2}, {5, 2, 3}};
+        for (const TileKey &key : broken)
+            server.serveByPath.insert(QStringLiteral("/5/%1/%2.png").arg(key.x).arg(key.y), serve);
+        TileLimits limits;
+        limits.stallMs = 1000;
+        limits.deadlineMs = 1500;
+        TileSource source(server.urlTemplate(), m_cache->filePath(QStringLiteral("tiles")), limits);
+        QSignalSpy loaded(&source, &TileSource::tileLoaded);
+        source.request(broken + good);
+        QTRY_VERIFY_WITH_TIMEOUT(source.idle(), 20000);
+        for (const TileKey &key : good) {
+            QCOMPARE(source.failure(key), TileFailure::None);
+            QVERIFY(near(source.tile(key).pixel(128, 128), server.colour));
+        }
+        for (const TileKey &key : broken) {
+            QCOMPARE(source.failure(key), failure);
+            QVERIFY(source.tile(key).isNull());
+        }
+        QCOMPARE(loaded.count(), good.size());
+        QTRY_COMPARE(server.brokenOff, brokenOff ? int(broken.size()) : 0);
+        source.request(broken + good);
+        QVERIFY(source.idle());
+        QCOMPARE(server.paths.size(), broken.size() + good.size());
+    }
+
+    // The tiles kept in memory are counted by their bytes; the least recently used go first.
+    void theMemoryCacheKeepsToItsBytes()
+    {
+        TileServer server;
+        QVERIFY(server.listen());
+        // 512 pixels a side on the wire, 256 in memory.
+        server.tileSide = 512;
+        const qint64 tileBytes = qint64(WebMercator::TileSize) * WebMercator::TileSize * 4;
+        TileLimits limits;
+        limits.memoryBytes = 3 * tileBytes;
+        TileSource source(server.urlTemplate(), m_cache->filePath(QStringLiteral("tiles")), limits);
+        QSignalSpy loaded(&source, &TileSource::tileLoaded);
+        const QList<TileKey> first = {{6, 0, 0}, {6, 0, 1}, {6, 0, 2}};
+        const QList<TileKey> second = {{6, 1, 0}, {6, 1, 1}, {6, 1, 2}};
+        source.request(first);
+        QTRY_VERIFY_WITH_TIMEOUT(source.idle(), 20000);
+        source.request(second);
+        QTRY_VERIFY_WITH_TIMEOUT(source.idle(), 20000);
+        QCOMPARE(loaded.count(), first.size() + second.size());
+        for (const TileKey &key : first)
+            QVERIFY(source.tile(key).isNull());
+        qint64 kept = 0;
+        for (const TileKey &key : second) {
+            QVERIFY(!source.tile(key).isNull());
+            kept += source.tile(key).sizeInBytes();
+        }
+        QCOMPARE(kept, limits.memoryBytes);
+        QCOMPARE(source.memoryBytes(), kept);
+    }
+
     // Without tiles the map still draws the track on a plain background with its grid and scale
-    // bar, says nothing and asks a failed tile only once.
+    // bar, says nothing and asks a failed tile only once. A tile that is refused is missing too.
     void withoutTilesThePlainMapIsDrawn_data()
     {
         QTest::addColumn<bool>("tiles");
-        QTest::newRow("tiles off") << false;
-        QTest::newRow("server down") << true;
+        QTest::addColumn<bool>("serverUp");
+        QTest::newRow("tiles off") << false << false;
+        QTest::newRow("server down") << true << false;
+        QTest::newRow("every tile too large") << true << true;
     }
 
     void withoutTilesThePlainMapIsDrawn()
     {
         QFETCH(bool, tiles);
+        QFETCH(bool, serverUp);
         QStringList messages;
         MessageBox::setHook([&messages](const QString &text, MessageKind, MessageButtons) {
             messages << text;
             return Answer::OK;
         });
-        QString url;
-        {
-            TileServer gone;
-            QVERIFY(gone.listen());
-            url = gone.urlTemplate();
-            gone.close();
-        }
-        storeTiles(tiles, url);
+        TileServer server;
+        server.serve = Serve::Huge;
+        QVERIFY(server.listen());
+        if (!serverUp)
+            server.close();
+        storeTiles(tiles, server.urlTemplate());
         const auto view = shownMap();
         QVERIFY(view);
         QCOMPARE(view->tileSource() != nullptr, tiles);
@@ -603,6 +841,13 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(view->tileSource()->idle(), 20000);
             view->grab();
             QVERIFY(view->tileSource()->idle());
+        }
+        if (serverUp) {
+            QVERIFY(!server.paths.isEmpty());
+            const QPointF world = WebMercator::worldPixel(47.52, 8.57, view->zoom());
+            const TileKey under = {view->zoom(), int(world.x()) / WebMercator::TileSize,
+                                   int(world.y()) / WebMercator::TileSize};
+            QCOMPARE(view->tileSource()->failure(under), TileFailure::TooLarge);
         }
         const QImage image = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QVERIFY(near(pixel(image, view->toScreen(47.52, 8.53)), MapView::TrackColor));
