@@ -173,15 +173,21 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
                        positionAssignments({}, false, m_settings.options.writeGpsTime ? 1 : 0));
 
     // A photo that shares its sidecar with an earlier one is read only once that one is written.
+    const auto sidecarKey = [&files](qsizetype k) {
+        return sidecarName(files.at(k)).toCaseFolded();
+    };
     std::vector<bool> dependent(static_cast<size_t>(total), false);
     {
         QSet<QString> sidecars;
         for (qsizetype k = 0; k < total; ++k) {
-            const QString sidecar = sidecarName(files.at(k)).toCaseFolded();
+            const QString sidecar = sidecarKey(k);
             dependent[size_t(k)] = sidecars.contains(sidecar);
             sidecars.insert(sidecar);
         }
     }
+    // Sidecars this run makes: they belong to the photos written there, not to a sibling of the
+    // same name written in place, which a dry run would find without one.
+    QSet<QString> madeSidecars;
 
     RunState state;
     state.photos.resize(size_t(total));
@@ -196,12 +202,15 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
         }
     } idle {m_pool};
 
-    const auto postRead = [&](const QList<qsizetype> &photos) {
+    const auto postRead = [&](const QList<qsizetype> &photos,
+                              SidecarOwner owner = SidecarOwner::Photo) {
         QList<ReadRequest> requests;
         for (qsizetype k : photos) {
             const QString &path = files.at(k);
             requests.append(
-                {path, !alternatives.isEmpty() && !isSidecarTarget(path, m_settings.forceSidecar)});
+                {path,
+                 !alternatives.isEmpty() && !isSidecarTarget(path, m_settings.forceSidecar, owner),
+                 owner});
         }
         m_pool.post(
             [&, photos, requests](MetadataEngine &meta) {
@@ -301,7 +310,10 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
         const QString name = QFileInfo(path).fileName();
 
         // What needs no reading is decided first.
-        slot.photo = photoBeforeRead(path);
+        slot.photo =
+            photoBeforeRead(path, dependent[size_t(k)] && madeSidecars.contains(sidecarKey(k))
+                                      ? SidecarOwner::Sibling
+                                      : SidecarOwner::Photo);
         slot.plan = decider.decide(slot.photo, track);
         if (slot.plan.action == PlannedAction::CannotWrite) {
             result.outcome = GeotagOutcome::Failed;
@@ -324,7 +336,7 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
 
         if (dependent[size_t(k)]) {
             waitUntil([&] { return reported == k; });
-            postRead({k});
+            postRead({k}, slot.photo.sidecarOwner);
         }
         waitUntil([&] { return states[size_t(k)].reading.has_value(); });
         if (hung)
@@ -370,15 +382,18 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
             continue;
         }
         const bool toSidecar = !plan.target.isEmpty();
+        // Earlier writes that share this sidecar are done: a dependent photo waited for them.
+        if (toSidecar && existingSidecar(path).isEmpty())
+            madeSidecars.insert(sidecarKey(k));
         const SerialDate gpsTime = m_settings.options.writeGpsTime ? plan.timeUtc : 0;
         m_pool.post([&, k, path, clear, toSidecar, gpsTime, position = plan.position,
-                     forceSidecar = m_settings.forceSidecar,
+                     forceSidecar = m_settings.forceSidecar, owner = slot.photo.sidecarOwner,
                      alternativesRead = std::move(reading.alternatives)](MetadataEngine &meta) {
             // The protection is lifted for this write alone.
             const bool cleared = clear && setWriteProtected(path, false);
             const WriteResult written =
                 meta.write(path, positionAssignments(position, toSidecar, gpsTime), forceSidecar,
-                           alternativesRead ? &*alternativesRead : nullptr);
+                           alternativesRead ? &*alternativesRead : nullptr, owner);
             if (cleared)
                 setWriteProtected(path, true);
             {

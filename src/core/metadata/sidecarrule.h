@@ -22,6 +22,12 @@ bool sidecarNameTaken(const QString &photo);
 // and for RAW and HEIF files when the user keeps their GPS data in sidecars (forceSidecar).
 bool sidecarMayBeCreated(const QString &photo, bool forceSidecar);
 
+// Whose a sidecar on disk is. One made in this run for another photo of the same name
+// (IMG_1.xmp for IMG_1.CR2, beside IMG_1.JPG) is the sibling's: the photo does not read it, and
+// writes into it only when its own writes go to a sidecar anyway.
+enum class SidecarOwner { Photo, Sibling };
+
 // A write goes to the photo's XMP sidecar, so the image file's own write protection does not
 // matter: the sidecar exists or may be made.
-bool isSidecarTarget(const QString &photo, bool forceSidecar);
+bool isSidecarTarget(const QString &photo, bool forceSidecar,
+                     SidecarOwner owner = SidecarOwner::Photo);
