@@ -186,7 +186,7 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
         }
     }
     // Sidecars this run makes: they belong to the photos written there, not to a sibling of the
-    // same name written in place, which a dry run would find without one.
+    // same name written in place (IMG_1.JPG beside IMG_1.CR2), which a dry run finds without one.
     QSet<QString> madeSidecars;
 
     RunState state;
@@ -310,10 +310,10 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
         const QString name = QFileInfo(path).fileName();
 
         // What needs no reading is decided first.
-        slot.photo =
-            photoBeforeRead(path, dependent[size_t(k)] && madeSidecars.contains(sidecarKey(k))
-                                      ? SidecarOwner::Sibling
-                                      : SidecarOwner::Photo);
+        // A photo that would make a sidecar of its own shares the one made before it, as ever.
+        const bool siblings = dependent[size_t(k)] && madeSidecars.contains(sidecarKey(k)) &&
+                              !sidecarMayBeCreated(path, m_settings.forceSidecar);
+        slot.photo = photoBeforeRead(path, siblings ? SidecarOwner::Sibling : SidecarOwner::Photo);
         slot.plan = decider.decide(slot.photo, track);
         if (slot.plan.action == PlannedAction::CannotWrite) {
             result.outcome = GeotagOutcome::Failed;

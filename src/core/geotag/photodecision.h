@@ -2,7 +2,7 @@
 
 #include "geotag/geotagfeedback.h"
 #include "geotag/photomatch.h"
-#include "metadata/sidecarrule.h"
+#include "metadata/sidecarowner.h"
 #include "platform/writeprotection.h"
 #include "time/timesettings.h"
 #include "track/matchoptions.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "exiftool/exiftoolprocess.h"
-#include "metadata/sidecarrule.h"
+#include "metadata/sidecarowner.h"
 #include "metadata/taglist.h"
 #include "time/serialdate.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "metadata/sidecarowner.h"
+
 #include <QString>
 
 // The XMP sidecar of a photo: the photo's path with its extension replaced by ".xmp", or with
@@ -21,11 +23,6 @@ bool sidecarNameTaken(const QString &photo);
 // A missing sidecar is made for formats whose metadata is not written into the file itself,
 // and for RAW and HEIF files when the user keeps their GPS data in sidecars (forceSidecar).
 bool sidecarMayBeCreated(const QString &photo, bool forceSidecar);
-
-// Whose a sidecar on disk is. One made in this run for another photo of the same name
-// (IMG_1.xmp for IMG_1.CR2, beside IMG_1.JPG) is the sibling's: the photo does not read it, and
-// writes into it only when its own writes go to a sidecar anyway.
-enum class SidecarOwner { Photo, Sibling };
 
 // A write goes to the photo's XMP sidecar, so the image file's own write protection does not
 // matter: the sidecar exists or may be made.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "exiftool/pipeencoding.h"
-#include "metadata/sidecarrule.h"
+#include "metadata/sidecarowner.h"
 
 #include <QString>
 
