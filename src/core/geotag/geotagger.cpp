@@ -59,9 +59,11 @@ QString key(const char *keys)
     return QString::fromLatin1(keys);
 }
 
-// The write's tag keys and values. gpsTime is the matched moment in UTC, or 0 for no time stamp.
+// The write's tag keys and values. gpsTime is the matched moment in UTC, or 0 for no time stamp;
+// clearStamp removes a time stamp there is, which would date the new position by the old fix.
 QList<std::pair<QString, QString>> positionAssignments(const TrackPosition &position,
-                                                       bool toSidecar, SerialDate gpsTime)
+                                                       bool toSidecar, SerialDate gpsTime,
+                                                       bool clearStamp = false)
 {
     QList<std::pair<QString, QString>> assignments = {
         {key(LatitudeKeys), position.latitude},   {key(LatitudeRefKeys), position.latitudeRef},
@@ -75,6 +77,14 @@ QList<std::pair<QString, QString>> positionAssignments(const TrackPosition &posi
             assignments.append({key(GpsDateStampKey), stamp.left(10)});
             assignments.append({key(GpsTimeStampKey), stamp.mid(11)});
             assignments.append({key(PhotoXmpGpsDateTimeKeys), stamp + u'Z'});
+        }
+    } else if (clearStamp) {
+        if (toSidecar) {
+            assignments.append({key(XmpGpsDateTimeKey), QString()});
+        } else {
+            assignments.append({key(GpsDateStampKey), QString()});
+            assignments.append({key(GpsTimeStampKey), QString()});
+            assignments.append({key(PhotoXmpGpsDateTimeKeys), QString()});
         }
     }
     return assignments;
@@ -386,14 +396,15 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
         if (toSidecar && existingSidecar(path).isEmpty())
             madeSidecars.insert(sidecarKey(k));
         const SerialDate gpsTime = m_settings.options.writeGpsTime ? plan.timeUtc : 0;
-        m_pool.post([&, k, path, clear, toSidecar, gpsTime, position = plan.position,
+        const bool clearStamp = plan.asksOverwrite && gpsTime == 0;
+        m_pool.post([&, k, path, clear, toSidecar, gpsTime, clearStamp, position = plan.position,
                      forceSidecar = m_settings.forceSidecar, owner = slot.photo.sidecarOwner,
                      alternativesRead = std::move(reading.alternatives)](MetadataEngine &meta) {
             // The protection is lifted for this write alone.
             const bool cleared = clear && setWriteProtected(path, false);
             const WriteResult written =
-                meta.write(path, positionAssignments(position, toSidecar, gpsTime), forceSidecar,
-                           alternativesRead ? &*alternativesRead : nullptr, owner);
+                meta.write(path, positionAssignments(position, toSidecar, gpsTime, clearStamp),
+                           forceSidecar, alternativesRead ? &*alternativesRead : nullptr, owner);
             if (cleared)
                 setWriteProtected(path, true);
             {
