@@ -106,7 +106,7 @@ void takeReading(SurveyedPhoto &photo, const PhotoReading &reading)
     photo.surveyed = true;
     photo.answered = !reading.unanswered;
     photo.dateTaken = dateTaken(reading.tags);
-    photo.offsetText = reading.tags.find(key(PhotoOffsetKeys));
+    photo.offsetText = photoOffsetText(reading.tags);
     photo.hasPosition = hasPosition(reading.tags);
 }
 

@@ -33,7 +33,7 @@ struct SurveyedPhoto {
     bool surveyed = false;     // read so far; false for a photo not reached yet
     bool answered = false;     // ExifTool answered the read in time
     SerialDate dateTaken = 0;  // as read, camera time before any correction
-    QString offsetText;        // OffsetTimeOriginal, else OffsetTime
+    QString offsetText;        // photoOffsetText: the photo's own UTC offset
     bool hasPosition = false;  // GPS data worth keeping
 };
 
