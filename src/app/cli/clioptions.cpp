@@ -60,7 +60,8 @@ struct Parser {
                                "SECONDS"};
     QCommandLineOption photoOffset {"photo-offset",
                                     "Match a photo that records its UTC offset "
-                                    "(OffsetTimeOriginal, else OffsetTime) by that offset "
+                                    "(OffsetTimeOriginal, else OffsetTime, else the zone of "
+                                    "its date taken) by that offset "
                                     "instead of the zone setting."};
     QCommandLineOption noPhotoOffset {"no-photo-offset",
                                       "Match every photo by the zone setting, as by default."};

@@ -59,9 +59,11 @@ QString key(const char *keys)
     return QString::fromLatin1(keys);
 }
 
-// The write's tag keys and values. gpsTime is the matched moment in UTC, or 0 for no time stamp.
+// The write's tag keys and values. gpsTime is the matched moment in UTC, or 0 for no time stamp;
+// clearStamp removes a time stamp there is, which would date the new position by the old fix.
 QList<std::pair<QString, QString>> positionAssignments(const TrackPosition &position,
-                                                       bool toSidecar, SerialDate gpsTime)
+                                                       bool toSidecar, SerialDate gpsTime,
+                                                       bool clearStamp = false)
 {
     QList<std::pair<QString, QString>> assignments = {
         {key(LatitudeKeys), position.latitude},   {key(LatitudeRefKeys), position.latitudeRef},
@@ -75,6 +77,14 @@ QList<std::pair<QString, QString>> positionAssignments(const TrackPosition &posi
             assignments.append({key(GpsDateStampKey), stamp.left(10)});
             assignments.append({key(GpsTimeStampKey), stamp.mid(11)});
             assignments.append({key(PhotoXmpGpsDateTimeKeys), stamp + u'Z'});
+        }
+    } else if (clearStamp) {
+        if (toSidecar) {
+            assignments.append({key(XmpGpsDateTimeKey), QString()});
+        } else {
+            assignments.append({key(GpsDateStampKey), QString()});
+            assignments.append({key(GpsTimeStampKey), QString()});
+            assignments.append({key(PhotoXmpGpsDateTimeKeys), QString()});
         }
     }
     return assignments;
@@ -96,7 +106,7 @@ void takeReading(SurveyedPhoto &photo, const PhotoReading &reading)
     photo.surveyed = true;
     photo.answered = !reading.unanswered;
     photo.dateTaken = dateTaken(reading.tags);
-    photo.offsetText = reading.tags.find(key(PhotoOffsetKeys));
+    photo.offsetText = photoOffsetText(reading.tags);
     photo.hasPosition = hasPosition(reading.tags);
 }
 
@@ -173,15 +183,21 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
                        positionAssignments({}, false, m_settings.options.writeGpsTime ? 1 : 0));
 
     // A photo that shares its sidecar with an earlier one is read only once that one is written.
+    const auto sidecarKey = [&files](qsizetype k) {
+        return sidecarName(files.at(k)).toCaseFolded();
+    };
     std::vector<bool> dependent(static_cast<size_t>(total), false);
     {
         QSet<QString> sidecars;
         for (qsizetype k = 0; k < total; ++k) {
-            const QString sidecar = sidecarName(files.at(k)).toCaseFolded();
+            const QString sidecar = sidecarKey(k);
             dependent[size_t(k)] = sidecars.contains(sidecar);
             sidecars.insert(sidecar);
         }
     }
+    // Sidecars this run makes: they belong to the photos written there, not to a sibling of the
+    // same name written in place (IMG_1.JPG beside IMG_1.CR2), which a dry run finds without one.
+    QSet<QString> madeSidecars;
 
     RunState state;
     state.photos.resize(size_t(total));
@@ -196,12 +212,15 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
         }
     } idle {m_pool};
 
-    const auto postRead = [&](const QList<qsizetype> &photos) {
+    const auto postRead = [&](const QList<qsizetype> &photos,
+                              SidecarOwner owner = SidecarOwner::Photo) {
         QList<ReadRequest> requests;
         for (qsizetype k : photos) {
             const QString &path = files.at(k);
             requests.append(
-                {path, !alternatives.isEmpty() && !isSidecarTarget(path, m_settings.forceSidecar)});
+                {path,
+                 !alternatives.isEmpty() && !isSidecarTarget(path, m_settings.forceSidecar, owner),
+                 owner});
         }
         m_pool.post(
             [&, photos, requests](MetadataEngine &meta) {
@@ -301,7 +320,10 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
         const QString name = QFileInfo(path).fileName();
 
         // What needs no reading is decided first.
-        slot.photo = photoBeforeRead(path);
+        // A photo that would make a sidecar of its own shares the one made before it, as ever.
+        const bool siblings = dependent[size_t(k)] && madeSidecars.contains(sidecarKey(k)) &&
+                              !sidecarMayBeCreated(path, m_settings.forceSidecar);
+        slot.photo = photoBeforeRead(path, siblings ? SidecarOwner::Sibling : SidecarOwner::Photo);
         slot.plan = decider.decide(slot.photo, track);
         if (slot.plan.action == PlannedAction::CannotWrite) {
             result.outcome = GeotagOutcome::Failed;
@@ -324,7 +346,7 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
 
         if (dependent[size_t(k)]) {
             waitUntil([&] { return reported == k; });
-            postRead({k});
+            postRead({k}, slot.photo.sidecarOwner);
         }
         waitUntil([&] { return states[size_t(k)].reading.has_value(); });
         if (hung)
@@ -370,15 +392,19 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
             continue;
         }
         const bool toSidecar = !plan.target.isEmpty();
+        // Earlier writes that share this sidecar are done: a dependent photo waited for them.
+        if (toSidecar && existingSidecar(path).isEmpty())
+            madeSidecars.insert(sidecarKey(k));
         const SerialDate gpsTime = m_settings.options.writeGpsTime ? plan.timeUtc : 0;
-        m_pool.post([&, k, path, clear, toSidecar, gpsTime, position = plan.position,
-                     forceSidecar = m_settings.forceSidecar,
+        const bool clearStamp = plan.asksOverwrite && gpsTime == 0;
+        m_pool.post([&, k, path, clear, toSidecar, gpsTime, clearStamp, position = plan.position,
+                     forceSidecar = m_settings.forceSidecar, owner = slot.photo.sidecarOwner,
                      alternativesRead = std::move(reading.alternatives)](MetadataEngine &meta) {
             // The protection is lifted for this write alone.
             const bool cleared = clear && setWriteProtected(path, false);
             const WriteResult written =
-                meta.write(path, positionAssignments(position, toSidecar, gpsTime), forceSidecar,
-                           alternativesRead ? &*alternativesRead : nullptr);
+                meta.write(path, positionAssignments(position, toSidecar, gpsTime, clearStamp),
+                           forceSidecar, alternativesRead ? &*alternativesRead : nullptr, owner);
             if (cleared)
                 setWriteProtected(path, true);
             {

@@ -23,8 +23,9 @@ enum class RunMode {
 
 // The geotagging run over a folder's files, spread over the pool's engines: the photos are read
 // ahead in batches and written side by side, while the questions, the progress and the results
-// come in file order. Photos that share a sidecar are read after the earlier one's write. The
-// pool may be of one engine.
+// come in file order. Photos that share a sidecar are read after the earlier one's write; a
+// sidecar the run made for an earlier photo is not read or written by one written in place
+// (IMG_1.JPG beside IMG_1.CR2). The pool may be of one engine.
 class Geotagger {
 public:
     Geotagger(EnginePool &pool, GeotagFeedback &feedback);

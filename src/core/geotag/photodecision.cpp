@@ -22,16 +22,17 @@ QList<SurveyedPhoto> unreadPhotos(const QStringList &files, const QList<QByteArr
     return photos;
 }
 
-SurveyedPhoto photoBeforeRead(const QString &path)
+SurveyedPhoto photoBeforeRead(const QString &path, SidecarOwner sidecarOwner)
 {
     SurveyedPhoto photo;
     photo.path = path;
+    photo.sidecarOwner = sidecarOwner;
     // Nothing more is wanted of such a photo.
     photo.sidecarNameTaken = sidecarNameTaken(path);
     if (photo.sidecarNameTaken)
         return photo;
-    photo.sidecarTarget = isSidecarTarget(path, false);
-    photo.sidecarTargetForced = isSidecarTarget(path, true);
+    photo.sidecarTarget = isSidecarTarget(path, false, sidecarOwner);
+    photo.sidecarTargetForced = isSidecarTarget(path, true, sidecarOwner);
     photo.sidecar = sidecarFor(path);
     photo.protection = readWriteProtection(path);
     return photo;

@@ -2,6 +2,7 @@
 
 #include "geotag/geotagfeedback.h"
 #include "geotag/photomatch.h"
+#include "metadata/sidecarowner.h"
 #include "platform/writeprotection.h"
 #include "time/timesettings.h"
 #include "track/matchoptions.h"
@@ -25,11 +26,14 @@ struct SurveyedPhoto {
     bool sidecarTarget = false;        // written to a sidecar when RAW files keep their own
     bool sidecarTargetForced = false;  // and when they are kept in sidecars
     QString sidecar;                   // the sidecar a write would go to
+    // A sidecar on disk made in this run for a sibling is neither read nor, for a photo
+    // written in place, written.
+    SidecarOwner sidecarOwner = SidecarOwner::Photo;
 
     bool surveyed = false;     // read so far; false for a photo not reached yet
     bool answered = false;     // ExifTool answered the read in time
     SerialDate dateTaken = 0;  // as read, camera time before any correction
-    QString offsetText;        // OffsetTimeOriginal, else OffsetTime
+    QString offsetText;        // photoOffsetText: the photo's own UTC offset
     bool hasPosition = false;  // GPS data worth keeping
 };
 
@@ -37,7 +41,7 @@ struct SurveyedPhoto {
 QList<SurveyedPhoto> unreadPhotos(const QStringList &files, const QList<QByteArray> &unnamable);
 
 // What is known of a photo before it is read: its name, its sidecar and its protection.
-SurveyedPhoto photoBeforeRead(const QString &path);
+SurveyedPhoto photoBeforeRead(const QString &path, SidecarOwner sidecarOwner = SidecarOwner::Photo);
 
 // What Start will do with a photo.
 enum class PlannedAction {

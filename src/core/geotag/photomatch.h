@@ -31,7 +31,7 @@ public:
     PhotoMatcher(const MatchOptions &options, const TimeSettings &settings,
                  const QTimeZone &localZone);
 
-    // dateTaken as read; offsetText the photo's OffsetTimeOriginal or OffsetTime, used only
+    // dateTaken as read; offsetText the photo's own UTC offset (photoOffsetText), used only
     // when the options say so.
     PhotoMatch match(const Track &track, SerialDate dateTaken, const QString &offsetText);
     // The moment a found match is for, in UTC, with the clock correction: the GPS time stamp,

@@ -157,13 +157,15 @@ QString MetadataEngine::tempFolder()
     return m_tempFolder->path() + u'/';
 }
 
-PhotoReading MetadataEngine::read(const QString &file, const ReadKeys &keys)
+PhotoReading MetadataEngine::read(const QString &file, const ReadKeys &keys,
+                                  SidecarOwner sidecarOwner)
 {
     const int timeoutsBefore = m_timeouts;
     const PipeEncoding &encoding = m_process->encoding();
     PhotoReading reading;
     applyPhotoAnswer(runExifTool(file, encoding.encode(readArguments(keys))), encoding, reading);
-    reading.sidecar = existingSidecar(file);
+    if (sidecarOwner == SidecarOwner::Photo)
+        reading.sidecar = existingSidecar(file);
     if (!reading.sidecar.isEmpty())
         applySidecarDump(runExifTool(reading.sidecar, QByteArray(SidecarDumpArguments)), encoding,
                          reading);
@@ -199,7 +201,8 @@ qsizetype MetadataEngine::readBatch(const QList<ReadRequest> &requests, qsizetyp
     qsizetype end = first;
     for (; end < requests.size(); ++end) {
         const ReadRequest &request = requests.at(end);
-        const QString sidecar = existingSidecar(request.file);
+        const QString sidecar =
+            request.sidecarOwner == SidecarOwner::Photo ? existingSidecar(request.file) : QString();
         // A photo with a sidecar has its writes go there: its own alternatives are not needed.
         const bool alternatives =
             request.alternatives && !alternativesArguments.isEmpty() && sidecar.isEmpty();
@@ -208,7 +211,7 @@ qsizetype MetadataEngine::readBatch(const QList<ReadRequest> &requests, qsizetyp
                 break;  // read alone after the batch, in order
             // A write into such a file goes to a copy under a plain name, so its alternatives
             // are not read ahead: nothing read of the file itself would stand in for the copy's.
-            readings[size_t(end)] = read(request.file, keys);
+            readings[size_t(end)] = read(request.file, keys, request.sidecarOwner);
             return end + 1;
         }
         QList<std::pair<QByteArray, Part>> own = {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exiftool/exiftoolprocess.h"
+#include "metadata/sidecarowner.h"
 #include "metadata/taglist.h"
 #include "time/serialdate.h"
 
@@ -56,6 +57,8 @@ struct PhotoReading {
 struct ReadRequest {
     QString file;
     bool alternatives = false;
+    // A sibling's sidecar is not read.
+    SidecarOwner sidecarOwner = SidecarOwner::Photo;
 };
 
 // Tag keys and the value each is set to, in order. The first alternative of each key is always
@@ -90,8 +93,10 @@ public:
     MetadataEngine(const MetadataEngine &) = delete;
     MetadataEngine &operator=(const MetadataEngine &) = delete;
 
-    // Reads the keys' tags of the file, then its sidecar's, which win.
-    PhotoReading read(const QString &file, const ReadKeys &keys);
+    // Reads the keys' tags of the file, then its sidecar's, which win; a sibling's sidecar is
+    // not read.
+    PhotoReading read(const QString &file, const ReadKeys &keys,
+                      SidecarOwner sidecarOwner = SidecarOwner::Photo);
 
     // Reads many files, each exactly as read would, and for the requests that say so the
     // alternatives write would read for a write into the file itself with
@@ -115,7 +120,8 @@ public:
     // ahead (readAhead) stands in for the read of the further alternatives when the write goes
     // into the photo itself and it was made with the same arguments.
     WriteResult write(const QString &file, const Assignments &assignments, bool forceSidecar,
-                      const AlternativesReading *readAhead = nullptr);
+                      const AlternativesReading *readAhead = nullptr,
+                      SidecarOwner sidecarOwner = SidecarOwner::Photo);
 
     const QString &version() const { return m_version; }
     // Without ExifTool every reply is empty: no photo has a date or a position.

@@ -133,11 +133,12 @@ QString MetadataEngine::copyUnderPlainName(const QString &file, const QString &e
 }
 
 WriteResult MetadataEngine::write(const QString &file, const Assignments &assignments,
-                                  bool forceSidecar, const AlternativesReading *readAhead)
+                                  bool forceSidecar, const AlternativesReading *readAhead,
+                                  SidecarOwner sidecarOwner)
 {
     const int timeoutsBefore = m_timeouts;
     const PipeEncoding &encoding = m_process->encoding();
-    const WriteTarget target = chooseWriteTarget(file, forceSidecar, encoding);
+    const WriteTarget target = chooseWriteTarget(file, forceSidecar, encoding, sidecarOwner);
     WriteResult result;
     result.target = target.file;
     QStringList mainTags, optTags;

@@ -74,7 +74,8 @@ bool sidecarMayBeCreated(const QString &photo, bool forceSidecar)
            !EmbeddableExtensions.contains(extension);
 }
 
-bool isSidecarTarget(const QString &photo, bool forceSidecar)
+bool isSidecarTarget(const QString &photo, bool forceSidecar, SidecarOwner owner)
 {
-    return sidecarMayBeCreated(photo, forceSidecar) || !existingSidecar(photo).isEmpty();
+    return sidecarMayBeCreated(photo, forceSidecar) ||
+           (owner == SidecarOwner::Photo && !existingSidecar(photo).isEmpty());
 }

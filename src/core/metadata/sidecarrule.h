@@ -1,5 +1,7 @@
 #pragma once
 
+#include "metadata/sidecarowner.h"
+
 #include <QString>
 
 // The XMP sidecar of a photo: the photo's path with its extension replaced by ".xmp", or with
@@ -24,4 +26,5 @@ bool sidecarMayBeCreated(const QString &photo, bool forceSidecar);
 
 // A write goes to the photo's XMP sidecar, so the image file's own write protection does not
 // matter: the sidecar exists or may be made.
-bool isSidecarTarget(const QString &photo, bool forceSidecar);
+bool isSidecarTarget(const QString &photo, bool forceSidecar,
+                     SidecarOwner owner = SidecarOwner::Photo);

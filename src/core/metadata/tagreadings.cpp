@@ -3,6 +3,7 @@
 #include "metadata/gpstext.h"
 #include "metadata/tagkeys.h"
 #include "metadata/taglist.h"
+#include "time/timesettings.h"
 #include "util/decimal.h"
 
 namespace {
@@ -19,6 +20,25 @@ bool numberValue(const TagList &tags, QStringView name, double &value)
 SerialDate dateTaken(const TagList &tags)
 {
     return parseDateTime(tags.find(QString::fromLatin1(DateTakenKeys)));
+}
+
+QString photoOffsetText(const TagList &tags)
+{
+    const QString offset = tags.find(QString::fromLatin1(PhotoOffsetKeys));
+    if (!offset.isEmpty())
+        return offset;
+    // Only a zone after a time of day: a plain date's "-06-09" is none.
+    const QString date = tags.find(QString::fromLatin1(DateTakenKeys));
+    if (!date.contains(u' '))
+        return {};
+    if (date.endsWith(u'Z'))
+        return date.size() > 1 && date.at(date.size() - 2).isDigit() ? QStringLiteral("+00:00")
+                                                                     : QString();
+    const QString zone = date.right(6);
+    int minutes = 0;
+    if (date.size() < 7 || !date.at(date.size() - 7).isDigit() || !parseUtcOffset(zone, minutes))
+        return {};
+    return zone;
 }
 
 QString gpsLatitudeText(const TagList &tags)

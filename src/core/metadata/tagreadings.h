@@ -11,6 +11,10 @@ class TagList;
 // The date taken: DateTimeOriginal first, then the digitized, created and modified dates; 0
 // when none can be read.
 SerialDate dateTaken(const TagList &tags);
+// The photo's own UTC offset as "+hh:mm": OffsetTimeOriginal, else OffsetTime, else the one its
+// date taken carries (XMP dates may: "2005:06:09 20:09:27+02:00"); empty when none is known.
+// The offset tags count only when read (PhotoOffsetKeys).
+QString photoOffsetText(const TagList &tags);
 // Degree texts such as 48° 8' 13.754" N from the GPS tags, or else from the signed XMP ones;
 // empty when the photo has no such coordinate.
 QString gpsLatitudeText(const TagList &tags);

@@ -6,14 +6,16 @@
 
 #include <QFileInfo>
 
-WriteTarget chooseWriteTarget(const QString &photo, bool forceSidecar, const PipeEncoding &encoding)
+WriteTarget chooseWriteTarget(const QString &photo, bool forceSidecar, const PipeEncoding &encoding,
+                              SidecarOwner owner)
 {
     WriteTarget target;
     const QString existing = existingSidecar(photo);
-    if (!existing.isEmpty()) {
+    const bool makesOne = sidecarMayBeCreated(photo, forceSidecar);
+    if (!existing.isEmpty() && (owner == SidecarOwner::Photo || makesOne)) {
         target.into = WriteInto::Sidecar;
         target.file = existing;
-    } else if (sidecarMayBeCreated(photo, forceSidecar)) {
+    } else if (makesOne) {
         const bool plain =
             fileExtension(QFileInfo(photo).fileName()) == QLatin1String(PlainSidecarExtension);
         target.into = plain ? WriteInto::NewPlainSidecar : WriteInto::NewSidecar;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exiftool/pipeencoding.h"
+#include "metadata/sidecarowner.h"
 
 #include <QString>
 
@@ -30,7 +31,8 @@ struct WriteTarget {
 };
 
 // An existing sidecar takes the write; a missing one is made for formats whose metadata is not
-// written into the file itself, and for RAW and HEIF files when forceSidecar is set. Looks at
-// the disk, changes nothing.
+// written into the file itself, and for RAW and HEIF files when forceSidecar is set. A sibling's
+// sidecar takes only the write that would have made one. Looks at the disk, changes nothing.
 WriteTarget chooseWriteTarget(const QString &photo, bool forceSidecar,
-                              const PipeEncoding &encoding = {});
+                              const PipeEncoding &encoding = {},
+                              SidecarOwner owner = SidecarOwner::Photo);

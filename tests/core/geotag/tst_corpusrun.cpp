@@ -26,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 const QString CorpusImages = QStringLiteral(WAYFIX_CORPUS "/images");
@@ -373,6 +375,21 @@ private slots:
                 problems << changes;
 
             const QString sidecar = sidecarName(name);
+            // Each line says what became of the file, and where it went.
+            const auto result =
+                std::find_if(view.results.cbegin(), view.results.cend(),
+                             [&](const GeotagFileResult &r) { return r.path == path; });
+            if (result == view.results.cend()) {
+                problems << name + QStringLiteral(": no result");
+            } else if (outcome != Untouched) {
+                const QString said = QString::fromLatin1(outcomeName(result->outcome)) + u' ' +
+                                     QFileInfo(result->target).fileName();
+                const QString done =
+                    QStringLiteral("written ") + (outcome == InSidecar ? sidecar : QString());
+                if (said != done)
+                    problems << name + QStringLiteral(": reported \"%1\", expected \"%2\"")
+                                           .arg(said, done);
+            }
             switch (outcome) {
             case Untouched:
                 if (now != original)

@@ -1,6 +1,7 @@
 // The GPS time stamp written with the position, with the real ExifTool: the matched moment in
 // UTC as GPSDateStamp and GPSTimeStamp in the photo (and in an XMP-exif:GPSDateTime the photo
-// holds already), as XMP-exif:GPSDateTime in a sidecar, and nothing of it with the option off.
+// holds already), as XMP-exif:GPSDateTime in a sidecar, and nothing of it with the option off:
+// then an overwritten position takes the old fix's stamp away with it.
 
 #include "geotag/enginepool.h"
 #include "geotag/geotagger.h"
@@ -52,41 +53,67 @@ private slots:
         QTest::addColumn<QString>("expected");  // "date time" as read back; "- -" for none
         // The photo's own XMP-exif:GPSDateTime as read back after the run; "-" for none.
         QTest::addColumn<QString>("photoXmp");
+        // What the sidecar holds before the run, when it is not empty.
+        QTest::addColumn<QStringList>("sidecarTags");
 
         const QStringList plain {"-DateTimeOriginal=2024:06:01 12:03:30"};
         // A photo that carries an old GPS date-time in its own XMP as well.
         const QStringList withXmp {"-DateTimeOriginal=2024:06:01 12:03:30",
                                    "-XMP-exif:GPSDateTime=2020:01:02 03:04:05Z"};
         QTest::newRow("off") << false << false << "(UTC+02:00)" << 0 << plain << "- -"
-                             << "-";
+                             << "-" << QStringList();
         QTest::newRow("photo, zone")
             << false << true << "(UTC+02:00)" << 0 << plain << "2024:06:01 10:03:30"
-            << "-";
+            << "-" << QStringList();
         QTest::newRow("photo, local time")
             << false << true << QString() << 0 << plain << "2024:06:01 10:03:30"
-            << "-";
+            << "-" << QStringList();
         QTest::newRow("photo, clock correction")
             << false << true << "(UTC+02:00)" << 60 << plain << "2024:06:01 10:04:30"
-            << "-";
+            << "-" << QStringList();
         QTest::newRow("photo, its own offset")
             << false << true << "(UTC+02:00)" << 0
             << QStringList {"-DateTimeOriginal=2024:06:01 15:03:30", "-OffsetTimeOriginal=+05:00"}
             << "2024:06:01 10:03:30"
-            << "-";
+            << "-" << QStringList();
         QTest::newRow("photo with XMP date-time")
             << false << true << "(UTC+02:00)" << 0 << withXmp << "2024:06:01 10:03:30"
-            << "2024:06:01 10:03:30Z";
+            << "2024:06:01 10:03:30Z" << QStringList();
         QTest::newRow("photo with XMP date-time, off")
             << false << false << "(UTC+02:00)" << 0 << withXmp << "- -"
-            << "2020:01:02 03:04:05Z";
+            << "2020:01:02 03:04:05Z" << QStringList();
         QTest::newRow("sidecar off") << true << false << "(UTC+02:00)" << 0 << plain << "-"
-                                     << "-";
+                                     << "-" << QStringList();
         QTest::newRow("sidecar, zone")
             << true << true << "(UTC+02:00)" << 0 << plain << "2024:06:01 10:03:30Z"
-            << "-";
+            << "-" << QStringList();
         QTest::newRow("sidecar, local time")
             << true << true << QString() << 0 << plain << "2024:06:01 10:03:30Z"
-            << "-";
+            << "-" << QStringList();
+
+        // A position overwritten (the question answered yes) drops the old fix's stamp.
+        const QStringList stale {"-DateTimeOriginal=2024:06:01 12:03:30",
+                                 "-GPS:GPSLatitude=10",
+                                 "-GPS:GPSLatitudeRef=N",
+                                 "-GPS:GPSLongitude=20",
+                                 "-GPS:GPSLongitudeRef=E",
+                                 "-GPS:GPSDateStamp=2020:01:02",
+                                 "-GPS:GPSTimeStamp=03:04:05",
+                                 "-XMP-exif:GPSDateTime=2020:01:02 03:04:05Z"};
+        const QStringList staleSidecar {"-XMP-exif:GPSLatitude=10", "-XMP-exif:GPSLongitude=20",
+                                        "-XMP-exif:GPSDateTime=2020:01:02 03:04:05Z"};
+        QTest::newRow("photo overwritten, off")
+            << false << false << "(UTC+02:00)" << 0 << stale << "- -"
+            << "-" << QStringList();
+        QTest::newRow("photo overwritten")
+            << false << true << "(UTC+02:00)" << 0 << stale << "2024:06:01 10:03:30"
+            << "2024:06:01 10:03:30Z" << QStringList();
+        QTest::newRow("sidecar overwritten, off")
+            << true << false << "(UTC+02:00)" << 0 << plain << "-"
+            << "-" << staleSidecar;
+        QTest::newRow("sidecar overwritten")
+            << true << true << "(UTC+02:00)" << 0 << plain << "2024:06:01 10:03:30Z"
+            << "-" << staleSidecar;
     }
 
     void writtenStamp()
@@ -98,12 +125,16 @@ private slots:
         QFETCH(QStringList, photoTags);
         QFETCH(QString, expected);
         QFETCH(QString, photoXmp);
+        QFETCH(QStringList, sidecarTags);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString photo = dir.filePath(QStringLiteral("a.jpg"));
         QVERIFY(makePicture(photo, photoTags));
         const QString xmp = dir.filePath(QStringLiteral("a.xmp"));
-        if (sidecar) {
+        if (sidecar && !sidecarTags.isEmpty()) {
+            QVERIFY(exifToolText(sidecarTags + QStringList {xmp})
+                        .contains(QLatin1String("1 image files created")));
+        } else if (sidecar) {
             QFile file(xmp);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(EmptyXmp);
@@ -128,6 +159,7 @@ private slots:
         options.clockOffsetSeconds = clockOffset;
         options.usePhotoOffset = true;
         ScriptedFeedback view;
+        view.otherwise = Answer::Yes;
         {
             EnginePool pool;
             Geotagger geotagger(pool, view);
@@ -135,6 +167,8 @@ private slots:
             geotagger.setCameraTime(settings, berlin);
             QCOMPARE(geotagger.run({photo}, track), 0);
         }
+        QCOMPARE(view.asked.size(),
+                 photoTags.contains("-GPS:GPSLatitude=10") || !sidecarTags.isEmpty() ? 1 : 0);
         QCOMPARE(view.results.size(), 1);
         QCOMPARE(view.results.constFirst().outcome, GeotagOutcome::Written);
 

@@ -1,6 +1,7 @@
 // Photos matched by the UTC offset they record themselves, with the real ExifTool: a photo
 // with OffsetTimeOriginal (else OffsetTime) is matched by it whatever zone is set, one without
-// by the zone as always; with the option off every photo is matched by the zone.
+// by the zone as always; with the option off every photo is matched by the zone. A sidecar's date
+// with its offset counts after those tags.
 
 #include "geotag/enginepool.h"
 #include "geotag/geotagger.h"
@@ -57,6 +58,13 @@ private slots:
             QVERIFY(makePicture(path, tags));
             m_photos << path;
         }
+        // A photo whose sidecar gives its date with the offset, as XMP dates may.
+        const QString withSidecar = m_dir.filePath(QStringLiteral("sidecar.jpg"));
+        QVERIFY(makePicture(withSidecar, {"-DateTimeOriginal=2024:06:01 03:30:00"}));
+        QVERIFY(exifToolText({"-XMP-exif:DateTimeOriginal=2024:06:01 12:30:00+09:00",
+                              m_dir.filePath(QStringLiteral("sidecar.xmp"))})
+                    .contains(QLatin1String("1 image files created")));
+        m_photos << withSidecar;
         m_gpx = m_dir.filePath(QStringLiteral("track.gpx"));
         QFile file(m_gpx);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -70,12 +78,13 @@ private slots:
         QTest::addColumn<QStringList>("latitudes");  // by photo; "-" for skipped
 
         // By the zone, 03:30 camera time is 02:30 UTC; 12:30 and 22:30 lie outside the track.
-        QTest::newRow("off") << false << "(UTC+01:00)" << QStringList {"-", "-", "2", "2"};
-        QTest::newRow("on") << true << "(UTC+01:00)" << QStringList {"3", "3", "2", "2"};
+        QTest::newRow("off") << false << "(UTC+01:00)" << QStringList {"-", "-", "2", "2", "-"};
+        QTest::newRow("on") << true << "(UTC+01:00)" << QStringList {"3", "3", "2", "2", "3"};
         QTest::newRow("on, other zone")
-            << true << "(UTC-01:00)" << QStringList {"3", "3", "4", "4"};
+            << true << "(UTC-01:00)" << QStringList {"3", "3", "4", "4", "3"};
         // Tokyo's 12:30 is 03:30 UTC; its 03:30 is 18:30 UTC the day before.
-        QTest::newRow("on, local time") << true << QString() << QStringList {"3", "3", "-", "-"};
+        QTest::newRow("on, local time")
+            << true << QString() << QStringList {"3", "3", "-", "-", "3"};
     }
 
     void matchedByTheirOwnOffset()

@@ -1,6 +1,7 @@
 // The tag list: ExifTool's tab-separated reply lines in, lookups by tag key out.
 
 #include "metadata/taglist.h"
+#include "metadata/tagreadings.h"
 
 #include <QTest>
 
@@ -111,6 +112,43 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QString, value);
         QCOMPARE(tagsOf(lines).find(keys), value);
+    }
+
+    // The photo's own UTC offset: its offset tags first, then the zone of its date taken.
+    void photoOffset_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QString>("offset");
+        const QString dateWithZone = "ExifIFD\tDateTimeOriginal\t2005:06:09 20:09:27+02:00";
+        QTest::newRow("original offset first")
+            << QStringList {"ExifIFD\tOffsetTime\t-05:00", "ExifIFD\tOffsetTimeOriginal\t+09:00",
+                            dateWithZone}
+            << "+09:00";
+        QTest::newRow("then the offset")
+            << QStringList {"ExifIFD\tOffsetTime\t-05:00", dateWithZone} << "-05:00";
+        QTest::newRow("then the date's zone") << QStringList {dateWithZone} << "+02:00";
+        QTest::newRow("fraction and west")
+            << QStringList {"ExifIFD\tDateTimeOriginal\t2005:06:09 20:09:27.50-03:30"} << "-03:30";
+        QTest::newRow("UTC") << QStringList {"ExifIFD\tDateTimeOriginal\t2005:06:09 18:09:27Z"}
+                             << "+00:00";
+        QTest::newRow("no zone") << QStringList {"ExifIFD\tDateTimeOriginal\t2005:06:09 20:09:27"}
+                                 << "";
+        QTest::newRow("date alone") << QStringList {"ExifIFD\tDateTimeOriginal\t2005:06:09"} << "";
+        QTest::newRow("zone out of range")
+            << QStringList {"ExifIFD\tDateTimeOriginal\t2005:06:09 20:09:27+15:00"} << "";
+        // Another date's zone says nothing of the date taken.
+        QTest::newRow("zone of a later choice")
+            << QStringList {"ExifIFD\tDateTimeOriginal\t2005:06:09 20:09:27",
+                            "IFD0\tModifyDate\t2005:11:21 17:07:14+01:00"}
+            << "";
+        QTest::newRow("no date") << QStringList {} << "";
+    }
+
+    void photoOffset()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QString, offset);
+        QCOMPARE(photoOffsetText(tagsOf(lines)), offset);
     }
 };
 
