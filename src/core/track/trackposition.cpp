@@ -187,6 +187,13 @@ MatchResult matchPosition(const Track &track, SerialDate dateTaken, const MatchO
     std::optional<Fix> nearestBefore;  // the last fix before the date in track order
     bool anyAfter = false;
     size_t back = notEarlier, ahead = notEarlier;
+    // Points passed on each side whose segment has its fix there already. Past this many, a
+    // segment not met on that side counts as having no fix there: a photo in a pause between
+    // two long segments does not walk the whole track to prove that neither goes on across it.
+    constexpr size_t PassedLimit = 1024;
+    size_t passedBack = 0, passedAhead = 0;
+    const auto backDone = [&] { return back == 0 || passedBack >= PassedLimit; };
+    const auto aheadDone = [&] { return ahead == track.size() || passedAhead >= PassedLimit; };
     const auto findSides = [&](uint32_t segment) -> Sides * {
         for (Sides &sides : segments) {
             if (sides.segment == segment)
@@ -195,7 +202,7 @@ MatchResult matchPosition(const Track &track, SerialDate dateTaken, const MatchO
         return nullptr;
     };
     const auto resolved = [&](const Sides &sides) {
-        return (sides.before || back == 0) && (sides.atOrAfter || ahead == track.size());
+        return (sides.before || backDone()) && (sides.atOrAfter || aheadDone());
     };
     const auto encloses = [&](const Sides &sides) {
         return sides.atOrAfter && (sides.before || sides.atOrAfter->ms == taken);
@@ -222,21 +229,23 @@ MatchResult matchPosition(const Track &track, SerialDate dateTaken, const MatchO
             if (!resolved(sides) && distance(sides) <= reach)
                 return false;
         }
-        const bool backFar = back == 0 || taken - msOf(track[back - 1]) > reach;
-        const bool aheadFar = ahead == track.size() || msOf(track[ahead]) - taken > reach;
+        const bool backFar = backDone() || taken - msOf(track[back - 1]) > reach;
+        const bool aheadFar = aheadDone() || msOf(track[ahead]) - taken > reach;
         // Without a match so far, a segment not met yet cannot enclose the date once there is
         // nothing left at or after it, or nothing before it and nothing more at it.
         if (!best)
-            return ahead == track.size() || (back == 0 && msOf(track[ahead]) > taken);
+            return aheadDone() || (backDone() && msOf(track[ahead]) > taken);
         return backFar && aheadFar;
     };
     while (!canStop()) {
-        const bool goBack = ahead == track.size() || (back > 0 && taken - msOf(track[back - 1]) <=
-                                                                      msOf(track[ahead]) - taken);
+        const bool goBack = aheadDone() || (!backDone() && taken - msOf(track[back - 1]) <=
+                                                               msOf(track[ahead]) - taken);
         const size_t index = goBack ? --back : ahead++;
         Sides *sides = findSides(track[index].segment);
-        if (sides && (goBack ? sides->before : sides->atOrAfter))
+        if (sides && (goBack ? sides->before : sides->atOrAfter)) {
+            ++(goBack ? passedBack : passedAhead);
             continue;
+        }
         Fix fix;
         if (!readFix(track, index, fix))
             continue;
