@@ -22,13 +22,13 @@ bool positionAt(const Track &track, SerialDate dateTaken, TrackPosition &positio
         });
     const size_t notEarlier = size_t(firstNotEarlier - track.begin());
 
-    // The only points that can enclose the date with their successor: the last one earlier than
-    // it, then those in its millisecond. The last point has no successor.
     const auto hasFix = [&](size_t index) {
         const TrackPoint &point = track[index];
         return !(parseDecimal(point.lat) == 0 && parseDecimal(point.lng) == 0 &&
                  parseDecimal(point.ele) == 0);
     };
+    // The only points that can enclose the date with their successor: the last one earlier than
+    // it, then those in its millisecond. The last point has no successor.
     const size_t first = notEarlier > 0 ? notEarlier - 1 : 0;
     std::optional<size_t> found;
     for (size_t i = first; i + 1 < track.size(); ++i) {
