@@ -1,9 +1,11 @@
-// The date-time reader on any text, in both its byte and its UTF-16 form.
+// The date-time reader on any text, in both its byte and its UTF-16 form, and the track-time
+// reader on the same text.
 
 #include "fuzztarget.h"
 
 #include "time/serialdate.h"
 
+#include <cstdint>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -23,6 +25,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         decodeDate(fromBytes, year, month, day);
         decodeTime(fromBytes, hour, minute, second, msec);
         FUZZ_REQUIRE(month >= 1 && month <= 12 && day >= 1 && day <= daysInMonth(year, month));
+    }
+    // A track time reads the same fields, then moves by a fraction of a second (rounded to the
+    // millisecond) and an offset of whole minutes, at most 14 hours.
+    const SerialDate track = parseTrackTime(text);
+    FUZZ_REQUIRE(fromBytes != 0 || track == 0);
+    if (fromBytes != 0 && track != 0) {
+        const int64_t moved = dateTimeToMilliseconds(track) - dateTimeToMilliseconds(fromBytes);
+        const int64_t minutes = (moved >= 0 ? moved : -moved) / 60000;
+        FUZZ_REQUIRE(minutes <= 14 * 60);
+        FUZZ_REQUIRE(((moved % 60000) + 60000) % 60000 <= 1000);
     }
     return 0;
 }

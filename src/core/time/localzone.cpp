@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace {
 
 // 1 January 1970 counted in milliseconds from 30 December 1899.
@@ -45,13 +47,7 @@ int LocalZone::offsetAt(SerialDate utc)
             return m_zone.offsetFromUtc(utcMoment(ms));
         m_last = found->second;
     }
-    int offset = m_last.offsetSeconds;
-    for (const Change &change : m_last.changes) {
-        if (ms < change.at)
-            break;
-        offset = change.offsetSeconds;
-    }
-    return offset;
+    return offsetIn(m_last, ms);
 }
 
 LocalZone::Year LocalZone::readYear(int year) const
@@ -70,5 +66,57 @@ LocalZone::Year LocalZone::readYear(int year) const
         if (change.atUtc.isValid() && at >= result.begin && at < result.end)
             result.changes.push_back(Change {at, change.offsetFromUtc});
     }
+    // A zone file whose list of changes ends with an entry at 2038-01-19 (the end of 32-bit
+    // time) makes Qt list that entry alone for the year, though the zone's rule still changes
+    // the offset later in it; the offset Qt gives for each moment follows the rule. So the
+    // year's changes are checked against it, and found by search where they disagree.
+    if (!agreesDaily(result))
+        result.changes = searchChanges(result);
     return result;
+}
+
+int LocalZone::offsetIn(const Year &year, int64_t ms)
+{
+    int offset = year.offsetSeconds;
+    for (const Change &change : year.changes) {
+        if (ms < change.at)
+            break;
+        offset = change.offsetSeconds;
+    }
+    return offset;
+}
+
+bool LocalZone::agreesDaily(const Year &year) const
+{
+    const int64_t day = int64_t(MSecsPerDay);
+    for (int64_t ms = year.begin + day / 2; ms < year.end; ms += day) {
+        if (offsetIn(year, ms) != m_zone.offsetFromUtc(utcMoment(ms)))
+            return false;
+    }
+    return true;
+}
+
+std::vector<LocalZone::Change> LocalZone::searchChanges(const Year &year) const
+{
+    // Offsets change at most a few times a year and never twice within a few hours.
+    constexpr int64_t Step = 3 * 3600 * 1000;
+    std::vector<Change> changes;
+    int64_t from = year.begin;
+    int offset = m_zone.offsetFromUtc(utcMoment(from));
+    while (from < year.end - 1) {
+        const int64_t to = std::min(from + Step, year.end - 1);
+        const int offsetAtTo = m_zone.offsetFromUtc(utcMoment(to));
+        if (offsetAtTo != offset) {
+            // The first millisecond of the new offset, where the offset at `lo` is still the old.
+            int64_t lo = from, hi = to;
+            while (hi - lo > 1) {
+                const int64_t mid = lo + (hi - lo) / 2;
+                (m_zone.offsetFromUtc(utcMoment(mid)) == offset ? lo : hi) = mid;
+            }
+            changes.push_back(Change {hi, offsetAtTo});
+            offset = offsetAtTo;
+        }
+        from = to;
+    }
+    return changes;
 }

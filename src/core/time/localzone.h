@@ -34,6 +34,10 @@ private:
 
     int offsetAt(SerialDate utc);
     Year readYear(int year) const;
+    static int offsetIn(const Year &year, int64_t ms);
+    // Whether the year's changes give the zone's own offset at noon of each day.
+    bool agreesDaily(const Year &year) const;
+    std::vector<Change> searchChanges(const Year &year) const;
 
     QTimeZone m_zone;
     std::map<int, Year> m_years;

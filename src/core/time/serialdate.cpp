@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QTime>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -191,6 +192,55 @@ SerialDate parseDateTime(std::string_view utf8)
                 QStringView(QString::fromUtf8(utf8.data(), qsizetype(utf8.size()))));
     }
     return parseFields(utf8.data());
+}
+
+SerialDate parseTrackTime(std::string_view utf8)
+{
+    const SerialDate whole = parseDateTime(utf8);
+    // Beyond ASCII the fields were read by characters; what follows them is no fraction or zone.
+    if (whole == 0 || utf8.size() <= 19 || std::any_of(utf8.begin(), utf8.begin() + 19, [](char c) {
+            return static_cast<unsigned char>(c) >= 0x80;
+        }))
+        return whole;
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    size_t at = 19;
+    int64_t ms = 0;
+    if ((utf8[at] == '.' || utf8[at] == ',') && at + 1 < utf8.size() && isDigit(utf8[at + 1])) {
+        ++at;
+        // Four digits round to the millisecond; more cannot change it but in ties.
+        int64_t tenths = 0;
+        int digits = 0;
+        for (; at < utf8.size() && isDigit(utf8[at]); ++at) {
+            if (digits < 4) {
+                tenths = tenths * 10 + (utf8[at] - '0');
+                ++digits;
+            }
+        }
+        for (; digits < 4; ++digits)
+            tenths *= 10;
+        ms = (tenths + 5) / 10;
+    }
+    int64_t offsetMinutes = 0;
+    const std::string_view zone = utf8.substr(at);
+    if (!zone.empty() && (zone[0] == '+' || zone[0] == '-')) {
+        // +hh, +hhmm or +hh:mm, and nothing after it.
+        const bool colon = zone.size() == 6 && zone[3] == ':';
+        const size_t minutesAt = colon ? 4 : 3;
+        const bool shape =
+            (zone.size() == 3 || zone.size() == 5 || colon) && isDigit(zone[1]) &&
+            isDigit(zone[2]) &&
+            (zone.size() == 3 || (isDigit(zone[minutesAt]) && isDigit(zone[minutesAt + 1])));
+        if (shape) {
+            const int hours = (zone[1] - '0') * 10 + (zone[2] - '0');
+            const int minutes =
+                zone.size() == 3 ? 0 : (zone[minutesAt] - '0') * 10 + (zone[minutesAt + 1] - '0');
+            if (minutes < 60 && hours * 60 + minutes <= 14 * 60)
+                offsetMinutes = (zone[0] == '-' ? -1 : 1) * (hours * 60 + minutes);
+        }
+    }
+    if (ms == 0 && offsetMinutes == 0)
+        return whole;
+    return double(dateTimeToMilliseconds(whole) + ms - offsetMinutes * 60000) / MSecsPerDay;
 }
 
 QString dateTimeText(SerialDate value, QChar dateSeparator, QChar between)

@@ -41,6 +41,12 @@ SerialDate shiftSeconds(SerialDate date, int seconds);
 SerialDate parseDateTime(QStringView text);
 SerialDate parseDateTime(std::string_view utf8);
 
+// A track point's time, xsd:dateTime as GPX writes it: the fields as parseDateTime reads them,
+// a fraction of the second kept to the millisecond, and a zone designator ("Z", "+hh:mm",
+// "-hh:mm", "+hhmm", "+hh") applied, so the result is UTC. Without a designator (or with one
+// that does not read as such) the time is taken as UTC already. 0 when unreadable.
+SerialDate parseTrackTime(std::string_view utf8);
+
 // "YYYY:MM:DD HH:MM:SS" as EXIF writes dates, or with other separators ("YYYY-MM-DDTHH:MM:SS"
 // for ISO 8601); to the second.
 QString dateTimeText(SerialDate value, QChar dateSeparator = u':', QChar between = u' ');

@@ -10,7 +10,7 @@ int trackZoneOffset(const TimeSettings &settings)
 SerialDate trackTimeToLocal(std::string_view text, const TimeSettings &settings, int zoneOffset,
                             LocalZone &localZone)
 {
-    return utcToCameraTime(parseDateTime(text), settings, zoneOffset, localZone);
+    return utcToCameraTime(parseTrackTime(text), settings, zoneOffset, localZone);
 }
 
 SerialDate utcToCameraTime(SerialDate utc, const TimeSettings &settings, int zoneOffset,

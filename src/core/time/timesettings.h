@@ -18,8 +18,9 @@ struct TimeSettings {
 // The fixed offset, in minutes, that a chosen zone gives track times.
 int trackZoneOffset(const TimeSettings &settings);
 
-// A track point's time text in camera time: in the local zone in local-time mode, else shifted
-// by the fixed offset. 0 for a text that does not read as a date and time.
+// A track point's time text (UTC, or with its own zone designator) in camera time: in the local
+// zone in local-time mode, else shifted by the fixed offset. 0 for a text that does not read as a
+// date and time.
 SerialDate trackTimeToLocal(std::string_view text, const TimeSettings &settings, int zoneOffset,
                             LocalZone &localZone);
 // A UTC moment in camera time, the same way; 0 stays 0.

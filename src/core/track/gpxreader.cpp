@@ -118,6 +118,12 @@ void GpxReader::content(std::string_view text)
         m_currentPoint->ele = text;
 }
 
+bool GpxReader::wantsContent() const
+{
+    // Only a point's time and elevation are read; other text may be huge and is not kept.
+    return m_currentPoint && (m_inTime || m_inElevation);
+}
+
 void GpxReader::endTag(std::string_view name)
 {
     if (name == "trkpt") {

@@ -52,6 +52,7 @@ private:
                         std::string_view standalone) override;
     void startTag(std::string_view name, const std::vector<XmlAttribute> &attributes) override;
     void content(std::string_view text) override;
+    bool wantsContent() const override;
     void endTag(std::string_view name) override;
 
     const TimeSettings &m_settings;

@@ -18,7 +18,9 @@ struct TrackPosition {
 
 // The earlier point of the first neighbouring pair whose times enclose dateTaken, ends
 // included; no interpolation. A point reading 0, 0, 0 is taken for a logger without a fix and
-// skipped. A date of 0 (none) or a track of fewer than two points finds nothing. The track must
+// skipped: when the pair starts with such a point, the last point with a fix before it gives
+// the position if it belongs to the same segment, and nothing is found otherwise. A date of 0
+// (none) or a track of fewer than two points finds nothing. The track must
 // be sorted ascending by time: it is searched by halves, so a photo costs log n, not n. False
 // leaves position as it was. pointTime, when given, receives the found point's time.
 bool positionAt(const Track &track, SerialDate dateTaken, TrackPosition &position,
@@ -31,14 +33,17 @@ enum class MatchResult { Found, NoDate, OutsideTrack, Gap };
 // first. With neither interpolation nor a gap limit this is positionAt: OutsideTrack whenever
 // that finds nothing for a date.
 //
-// Otherwise points reading 0, 0, 0 are left out altogether, and the rest are taken in track
-// order. The first neighbouring pair of the same segment whose times enclose the date (ends
-// included) gives the position: interpolated, or the earlier point's texts. A pair further
+// Otherwise points reading 0, 0, 0 are left out altogether, and the date is matched within each
+// segment on its own: the segment's last point before the date and its first at or after it
+// (ends included) give the position: interpolated, or the earlier point's texts. A pair further
 // apart than the gap limit gives its nearer point (the earlier on a tie), and nothing (Gap) when
-// that one too is further than the limit. Without such a pair, a point at the date itself gives
-// it; a date between two segments finds Gap with a gap limit and the earlier point without.
-// Interpolated positions, and all positions while interpolating, are numbers with 7 decimals
-// for degrees and 2 for metres; the altitude is empty unless both points have one.
+// that one too is further than the limit. A segment with no point before the date but one at it
+// gives that point. Of several segments that so match (overlapping tracks), the one whose
+// nearer point is nearest the date decides, the lower segment on a tie. A date that no segment
+// encloses, between two segments, finds Gap with a gap limit and the last point before it
+// without. Interpolated positions, and all positions while interpolating, are numbers with 7
+// decimals for degrees and 2 for metres; longitudes are interpolated the shorter way round, so
+// across the 180th meridian; the altitude is empty unless both points have one.
 // pointTime, when given, receives the time of the point the position comes from; for an
 // interpolated one, of the nearer of the two (the earlier on a tie).
 MatchResult matchPosition(const Track &track, SerialDate dateTaken, const MatchOptions &options,

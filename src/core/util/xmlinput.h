@@ -24,6 +24,18 @@ inline std::string_view trimmedXmlText(std::string_view text)
     return text;
 }
 
+// Adds a piece of text between two pieces of markup to what was kept of it so far. Leading
+// white space is never reported, so it is not kept either: a document of white space between
+// its tags costs no memory for it.
+inline void appendXmlText(std::string &kept, std::string_view piece)
+{
+    if (kept.empty()) {
+        while (!piece.empty() && isXmlBlank(piece.front()))
+            piece.remove_prefix(1);
+    }
+    kept.append(piece);
+}
+
 struct XmlDeclaration {
     std::string version;
     std::string encoding;

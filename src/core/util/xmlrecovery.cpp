@@ -275,7 +275,10 @@ private:
 
     static void onText(void *context, const xmlChar *text, int length)
     {
-        self(context)->m_text.append(reinterpret_cast<const char *>(text), size_t(length));
+        LibxmlScan *scan = self(context);
+        if (scan->m_handler.wantsContent())
+            appendXmlText(scan->m_text,
+                          std::string_view(reinterpret_cast<const char *>(text), size_t(length)));
     }
 
     static void onCdata(void *context, const xmlChar *, int) { self(context)->flushText(); }

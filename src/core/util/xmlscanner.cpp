@@ -145,8 +145,8 @@ private:
     static void onText(void *self, const XML_Char *text, int length)
     {
         auto *scan = static_cast<ExpatScan *>(self);
-        if (!scan->m_inCdata)
-            scan->m_text.append(text, size_t(length));
+        if (!scan->m_inCdata && scan->m_handler.wantsContent())
+            appendXmlText(scan->m_text, std::string_view(text, size_t(length)));
     }
 
     static void onCdataStart(void *self)

@@ -23,6 +23,9 @@ public:
     // Element text between two pieces of markup, without leading and trailing white space;
     // text of white space alone is not reported. CDATA sections are not reported.
     virtual void content(std::string_view text) = 0;
+    // Whether the text that follows, up to the next markup, is of use: asked as it comes in,
+    // and text of no use is neither kept nor reported.
+    virtual bool wantsContent() const { return true; }
     virtual void endTag(std::string_view name) = 0;
 };
 

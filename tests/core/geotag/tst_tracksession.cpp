@@ -278,13 +278,14 @@ private slots:
                                     << MatchResult::OutsideTrack << QString();
 
         // First file 10:00 (lat 10) and 10:20 (lat 12); second 10:10 (lat 20) and 10:30 (22):
-        // neighbours are always of two files, so nothing is interpolated: the earlier point.
-        QTest::newRow("interleaved, interpolating after the second's first")
+        // neighbours in time are of two files, so each file is matched on its own and the one
+        // with the nearer point wins, the first file on a tie.
+        QTest::newRow("interleaved, interpolating, a tie")
             << true << interpolate << QByteArray("10:15:00") << MatchResult::Found
-            << QStringLiteral("20.0000000");
+            << QStringLiteral("11.5000000");
         QTest::newRow("interleaved, interpolating after the first's last")
             << true << interpolate << QByteArray("10:25:00") << MatchResult::Found
-            << QStringLiteral("12.0000000");
+            << QStringLiteral("21.5000000");
         QTest::newRow("interleaved, plain") << true << plain << QByteArray("10:15:00")
                                             << MatchResult::Found << QStringLiteral("20");
         QTest::newRow("interleaved, gap limit")

@@ -80,6 +80,8 @@ private slots:
     void agreesWithZone();
     void eachYearsOwnRule_data();
     void eachYearsOwnRule();
+    void agreesAround2038_data();
+    void agreesAround2038();
 };
 
 void TestLocalZone::agreesWithZone_data()
@@ -190,6 +192,12 @@ void TestLocalZone::eachYearsOwnRule_data()
     // An offset in seconds: Liberia until 1972.
     row("monrovia 1970", "Africa/Monrovia", "1970-06-01T12:00:00", "1970-06-01T11:15:30");
     row("monrovia 1972", "Africa/Monrovia", "1972-06-01T12:00:00", "1972-06-01T12:00:00");
+    // Zones whose file lists a change at 2038-01-19: the rule still holds for the rest of 2038.
+    row("santiago, winter 2038", "America/Santiago", "2038-06-15T12:00:00", "2038-06-15T08:00:00");
+    row("azores, summer 2038", "Atlantic/Azores", "2038-07-01T12:00:00", "2038-07-01T12:00:00");
+    row("lord howe, winter 2038", "Australia/Lord_Howe", "2038-06-15T12:00:00",
+        "2038-06-15T22:30:00");
+    row("chatham, winter 2038", "Pacific/Chatham", "2038-06-15T12:00:00", "2038-06-16T00:45:00");
     // A fixed offset, as a zone without rules.
     row("utc-05:00", "UTC-05:00", "2005-07-01T12:00:00", "2005-07-01T07:00:00");
 }
@@ -207,6 +215,40 @@ void TestLocalZone::eachYearsOwnRule()
     for (int year : {utc.date().year() - 1, 2026, utc.date().year() + 1})
         local.toLocal(valueOf(QDateTime(QDate(year, 6, 1), QTime(0, 0), Qt::UTC)));
     QCOMPARE(milliseconds(local.toLocal(valueOf(utc))), milliseconds(valueOf(expected)));
+}
+
+void TestLocalZone::agreesAround2038_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    for (const char *zone : {"America/Santiago", "Australia/Lord_Howe", "Atlantic/Azores",
+                             "America/Nuuk", "Pacific/Chatham", "Europe/Berlin"})
+        QTest::newRow(zone) << QByteArray(zone);
+}
+
+void TestLocalZone::agreesAround2038()
+{
+    QFETCH(QByteArray, zone);
+    const QTimeZone timeZone(zone);
+    QVERIFY(timeZone.isValid());
+    std::vector<QDateTime> moments = probeMoments(timeZone, 2036, 2040);
+    // Every six hours of 2038, and the seconds around each change of its offset, found here
+    // from the zone's offset alone.
+    const QDateTime begin(QDate(2038, 1, 1), QTime(0, 0), Qt::UTC);
+    for (QDateTime t = begin; t.date().year() == 2038; t = t.addSecs(6 * 3600)) {
+        moments.push_back(t);
+        const QDateTime next = t.addSecs(6 * 3600);
+        if (timeZone.offsetFromUtc(t) == timeZone.offsetFromUtc(next))
+            continue;
+        QDateTime change = t;
+        while (timeZone.offsetFromUtc(change) == timeZone.offsetFromUtc(t))
+            change = change.addSecs(1);
+        for (int seconds : {-1, 0, 1})
+            moments.push_back(change.addSecs(seconds));
+    }
+    std::sort(moments.begin(), moments.end());
+    LocalZone local(timeZone);
+    const QString fault = firstDisagreement(local, timeZone, moments);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 QTEST_GUILESS_MAIN(TestLocalZone)

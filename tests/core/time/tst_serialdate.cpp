@@ -32,6 +32,8 @@ private slots:
     void parseDateTime_data();
     void parseDateTime();
     void parseDateTimeGivesDocumentedDayNumber();
+    void parseTrackTime_data();
+    void parseTrackTime();
     void encodeDateMatchesCalendar();
     void encodeDateRejects_data();
     void encodeDateRejects();
@@ -121,6 +123,61 @@ void TestDateTime::parseDateTimeGivesDocumentedDayNumber()
     // 4 July 2021 is day 44381; 15:30:45 is 55845 seconds into it.
     QCOMPARE(::parseDateTime(u"2021:07:04 15:30:45"), 44381 + 55845 / 86400.0);
     QCOMPARE(::parseDateTime(std::string_view("1899:12:30 00:00:01")), 1 / 86400.0);
+}
+
+void TestDateTime::parseTrackTime_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<double>("expected");
+
+    const auto utc = [](int hour, int minute, int second, int msec = 0) {
+        return valueOf(QDate(2021, 3, 1), QTime(hour, minute, second, msec));
+    };
+    QTest::newRow("Z") << QByteArray("2021-03-01T11:00:00Z") << utc(11, 0, 0);
+    QTest::newRow("no designator") << QByteArray("2021-03-01T11:00:00") << utc(11, 0, 0);
+    QTest::newRow("exif form") << QByteArray("2021:03:01 11:00:00") << utc(11, 0, 0);
+    QTest::newRow("+hh:mm") << QByteArray("2021-03-01T11:00:00+01:00") << utc(10, 0, 0);
+    QTest::newRow("-hh:mm") << QByteArray("2021-03-01T11:00:00-05:30") << utc(16, 30, 0);
+    QTest::newRow("+hhmm") << QByteArray("2021-03-01T11:00:00+0145") << utc(9, 15, 0);
+    QTest::newRow("+hh") << QByteArray("2021-03-01T11:00:00+03") << utc(8, 0, 0);
+    QTest::newRow("+00:00") << QByteArray("2021-03-01T11:00:00+00:00") << utc(11, 0, 0);
+    QTest::newRow("-00:00") << QByteArray("2021-03-01T11:00:00-00:00") << utc(11, 0, 0);
+    QTest::newRow("+14:00") << QByteArray("2021-03-01T15:00:00+14:00") << utc(1, 0, 0);
+    QTest::newRow("into the previous day")
+        << QByteArray("2021-03-02T01:00:00+02:00") << utc(23, 0, 0);
+    QTest::newRow("fraction") << QByteArray("2021-03-01T10:00:00.900Z") << utc(10, 0, 0, 900);
+    QTest::newRow("fraction, one digit")
+        << QByteArray("2021-03-01T10:00:00.5Z") << utc(10, 0, 0, 500);
+    QTest::newRow("fraction, comma") << QByteArray("2021-03-01T10:00:00,25Z") << utc(10, 0, 0, 250);
+    QTest::newRow("fraction, rounded")
+        << QByteArray("2021-03-01T10:00:00.12351Z") << utc(10, 0, 0, 124);
+    QTest::newRow("fraction, into the next second")
+        << QByteArray("2021-03-01T10:00:00.99951") << utc(10, 0, 1);
+    QTest::newRow("fraction and offset")
+        << QByteArray("2021-03-01T11:00:00.042+01:00") << utc(10, 0, 0, 42);
+    // Anything else after the seconds stays ignored, as before.
+    QTest::newRow("offset beyond 14 hours")
+        << QByteArray("2021-03-01T11:00:00+15:00") << utc(11, 0, 0);
+    QTest::newRow("minutes 60") << QByteArray("2021-03-01T11:00:00+01:60") << utc(11, 0, 0);
+    QTest::newRow("offset with more after it")
+        << QByteArray("2021-03-01T11:00:00+01:00 x") << utc(11, 0, 0);
+    QTest::newRow("offset of one digit") << QByteArray("2021-03-01T11:00:00+1") << utc(11, 0, 0);
+    QTest::newRow("zone name") << QByteArray("2021-03-01T11:00:00 CET") << utc(11, 0, 0);
+    QTest::newRow("point without digits") << QByteArray("2021-03-01T11:00:00.Z") << utc(11, 0, 0);
+    QTest::newRow("unreadable") << QByteArray("2021-03-01T11:00Z") << 0.0;
+    QTest::newRow("impossible date") << QByteArray("2021-02-29T11:00:00+01:00") << 0.0;
+}
+
+void TestDateTime::parseTrackTime()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(double, expected);
+
+    const SerialDate actual = ::parseTrackTime(std::string_view(text.constData(), text.size()));
+    if (expected == 0)
+        QCOMPARE(actual, 0.0);
+    else
+        QCOMPARE(ms(actual), ms(expected));
 }
 
 void TestDateTime::encodeDateMatchesCalendar()

@@ -1,5 +1,6 @@
 #include "time/timesettings.h"
 #include "track/gpxreader.h"
+#include "track/trackposition.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -7,6 +8,7 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -22,6 +24,23 @@ QString utcText(SerialDate value)
         .toString(QStringLiteral("yyyy-MM-ddThh:mm:ssZ"));
 }
 
+Track loadCorpusTrack(const QString &file)
+{
+    TimeSettings settings;
+    settings.useLocalTime = false;
+    settings.selectedZone = QStringLiteral("(UTC+00:00) Dublin, Edinburgh, Lisbon, London");
+    GpxReader loader(settings, QTimeZone::utc());
+    Track list;
+    if (loader.openFile(QDir(corpusFolder()).filePath(file)))
+        loader.loadTrack(list);
+    return list;
+}
+
+QString describe(MatchResult result, const TrackPosition &p)
+{
+    return QStringLiteral("%1 %2 %3 %4").arg(int(result)).arg(p.latitude, p.longitude, p.altitude);
+}
+
 }  // namespace
 
 // Real tracks from GPS devices and converters, with the counts and time ranges their manifest
@@ -33,6 +52,9 @@ private slots:
     void initTestCase();
     void tracks_data();
     void tracks();
+    void twiceMatchesAsOnce_data();
+    void twiceMatchesAsOnce();
+    void pointsWithoutAFixPassedOver();
 };
 
 void TestGpxCorpus::initTestCase()
@@ -99,6 +121,76 @@ void TestGpxCorpus::tracks()
         QVERIFY(!point.lat.empty());
         QVERIFY(!point.lng.empty());
         QCOMPARE(!point.ele.empty(), withEle);
+    }
+}
+
+void TestGpxCorpus::twiceMatchesAsOnce_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("korita-zbevnica") << "korita-zbevnica.gpx";
+    QTest::newRow("run") << "run.gpx";
+    QTest::newRow("multitrackgpx, several segments") << "multitrackgpx.gpx";
+}
+
+// The same track given twice (as two files give it, each copy's segments apart) places every
+// photo where the track given once does.
+void TestGpxCorpus::twiceMatchesAsOnce()
+{
+    QFETCH(QString, file);
+    const Track once = loadCorpusTrack(file);
+    QVERIFY(once.size() > 100);
+    uint32_t lastSegment = 0;
+    for (const TrackPoint &point : once)
+        lastSegment = std::max(lastSegment, point.segment);
+    std::vector<TrackPoint> points(once.begin(), once.end());
+    for (TrackPoint point : once) {
+        point.segment += lastSegment + 1;
+        points.push_back(point);
+    }
+    std::stable_sort(points.begin(), points.end(), [](const TrackPoint &a, const TrackPoint &b) {
+        return compareTrackPoints(a, b) < 0;
+    });
+    const Track twice(points.begin(), points.end());
+
+    const MatchOptions optionSets[] = {{0, true, 60}, {0, true, 0}, {0, false, 60}, {0, false, 0}};
+    int found = 0;
+    for (size_t i = 0; i < once.size(); i += 7) {
+        for (const double seconds : {0.0, 3.5, 14.0, 95.0}) {
+            const SerialDate date = once[i].time + seconds / SecondsPerDay;
+            for (const MatchOptions &options : optionSets) {
+                TrackPosition single, doubled;
+                const MatchResult a = matchPosition(once, date, options, single);
+                const MatchResult b = matchPosition(twice, date, options, doubled);
+                QCOMPARE(describe(b, doubled), describe(a, single));
+                found += a == MatchResult::Found;
+            }
+        }
+    }
+    QVERIFY(found > 100);
+}
+
+// Three points of a real track turned into points without a fix: the photos between the points
+// around them take the last fix before them, with or without interpolation placed in the track.
+void TestGpxCorpus::pointsWithoutAFixPassedOver()
+{
+    Track track = loadCorpusTrack(QStringLiteral("korita-zbevnica.gpx"));
+    QVERIFY(track.size() > 200);
+    const size_t first = 100;
+    const TrackPoint before = track[first - 1];
+    for (size_t i = first; i < first + 3; ++i) {
+        track[i].lat = "0";
+        track[i].lng = "0";
+        track[i].ele.clear();
+    }
+    const SerialDate from = before.time, to = track[first + 3].time;
+    QVERIFY(to > from);
+    for (int k = 1; k < 8; ++k) {
+        const SerialDate date = from + (to - from) * k / 8;
+        TrackPosition plain, interpolated;
+        QCOMPARE(matchPosition(track, date, MatchOptions(), plain), MatchResult::Found);
+        QCOMPARE(plain.latitude, QString::fromStdString(before.lat));
+        QCOMPARE(plain.longitude, QString::fromStdString(before.lng));
+        QCOMPARE(matchPosition(track, date, {0, true, 0}, interpolated), MatchResult::Found);
     }
 }
 

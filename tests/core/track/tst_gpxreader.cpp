@@ -289,12 +289,18 @@ void TestTrackLoader::equalTimesBothKept()
 
 void TestTrackLoader::sameMomentWrittenTwoWays()
 {
-    // The fraction and the written offset are not used: both are 10:00 plus the zone's hour.
+    // Each point's own offset applies before the zone's hour, and the fraction is kept, so the
+    // points of a file that mixes offsets come in the order they were logged.
     const Track list = load(declared(segment(timedPoint("1", "2021-06-01T10:00:00Z") +
-                                             timedPoint("2", "2021-06-01T10:00:00.500+02:00"))),
+                                             timedPoint("2", "2021-06-01T12:00:00+02:00") +
+                                             timedPoint("4", "2021-06-01T04:30:02-05:30") +
+                                             timedPoint("3", "2021-06-01T11:00:01.250+0100"))),
                             zoneSettings(PlusOneZone, false), QTimeZone::utc());
-    QCOMPARE(times(list), (QStringList {"2021-06-01 11:00:00.000", "2021-06-01 11:00:00.000"}));
+    QCOMPARE(times(list), (QStringList {"2021-06-01 11:00:00.000", "2021-06-01 11:00:00.000",
+                                        "2021-06-01 11:00:01.250", "2021-06-01 11:00:02.000"}));
     QCOMPARE(::compareTrackPoints(list[0], list[1]), 0);
+    QCOMPARE(QString::fromStdString(list[2].lat), QStringLiteral("3"));
+    QCOMPARE(QString::fromStdString(list[3].lat), QStringLiteral("4"));
 }
 
 void TestTrackLoader::unreadableTimeDroppedWhateverTheOffset()
@@ -329,9 +335,9 @@ void TestTrackLoader::zoneTimes_data()
         << PlusOneZone << true << QByteArray("2021-01-15T10:00:00Z") << "2021-01-15 12:00:00.000";
     QTest::newRow("+01:00 and DST, summer")
         << PlusOneZone << true << QByteArray("2021-06-01T10:00:00Z") << "2021-06-01 12:00:00.000";
-    QTest::newRow("fraction and offset ignored")
+    QTest::newRow("fraction and the time's own offset")
         << PlusOneZone << false << QByteArray("2021-06-01T10:00:00.500+02:00")
-        << "2021-06-01 11:00:00.000";
+        << "2021-06-01 09:00:00.500";
     QTest::newRow("into the next year")
         << PlusOneZone << false << QByteArray("2021-12-31T23:30:00Z") << "2022-01-01 00:30:00.000";
     QTest::newRow("-03:30") << "(UTC-03:30) Newfoundland" << false

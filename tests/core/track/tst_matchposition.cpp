@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimeZone>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -81,17 +82,34 @@ Expected reference(const Track &track, SerialDate date, const MatchOptions &opti
             fixes.push_back(r);
     }
     if (!options.interpolate && options.maxGapSeconds == 0) {
-        // Today's lookup: the earlier point, with a fix, of the first pair enclosing the date.
+        // The plain lookup: the earlier point, with a fix, of the first pair enclosing the date;
+        // failing that, the last fix before the first enclosing pair, in that pair's segment.
+        const auto noFix = [&](size_t i) {
+            return QByteArray::fromStdString(track[i].lat).toDouble() == 0 &&
+                   QByteArray::fromStdString(track[i].lng).toDouble() == 0 &&
+                   QByteArray::fromStdString(track[i].ele).toDouble() == 0;
+        };
+        std::optional<size_t> firstPair;
         for (size_t i = 0; i + 1 < track.size(); ++i) {
             const int64_t a = dateTimeToMilliseconds(track[i].time);
             const int64_t b = dateTimeToMilliseconds(track[i + 1].time);
-            if (a <= t && t <= b &&
-                !(QByteArray::fromStdString(track[i].lat).toDouble() == 0 &&
-                  QByteArray::fromStdString(track[i].lng).toDouble() == 0 &&
-                  QByteArray::fromStdString(track[i].ele).toDouble() == 0)) {
-                e.result = MatchResult::Found;
-                e.pointTexts = i;
-                return e;
+            if (a <= t && t <= b) {
+                if (!firstPair)
+                    firstPair = i;
+                if (!noFix(i)) {
+                    e.result = MatchResult::Found;
+                    e.pointTexts = i;
+                    return e;
+                }
+            }
+        }
+        for (size_t j = firstPair ? *firstPair : 0; j-- > 0;) {
+            if (!noFix(j)) {
+                if (track[j].segment == track[*firstPair].segment) {
+                    e.result = MatchResult::Found;
+                    e.pointTexts = j;
+                }
+                break;
             }
         }
         return e;
@@ -108,10 +126,46 @@ Expected reference(const Track &track, SerialDate date, const MatchOptions &opti
         e.ele = r.ele;
         e.hasEle = r.hasEle;
     };
-    for (size_t j = 0; j + 1 < fixes.size(); ++j) {
-        const RefPoint &a = fixes[j], &b = fixes[j + 1];
-        if (!(a.ms <= t && t <= b.ms) || a.segment != b.segment)
-            continue;
+    // Each segment on its own: its first pair of fixes enclosing the date, else its first fix at
+    // the date; the nearest such match wins, the lower segment on a tie.
+    struct Candidate {
+        int64_t distance;
+        uint32_t segment;
+        std::optional<RefPoint> a;
+        RefPoint b;
+    };
+    std::optional<Candidate> best;
+    std::vector<uint32_t> segmentIds;
+    for (const RefPoint &r : fixes) {
+        if (std::find(segmentIds.begin(), segmentIds.end(), r.segment) == segmentIds.end())
+            segmentIds.push_back(r.segment);
+    }
+    for (const uint32_t segment : segmentIds) {
+        std::vector<RefPoint> own;
+        for (const RefPoint &r : fixes) {
+            if (r.segment == segment)
+                own.push_back(r);
+        }
+        std::optional<Candidate> c;
+        for (size_t j = 0; j + 1 < own.size() && !c; ++j) {
+            if (own[j].ms <= t && t <= own[j + 1].ms)
+                c = Candidate {std::min(t - own[j].ms, own[j + 1].ms - t), segment, own[j],
+                               own[j + 1]};
+        }
+        for (size_t j = 0; j < own.size() && !c; ++j) {
+            if (own[j].ms == t)
+                c = Candidate {0, segment, std::nullopt, own[j]};
+        }
+        if (c && (!best || c->distance < best->distance ||
+                  (c->distance == best->distance && c->segment < best->segment)))
+            best = c;
+    }
+    if (best && !best->a) {
+        take(best->b);
+        return e;
+    }
+    if (best) {
+        const RefPoint &a = *best->a, &b = best->b;
         if (options.maxGapSeconds > 0 && b.ms - a.ms > limit) {
             const int64_t toA = t - a.ms, toB = b.ms - t;
             if (toA > limit && toB > limit)
@@ -125,18 +179,22 @@ Expected reference(const Track &track, SerialDate date, const MatchOptions &opti
             return e;
         }
         const double f = b.ms == a.ms ? 0 : double(t - a.ms) / double(b.ms - a.ms);
+        // The shorter way round, across the 180th meridian if need be.
+        double toLng = b.lng;
+        while (toLng - a.lng > 180)
+            toLng -= 360;
+        while (toLng - a.lng < -180)
+            toLng += 360;
         e.result = MatchResult::Found;
         e.lat = a.lat + (b.lat - a.lat) * f;
-        e.lng = a.lng + (b.lng - a.lng) * f;
+        e.lng = a.lng + (toLng - a.lng) * f;
+        if (e.lng > 180)
+            e.lng -= 360;
+        if (e.lng < -180)
+            e.lng += 360;
         e.hasEle = a.hasEle && b.hasEle;
         e.ele = e.hasEle ? a.ele + (b.ele - a.ele) * f : 0;
         return e;
-    }
-    for (const RefPoint &r : fixes) {
-        if (r.ms == t) {
-            take(r);
-            return e;
-        }
     }
     for (size_t j = 0; j + 1 < fixes.size(); ++j) {
         if (fixes[j].ms <= t && t <= fixes[j + 1].ms) {
@@ -391,8 +449,15 @@ private slots:
         // Segments 1 and 2 logged at the same time: neighbours in time belong to neither pair.
         const Track interleaved = {point(0, "1", "1", "1", 1), point(1, "9", "9", "9", 2),
                                    point(2, "2", "2", "2", 1), point(3, "8", "8", "8", 2)};
-        QTest::newRow("interleaved segments are not joined")
-            << interleaved << 1.5 << true << 10 << MatchResult::Gap << none;
+        QTest::newRow("interleaved segments, each its own pair")
+            << interleaved << 1.2 << true << 10 << MatchResult::Found
+            << QStringList {"8.9000000", "8.9000000", "8.90"};
+        QTest::newRow("interleaved segments, nearer pair wins")
+            << interleaved << 1.8 << true << 0 << MatchResult::Found
+            << QStringList {"1.9000000", "1.9000000", "1.90"};
+        QTest::newRow("interleaved segments, tie to the lower segment")
+            << interleaved << 1.5 << false << 10 << MatchResult::Found
+            << QStringList {"1", "1", "1"};
         QTest::newRow("interleaved segments, on a point")
             << interleaved << 2.0 << true << 10 << MatchResult::Found
             << QStringList {"2.0000000", "2.0000000", "2.00"};
@@ -403,6 +468,30 @@ private slots:
         QTest::newRow("over a point without a fix")
             << noFix << 5.0 << true << 0 << MatchResult::Found
             << QStringList {"15.0000000", "25.0000000", ""};
+        // Without interpolation too: the last fix before them in the segment stands in.
+        const Track noFixes = {point(0, "10", "20", "5", 1), point(5, "0", "0", "", 1),
+                               point(10, "0", "0", "", 1),   point(15, "20", "30", "7", 1),
+                               point(20, "0", "0", "", 2),   point(25, "40", "50", "9", 2)};
+        QTest::newRow("plain lookup over points without a fix")
+            << noFixes << 7.0 << false << 0 << MatchResult::Found << QStringList {"10", "20", "5"};
+        QTest::newRow("plain lookup, not back into another segment")
+            << noFixes << 22.0 << false << 0 << MatchResult::OutsideTrack << none;
+        // The same track given twice: each copy is a segment of its own.
+        const Track twice = {point(0, "1", "1", "1", 1), point(0, "1", "1", "1", 2),
+                             point(10, "2", "2", "2", 1), point(10, "2", "2", "2", 2)};
+        QTest::newRow("the same track twice, gap limit")
+            << twice << 4.0 << true << 60 << MatchResult::Found
+            << QStringList {"1.4000000", "1.4000000", "1.40"};
+        QTest::newRow("the same track twice, interpolating")
+            << twice << 4.0 << true << 0 << MatchResult::Found
+            << QStringList {"1.4000000", "1.4000000", "1.40"};
+        const Track antimeridian = {point(0, "-17", "179.9", ""), point(10, "-16", "-179.9", "")};
+        QTest::newRow("across the 180th meridian, east of it")
+            << antimeridian << 2.5 << true << 0 << MatchResult::Found
+            << QStringList {"-16.7500000", "179.9500000", ""};
+        QTest::newRow("across the 180th meridian, west of it")
+            << antimeridian << 7.5 << true << 0 << MatchResult::Found
+            << QStringList {"-16.2500000", "-179.9500000", ""};
         QTest::newRow("negative values round to plain zero")
             << Track {point(0, "-0.00000001", "0.00000001", "-0.001"),
                       point(10, "-0.00000001", "0.00000001", "-0.001")}
@@ -495,12 +584,35 @@ private slots:
         reader.loadDocument(gpx, again);
         QCOMPARE(again[4].segment, track[4].segment);
 
-        // 08:00:07 lies between 4 (second segment) and 2 (first): no pair of one segment.
+        // 08:00:07 lies between 4 (second segment) and 2 (first), each nearer in its own pair.
         TrackPosition p;
         const SerialDate date = track[1].time + 2 / SecondsPerDay;
-        QCOMPARE(matchPosition(track, date, {0, true, 60}, p), MatchResult::Gap);
+        QCOMPARE(matchPosition(track, date, {0, true, 60}, p), MatchResult::Found);
+        QCOMPARE(p.latitude, QStringLiteral("3.8666667"));
         QCOMPARE(matchPosition(track, date, {0, false, 0}, p), MatchResult::Found);
         QCOMPARE(p.latitude, QStringLiteral("4"));
+    }
+
+    // Track times keep their milliseconds, so the photo's second meets the point's exact time.
+    void fractionsOfASecond()
+    {
+        const QByteArray gpx = R"(<?xml version="1.0"?>
+<gpx><trk><trkseg>
+ <trkpt lat="1" lon="1"><time>2021-06-01T10:00:00.900Z</time></trkpt>
+ <trkpt lat="2" lon="2"><time>2021-06-01T10:00:10.900Z</time></trkpt>
+</trkseg></trk></gpx>)";
+        TimeSettings settings;
+        settings.useLocalTime = false;
+        settings.selectedZone = QStringLiteral("(UTC+00:00) Coordinated Universal Time");
+        GpxReader reader(settings, QTimeZone::utc());
+        Track track;
+        reader.loadDocument(gpx, track);
+        QCOMPARE(track.size(), size_t(2));
+        TrackPosition p;
+        QCOMPARE(matchPosition(track, at(0), {0, false, 0}, p), MatchResult::OutsideTrack);
+        QCOMPARE(matchPosition(track, at(0), {0, true, 0}, p), MatchResult::OutsideTrack);
+        QCOMPARE(matchPosition(track, at(5.9), {0, true, 0}, p), MatchResult::Found);
+        QCOMPARE(p.latitude, QStringLiteral("1.5000000"));
     }
 
     void noDate()

@@ -10,6 +10,39 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+// The largest single allocation through operator new while watched: the scanners keep their
+// text in std::string, so what they keep of a document's text shows here.
+std::atomic<bool> watchingAllocations {false};
+std::atomic<size_t> largestAllocation {0};
+
+}  // namespace
+
+void *operator new(std::size_t size)
+{
+    if (watchingAllocations.load(std::memory_order_relaxed)) {
+        size_t seen = largestAllocation.load(std::memory_order_relaxed);
+        while (size > seen && !largestAllocation.compare_exchange_weak(seen, size)) { }
+    }
+    if (void *p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void *p) noexcept
+{
+    std::free(p);
+}
+
+void operator delete(void *p, std::size_t) noexcept
+{
+    std::free(p);
+}
 
 namespace {
 
@@ -48,6 +81,24 @@ public:
     {
         events << QStringLiteral("end(") + utf8(name) + QLatin1Char(')');
     }
+};
+
+// Records text only inside <keep> elements, and says so.
+class KeepOnly : public EventRecorder {
+public:
+    int depth = 0;
+
+    void startTag(std::string_view name, const std::vector<XmlAttribute> &attributes) override
+    {
+        depth += name == "keep";
+        EventRecorder::startTag(name, attributes);
+    }
+    void endTag(std::string_view name) override
+    {
+        depth -= name == "keep";
+        EventRecorder::endTag(name);
+    }
+    bool wantsContent() const override { return depth > 0; }
 };
 
 // Keeps the size of the longest attribute value, without copying values that may be huge.
@@ -124,6 +175,8 @@ private slots:
     void emptyElementsAcrossReads();
     void longTokenReadAgainLinearly_data();
     void longTokenReadAgainLinearly();
+    void whiteSpaceAndUnwantedTextNotKept_data();
+    void whiteSpaceAndUnwantedTextNotKept();
 };
 
 void TestXmlScanner::events_data()
@@ -637,6 +690,54 @@ void TestXmlScanner::longTokenReadAgainLinearly()
                             .arg(readAgain)
                             .arg(pieces)
                             .arg(tokenEnd - tokenStart)));
+}
+
+void TestXmlScanner::whiteSpaceAndUnwantedTextNotKept_data()
+{
+    QTest::addColumn<bool>("recovering");
+    QTest::addColumn<bool>("selective");
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QStringList>("expected");
+
+    const QByteArray blanks(8 << 20, ' '), lines(8 << 20, '\n');
+    const QByteArray between = "<r>" + blanks + "<keep> kept </keep>" + lines + "</r>";
+    const QStringList betweenEvents {"start(r)", "start(keep)", "text(kept)", "end(keep)",
+                                     "end(r)"};
+    const QByteArray unwanted = "<r><skip>text" + blanks + "more</skip>" + lines +
+                                "<keep>kept</keep><skip>" + lines + "x</skip></r>";
+    const QStringList unwantedEvents {"start(r)",    "start(skip)", "end(skip)",
+                                      "start(keep)", "text(kept)",  "end(keep)",
+                                      "start(skip)", "end(skip)",   "end(r)"};
+    for (const bool recovering : {false, true}) {
+        const char *scanner = recovering ? "recovering, " : "expat, ";
+        QTest::newRow(QByteArray(scanner).append("white space between tags"))
+            << recovering << false << between << betweenEvents;
+        QTest::newRow(QByteArray(scanner).append("text of no use"))
+            << recovering << true << unwanted << unwantedEvents;
+    }
+}
+
+// A document of megabytes of white space, or of text no element needs, is read without a copy
+// of it: no single allocation comes near its size.
+void TestXmlScanner::whiteSpaceAndUnwantedTextNotKept()
+{
+    QFETCH(bool, recovering);
+    QFETCH(bool, selective);
+    QFETCH(QByteArray, document);
+    QFETCH(QStringList, expected);
+
+    KeepOnly keepOnly;
+    EventRecorder everything;
+    EventRecorder &handler = selective ? keepOnly : everything;
+    largestAllocation = 0;
+    watchingAllocations = true;
+    const bool wellFormed =
+        recovering ? scanXmlRecovering(document, handler) : scanXml(document, handler);
+    watchingAllocations = false;
+    QVERIFY(wellFormed);
+    QCOMPARE(handler.events, expected);
+    QVERIFY2(largestAllocation < (1 << 20),
+             qPrintable(QStringLiteral("%1 bytes in one allocation").arg(largestAllocation)));
 }
 
 QTEST_GUILESS_MAIN(TestXmlScanner)
