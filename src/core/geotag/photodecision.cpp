@@ -1,5 +1,6 @@
 #include "geotag/photodecision.h"
 
+#include "exiftool/exiftoolprocess.h"
 #include "metadata/sidecarrule.h"
 
 #include <QFile>
@@ -26,7 +27,10 @@ SurveyedPhoto photoBeforeRead(const QString &path)
 {
     SurveyedPhoto photo;
     photo.path = path;
-    // Nothing more is wanted of such a photo.
+    // Nothing more is wanted of such photos.
+    photo.nameUnpassable = fileNameForPipe(path).isEmpty();
+    if (photo.nameUnpassable)
+        return photo;
     photo.sidecarNameTaken = sidecarNameTaken(path);
     if (photo.sidecarNameTaken)
         return photo;
@@ -45,7 +49,7 @@ PhotoDecider::PhotoDecider(const PlanSettings &settings)
 PhotoPlan PhotoDecider::decide(const SurveyedPhoto &photo, const Track &track)
 {
     PhotoPlan plan;
-    if (!photo.nativePath.isEmpty()) {
+    if (!photo.nativePath.isEmpty() || photo.nameUnpassable) {
         plan.action = PlannedAction::Skip;
         plan.reason = SkipReason::BadName;
         return plan;
