@@ -159,8 +159,10 @@ bool ExifToolProcess::execute(const QString &filename, const QByteArray &args)
     const QByteArray fileLine = fileNameForPipe(filename, m_encoding);
     if (!filename.isEmpty() && fileLine.isEmpty())
         return false;
-    if (m_busy && !waitForPipe())
+    if (m_busy && !waitForPipe()) {
+        m_ended = m_lost;
         return false;
+    }
     m_busy = true;
 
     // Whatever ExifTool said before belongs to earlier commands.
