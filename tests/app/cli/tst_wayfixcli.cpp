@@ -211,7 +211,8 @@ private slots:
         const QMap<QString, QByteArray> before = Snapshot(folder);
 
         const CliResult result = run({"--zone", "(UTC+00:00)", m_track, folder});
-        QCOMPARE(result.code, 0);
+        // A photo failed.
+        QCOMPARE(result.code, 5);
         const QString p = folder + u'/';
         QCOMPARE(
             result.lines(),
@@ -220,8 +221,9 @@ private slots:
                           writtenLine(p + "e.jpg", "photo", "failed"),
                           writtenLine(p + "f.jpg", p + "f.xmp"), writtenLine(p + "g\\tname.jpg"),
                           "Finished (skipped 2 files). 1 not written: e.jpg"}));
-        // Why, on the error stream.
-        QCOMPARE(result.err, "wayfix-cli: " + p + "e.jpg: ExifTool could not write the file\n");
+        // Why, on the error stream, in ExifTool's words.
+        QCOMPARE(result.err, "wayfix-cli: " + p + "e.jpg: Temporary file already exists: " + p +
+                                 "e.jpg_exiftool_tmp\n");
 
         QCOMPARE(gpsOf(p + "a.jpg"), (QStringList {"3.5", "30.5", "300"}));
         QCOMPARE(gpsOf(p + "g\tname.jpg"), (QStringList {"3.5", "30.5", "300"}));
@@ -235,7 +237,7 @@ private slots:
         // protected.
         const CliResult told = run({"--zone", "(UTC+00:00)", "--overwrite", "yes",
                                     "--write-protected", "yes", "--quiet", m_track, folder});
-        QCOMPARE(told.code, 0);
+        QCOMPARE(told.code, 5);  // e.jpg still fails
         QCOMPARE(told.out, QString());
         QCOMPARE(gpsOf(p + "c.jpg"), (QStringList {"3.5", "30.5", "300"}));
         QCOMPARE(gpsOf(p + "d.jpg"), (QStringList {"3.5", "30.5", "300"}));
@@ -1086,7 +1088,8 @@ private slots:
                 this->run(QStringList {"-z", "(UTC+00:00)", "--jobs", jobs[run]} + options +
                               QStringList {m_track, folder},
                           input, path);
-            QCOMPARE(result.code, 0);
+            // IMG_7.cr2 is a JPEG under a RAW name, which ExifTool refuses to write: status 5.
+            QCOMPARE(result.code, result.out.contains(QLatin1String("\tfailed\t")) ? 5 : 0);
             // As many ExifTools as jobs asked for.
             QCOMPARE(contentOf(starts).count('\n'), jobs[run].toInt());
             QFile::remove(starts);
