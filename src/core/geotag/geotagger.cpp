@@ -388,14 +388,10 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
             {
                 std::lock_guard lock(state.mutex);
                 Slot &done = states[size_t(k)];
-                if (written.unanswered) {
-                    done.result.outcome = GeotagOutcome::Failed;
-                    done.result.problem =
-                        message(written.exifToolEnded ? ProblemExifToolEnded : ProblemNoAnswer);
-                    done.unanswered = true;
-                } else if (!written.written) {
+                if (!written.written) {
                     done.result.outcome = GeotagOutcome::Failed;
                     done.result.problem = written.problem;
+                    done.unanswered = written.unanswered;
                 }
                 done.done = true;
             }

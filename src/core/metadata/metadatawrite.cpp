@@ -175,6 +175,10 @@ WriteResult MetadataEngine::write(const QString &file, const Assignments &assign
     const auto unanswered = [&] {
         result.exifToolEnded = m_endings != endingsBefore;
         result.unanswered = m_timeouts != timeoutsBefore || result.exifToolEnded;
+        if (result.unanswered) {
+            result.written = false;
+            result.problem = message(result.exifToolEnded ? ProblemExifToolEnded : ProblemNoAnswer);
+        }
         return result.unanswered;
     };
     QStringList mainTags, optTags;

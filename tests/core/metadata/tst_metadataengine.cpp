@@ -346,9 +346,9 @@ private slots:
             << QByteArray("fake:writeerror=Bad\x1b[2Jname\n") << false
             << QStringLiteral("Bad [2Jname") << 0 << 0;
         QTest::newRow("no answer in time")
-            << QByteArray("fake:hang\n") << false << message(ProblemNotWritten) << 1 << 0;
+            << QByteArray("fake:hang\n") << false << message(ProblemNoAnswer) << 1 << 0;
         QTest::newRow("ExifTool ends on it")
-            << QByteArray("fake:writedie\n") << false << message(ProblemNotWritten) << 0 << 1;
+            << QByteArray("fake:writedie\n") << false << message(ProblemExifToolEnded) << 0 << 1;
     }
 
     void writeResults()
