@@ -111,7 +111,7 @@ QString PreviewModel::actionText(const PhotoPlan &plan)
     case SkipReason::Missing:
         return tr("Skip: the file is missing");
     case SkipReason::BadName:
-        return tr("Skip: the name is not valid UTF-8");
+        return tr("Skip: the name cannot be passed to ExifTool");
     case SkipReason::OutsideTrack:
     case SkipReason::None:
         break;

@@ -15,7 +15,11 @@
 //   an existing file's path: the file's content is the answer (a canned ExifTool reply); a file
 //                  beginning with "fake:hang" leaves it silent for good, one beginning with
 //                  "fake:die" ends it; one beginning with a line "fake:slow=MS" is answered
-//                  with the rest of its content after MS milliseconds
+//                  with the rest of its content after MS milliseconds; one beginning with a line
+//                  "fake:writedie" ends it when a write ("-overwrite_original") names it, one
+//                  beginning with "fake:writeerror=TEXT" has such a write fail as ExifTool's does
+//                  ("Error: TEXT - <path>" on standard error, the summary of none updated); a
+//                  read of either gets the rest of its content
 // A block naming more than one path (lines beginning with "/") is answered as ExifTool answers
 // a read of many files: for each existing one a line "======== <path as given>" and its content,
 // then "    N image files read" and, when some do not exist, "    M files could not be read".
@@ -91,6 +95,9 @@ void run(const std::vector<std::string> &block, const std::string &number)
     for (const std::string &line : block)
         paths += isPath(line) ? 1 : 0;
     const bool manyFiles = paths > 1;
+    bool writes = false;
+    for (const std::string &line : block)
+        writes = writes || line == "-overwrite_original";
     int filesRead = 0;
     int filesMissing = 0;
     for (const std::string &line : block) {
@@ -152,6 +159,19 @@ void run(const std::vector<std::string> &block, const std::string &number)
             if (startsWith(content.str(), "fake:die"))
                 std::exit(0);
             std::string text = content.str();
+            if (startsWith(text, "fake:write")) {
+                const size_t lineEnd = text.find('\n');
+                const std::string first = text.substr(0, lineEnd);
+                text.erase(0, lineEnd == std::string::npos ? text.size() : lineEnd + 1);
+                if (writes && first == "fake:writedie")
+                    std::exit(0);
+                if (writes && startsWith(first, "fake:writeerror=")) {
+                    write(2, "Error: " + first.substr(16) + " - " + line + "\n");
+                    answer += summaryLine(0, "image files updated");
+                    answer += summaryLine(1, "files weren't updated due to errors");
+                    continue;
+                }
+            }
             if (startsWith(text, "fake:slow=")) {
                 pause(valueAfter(text, "fake:slow="));
                 const size_t lineEnd = text.find('\n');

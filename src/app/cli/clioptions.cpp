@@ -110,7 +110,8 @@ struct Parser {
             "bad-name); last the final text. Exit status: 0 after a run, 1 when the\n"
             "track has no points, a TRACK file cannot be read or the folder holds no\n"
             "supported photo, 2 for bad usage, 3 when ExifTool cannot be started or\n"
-            "stops answering, 4 when the --export-gpx file cannot be written."));
+            "stops answering, 4 when the --export-gpx file cannot be written, 5 when\n"
+            "the run went through but a photo failed (skipped photos do not count)."));
         parser.addOptions(
             {localTime, zone,        dst,           forceSidecar,   noForceSidecar, offset,
              sync,      interpolate, noInterpolate, maxGap,         photoOffset,    noPhotoOffset,

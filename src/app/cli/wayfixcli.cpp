@@ -122,6 +122,7 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
     const bool inputIsTerminal = isTerminal(in);
     QString finished;
     bool endedEarly = false;
+    bool photosFailed = false;
     QString exportProblem;
     {
         CliFeedback feedback(effectivePolicy(options.overwrite, inputIsTerminal),
@@ -133,6 +134,7 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
         finished = endOfRunText(interruptRequested(), feedback.reached(), int(session.photoCount()),
                                 skipped, feedback.notWritten());
         endedEarly = feedback.endedEarly();
+        photosFailed = !feedback.notWritten().isEmpty();
         // Whatever ended the run, the photos placed so far are placed.
         if (!options.exportGpx.isEmpty())
             feedback.matched().writeGpx(options.exportGpx, exportProblem);
@@ -148,5 +150,7 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
     // ExifTool stopped answering, so the photos not reached could not be read.
     if (endedEarly)
         return NoExifTool;
-    return exportProblem.isEmpty() ? Ran : ExportFailed;
+    if (!exportProblem.isEmpty())
+        return ExportFailed;
+    return photosFailed ? PhotosFailed : Ran;
 }

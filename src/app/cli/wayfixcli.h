@@ -11,6 +11,8 @@ enum ExitCode {
     BadUsage = 2,
     NoExifTool = 3,
     ExportFailed = 4,
+    // The run went through, but some photos could not be written (or read).
+    PhotosFailed = 5,
     Interrupted = 130
 };
 

@@ -3,8 +3,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QStringDecoder>
+
+#include <algorithm>
 
 namespace {
 
@@ -43,22 +46,44 @@ QStringList commandLineArguments(const PipeEncoding &encoding)
 }
 constexpr char ExecuteLine[] = "-execute";
 constexpr char StopText[] = "-stay_open\nfalse\n";
-constexpr char ReadyMarker[] = "{ready}";
-constexpr qsizetype ReadyMarkerLength = sizeof ReadyMarker - 1;
 constexpr int ReadChunk = 1023;
 // How long a stopped ExifTool may take to go before it is signalled.
 constexpr int StopGrace = 500;
-// Enough of an answer's end to hold "\n{ready}\r" while its last byte is still to come.
-constexpr qsizetype LateTailLength = ReadyMarkerLength + 3;
+// What is kept of ExifTool's error output per command: enough for its messages about one file.
+constexpr qsizetype MaxErrorBytes = 4096;
+
+// Each command is numbered at random, and ExifTool ends its answer with "{readyN}": a file's
+// content that holds marker lines (an XMP description, say) cannot end an answer early, as no
+// file can know the number in advance.
+quint64 markerNumber()
+{
+    return QRandomGenerator::system()->generate64();
+}
+
+QByteArray executeLine(quint64 number)
+{
+    return ExecuteLine + QByteArray::number(number);
+}
+
+QByteArray readyMarker(quint64 number)
+{
+    return "{ready" + QByteArray::number(number) + '}';
+}
+
+// Enough of an answer's end to hold "\n{readyN}\r" while its last byte is still to come.
+qsizetype lateTailLength(const QByteArray &marker)
+{
+    return marker.size() + 3;
+}
 
 // The marker counts only as a line of its own: at the start of the answer or after a line feed,
 // ended by a line feed (here) or carriage return and line feed (ExifTool on Windows).
 // Returns the number of bytes the marker line takes at the end of the answer, 0 when it is not
 // there.
-qsizetype markerLineAtEnd(const QByteArray &answer)
+qsizetype markerLineAtEnd(const QByteArray &answer, const QByteArray &marker)
 {
     for (const char *lineEnd : {"\n", "\r\n"}) {
-        const QByteArray markerLine = QByteArray(ReadyMarker) + lineEnd;
+        const QByteArray markerLine = marker + lineEnd;
         if (!answer.endsWith(markerLine))
             continue;
         const qsizetype start = answer.size() - markerLine.size();
@@ -69,9 +94,9 @@ qsizetype markerLineAtEnd(const QByteArray &answer)
 }
 
 // Whether a marker line appears anywhere after a line feed in the bytes.
-bool holdsMarkerLine(const QByteArray &bytes)
+bool holdsMarkerLine(const QByteArray &bytes, const QByteArray &readyMarker)
 {
-    const QByteArray marker = QByteArray("\n") + ReadyMarker;
+    const QByteArray marker = '\n' + readyMarker;
     for (qsizetype at = bytes.indexOf(marker); at >= 0; at = bytes.indexOf(marker, at + 1)) {
         const QByteArray rest = bytes.mid(at + marker.size(), 2);
         if (rest.startsWith('\n') || rest == "\r\n")
@@ -101,6 +126,9 @@ std::unique_ptr<ExifToolProcess> ExifToolProcess::sibling() const
 void ExifToolProcess::start()
 {
     m_ready = !m_program.isEmpty() && m_child.start(m_program, commandLineArguments(m_encoding));
+    // One that could not be started after a loss still counts as lost.
+    if (m_ready)
+        m_lost = false;
 }
 
 ExifToolProcess::~ExifToolProcess()
@@ -122,20 +150,31 @@ bool ExifToolProcess::execute(const QString &filename, const QByteArray &args)
     // A command that is not written has an empty answer, never the one before.
     m_answerPending = false;
     m_timedOut = false;
-    if (!isRunning())
+    m_ended = false;
+    m_errors.clear();
+    if (!isRunning()) {
+        m_ended = m_lost;
         return false;
+    }
     const QByteArray fileLine = fileNameForPipe(filename, m_encoding);
     if (!filename.isEmpty() && fileLine.isEmpty())
         return false;
-    if (m_busy && !waitForPipe())
+    if (m_busy && !waitForPipe()) {
+        m_ended = m_lost;
         return false;
+    }
     m_busy = true;
 
+    // Whatever ExifTool said before belongs to earlier commands.
+    QByteArray discarded;
+    readErrors(discarded);
+    const quint64 number = markerNumber();
+    m_marker = readyMarker(number);
     QByteArray command = args;
     if (!filename.isEmpty())
         command += '\n' + fileLine;
     command += '\n';
-    command += ExecuteLine;
+    command += executeLine(number);
     command += '\n';
 
     m_timeOut.start();
@@ -158,17 +197,30 @@ QList<QByteArray> ExifToolProcess::runBatch(const QList<QByteArray> &commands)
 {
     m_answerPending = false;
     m_timedOut = false;
+    m_ended = false;
+    m_errors.clear();
     m_cutAnswer.clear();
     QList<QByteArray> answers;
-    if (commands.isEmpty() || !isRunning() || (m_busy && !waitForPipe()))
+    if (commands.isEmpty())
         return answers;
-    const quint64 first = m_batchNumber + 1;
+    if (!isRunning()) {
+        m_ended = m_lost;
+        return answers;
+    }
+    if (m_busy && !waitForPipe()) {
+        m_ended = m_lost;
+        return answers;
+    }
     QByteArray input;
+    QList<QByteArray> markers;
     for (const QByteArray &command : commands) {
+        quint64 number = markerNumber();
+        while (markers.contains(readyMarker(number)))
+            number = markerNumber();
+        markers.append(readyMarker(number));
         input += command;
         input += '\n';
-        input += ExecuteLine;
-        input += QByteArray::number(++m_batchNumber);
+        input += executeLine(number);
         input += '\n';
     }
     m_busy = true;
@@ -178,8 +230,7 @@ QList<QByteArray> ExifToolProcess::runBatch(const QList<QByteArray> &commands)
     QByteArray stream;
     qsizetype searchFrom = 0;
     while (answers.size() < commands.size()) {
-        const QByteArray marker = QByteArray(ReadyMarker).chopped(1) +
-                                  QByteArray::number(first + quint64(answers.size())) + '}';
+        const QByteArray &marker = markers.at(answers.size());
         // The marker counts only as a line of its own, its line end arrived.
         qsizetype at = stream.indexOf(marker, searchFrom);
         while (at > 0 && stream.at(at - 1) != '\n')
@@ -202,13 +253,14 @@ QList<QByteArray> ExifToolProcess::runBatch(const QList<QByteArray> &commands)
         } else {
             searchFrom = qMax<qsizetype>(0, stream.size() - marker.size() - 2);
         }
-        discardErrors();
+        readErrors(m_errors);
         const Poll poll = readOutput(stream);
         if (poll == Poll::Arrived)
             continue;
         if (poll == Poll::Closed) {
             m_cutAnswer = stream;
-            closePipes();
+            lose();
+            m_ended = true;
             return answers;
         }
         if (timeLeft() > 0) {
@@ -230,21 +282,25 @@ bool ExifToolProcess::pollAnswer(QByteArray &stream)
         return true;
     if (!isRunning()) {
         m_answerPending = false;
+        m_ended = m_lost;
         stream.clear();
         return true;
     }
-    discardErrors();
+    readErrors(m_errors);
     const Poll poll = readOutput(stream);
     if (poll != Poll::Arrived) {
-        if (const qsizetype markerLine = markerLineAtEnd(stream)) {
+        if (const qsizetype markerLine = markerLineAtEnd(stream, m_marker)) {
             stream.chop(markerLine);
+            // ExifTool writes its messages before the marker: they are in the pipe by now.
+            readErrors(m_errors);
             m_busy = false;
             m_answerPending = false;
             return true;
         }
         if (poll == Poll::Closed) {
-            // ExifTool closed its output without finishing the answer: it is ending.
-            closePipes();
+            // ExifTool closed its output without finishing the answer: it has ended.
+            lose();
+            m_ended = true;
             m_answerPending = false;
             stream.clear();
             return true;
@@ -261,8 +317,8 @@ bool ExifToolProcess::pollAnswer(QByteArray &stream)
     m_answerPending = false;
     m_timedOut = true;
     const QByteArray seen = '\n' + stream;
-    m_lateAnswerEnded = holdsMarkerLine(seen);
-    m_lateTail = seen.right(LateTailLength);
+    m_lateAnswerEnded = holdsMarkerLine(seen, m_marker);
+    m_lateTail = seen.right(lateTailLength(m_marker));
     return true;
 }
 
@@ -272,6 +328,7 @@ bool ExifToolProcess::restart()
     m_busy = false;
     m_answerPending = false;
     m_timedOut = false;
+    m_ended = false;
     m_lateAnswerEnded = false;
     m_lateTail.clear();
     m_cutAnswer.clear();
@@ -293,7 +350,7 @@ bool ExifToolProcess::isRunning()
         return false;
     if (m_child.isRunning())
         return true;
-    closePipes();
+    lose();
     return false;
 }
 
@@ -305,17 +362,18 @@ bool ExifToolProcess::waitForPipe()
         return false;
     m_timeOut.start();
     for (;;) {
-        discardErrors();
+        QByteArray discarded;
+        readErrors(discarded);
         QByteArray late;
         const Poll poll = readOutput(late);
         if (poll == Poll::Closed) {
-            closePipes();
+            lose();
             return false;
         }
         if (poll == Poll::Arrived) {
             const QByteArray seen = m_lateTail + late;
-            m_lateAnswerEnded = m_lateAnswerEnded || holdsMarkerLine(seen);
-            m_lateTail = seen.right(LateTailLength);
+            m_lateAnswerEnded = m_lateAnswerEnded || holdsMarkerLine(seen, m_marker);
+            m_lateTail = seen.right(lateTailLength(m_marker));
             continue;
         }
         if (m_lateAnswerEnded)
@@ -339,18 +397,29 @@ ExifToolProcess::Poll ExifToolProcess::readOutput(QByteArray &into)
     return open ? Poll::Nothing : Poll::Closed;
 }
 
-// ExifTool's warnings are of no use here, but a full error pipe would stall ExifTool, so they
-// are read on every poll.
-void ExifToolProcess::discardErrors()
+// A full error pipe would stall ExifTool, so it is read on every poll; what goes beyond the
+// limit is read and dropped.
+void ExifToolProcess::readErrors(QByteArray &into)
 {
-    QByteArray errors;
-    m_child.readAvailable(ChildProcess::Channel::Errors, errors, ReadChunk);
+    for (;;) {
+        QByteArray errors;
+        m_child.readAvailable(ChildProcess::Channel::Errors, errors, ReadChunk);
+        if (errors.isEmpty())
+            return;
+        into += errors.left(std::max<qsizetype>(0, MaxErrorBytes - into.size()));
+    }
 }
 
 void ExifToolProcess::closePipes()
 {
     m_ready = false;
     m_child.close();
+}
+
+void ExifToolProcess::lose()
+{
+    closePipes();
+    m_lost = true;
 }
 
 // Milliseconds until the limit is passed: the limit counts as passed only once more time than

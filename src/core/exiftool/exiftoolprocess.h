@@ -12,7 +12,8 @@
 #include <memory>
 
 // The one ExifTool process, kept running in stay-open mode, and its command protocol: a block
-// of argument lines closed by "-execute", answered by output that ends with "{ready}".
+// of argument lines closed by "-executeN", answered by output that ends with "{readyN}", where
+// N is drawn at random for each command.
 // Not a thread: every call blocks the caller until its step is done. While ExifTool is not
 // running every answer is empty at once, so no caller ever waits for nothing.
 class ExifToolProcess {
@@ -45,6 +46,14 @@ public:
 
     // The last command's answer ran out of time.
     bool timedOut() const { return m_timedOut; }
+    // The last command got no whole answer because ExifTool had ended or ended on it (killed,
+    // say), rather than being stopped.
+    bool ended() const { return m_ended; }
+    // ExifTool ended without being told to, and no fresh one runs since.
+    bool lost() const { return m_lost; }
+    // What ExifTool wrote to its error output while it answered the last run(), in the pipe's
+    // encoding; at most a few kilobytes.
+    const QByteArray &errorOutput() const { return m_errors; }
     // After a runBatch that ran out of time or saw ExifTool end: what had arrived of the answer
     // it was cut short in.
     const QByteArray &cutAnswer() const { return m_cutAnswer; }
@@ -75,13 +84,17 @@ private:
     void start();
     bool waitForPipe();
     Poll readOutput(QByteArray &into);
-    void discardErrors();
+    void readErrors(QByteArray &into);
     void closePipes();
+    // Closes the pipes of an ExifTool that ended on its own.
+    void lose();
     qint64 timeLeft() const;
 
     bool m_ready = false;
     bool m_busy = false;
     bool m_timedOut = false;
+    bool m_ended = false;
+    bool m_lost = false;
     // The answer of the last command written is still to be collected.
     bool m_answerPending = false;
     // An answer that ran out of time has since shown its marker: nothing of it is still to come.
@@ -89,13 +102,14 @@ private:
     // The last bytes of an answer that ran out of time, to find its marker across reads.
     QByteArray m_lateTail;
     QByteArray m_cutAnswer;
+    QByteArray m_errors;
+    // The marker that ends the answer of the last command run.
+    QByteArray m_marker;
     QElapsedTimer m_timeOut;
     const int m_timeLimit;
     const PipeEncoding m_encoding;
     const QString m_program;
     const bool m_installed;
-    // The number of the last numbered command, so no marker is taken for another's.
-    quint64 m_batchNumber = 0;
     ChildProcess m_child;
 };
 

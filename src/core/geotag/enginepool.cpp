@@ -10,6 +10,7 @@ struct EnginePool::Worker {
     // The engine's state after its last job, for lookups that must not wait for the next.
     bool running = false;
     int timeouts = 0;
+    int endings = 0;
     bool ending = false;
 };
 
@@ -152,6 +153,7 @@ void EnginePool::work(Worker &worker, std::unique_ptr<ExifToolProcess> process)
             std::lock_guard lock(m_mutex);
             worker.running = engine->exifToolRunning();
             worker.timeouts = engine->exifToolTimeouts();
+            worker.endings = engine->exifToolEndings();
             --m_running;
         }
         m_idle.notify_all();
@@ -172,4 +174,13 @@ int EnginePool::exifToolTimeouts() const
     for (const auto &worker : m_workers)
         timeouts += worker->timeouts;
     return timeouts;
+}
+
+int EnginePool::exifToolEndings() const
+{
+    std::lock_guard lock(m_mutex);
+    int endings = 0;
+    for (const auto &worker : m_workers)
+        endings += worker->endings;
+    return endings;
 }

@@ -44,9 +44,10 @@ public:
     // Runs the job on the next free engine and waits for it.
     void call(const Job &job);
     // As of the jobs done: whether the first engine's ExifTool runs, and how many commands
-    // have run out of time on all engines.
+    // have run out of time, or found their ExifTool ended, on all engines.
     bool exifToolRunning() const;
     int exifToolTimeouts() const;
+    int exifToolEndings() const;
 
 private:
     struct Queued {

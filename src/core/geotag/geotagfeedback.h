@@ -24,7 +24,8 @@ enum class SkipReason {
     OutsideTrack,  // its date lies outside the track
     Gap,           // its date lies in a gap of the track longer than the limit
     Missing,       // the file has gone since the folder was scanned
-    BadName,       // its name is not valid UTF-8, so ExifTool cannot be handed it
+    BadName,       // its name is not valid UTF-8, or holds a line break with "$" or "@", so
+                   // ExifTool cannot be handed it
 };
 
 // "no-date", "outside-track", "gap", "missing" or "bad-name"; empty for None.

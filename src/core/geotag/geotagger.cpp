@@ -50,8 +50,9 @@ private:
     bool m_answer = false;
 };
 
-// A hung ExifTool is started afresh for the next photo; when fresh ones hang too, the problem
-// is not one photo's, and the run ends instead of costing a time limit per photo.
+// A hung or ended ExifTool is started afresh for the next photo; when fresh ones hang or end
+// too, the problem is not one photo's, and the run ends instead of costing a time limit per
+// photo.
 constexpr int MaxUnansweredInARow = MetadataEngine::MaxUnansweredInARow;
 
 QString key(const char *keys)
@@ -334,6 +335,8 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
         if (slot.plan.action == PlannedAction::Skip) {
             ++skipped;
             result.reason = slot.plan.reason;
+            if (slot.photo.nameUnpassable)
+                result.problem = message(ProblemNameNotPassable);
             finish(k);
             continue;
         }
@@ -364,7 +367,8 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
         if (plan.action == PlannedAction::Unreadable) {
             // What came of the read may be cut short: no decision is made on it.
             result.outcome = GeotagOutcome::Failed;
-            result.problem = message(ProblemNoAnswer);
+            result.problem =
+                message(reading.exifToolEnded ? ProblemExifToolEnded : ProblemNoAnswer);
             slot.unanswered = true;
             finish(k);
             // Reported before the next photo is decided: when it was the last straw, no photo
@@ -410,13 +414,10 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
             {
                 std::lock_guard lock(state.mutex);
                 Slot &done = states[size_t(k)];
-                if (written.unanswered) {
-                    done.result.outcome = GeotagOutcome::Failed;
-                    done.result.problem = message(ProblemNoAnswer);
-                    done.unanswered = true;
-                } else if (!written.written) {
+                if (!written.written) {
                     done.result.outcome = GeotagOutcome::Failed;
                     done.result.problem = written.problem;
+                    done.unanswered = written.unanswered;
                 }
                 done.done = true;
             }

@@ -1,5 +1,6 @@
 #include "geotag/photodecision.h"
 
+#include "exiftool/exiftoolprocess.h"
 #include "metadata/sidecarrule.h"
 
 #include <QFile>
@@ -27,7 +28,10 @@ SurveyedPhoto photoBeforeRead(const QString &path, SidecarOwner sidecarOwner)
     SurveyedPhoto photo;
     photo.path = path;
     photo.sidecarOwner = sidecarOwner;
-    // Nothing more is wanted of such a photo.
+    // Nothing more is wanted of such photos.
+    photo.nameUnpassable = fileNameForPipe(path).isEmpty();
+    if (photo.nameUnpassable)
+        return photo;
     photo.sidecarNameTaken = sidecarNameTaken(path);
     if (photo.sidecarNameTaken)
         return photo;
@@ -46,7 +50,7 @@ PhotoDecider::PhotoDecider(const PlanSettings &settings)
 PhotoPlan PhotoDecider::decide(const SurveyedPhoto &photo, const Track &track)
 {
     PhotoPlan plan;
-    if (!photo.nativePath.isEmpty()) {
+    if (!photo.nativePath.isEmpty() || photo.nameUnpassable) {
         plan.action = PlannedAction::Skip;
         plan.reason = SkipReason::BadName;
         return plan;

@@ -21,6 +21,8 @@ struct SurveyedPhoto {
     QString path;
     // The path's bytes when its name is not valid UTF-8: such a photo is never read.
     QByteArray nativePath;
+    // ExifTool cannot be handed the name on an argument line (a line break with "$" or "@").
+    bool nameUnpassable = false;
     bool sidecarNameTaken = false;
     WriteProtection protection = WriteProtection::Writable;
     bool sidecarTarget = false;        // written to a sidecar when RAW files keep their own

@@ -134,13 +134,29 @@ bool MetadataEngine::exifToolRunning() const
     return m_process->isRunning();
 }
 
+void MetadataEngine::replaceEnded()
+{
+    if (!m_process->isRunning() && m_process->lost())
+        m_process->restart();
+}
+
+bool MetadataEngine::recoverFromCommand()
+{
+    if (m_process->timedOut())
+        ++m_timeouts;
+    else if (m_process->ended())
+        ++m_endings;
+    else
+        return false;
+    m_process->restart();
+    return true;
+}
+
 QByteArray MetadataEngine::runExifTool(const QString &filename, const QByteArray &args)
 {
+    replaceEnded();
     QByteArray answer = m_process->run(filename, args);
-    if (m_process->timedOut()) {
-        ++m_timeouts;
-        m_process->restart();
-    }
+    recoverFromCommand();
     return answer;
 }
 
@@ -161,6 +177,7 @@ PhotoReading MetadataEngine::read(const QString &file, const ReadKeys &keys,
                                   SidecarOwner sidecarOwner)
 {
     const int timeoutsBefore = m_timeouts;
+    const int endingsBefore = m_endings;
     const PipeEncoding &encoding = m_process->encoding();
     PhotoReading reading;
     applyPhotoAnswer(runExifTool(file, encoding.encode(readArguments(keys))), encoding, reading);
@@ -169,7 +186,8 @@ PhotoReading MetadataEngine::read(const QString &file, const ReadKeys &keys,
     if (!reading.sidecar.isEmpty())
         applySidecarDump(runExifTool(reading.sidecar, QByteArray(SidecarDumpArguments)), encoding,
                          reading);
-    reading.unanswered = m_timeouts != timeoutsBefore;
+    reading.exifToolEnded = m_endings != endingsBefore;
+    reading.unanswered = m_timeouts != timeoutsBefore || reading.exifToolEnded;
     return reading;
 }
 
@@ -274,18 +292,16 @@ qsizetype MetadataEngine::readBatch(const QList<ReadRequest> &requests, qsizetyp
         QList<QByteArray> manyCommands = {readArgs + '\n' + photoNames.join('\n')};
         if (many.size() > 1)
             manyCommands.append(alternativesArgs + '\n' + alternativesNames.join('\n'));
+        replaceEnded();
         const QList<QByteArray> manyAnswers = m_process->runBatch(manyCommands);
-        const bool hung = m_process->timedOut();
-        // Cut short by a hang, or by ExifTool's end: a dead one is not started again.
+        // Cut short by a hang, or by ExifTool's end.
         const bool cut =
             manyAnswers.size() < manyCommands.size() && !m_process->cutAnswer().isEmpty();
         const QByteArray cutAnswer = m_process->cutAnswer();
-        if (hung) {
-            // The files answered before the hang are kept; the one it hung on and those after
-            // it are read one command each, so only a photo that hangs alone goes unanswered.
-            ++m_timeouts;
-            m_process->restart();
-        }
+        // The files answered before the hang or the end are kept; the one it stopped on and
+        // those after it are read one command each on a fresh ExifTool, so only a photo that
+        // hangs or ends it alone goes unanswered.
+        recoverFromCommand();
         for (qsizetype m = 0; m < many.size(); ++m) {
             const bool whole = m < manyAnswers.size();
             if (!whole && !(cut && m == manyAnswers.size()))
@@ -315,20 +331,21 @@ qsizetype MetadataEngine::readBatch(const QList<ReadRequest> &requests, qsizetyp
         QList<QByteArray> batch;
         for (qsizetype c : std::as_const(left))
             batch.append(commands.at(c));
+        replaceEnded();
         const QList<QByteArray> answers = m_process->runBatch(batch);
-        const bool timedOut = m_process->timedOut();
-        // Without ExifTool (or after it ended) every answer is empty, as a lone read's would be.
-        const qsizetype answered = timedOut ? answers.size() : left.size();
+        const bool ended = m_process->ended();
+        const bool stopped = m_process->timedOut() || ended;
+        // Without ExifTool every answer is empty, as a lone read's would be.
+        const qsizetype answered = stopped ? answers.size() : left.size();
         for (qsizetype i = 0; i < answered; ++i)
             apply(left.at(i), answers.value(i));
-        if (!timedOut)
+        if (!recoverFromCommand() || answered >= left.size())
             break;
-        ++m_timeouts;
-        m_process->restart();
-        // The photo ExifTool hung on is done with: nothing read of it is to be trusted.
+        // The photo ExifTool hung or ended on is done with: nothing read of it is to be trusted.
         const qsizetype hung = parts.at(left.at(answered)).first;
         readings[size_t(hung)] = PhotoReading();
         readings[size_t(hung)].unanswered = true;
+        readings[size_t(hung)].exifToolEnded = ended;
         hungInARow = answered == 0 && hungInARow > 0 ? hungInARow + 1 : 1;
         QList<qsizetype> rest;
         for (qsizetype i = answered; i < left.size(); ++i) {
@@ -340,6 +357,7 @@ qsizetype MetadataEngine::readBatch(const QList<ReadRequest> &requests, qsizetyp
             if (hungInARow == MaxUnansweredInARow) {
                 readings[size_t(photo)] = PhotoReading();
                 readings[size_t(photo)].unanswered = true;
+                readings[size_t(photo)].exifToolEnded = ended;
                 continue;
             }
             rest.append(left.at(i));

@@ -49,8 +49,10 @@ struct PhotoReading {
     // read, else the photo's reply.
     QStringList output;
     std::optional<AlternativesReading> alternatives;
-    // ExifTool ran out of time on it: nothing read of it is to be trusted.
+    // ExifTool ran out of time on it, or ended on it: nothing read of it is to be trusted.
     bool unanswered = false;
+    // It was ExifTool's end (killed, say) rather than the time limit.
+    bool exifToolEnded = false;
 };
 
 // A file to read ahead, and whether the alternatives of a write into it are read too.
@@ -74,8 +76,11 @@ struct WriteResult {
     QString target;
     // ExifTool's reply to the write.
     QStringList output;
-    // A command of the write ran out of time.
+    // A command of the write ran out of time, or ExifTool ended on it; nothing was sent after
+    // that command.
     bool unanswered = false;
+    // It was ExifTool's end (killed, say) rather than the time limit.
+    bool exifToolEnded = false;
 };
 
 // The program's only access to photo metadata: builds ExifTool's argument lines for each
@@ -83,8 +88,9 @@ struct WriteResult {
 // write share nothing; only ExifTool itself and its time-outs are kept between calls.
 class MetadataEngine {
 public:
-    // A hung ExifTool is started afresh; when this many fresh ones hang one after the other,
-    // the problem is not the photos', and what was to follow is given up.
+    // A hung ExifTool, or one that ended on its own, is started afresh; when this many fresh ones
+    // hang or end one after the other, the problem is not the photos', and what was to follow is
+    // given up.
     static constexpr int MaxUnansweredInARow = 3;
 
     // Starts ExifTool (the installed one unless a process is given) and waits for its version.
@@ -129,6 +135,9 @@ public:
     // How many commands have run out of time so far. ExifTool is started afresh after each,
     // so the next command is answered by one that is not stuck.
     int exifToolTimeouts() const { return m_timeouts; }
+    // How many commands ExifTool ended on, or found it ended, so far; a fresh one is started
+    // after each.
+    int exifToolEndings() const { return m_endings; }
     // Ends ExifTool and waits until it has gone; every reply is empty from then on.
     void stopExifTool();
 
@@ -142,11 +151,17 @@ private:
     qsizetype readBatch(const QList<ReadRequest> &requests, qsizetype first, const ReadKeys &keys,
                         const QString &alternativesArguments, std::vector<PhotoReading> &readings);
     QByteArray runExifTool(const QString &filename, const QByteArray &args);
+    // Starts a fresh ExifTool in place of one found ended since the last command, before the
+    // next is handed to it: no photo was in its hands.
+    void replaceEnded();
+    // After a command: starts a fresh ExifTool when it ran out of time or ended; true then.
+    bool recoverFromCommand();
     QStringList runCommand(const QString &filename, const QString &args);
     QString copyUnderPlainName(const QString &file, const QString &extension);
 
     std::unique_ptr<ExifToolProcess> m_process;
     int m_timeouts = 0;
+    int m_endings = 0;
     QString m_version;
     std::unique_ptr<QTemporaryDir> m_tempFolder;
 };

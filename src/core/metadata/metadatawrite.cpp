@@ -96,6 +96,36 @@ void splitAssignments(const Assignments &assignments, QStringList &main, QString
         splitTagOperation(keys, QStringLiteral("="), value, main, optional);
 }
 
+// ExifTool's own reason for a failed write, from its error output: each "Error: " line without
+// that prefix or the file name it ends in, joined; empty when it gave none. Only printable
+// characters are kept, as the text goes on to a terminal or a window.
+QString exifToolErrorText(const QByteArray &errors, const PipeEncoding &encoding,
+                          const QString &file)
+{
+    constexpr qsizetype MaxLength = 300;
+    static const QLatin1String prefix("Error: ");
+    const QString fileSuffix = QStringLiteral(" - ") + file;
+    QStringList reasons;
+    for (QString line : answerLines(errors, encoding)) {
+        if (!line.startsWith(prefix))
+            continue;
+        line.remove(0, prefix.size());
+        if (line.endsWith(fileSuffix))
+            line.chop(fileSuffix.size());
+        for (QChar &c : line) {
+            if (!c.isPrint())
+                c = u' ';
+        }
+        line = line.trimmed();
+        if (!line.isEmpty() && !reasons.contains(line))
+            reasons << line;
+    }
+    QString text = reasons.join(QStringLiteral("; "));
+    if (text.size() > MaxLength)
+        text = text.left(MaxLength - 3) + QStringLiteral("...");
+    return text;
+}
+
 QString alternativesArgumentsFor(const QStringList &optionalTags)
 {
     QString args = QLatin1String(ReadArguments) + QStringLiteral("\n-a\n-fast2\n-e");
@@ -137,10 +167,21 @@ WriteResult MetadataEngine::write(const QString &file, const Assignments &assign
                                   SidecarOwner sidecarOwner)
 {
     const int timeoutsBefore = m_timeouts;
+    const int endingsBefore = m_endings;
     const PipeEncoding &encoding = m_process->encoding();
     const WriteTarget target = chooseWriteTarget(file, forceSidecar, encoding, sidecarOwner);
     WriteResult result;
     result.target = target.file;
+    // A command that went unanswered ends the write: nothing more is sent for this photo.
+    const auto unanswered = [&] {
+        result.exifToolEnded = m_endings != endingsBefore;
+        result.unanswered = m_timeouts != timeoutsBefore || result.exifToolEnded;
+        if (result.unanswered) {
+            result.written = false;
+            result.problem = message(result.exifToolEnded ? ProblemExifToolEnded : ProblemNoAnswer);
+        }
+        return result.unanswered;
+    };
     QStringList mainTags, optTags;
     splitAssignments(assignments, mainTags, optTags);
 
@@ -160,6 +201,11 @@ WriteResult MetadataEngine::write(const QString &file, const Assignments &assign
             const bool plain = target.into == WriteInto::NewPlainSidecar;
             runCommand(file, QString::fromLatin1(plain ? PlainSidecarArgs : SeededSidecarArgs) +
                                  sidecarArgument);
+            if (unanswered()) {
+                if (!realFile.isEmpty())
+                    QFile::remove(workFile);
+                return result;
+            }
         }
     }
     if (target.inSidecar()) {
@@ -184,10 +230,14 @@ WriteResult MetadataEngine::write(const QString &file, const Assignments &assign
         else
             present.appendTextOutput(runCommand(workFile, args));
     }
+    if (unanswered()) {
+        if (!realFile.isEmpty())
+            QFile::remove(workFile);
+        return result;
+    }
 
     if (mainTags.isEmpty()) {
         result.written = true;
-        result.unanswered = m_timeouts != timeoutsBefore;
         return result;
     }
     // Both lists are escaped: a line break in any value would split its argument line. Under
@@ -210,6 +260,7 @@ WriteResult MetadataEngine::write(const QString &file, const Assignments &assign
     const QString exifToolTemp = workFile + QStringLiteral("_exiftool_tmp");
     const bool tempThere = QFileInfo(exifToolTemp).exists() || QFileInfo(exifToolTemp).isSymLink();
     result.output = runCommand(workFile, args);
+    const QString exifToolReason = exifToolErrorText(m_process->errorOutput(), encoding, workFile);
     const char *problem = summaryProblem(result.output);
     if (problem && !tempThere && QFileInfo(exifToolTemp).isFile() &&
         !QFileInfo(exifToolTemp).isSymLink())
@@ -221,8 +272,10 @@ WriteResult MetadataEngine::write(const QString &file, const Assignments &assign
             problem = ProblemNotPutBack;
     }
     result.written = !problem;
-    if (problem)
+    if (problem == ProblemNotWritten && !exifToolReason.isEmpty())
+        result.problem = exifToolReason;
+    else if (problem)
         result.problem = message(problem);
-    result.unanswered = m_timeouts != timeoutsBefore;
+    unanswered();
     return result;
 }

@@ -53,7 +53,8 @@ inline constexpr char MsgNoExifTool[] = QT_TRANSLATE_NOOP(
     "Install the program \"exiftool\" (Debian package libimage-exiftool-perl) and start "
     "Wayfixer again.");
 
-// The run gave up on an ExifTool that stopped answering; %1 is the number of photos not reached.
+// The run gave up on an ExifTool that stopped answering, or kept ending; %1 is the number of
+// photos not reached.
 inline constexpr char MsgExifToolHung[] = QT_TRANSLATE_NOOP(
     "Messages",
     "ExifTool stopped answering: three photos in a row got no answer, even from a freshly "
@@ -71,10 +72,15 @@ inline constexpr char ProblemSidecarTaken[] =
     QT_TRANSLATE_NOOP("Messages", "something that is no file bears the name of its XMP sidecar");
 inline constexpr char ProblemNoAnswer[] =
     QT_TRANSLATE_NOOP("Messages", "ExifTool did not answer in time");
+inline constexpr char ProblemExifToolEnded[] =
+    QT_TRANSLATE_NOOP("Messages", "ExifTool ended before it answered (it was killed or crashed)");
 inline constexpr char ProblemNotPutBack[] =
     QT_TRANSLATE_NOOP("Messages", "the written copy could not be put in the file's place");
 inline constexpr char ProblemNameNotUtf8[] = QT_TRANSLATE_NOOP(
     "Messages", "the file name is not valid UTF-8, so it cannot be passed to ExifTool");
+inline constexpr char ProblemNameNotPassable[] =
+    QT_TRANSLATE_NOOP("Messages", "the file name holds a line break together with \"$\" or \"@\", "
+                                  "so it cannot be passed to ExifTool");
 // The final text's addition when photos could not be written: how many, and their names.
 inline constexpr char StatusNotWritten[] = QT_TRANSLATE_NOOP("Messages", "%1 not written: %2");
 

@@ -211,7 +211,8 @@ private slots:
         const QMap<QString, QByteArray> before = Snapshot(folder);
 
         const CliResult result = run({"--zone", "(UTC+00:00)", m_track, folder});
-        QCOMPARE(result.code, 0);
+        // A photo failed.
+        QCOMPARE(result.code, 5);
         const QString p = folder + u'/';
         QCOMPARE(
             result.lines(),
@@ -220,8 +221,9 @@ private slots:
                           writtenLine(p + "e.jpg", "photo", "failed"),
                           writtenLine(p + "f.jpg", p + "f.xmp"), writtenLine(p + "g\\tname.jpg"),
                           "Finished (skipped 2 files). 1 not written: e.jpg"}));
-        // Why, on the error stream.
-        QCOMPARE(result.err, "wayfix-cli: " + p + "e.jpg: ExifTool could not write the file\n");
+        // Why, on the error stream, in ExifTool's words.
+        QCOMPARE(result.err, "wayfix-cli: " + p + "e.jpg: Temporary file already exists: " + p +
+                                 "e.jpg_exiftool_tmp\n");
 
         QCOMPARE(gpsOf(p + "a.jpg"), (QStringList {"3.5", "30.5", "300"}));
         QCOMPARE(gpsOf(p + "g\tname.jpg"), (QStringList {"3.5", "30.5", "300"}));
@@ -235,7 +237,7 @@ private slots:
         // protected.
         const CliResult told = run({"--zone", "(UTC+00:00)", "--overwrite", "yes",
                                     "--write-protected", "yes", "--quiet", m_track, folder});
-        QCOMPARE(told.code, 0);
+        QCOMPARE(told.code, 5);  // e.jpg still fails
         QCOMPARE(told.out, QString());
         QCOMPARE(gpsOf(p + "c.jpg"), (QStringList {"3.5", "30.5", "300"}));
         QCOMPARE(gpsOf(p + "d.jpg"), (QStringList {"3.5", "30.5", "300"}));
@@ -1086,7 +1088,8 @@ private slots:
                 this->run(QStringList {"-z", "(UTC+00:00)", "--jobs", jobs[run]} + options +
                               QStringList {m_track, folder},
                           input, path);
-            QCOMPARE(result.code, 0);
+            // IMG_7.cr2 is a JPEG under a RAW name, which ExifTool refuses to write: status 5.
+            QCOMPARE(result.code, result.out.contains(QLatin1String("\tfailed\t")) ? 5 : 0);
             // As many ExifTools as jobs asked for.
             QCOMPARE(contentOf(starts).count('\n'), jobs[run].toInt());
             QFile::remove(starts);
@@ -1255,17 +1258,29 @@ private slots:
     // An ExifTool that stops answering for good: each photo it hung on fails with the reason,
     // the run ends after the third in a row, the photos after it are reported not reached, and
     // the exit status tells a script that ExifTool is at fault.
+    // ExifTool ending on each photo, as in a crash, counts as much as its hanging.
+    void exifToolStopsAnswering_data()
+    {
+        QTest::addColumn<QByteArray>("fault");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("hangs") << QByteArray("fake:hang\n") << message(ProblemNoAnswer);
+        QTest::newRow("ends") << QByteArray("fake:die\n") << message(ProblemExifToolEnded);
+    }
+
     void exifToolStopsAnswering()
     {
+        QFETCH(QByteArray, fault);
+        QFETCH(QString, problem);
         IsolatedConfig config;
         QTemporaryDir bin;
         QVERIFY(
             QFile::link(QStringLiteral(FAKE_EXIFTOOL), bin.filePath(QStringLiteral("exiftool"))));
         const QString folder = m_work.filePath(QStringLiteral("hung"));
+        QDir(folder).removeRecursively();
         QVERIFY(QDir().mkpath(folder));
-        // The fake answers a file with its content: these leave it silent.
+        // The fake answers a file with its content: these leave it silent, or end it.
         for (const char *name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg"})
-            writeFile(folder + u'/' + QLatin1String(name), "fake:hang\n");
+            writeFile(folder + u'/' + QLatin1String(name), fault);
 
         const CliResult result = run({m_track, folder}, {}, {"PATH=" + bin.path()});
         QCOMPARE(result.code, 3);
@@ -1274,10 +1289,72 @@ private slots:
                                  "b.jpg\tfailed\t\t\t\tphoto\n" + p +
                                  "c.jpg\tfailed\t\t\t\tphoto\n" + p + "d.jpg\tnot-reached\n" +
                                  "Finished. 3 not written: a.jpg, b.jpg, c.jpg\n");
-        QCOMPARE(result.err, "wayfix-cli: " + p + "a.jpg: ExifTool did not answer in time\n" +
-                                 "wayfix-cli: " + p + "b.jpg: ExifTool did not answer in time\n" +
-                                 "wayfix-cli: " + p + "c.jpg: ExifTool did not answer in time\n" +
+        QCOMPARE(result.err, "wayfix-cli: " + p + "a.jpg: " + problem + '\n' + "wayfix-cli: " + p +
+                                 "b.jpg: " + problem + '\n' + "wayfix-cli: " + p +
+                                 "c.jpg: " + problem + '\n' +
                                  "wayfix-cli: " + message(MsgExifToolHung).arg(1) + '\n');
+    }
+
+    // A run that goes through tells a script whether every photo it meant to write was
+    // written: a failed one (a full disk, say) makes the status 5, with ExifTool's reason on
+    // standard error; photos skipped by the rules do not. A failed export still says 4.
+    void failedPhotosSetTheStatus_data()
+    {
+        QTest::addColumn<QByteArrayList>("replies");  // the fake's reply for each photo
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("outcomes");
+        const QByteArray dated = QByteArray("ExifIFD\tDateTimeOriginal\t") + InTrack + '\n';
+        const QByteArray written = dated + "    1 image files updated\n";
+        const QByteArray full = "fake:writeerror=No space left on device\n" + dated;
+        const QByteArray undated = "    1 image files updated\n";
+        QTest::newRow("all written") << QByteArrayList {written, written} << QStringList() << 0
+                                     << QStringList {"written", "written"};
+        QTest::newRow("skipped is no failure") << QByteArrayList {written, undated} << QStringList()
+                                               << 0 << QStringList {"written", "skipped"};
+        QTest::newRow("disk full") << QByteArrayList {written, full, undated} << QStringList() << 5
+                                   << QStringList {"written", "failed", "skipped"};
+        QTest::newRow("disk full, dry run")
+            << QByteArrayList {written, full} << QStringList {"--dry-run"} << 0
+            << QStringList {"would-write", "would-write"};
+        QTest::newRow("disk full, export fails")
+            << QByteArrayList {full, written} << QStringList {"--export-gpx", "/nonexistent/x.gpx"}
+            << 4 << QStringList {"failed", "written"};
+    }
+
+    void failedPhotosSetTheStatus()
+    {
+        QFETCH(QByteArrayList, replies);
+        QFETCH(QStringList, options);
+        QFETCH(int, code);
+        QFETCH(QStringList, outcomes);
+        IsolatedConfig config;
+        QTemporaryDir bin;
+        QVERIFY(
+            QFile::link(QStringLiteral(FAKE_EXIFTOOL), bin.filePath(QStringLiteral("exiftool"))));
+        const QString folder = m_work.filePath(QStringLiteral("failing"));
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkpath(folder));
+        QStringList paths;
+        for (qsizetype i = 0; i < replies.size(); ++i) {
+            paths << folder + QStringLiteral("/p%1.jpg").arg(i);
+            writeFile(paths.last(), replies[i]);
+        }
+
+        const CliResult result =
+            run(QStringList {"-z", "(UTC+00:00)"} + options + QStringList {m_track, folder}, {},
+                {"PATH=" + bin.path()});
+        QCOMPARE(result.code, code);
+        QStringList lines = result.out.split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY(!lines.isEmpty());
+        lines.removeLast();
+        QCOMPARE(lines.size(), outcomes.size());
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            QCOMPARE(lines[i].section(u'\t', 1, 1), outcomes[i]);
+        for (qsizetype i = 0; i < paths.size(); ++i) {
+            const QString reason = "wayfix-cli: " + paths[i] + ": No space left on device\n";
+            QCOMPARE(result.err.contains(reason), outcomes[i] == QLatin1String("failed"));
+        }
     }
 };
 

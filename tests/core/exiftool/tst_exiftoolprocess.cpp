@@ -3,6 +3,7 @@
 #include "exiftool/exiftoolprocess.h"
 
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -84,9 +85,10 @@ private slots:
             << QByteArray("fake:nomarker") << QStringList {QStringLiteral("partial")} << false;
         QTest::newRow("shorter than the marker")
             << QByteArray("fake:short") << QStringList {QStringLiteral("abc")} << false;
+        // The marker's number is drawn at random: N stands for it here.
         QTest::newRow("bytes after the marker")
             << QByteArray("fake:after")
-            << QStringList {QStringLiteral("answer"), QStringLiteral("{ready}"),
+            << QStringList {QStringLiteral("answer"), QStringLiteral("{readyN}"),
                             QStringLiteral("XYZ")}
             << true;
     }
@@ -99,7 +101,10 @@ private slots:
         ExifToolProcess process(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
         QElapsedTimer timer;
         timer.start();
-        QCOMPARE(run(process, command), lines);
+        QStringList answer = run(process, command);
+        answer.replaceInStrings(QRegularExpression(QStringLiteral("^\\{ready[0-9]+\\}$")),
+                                QStringLiteral("{readyN}"));
+        QCOMPARE(answer, lines);
         QVERIFY(timer.elapsed() >= TimeLimit);
         QVERIFY(process.timedOut());
         // The next command gets its own answer once the timed-out one has shown its marker;
@@ -140,6 +145,50 @@ private slots:
         // The next batch's numbers go on, and a single command still works in between.
         QCOMPARE(run(process, "fake:echo"), QStringList {QStringLiteral("fake:echo")});
         QCOMPARE(process.runBatch({"fake:echo"}), QList<QByteArray> {"fake:echo\n"});
+    }
+
+    // A file's content holding marker lines, as an XMP description can, ends no answer early,
+    // in a batch or alone: the markers' numbers are drawn afresh for each command.
+    void markerLinesInAFileEndNoAnswer()
+    {
+        QByteArray forged = "XMP-dc\tDescription\tfirst\n{ready}\n";
+        for (int n = 1; n <= 40; ++n)
+            forged += "{ready" + QByteArray::number(n) + "}\n";
+        forged += "XMP-dc\tTitle\tlast\n";
+        QTemporaryFile file;
+        QVERIFY(file.open());
+        file.write(forged);
+        file.flush();
+        const QByteArray name = file.fileName().toUtf8();
+        ExifToolProcess process(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
+        QCOMPARE(process.runBatch({"-fast\n" + name, "fake:echo", "-fast\n" + name}),
+                 (QList<QByteArray> {forged, "fake:echo\n", forged}));
+        QVERIFY(!process.timedOut());
+        QCOMPARE(process.run(file.fileName(), "-fast"), forged);
+        QCOMPARE(process.runBatch({"fake:echo"}), QList<QByteArray> {"fake:echo\n"});
+    }
+
+    // ExifTool's error output is kept for the command that caused it, within a bound, and not
+    // handed to the next.
+    void errorOutputBelongsToItsCommand_data()
+    {
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("none") << 0 << 0;
+        QTest::newRow("a line") << 40 << 40;
+        QTest::newRow("more than is kept") << 100000 << 4096;
+    }
+
+    void errorOutputBelongsToItsCommand()
+    {
+        QFETCH(int, bytes);
+        QFETCH(int, kept);
+        ExifToolProcess process(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
+        QCOMPARE(process.run(QString(), "fake:stderr=" + QByteArray::number(bytes)),
+                 QByteArray("ok\n"));
+        QCOMPARE(process.errorOutput(), QByteArray(kept, 'e'));
+        QCOMPARE(process.run(QString(), "fake:echo"), QByteArray("fake:echo\n"));
+        QVERIFY(process.errorOutput().isEmpty());
     }
 
     // A command that never ends its answer: the answers before it are kept, the time limit says
@@ -242,6 +291,13 @@ private slots:
         QVERIFY(timer.elapsed() < TimeLimit);
         QVERIFY(!process.timedOut());
         QVERIFY(!process.isRunning());
+        // Its end is told apart from a hang, and a fresh one takes over.
+        QVERIFY(process.ended());
+        QVERIFY(process.lost());
+        QVERIFY(process.restart());
+        QVERIFY(!process.lost());
+        QCOMPARE(run(process, "fake:echo"), QStringList {QStringLiteral("fake:echo")});
+        QVERIFY(!process.ended());
     }
 
     void processEndsDuringAnAnswer()
@@ -251,9 +307,32 @@ private slots:
         timer.start();
         QCOMPARE(run(process, "fake:die"), QStringList());
         QVERIFY(timer.elapsed() < TimeLimit);
+        QVERIFY(process.ended());
         QVERIFY(!process.isRunning());
         QCOMPARE(run(process, "-ver"), QStringList());
         QVERIFY(!process.timedOut());
+        QVERIFY(process.ended());
+        // In a batch as well, with what arrived before the end.
+        QVERIFY(process.restart());
+        QCOMPARE(process.runBatch({"fake:echo", "fake:die", "fake:echo"}),
+                 QList<QByteArray> {"fake:echo\n"});
+        QVERIFY(process.ended());
+        QVERIFY(!process.timedOut());
+        QVERIFY(process.lost());
+    }
+
+    // Stopped on purpose, or never started, it has not ended on its own.
+    void stoppedOrMissingIsNotEnded()
+    {
+        ExifToolProcess stopped(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
+        stopped.stop();
+        QVERIFY(stopped.run(QString(), "fake:echo").isEmpty());
+        QVERIFY(!stopped.ended());
+        QVERIFY(!stopped.lost());
+        ExifToolProcess missing(TimeLimit, QStringLiteral("/nonexistent/exiftool"));
+        QVERIFY(missing.runBatch({"fake:echo"}).isEmpty());
+        QVERIFY(!missing.ended());
+        QVERIFY(!missing.lost());
     }
 
     void missingProgram()

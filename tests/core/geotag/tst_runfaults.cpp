@@ -11,6 +11,7 @@
 #include "metadata/metadataengine.h"
 #include "platform/writeprotection.h"
 #include "track/gpxreader.h"
+#include "util/messages.h"
 
 #include "exiftoolrun.h"
 #include "fakelog.h"
@@ -718,8 +719,19 @@ private slots:
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u',')));
     }
 
+    void exifToolKilled_data()
+    {
+        QTest::addColumn<int>("jobs");
+        QTest::newRow("one ExifTool") << 1;
+        QTest::newRow("four ExifTools") << 4;
+    }
+
+    // One ExifTool of the pool killed mid-run (as by the kernel's out-of-memory killer): at most
+    // the photo it had in hand fails, and says why; a fresh ExifTool takes its place, so no later
+    // photo is lost or read as having no date.
     void exifToolKilled()
     {
+        QFETCH(int, jobs);
         QTemporaryDir dir(tempDirTemplate());
         QList<PhotoSpec> specs;
         for (int i = 0; i < 10; ++i)
@@ -730,10 +742,10 @@ private slots:
         QCOMPARE(files.size(), 10);
 
         const QList<pid_t> earlier = childProcesses(ExifToolNames);
-        EnginePool pool(1, std::make_unique<ExifToolProcess>());
+        EnginePool pool(jobs, std::make_unique<ExifToolProcess>());
         QVERIFY(!pool.version().isEmpty());
         const QList<pid_t> exiftool = newChildren(ExifToolNames, earlier);
-        QCOMPARE(exiftool.size(), 1);
+        QCOMPARE(exiftool.size(), jobs);
 
         View view;
         view.onProgress = [&](int k) {
@@ -742,84 +754,70 @@ private slots:
         };
         const int skipped = run(files, pool, view);
 
-        // Progress comes once a photo is written, and every photo was read ahead before the
-        // kill. The sixth photo's write may be under way when it comes: it is then either done
-        // or failed, and leaves nothing behind. The four after it fail to be written, and say
-        // so.
         QCOMPARE(skipped, 0);
+        QVERIFY(view.endings.isEmpty());
         QCOMPARE(view.results.size(), 10);
-        const bool sixthWritten = view.results[5].outcome == GeotagOutcome::Written;
-        const int firstFailed = sixthWritten ? 6 : 5;
+        QList<Written> written;
+        int failed = 0;
         for (int k = 0; k < 10; ++k) {
-            QCOMPARE(view.results[k].outcome,
-                     k < firstFailed ? GeotagOutcome::Written : GeotagOutcome::Failed);
-            if (k >= firstFailed)
-                QCOMPARE(view.results[k].problem,
-                         QStringLiteral("ExifTool could not write the file"));
+            const GeotagFileResult &result = view.results[k];
+            if (result.outcome == GeotagOutcome::Failed) {
+                ++failed;
+                QCOMPARE(result.problem, message(ProblemExifToolEnded));
+                continue;
+            }
+            QCOMPARE(result.outcome, GeotagOutcome::Written);
+            written.append({specs[k].name, k});
         }
+        QVERIFY2(failed <= 1, qPrintable(view.done().join(u'\n')));
         // A dead ExifTool is not waited for: no command ran out of time.
         QCOMPARE(pool.exifToolTimeouts(), 0);
-        QVERIFY(!pool.exifToolRunning());
-        QList<Written> written = {
-            {"p01.jpg", 0}, {"p02.jpg", 1}, {"p03.jpg", 2}, {"p04.jpg", 3}, {"p05.jpg", 4}};
-        if (sixthWritten)
-            written.append({"p06.jpg", 5});
+        // The only engine had photos after the kill: it runs a fresh ExifTool.
+        if (jobs == 1)
+            QVERIFY(pool.exifToolRunning());
         const QStringList problems = folderProblems(dir.path(), before, written);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 
-    void exifToolEnds()
+    // An ExifTool that ends on a photo's write fails that photo alone, with the reason; the
+    // photos after it are written by a fresh one.
+    void exifToolEndsOnAWrite_data()
     {
+        QTest::addColumn<int>("jobs");
+        QTest::newRow("one ExifTool") << 1;
+        QTest::newRow("four ExifTools") << 4;
+    }
+
+    void exifToolEndsOnAWrite()
+    {
+        QFETCH(int, jobs);
         QTemporaryDir dir(tempDirTemplate());
-        QTemporaryDir logDir(tempDirTemplate());
-        const QString log = logDir.filePath(QStringLiteral("commands.log"));
-        qputenv("WAYFIX_FAKE_LOG", QFile::encodeName(log));
-        const QStringList files = fakeReplyFiles(dir.path(), {{3, "fake:die\n"}});
-        const Snapshot before = takeSnapshot(dir.path());
-
-        constexpr int limit = 300;
-        int skipped = 0;
-        int timeouts = -1;
-        {
-            EnginePool pool(
-                1, std::make_unique<ExifToolProcess>(limit, QStringLiteral(FAKE_EXIFTOOL)));
-            QVERIFY(!pool.version().isEmpty());
-            View view;
-            skipped = run(files, pool, view);
-            timeouts = pool.exifToolTimeouts();
-            // A dead ExifTool is not a hung one: it is not started again.
-            QVERIFY(!pool.exifToolRunning());
-            QVERIFY(view.endings.isEmpty());
-            // The photos are read ahead in one command, which ExifTool ended in at the fourth:
-            // the three answered before are kept, but their writes find it gone and say so.
-            QCOMPARE(view.results.size(), files.size());
-            for (int k = 0; k < 3; ++k) {
-                QCOMPARE(view.results[k].outcome, GeotagOutcome::Failed);
-                QCOMPARE(view.results[k].problem,
-                         QStringLiteral("ExifTool could not write the file"));
-                QVERIFY(!view.results[k].position.latitude.isEmpty());
-            }
-            for (int k = 3; k < files.size(); ++k) {
-                QCOMPARE(view.results[k].outcome, GeotagOutcome::Skipped);
-                QCOMPARE(view.results[k].reason, SkipReason::NoDate);
-            }
+        QMap<int, QByteArray> replies;
+        for (int k = 0; k < 8; ++k) {
+            // The fake answers a write with the file's content: here, ExifTool's summary.
+            replies.insert(k, (k == 2 ? "fake:writedie\n" : "") + QByteArray("ExifIFD\t") +
+                                  "DateTimeOriginal\t" + photoDate(k) +
+                                  "\n    1 image files updated\n");
         }
-        qunsetenv("WAYFIX_FAKE_LOG");
-
-        QCOMPARE(skipped, 5);
-        QCOMPARE(finishedText(skipped), QStringLiteral("Finished (skipped 5 files)."));
-        // Nothing is waited for once it has gone.
-        QCOMPARE(timeouts, 0);
-        const QList<QStringList> commands = loggedCommands(log);
-        QCOMPARE(writtenFiles(commands), QStringList());
-        // Nothing is sent after the command that went unanswered.
-        QVERIFY(!commands.isEmpty());
-        QCOMPARE(commands.last().mid(commands.last().size() - files.size()), files);
-        QCOMPARE(differences(before, takeSnapshot(dir.path())), QByteArrayList());
+        const QStringList files = fakeReplyFiles(dir.path(), replies);
+        EnginePool pool(jobs,
+                        std::make_unique<ExifToolProcess>(300, QStringLiteral(FAKE_EXIFTOOL)));
+        View view;
+        QCOMPARE(run(files, pool, view), 0);
+        QVERIFY(view.endings.isEmpty());
+        QCOMPARE(view.results.size(), files.size());
+        for (int k = 0; k < files.size(); ++k) {
+            const GeotagFileResult &result = view.results[k];
+            QCOMPARE(result.outcome, k == 2 ? GeotagOutcome::Failed : GeotagOutcome::Written);
+            QCOMPARE(result.problem, k == 2 ? message(ProblemExifToolEnded) : QString());
+        }
+        QCOMPARE(pool.exifToolEndings(), 1);
+        QCOMPARE(pool.exifToolTimeouts(), 0);
     }
 
     void exifToolHangs_data()
     {
+        QTest::addColumn<QByteArray>("fault");
         QTest::addColumn<int>("jobs");
         QTest::addColumn<int>("photos");
         QTest::addColumn<QList<int>>("hangs");     // files whose read leaves ExifTool silent
@@ -841,19 +839,25 @@ private slots:
             {"three after the first", 15, {1, 2, 3}, 4},
             {"every photo", 15, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, 3},
         };
-        for (int jobs : {1, 4}) {
-            for (const Case &c : cases) {
-                QTest::addRow("%s, %d ExifTool%s", c.name, jobs, jobs == 1 ? "" : "s")
-                    << jobs << c.photos << c.hangs << c.firstNotReached;
+        // A photo that ends ExifTool (a crash on its data, say) costs what a hang costs.
+        for (const QByteArray &fault : {QByteArray("fake:hang"), QByteArray("fake:die")}) {
+            for (int jobs : {1, 4}) {
+                for (const Case &c : cases) {
+                    QTest::addRow("%s, %s, %d ExifTool%s", fault.constData() + 5, c.name, jobs,
+                                  jobs == 1 ? "" : "s")
+                        << fault << jobs << c.photos << c.hangs << c.firstNotReached;
+                }
             }
         }
     }
 
-    // A silent ExifTool costs the photo it hung on, not its neighbours or the rest of the run:
-    // it is ended and a fresh one goes on; when fresh ones hang as well, the run ends and says
-    // why. The batch read that hung costs one time limit, each photo that hangs one more.
+    // A silent ExifTool, or one that ends, costs the photo it stopped on, not its neighbours or
+    // the rest of the run: it is ended and a fresh one goes on; when fresh ones hang or end as
+    // well, the run ends and says why. The batch read that stopped costs one time limit (or
+    // ending), each photo that hangs one more.
     void exifToolHangs()
     {
+        QFETCH(QByteArray, fault);
         QFETCH(int, jobs);
         QFETCH(int, photos);
         QFETCH(QList<int>, hangs);
@@ -864,7 +868,9 @@ private slots:
         qputenv("WAYFIX_FAKE_LOG", QFile::encodeName(log));
         QMap<int, QByteArray> replies;
         for (int k : hangs)
-            replies.insert(k, "fake:hang\n");
+            replies.insert(k, fault + '\n');
+        const bool dies = fault == "fake:die";
+        const QString problem = message(dies ? ProblemExifToolEnded : ProblemNoAnswer);
         const QStringList files = fakeReplyFiles(dir.path(), replies, photos);
         const Snapshot before = takeSnapshot(dir.path());
 
@@ -880,7 +886,8 @@ private slots:
             const int reachedHangs = int(std::count_if(hangs.begin(), hangs.end(), [&](int k) {
                 return firstNotReached < 0 || k < firstNotReached;
             }));
-            QCOMPARE(pool.exifToolTimeouts(), reachedHangs + 1);
+            QCOMPARE(dies ? pool.exifToolEndings() : pool.exifToolTimeouts(), reachedHangs + 1);
+            QCOMPARE(dies ? pool.exifToolTimeouts() : pool.exifToolEndings(), 0);
             QVERIFY(pool.exifToolRunning());
             alive = newChildren({"fakeexiftool"}, earlier);
         }
@@ -898,9 +905,10 @@ private slots:
                 QCOMPARE(result.outcome, GeotagOutcome::NotReached);
             } else if (hangs.contains(k)) {
                 QCOMPARE(result.outcome, GeotagOutcome::Failed);
-                QCOMPARE(result.problem, QStringLiteral("ExifTool did not answer in time"));
+                QCOMPARE(result.problem, problem);
             } else {
-                QVERIFY(result.problem != QStringLiteral("ExifTool did not answer in time"));
+                QVERIFY(result.problem != problem);
+                QVERIFY(result.reason != SkipReason::NoDate);
                 expectedWritten << files[k];
             }
         }
@@ -1035,6 +1043,14 @@ private slots:
             skipped = run(files, pool, view);
             QVERIFY(view.asked.isEmpty());
             after = takeSnapshot(dir.path());
+            // Each says why in ExifTool's own words, which name the file it could not make.
+            QCOMPARE(view.results.size(), files.size());
+            for (const GeotagFileResult &result : std::as_const(view.results)) {
+                QCOMPARE(result.outcome, GeotagOutcome::Failed);
+                QVERIFY2(result.problem.contains(QLatin1String("_exiftool_tmp")) ||
+                             result.problem.contains(QLatin1String(".xmp")),
+                         qPrintable(result.problem));
+            }
         }
         QCOMPARE(skipped, 0);
         QCOMPARE(finishedText(skipped), QStringLiteral("Finished."));
@@ -1159,7 +1175,8 @@ private slots:
 
     // ExifTool reads a name holding a line break in its C-string form, in which "$" and "@"
     // come out with a backslash before them: such a name is not handed over at all. The photo
-    // is skipped and the look-alike its name would become stays untouched.
+    // is skipped for its name, with the reason, and the look-alike its name would become stays
+    // untouched.
     void lineBreakWithDollarOrAt_data()
     {
         QTest::addColumn<QString>("character");
@@ -1179,7 +1196,59 @@ private slots:
         EnginePool pool;
         View view;
         QCOMPARE(run({dir.filePath(photo)}, pool, view), 1);
+        QCOMPARE(view.results.size(), 1);
+        QCOMPARE(view.results[0].outcome, GeotagOutcome::Skipped);
+        QCOMPARE(view.results[0].reason, SkipReason::BadName);
+        QCOMPARE(view.results[0].problem, message(ProblemNameNotPassable));
         const QStringList problems = folderProblems(dir.path(), before, {});
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
+    }
+
+    // Sidecars whose descriptions hold marker lines like those that end ExifTool's answers,
+    // read in one batch with their neighbours: every photo still gets its own reading, so each
+    // sidecar gets its own photo's position.
+    void markerLinesInASidecar()
+    {
+        QTemporaryDir dir(tempDirTemplate());
+        QList<PhotoSpec> specs;
+        for (int i = 0; i < 6; ++i)
+            specs << PhotoSpec {QStringLiteral("s%1.jpg").arg(i + 1), i};
+        QVERIFY(makeJpegs(dir.path(), specs));
+        QByteArray forged = "first line\n{ready}\n";
+        for (int n = 1; n <= 40; ++n)
+            forged += "{ready" + QByteArray::number(n) + "}\n";
+        forged += "last line";
+        QTemporaryFile argFile(SharedTemp + QStringLiteral("/wayfix-runfaults-args-XXXXXX"));
+        QVERIFY(argFile.open());
+        QList<Written> written;
+        for (int i = 0; i < specs.size(); ++i) {
+            const QString photo = dir.filePath(specs[i].name);
+            const QString sidecar = photo.chopped(4) + QStringLiteral(".xmp");
+            QVERIFY(makeSidecar(photo, sidecar));
+            written.append({QFileInfo(sidecar).fileName(), i});
+            // The date comes from the sidecar alone: a reading taken for another's shows.
+            argFile.write("-overwrite_original\n-EXIF:all=\n" + QFile::encodeName(photo) +
+                          "\n-execute\n");
+            if (i % 2 == 0) {
+                argFile.write("-overwrite_original\n-E\n-XMP-dc:Description=" +
+                              forged.replace('\n', "&#xa;") + '\n' + QFile::encodeName(sidecar) +
+                              "\n-execute\n");
+                forged.replace("&#xa;", "\n");
+            }
+        }
+        argFile.close();
+        exifToolOutput({QStringLiteral("-q"), QStringLiteral("-@"), argFile.fileName()});
+        QVERIFY(exifToolText({QStringLiteral("-b"), QStringLiteral("-XMP-dc:Description"),
+                              dir.filePath(QStringLiteral("s1.xmp"))})
+                    .contains(QStringLiteral("\n{ready7}\n")));
+        const FolderState before = capture(dir.path());
+
+        EnginePool pool;
+        View view;
+        QCOMPARE(run(scanFolder(dir.path()), pool, view), 0);
+        for (const GeotagFileResult &result : std::as_const(view.results))
+            QCOMPARE(result.outcome, GeotagOutcome::Written);
+        const QStringList problems = folderProblems(dir.path(), before, written);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+#include <csignal>
+
 namespace {
 
 std::unique_ptr<ExifToolProcess> fakeBridge(const QString &program = QStringLiteral(FAKE_EXIFTOOL))
@@ -223,27 +225,45 @@ private slots:
 
     void hangBlamesOnlyThatPhoto_data()
     {
+        QTest::addColumn<QByteArray>("fault");
         QTest::addColumn<int>("photos");
         QTest::addColumn<QList<int>>("hangs");  // photos whose read leaves ExifTool silent
         QTest::addColumn<int>("givenUp");       // the first photo not read at all; -1 for none
-        QTest::newRow("at the start") << 5 << QList<int> {0} << -1;
-        QTest::newRow("in the middle") << 5 << QList<int> {2} << -1;
-        QTest::newRow("at the end") << 5 << QList<int> {4} << -1;
-        QTest::newRow("two apart") << 6 << QList<int> {1, 4} << -1;
-        QTest::newRow("two in a row") << 6 << QList<int> {2, 3} << -1;
-        // Three fresh ExifTools hung one after the other: the rest is not worth a limit each.
-        QTest::newRow("three after the first") << 6 << QList<int> {1, 2, 3} << 4;
-        QTest::newRow("every photo") << 8 << QList<int> {0, 1, 2, 3, 4, 5, 6, 7} << 3;
+        struct Case {
+            const char *name;
+            int photos;
+            QList<int> hangs;
+            int givenUp;
+        };
+        const QList<Case> cases = {
+            {"at the start", 5, {0}, -1},
+            {"in the middle", 5, {2}, -1},
+            {"at the end", 5, {4}, -1},
+            {"two apart", 6, {1, 4}, -1},
+            {"two in a row", 6, {2, 3}, -1},
+            // Three fresh ExifTools hung one after the other: the rest is not worth a limit each.
+            {"three after the first", 6, {1, 2, 3}, 4},
+            {"every photo", 8, {0, 1, 2, 3, 4, 5, 6, 7}, 3},
+        };
+        // A photo that ends ExifTool (a crash on its data, say) is dealt with as one that hangs.
+        for (const QByteArray &fault : {QByteArray("fake:hang"), QByteArray("fake:die")}) {
+            for (const Case &c : cases) {
+                QTest::addRow("%s, %s", fault.constData() + 5, c.name)
+                    << fault << c.photos << c.hangs << c.givenUp;
+            }
+        }
     }
 
-    // A batch read that runs out of time keeps what was answered before the hang, finds the
-    // photo it hung on by reading the rest one command each, and fails only the photos that
-    // hang alone.
+    // A batch read that runs out of time, or that ExifTool ends in, keeps what was answered
+    // before, finds the photo it stopped on by reading the rest one command each on a fresh
+    // ExifTool, and fails only the photos that hang or end it alone.
     void hangBlamesOnlyThatPhoto()
     {
+        QFETCH(QByteArray, fault);
         QFETCH(int, photos);
         QFETCH(QList<int>, hangs);
         QFETCH(int, givenUp);
+        const bool dies = fault == "fake:die";
         QTemporaryDir dir;
         QTemporaryDir logDir;
         const QString log = logDir.filePath(QStringLiteral("commands.log"));
@@ -251,7 +271,7 @@ private slots:
         for (int k = 0; k < photos; ++k) {
             const QString file = dir.filePath(QStringLiteral("p%1.jpg").arg(k));
             const QByteArray reply = hangs.contains(k)
-                                         ? QByteArray("fake:hang\n")
+                                         ? fault + '\n'
                                          : "ExifIFD\tDateTimeOriginal\t2019:07:14 10:22:0" +
                                                QByteArray::number(k) + "\nGPS\tGPSLatitude\t" +
                                                QByteArray::number(k) + ".5\n";
@@ -269,6 +289,7 @@ private slots:
             const PhotoReading &reading = readings[size_t(k)];
             const bool notRead = givenUp >= 0 && k >= givenUp;
             QCOMPARE(reading.unanswered, hangs.contains(k) || notRead);
+            QCOMPARE(reading.exifToolEnded, reading.unanswered && dies);
             if (reading.unanswered) {
                 QVERIFY(reading.tags.isEmpty());
                 continue;
@@ -283,8 +304,10 @@ private slots:
         // per hanging photo, and none for those given up.
         const int tried = int(std::count_if(hangs.begin(), hangs.end(),
                                             [&](int k) { return givenUp < 0 || k < givenUp; }));
-        QCOMPARE(meta.exifToolTimeouts(), tried + 1);
-        QVERIFY(meta.exifToolTimeouts() <= 2 * tried);
+        const int stops = dies ? meta.exifToolEndings() : meta.exifToolTimeouts();
+        QCOMPARE(stops, tried + 1);
+        QVERIFY(stops <= 2 * tried);
+        QCOMPARE(dies ? meta.exifToolTimeouts() : meta.exifToolEndings(), 0);
         QVERIFY(meta.exifToolRunning());
 
         // The photos answered before the first hang are not read again.
@@ -305,18 +328,27 @@ private slots:
         QTest::addColumn<QByteArray>("reply");
         QTest::addColumn<bool>("written");
         QTest::addColumn<QString>("problem");
-        QTest::addColumn<bool>("unanswered");
+        QTest::addColumn<int>("timeouts");
+        QTest::addColumn<int>("endings");
         QTest::newRow("updated") << QByteArray("    1 image files updated\n") << true << QString()
-                                 << false;
+                                 << 0 << 0;
         QTest::newRow("made by the write")
-            << QByteArray("    1 image files created\n") << true << QString() << false;
+            << QByteArray("    1 image files created\n") << true << QString() << 0 << 0;
         QTest::newRow("unchanged") << QByteArray("    0 image files updated\n"
                                                  "    1 image files unchanged\n")
-                                   << false << message(ProblemUnchanged) << false;
+                                   << false << message(ProblemUnchanged) << 0 << 0;
         QTest::newRow("none updated") << QByteArray("    0 image files updated\n") << false
-                                      << message(ProblemNotWritten) << false;
+                                      << message(ProblemNotWritten) << 0 << 0;
+        // ExifTool's own reason, without the file name it adds.
+        QTest::newRow("disk full") << QByteArray("fake:writeerror=No space left on device\n")
+                                   << false << QStringLiteral("No space left on device") << 0 << 0;
+        QTest::newRow("error with control characters")
+            << QByteArray("fake:writeerror=Bad\x1b[2Jname\n") << false
+            << QStringLiteral("Bad [2Jname") << 0 << 0;
         QTest::newRow("no answer in time")
-            << QByteArray("fake:hang\n") << false << message(ProblemNotWritten) << true;
+            << QByteArray("fake:hang\n") << false << message(ProblemNoAnswer) << 1 << 0;
+        QTest::newRow("ExifTool ends on it")
+            << QByteArray("fake:writedie\n") << false << message(ProblemExifToolEnded) << 0 << 1;
     }
 
     void writeResults()
@@ -324,7 +356,9 @@ private slots:
         QFETCH(QByteArray, reply);
         QFETCH(bool, written);
         QFETCH(QString, problem);
-        QFETCH(bool, unanswered);
+        QFETCH(int, timeouts);
+        QFETCH(int, endings);
+        const bool unanswered = timeouts + endings > 0;
         QTemporaryDir dir;
         const QString photo = dir.filePath(QStringLiteral("a.jpg"));
         QVERIFY(writeFile(photo, reply));
@@ -335,9 +369,39 @@ private slots:
         QCOMPARE(result.written, written);
         QCOMPARE(result.problem, problem);
         QCOMPARE(result.unanswered, unanswered);
+        QCOMPARE(result.exifToolEnded, endings > 0);
         QCOMPARE(result.target, photo);
-        QCOMPARE(result.output, unanswered ? QStringList() : answerLines(reply));
-        QCOMPARE(meta.exifToolTimeouts(), unanswered ? 1 : 0);
+        const QStringList output =
+            unanswered ? QStringList()
+            : reply.startsWith("fake:writeerr")
+                ? QStringList {"    0 image files updated", "    1 files weren't updated due "
+                                                            "to errors"}
+                : answerLines(reply);
+        QCOMPARE(result.output, output);
+        QCOMPARE(meta.exifToolTimeouts(), timeouts);
+        QCOMPARE(meta.exifToolEndings(), endings);
+        // A fresh ExifTool took over from one that hung or ended.
+        QVERIFY(meta.exifToolRunning());
+    }
+
+    // An ExifTool that ended between two commands (killed while idle) had no photo in hand: the
+    // next read goes to a fresh one and fails nothing.
+    void endedBetweenCommandsCostsNoPhoto()
+    {
+        QTemporaryDir dir;
+        const QString photo = dir.filePath(QStringLiteral("a.jpg"));
+        QVERIFY(writeFile(photo, "ExifIFD\tDateTimeOriginal\t2019:07:14 10:22:01\n"));
+        auto process = fakeBridge();
+        const pid_t pid = pid_t(process->run({}, "fake:pid").trimmed().toInt());
+        QVERIFY(pid > 0);
+        MetadataEngine meta(std::move(process));
+        QCOMPARE(::kill(pid, SIGKILL), 0);
+        QTRY_VERIFY(!meta.exifToolRunning());
+
+        const PhotoReading reading = meta.read(photo, photoKeys());
+        QVERIFY(!reading.unanswered);
+        QCOMPARE(dateTaken(reading.tags), date(2019, 7, 14, 10, 22, 1));
+        QCOMPARE(meta.exifToolEndings(), 0);
         QVERIFY(meta.exifToolRunning());
     }
 

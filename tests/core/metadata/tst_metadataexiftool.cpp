@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,6 +27,15 @@ QByteArray readAll(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The log with each command's closing line as "-execute": its number is drawn at random.
+QByteArray commandLog(const QString &path)
+{
+    QByteArray log = readAll(path);
+    static const QRegularExpression number(QStringLiteral("^-execute[0-9]+$"),
+                                           QRegularExpression::MultilineOption);
+    return QString::fromUtf8(log).replace(number, QStringLiteral("-execute")).toUtf8();
 }
 
 // An engine on the installed ExifTool whose pipe carries the code page; the locale's encoding
@@ -144,7 +154,7 @@ private slots:
                                     "\n-execute\n" + lines + photoLine +
                                     "\n-execute\n-stay_open\nfalse\n";
         // The stop text reaches the log a moment after the process has gone.
-        QTRY_COMPARE(readAll(m_log), expected);
+        QTRY_COMPARE(commandLog(m_log), expected);
     }
 
     void readsTheTaggedPhoto_data()
