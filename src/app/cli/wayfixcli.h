@@ -11,6 +11,7 @@ enum ExitCode {
     BadUsage = 2,
     NoExifTool = 3,
     ExportFailed = 4,
+    FolderBusy = 6,
     Interrupted = 130
 };
 

@@ -289,6 +289,7 @@ qint64 GeotagSession::trackFaultLine() const
 
 qsizetype GeotagSession::chooseFolder(const QString &folder)
 {
+    m_folder = folder;
     m_files = scanFolder(folder, &m_unnamableFiles);
     return photoCount();
 }

@@ -144,6 +144,8 @@ public:
 
     // Lists the supported photos directly in the folder; returns how many it found.
     qsizetype chooseFolder(const QString &folder);
+    // The folder chosen last.
+    const QString &folder() const { return m_folder; }
     // The photos found, those whose names are not valid UTF-8 included: no command can name
     // these, so a run reports them skipped.
     qsizetype photoCount() const { return m_files.size() + m_unnamableFiles.size(); }
@@ -169,6 +171,7 @@ private:
     // The files of the last opening, in its order.
     std::vector<TrackFile> m_trackFiles;
     Track m_track;
+    QString m_folder;
     QStringList m_files;
     QList<QByteArray> m_unnamableFiles;
 };

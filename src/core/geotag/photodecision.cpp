@@ -1,6 +1,7 @@
 #include "geotag/photodecision.h"
 
 #include "metadata/sidecarrule.h"
+#include "platform/fileentry.h"
 
 #include <QFile>
 
@@ -26,6 +27,10 @@ SurveyedPhoto photoBeforeRead(const QString &path)
 {
     SurveyedPhoto photo;
     photo.path = path;
+    // A link may lead out of the folder: nothing is written through it.
+    photo.link = entryKind(path) == EntryKind::Link;
+    if (photo.link)
+        return photo;
     // Nothing more is wanted of such a photo.
     photo.sidecarNameTaken = sidecarNameTaken(path);
     if (photo.sidecarNameTaken)
@@ -48,6 +53,11 @@ PhotoPlan PhotoDecider::decide(const SurveyedPhoto &photo, const Track &track)
     if (!photo.nativePath.isEmpty()) {
         plan.action = PlannedAction::Skip;
         plan.reason = SkipReason::BadName;
+        return plan;
+    }
+    if (photo.link) {
+        plan.action = PlannedAction::Skip;
+        plan.reason = SkipReason::Link;
         return plan;
     }
     if (photo.sidecarNameTaken) {

@@ -20,6 +20,7 @@ struct SurveyedPhoto {
     QString path;
     // The path's bytes when its name is not valid UTF-8: such a photo is never read.
     QByteArray nativePath;
+    bool link = false;  // the photo is a symbolic link
     bool sidecarNameTaken = false;
     WriteProtection protection = WriteProtection::Writable;
     bool sidecarTarget = false;        // written to a sidecar when RAW files keep their own

@@ -3,6 +3,8 @@
 #include "metadata/photoformats.h"
 #include "metadata/sidecarargs.h"
 #include "metadata/sidecarrule.h"
+#include "platform/fileentry.h"
+#include "util/messages.h"
 
 #include <QFileInfo>
 
@@ -13,6 +15,9 @@ WriteTarget chooseWriteTarget(const QString &photo, bool forceSidecar, const Pip
     if (!existing.isEmpty()) {
         target.into = WriteInto::Sidecar;
         target.file = existing;
+    } else if (sidecarNameTaken(photo)) {
+        target.file = photo;
+        target.problem = ProblemSidecarTaken;
     } else if (sidecarMayBeCreated(photo, forceSidecar)) {
         const bool plain =
             fileExtension(QFileInfo(photo).fileName()) == QLatin1String(PlainSidecarExtension);
@@ -20,6 +25,8 @@ WriteTarget chooseWriteTarget(const QString &photo, bool forceSidecar, const Pip
         target.file = sidecarName(photo);
     } else {
         target.file = photo;
+        if (entryKind(photo) == EntryKind::Link)
+            target.problem = ProblemPhotoLink;
     }
     target.viaCopy = !encoding.holds(target.file);
     return target;

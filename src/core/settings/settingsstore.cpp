@@ -31,17 +31,6 @@ bool parseInteger(const QString &text, qlonglong &value)
 
 SettingsStore::SettingsStore(const QString &keyPath) : m_keyPath(keyPath)
 {
-    const QStringList parts = keyParts(keyPath);
-    if (parts.isEmpty())
-        return;
-    QDir folder(settingsFolder());
-    folder.mkpath(parts.first());
-    if (parts.size() >= 2) {
-        QFile file(
-            folder.filePath(parts[0] + QLatin1Char('/') + parts[1] + QLatin1String(".conf")));
-        if (!file.exists())
-            file.open(QIODevice::WriteOnly);
-    }
 }
 
 SettingsStore::~SettingsStore() = default;

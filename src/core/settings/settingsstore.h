@@ -9,7 +9,8 @@ class QSettings;
 //
 // A key path maps to a file of the user's configuration folder: "Software\Vendor\Product" with
 // section "Options" becomes [Options] in <config>/Vendor/Product.conf; deeper sections become
-// nested groups. Opening a view creates the key; reading never creates anything.
+// nested groups. Only a write creates the file (and its folder); opening a view and reading
+// create nothing, so a program that only reads the settings leaves no trace.
 class SettingsStore {
 public:
     explicit SettingsStore(const QString &keyPath);
