@@ -29,7 +29,7 @@ private slots:
     void init();
     void cleanup();
 
-    void openingCreatesKeyWithoutValues();
+    void onlyAWriteCreatesTheFile();
     void openingKeepsStoredValues();
     void missingGivesDefault_data();
     void missingGivesDefault();
@@ -110,21 +110,24 @@ QStringList TestSettingsView::allEntries() const
     return entries;
 }
 
-void TestSettingsView::openingCreatesKeyWithoutValues()
+// A program that only reads the settings (wayfix-cli) leaves no file and no folder behind.
+void TestSettingsView::onlyAWriteCreatesTheFile()
 {
     {
         SettingsStore maker(Maker);
+        SettingsStore program(Program);
+        QVERIFY(!program.sectionExists(Options));
+        QCOMPARE(program.readBool(Options, LocalTime, true), true);
     }
-    QVERIFY(QFileInfo(configPath(QStringLiteral("Quorvel"))).isDir());
-    QCOMPARE(allEntries(), QStringList {QStringLiteral("Quorvel")});
+    QCOMPARE(allEntries(), QStringList {});
 
     {
         SettingsStore program(Program);
-        QVERIFY(!program.sectionExists(Options));
+        program.writeBool(Options, LocalTime, false);
     }
     QCOMPARE(allEntries(),
              (QStringList {QStringLiteral("Quorvel"), QStringLiteral("Quorvel/Wayfixer.conf")}));
-    QCOMPARE(readFile(QStringLiteral("Quorvel/Wayfixer.conf")), QByteArray());
+    QCOMPARE(readFile(QStringLiteral("Quorvel/Wayfixer.conf")), QByteArray("[Options]\nLocalTime=0\n"));
 }
 
 void TestSettingsView::openingKeepsStoredValues()
