@@ -54,10 +54,10 @@ QMap<QString, QByteArray> snapshot(const QString &folder)
         struct stat status;
         if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
             continue;
-        const QByteArray body = S_ISLNK(status.st_mode)
-                                    ? QFile::encodeName(QFile::symLinkTarget(path))
-                                    : QCryptographicHash::hash(contentOf(path),
-                                                               QCryptographicHash::Sha256);
+        const QByteArray body =
+            S_ISLNK(status.st_mode)
+                ? QFile::encodeName(QFile::symLinkTarget(path))
+                : QCryptographicHash::hash(contentOf(path), QCryptographicHash::Sha256);
         entries.insert(name, QByteArray::number(status.st_mode, 8) + ' ' + body);
     }
     return entries;
@@ -98,35 +98,41 @@ private slots:
     {
         QTest::addColumn<QString>("photo");
         // Made in the folder before the run; "@" stands for the outside folder.
-        QTest::addColumn<QStringList>("links");          // "name -> target"
-        QTest::addColumn<QStringList>("outsideFiles");   // made outside: "name" or "name:ro"
-        QTest::addColumn<QString>("tempAge");            // "", "old" or "new"
+        QTest::addColumn<QStringList>("links");         // "name -> target"
+        QTest::addColumn<QStringList>("outsideFiles");  // made outside: "name" or "name:ro"
+        QTest::addColumn<QString>("tempAge");           // "", "old" or "new"
         QTest::addColumn<QString>("outcome");
         QTest::addColumn<QString>("problem");  // the start of the reason; empty for none
 
         const QString sidecarTaken = message(ProblemSidecarTaken);
         const QString tempTaken = message(ProblemTempTaken).section(u'"', 0, 0);
         QTest::newRow("dangling sidecar link")
-            << "IMG_1.dcr" << QStringList {"IMG_1.xmp -> @/authorized_keys"} << QStringList {}
-            << "" << "failed" << sidecarTaken;
+            << "IMG_1.dcr" << QStringList {"IMG_1.xmp -> @/authorized_keys"} << QStringList {} << ""
+            << "failed" << sidecarTaken;
         QTest::newRow("sidecar link to a read-only file outside")
             << "IMG_2.dcr" << QStringList {"IMG_2.xmp -> @/shared.xmp"}
-            << QStringList {"shared.xmp:ro"} << "" << "failed" << sidecarTaken;
+            << QStringList {"shared.xmp:ro"} << ""
+            << "failed" << sidecarTaken;
         QTest::newRow("sidecar link beside a JPEG")
             << "c.jpg" << QStringList {"c.xmp -> @/c.xmp"} << QStringList {"c.xmp"} << ""
             << "failed" << sidecarTaken;
         QTest::newRow("temporary name a dangling link")
-            << "d.jpg" << QStringList {"d.jpg_exiftool_tmp -> @/stolen.jpg"} << QStringList {}
-            << "" << "failed" << tempTaken;
+            << "d.jpg" << QStringList {"d.jpg_exiftool_tmp -> @/stolen.jpg"} << QStringList {} << ""
+            << "failed" << tempTaken;
         QTest::newRow("photo a link to a photo outside")
             << "e.jpg" << QStringList {"e.jpg -> @/e.jpg"} << QStringList {"e.jpg"} << ""
-            << "skipped" << "";
+            << "skipped"
+            << "";
         QTest::newRow("plain photo") << "f.jpg" << QStringList {} << QStringList {} << ""
-                                     << "written" << "";
+                                     << "written"
+                                     << "";
         QTest::newRow("leftover of an ended run")
-            << "g.jpg" << QStringList {} << QStringList {} << "old" << "written" << "";
+            << "g.jpg" << QStringList {} << QStringList {} << "old"
+            << "written"
+            << "";
         QTest::newRow("temporary file newer than the run")
-            << "h.jpg" << QStringList {} << QStringList {} << "new" << "failed" << tempTaken;
+            << "h.jpg" << QStringList {} << QStringList {} << "new"
+            << "failed" << tempTaken;
     }
 
     void linksAndLeftovers()
@@ -220,10 +226,10 @@ private slots:
         // one engine decides at most two photos ahead of the last reported.
         feedback.onProgress = [&](int k) {
             if (k == 1 && !changed) {
-                changed = exifToolText({"-overwrite_original", "-GPSLatitude=10",
-                                        "-GPSLatitudeRef=N", "-GPSLongitude=20",
-                                        "-GPSLongitudeRef=E", files[2]})
-                              .contains("1 image files updated");
+                changed =
+                    exifToolText({"-overwrite_original", "-GPSLatitude=10", "-GPSLatitudeRef=N",
+                                  "-GPSLongitude=20", "-GPSLongitudeRef=E", files[2]})
+                        .contains("1 image files updated");
             }
         };
         {
@@ -231,8 +237,8 @@ private slots:
             Geotagger(pool, feedback).run(files, shortTrack());
         }
         QVERIFY(changed);
-        QCOMPARE(feedback.done(), (QStringList {"a.jpg written 47.1", "b.jpg written 47.1",
-                                                "c.jpg kept 47.1"}));
+        QCOMPARE(feedback.done(),
+                 (QStringList {"a.jpg written 47.1", "b.jpg written 47.1", "c.jpg kept 47.1"}));
         QCOMPARE(feedback.kindsAsked, QList<RunQuestion> {RunQuestion::OverwriteGps});
         QCOMPARE(exifToolText({"-n", "-s3", "-GPSLatitude", files[2]}).trimmed(),
                  QStringLiteral("10"));

@@ -127,7 +127,8 @@ void TestSettingsView::onlyAWriteCreatesTheFile()
     }
     QCOMPARE(allEntries(),
              (QStringList {QStringLiteral("Quorvel"), QStringLiteral("Quorvel/Wayfixer.conf")}));
-    QCOMPARE(readFile(QStringLiteral("Quorvel/Wayfixer.conf")), QByteArray("[Options]\nLocalTime=0\n"));
+    QCOMPARE(readFile(QStringLiteral("Quorvel/Wayfixer.conf")),
+             QByteArray("[Options]\nLocalTime=0\n"));
 }
 
 void TestSettingsView::openingKeepsStoredValues()
