@@ -6,7 +6,34 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A folder only this user may enter, owned by them and no link: nobody else can plant or take
+// the lock files there.
+bool isPrivateFolder(const QString &path)
+{
+    struct stat status;
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == ::getuid() && (status.st_mode & 077) == 0;
+}
+
+// The user's runtime folder (XDG_RUNTIME_DIR); without one, a private folder of the user's in
+// the temporary folder, as a desktop session would give. Empty when neither can be had.
+QString runtimeFolder()
+{
+    const QString given = QFile::decodeName(qgetenv("XDG_RUNTIME_DIR"));
+    if (!given.isEmpty() && isPrivateFolder(given))
+        return given;
+    const QString own = QDir::tempPath() + QStringLiteral("/wayfix-runtime-%1").arg(::getuid());
+    ::mkdir(QFile::encodeName(own).constData(), 0700);
+    return isPrivateFolder(own) ? own : QString();
+}
+
+}  // namespace
 
 RunLock::RunLock(const QString &folder) : m_folder(folder)
 {
@@ -14,7 +41,7 @@ RunLock::RunLock(const QString &folder) : m_folder(folder)
 
 QString RunLock::lockFile(const QString &folder)
 {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString runtime = runtimeFolder();
     if (runtime.isEmpty())
         return QString();
     QString canonical = QFileInfo(folder).canonicalFilePath();
