@@ -737,8 +737,11 @@ void MainWindow::runFinished()
     QString finished =
         endOfRunText(m_stopRequested, m_feedback->reached(), int(m_session.photoCount()),
                      m_run.result(), m_feedback->notWritten());
-    if (m_feedback->leftoversRemoved() > 0)
-        finished += u' ' + message(StatusLeftoversRemoved).arg(m_feedback->leftoversRemoved());
+    const int leftovers = m_feedback->leftoversRemoved();
+    if (leftovers > 0) {
+        finished += u' ' + (leftovers == 1 ? message(StatusLeftoverRemoved)
+                                           : message(StatusLeftoversRemoved).arg(leftovers));
+    }
     m_feedback.reset();
     m_runLock.reset();
     m_running = false;

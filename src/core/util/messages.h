@@ -98,8 +98,10 @@ inline constexpr char ProblemNameNotUtf8[] = QT_TRANSLATE_NOOP(
     "Messages", "the file name is not valid UTF-8, so it cannot be passed to ExifTool");
 // The window's final text's addition when ExifTool's temporary files left by ended runs were
 // removed: how many.
+inline constexpr char StatusLeftoverRemoved[] = QT_TRANSLATE_NOOP(
+    "Messages", "Removed a temporary file of ExifTool's that an earlier run left behind.");
 inline constexpr char StatusLeftoversRemoved[] = QT_TRANSLATE_NOOP(
-    "Messages", "Removed %1 temporary file(s) of ExifTool's that earlier runs left behind.");
+    "Messages", "Removed %1 temporary files of ExifTool's that earlier runs left behind.");
 // The final text's addition when photos could not be written: how many, and their names.
 inline constexpr char StatusNotWritten[] = QT_TRANSLATE_NOOP("Messages", "%1 not written: %2");
 
