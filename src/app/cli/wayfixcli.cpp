@@ -60,7 +60,7 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
 
     // The window's settings, read and never written; the options override them for this run.
     GeotagSession session;
-    session.loadSettings();
+    session.loadSettings(true);
     TimeSettings timeSettings = session.timeSettings();
     applyTimeOptions(options, timeSettings);
     session.setTimeSettings(timeSettings);

@@ -77,8 +77,9 @@ public:
     QString exifToolText() const;
 
     // Reads the stored settings. The setters below change them for this session only; the
-    // store functions also write them.
-    void loadSettings();
+    // store functions also write them. Read only, no settings file or folder is made when there
+    // is none (the window makes them on its first start).
+    void loadSettings(bool readOnly = false);
     const TimeSettings &timeSettings() const { return m_timeSettings; }
     void setTimeSettings(const TimeSettings &settings);
     void storeTimeSettings(const TimeSettings &settings);

@@ -29,8 +29,19 @@ bool parseInteger(const QString &text, qlonglong &value)
 
 }  // namespace
 
-SettingsStore::SettingsStore(const QString &keyPath) : m_keyPath(keyPath)
+SettingsStore::SettingsStore(const QString &keyPath, Opening opening) : m_keyPath(keyPath)
 {
+    const QStringList parts = keyParts(keyPath);
+    if (parts.isEmpty() || opening == Opening::ReadOnly)
+        return;
+    QDir folder(settingsFolder());
+    folder.mkpath(parts.first());
+    if (parts.size() >= 2) {
+        QFile file(
+            folder.filePath(parts[0] + QLatin1Char('/') + parts[1] + QLatin1String(".conf")));
+        if (!file.exists())
+            file.open(QIODevice::WriteOnly);
+    }
 }
 
 SettingsStore::~SettingsStore() = default;

@@ -29,8 +29,9 @@ private slots:
     void init();
     void cleanup();
 
-    void onlyAWriteCreatesTheFile();
+    void openingCreatesKeyWithoutValues();
     void openingKeepsStoredValues();
+    void readOnlyOpeningCreatesNothing();
     void missingGivesDefault_data();
     void missingGivesDefault();
     void readingCreatesNothing();
@@ -110,25 +111,21 @@ QStringList TestSettingsView::allEntries() const
     return entries;
 }
 
-// A program that only reads the settings (wayfix-cli) leaves no file and no folder behind.
-void TestSettingsView::onlyAWriteCreatesTheFile()
+void TestSettingsView::openingCreatesKeyWithoutValues()
 {
     {
         SettingsStore maker(Maker);
-        SettingsStore program(Program);
-        QVERIFY(!program.sectionExists(Options));
-        QCOMPARE(program.readBool(Options, LocalTime, true), true);
     }
-    QCOMPARE(allEntries(), QStringList {});
+    QVERIFY(QFileInfo(configPath(QStringLiteral("Quorvel"))).isDir());
+    QCOMPARE(allEntries(), QStringList {QStringLiteral("Quorvel")});
 
     {
         SettingsStore program(Program);
-        program.writeBool(Options, LocalTime, false);
+        QVERIFY(!program.sectionExists(Options));
     }
     QCOMPARE(allEntries(),
              (QStringList {QStringLiteral("Quorvel"), QStringLiteral("Quorvel/Wayfixer.conf")}));
-    QCOMPARE(readFile(QStringLiteral("Quorvel/Wayfixer.conf")),
-             QByteArray("[Options]\nLocalTime=0\n"));
+    QCOMPARE(readFile(QStringLiteral("Quorvel/Wayfixer.conf")), QByteArray());
 }
 
 void TestSettingsView::openingKeepsStoredValues()
@@ -137,6 +134,24 @@ void TestSettingsView::openingKeepsStoredValues()
     writeFile(QStringLiteral("Quorvel/Wayfixer.conf"), text);
     {
         SettingsStore program(Program);
+        QCOMPARE(program.readBool(Options, LocalTime, true), false);
+    }
+    QCOMPARE(readFile(QStringLiteral("Quorvel/Wayfixer.conf")), text);
+}
+
+// wayfix-cli reads the window's settings and leaves no file or folder where there was none.
+void TestSettingsView::readOnlyOpeningCreatesNothing()
+{
+    {
+        SettingsStore program(Program, SettingsStore::Opening::ReadOnly);
+        QVERIFY(!program.sectionExists(Options));
+        QCOMPARE(program.readBool(Options, LocalTime, true), true);
+    }
+    QCOMPARE(allEntries(), QStringList {});
+    const QByteArray text = "[Options]\nLocalTime=0\n";
+    writeFile(QStringLiteral("Quorvel/Wayfixer.conf"), text);
+    {
+        SettingsStore program(Program, SettingsStore::Opening::ReadOnly);
         QCOMPARE(program.readBool(Options, LocalTime, true), false);
     }
     QCOMPARE(readFile(QStringLiteral("Quorvel/Wayfixer.conf")), text);
