@@ -193,6 +193,8 @@ public:
                 m_notWritten << QFileInfo(result.path).fileName();
             if (result.outcome != GeotagOutcome::NotReached)
                 ++m_reached;
+            if (!result.leftoverRemoved.isEmpty())
+                ++m_leftoversRemoved;
             m_matched.add(result);
         });
     }
@@ -214,6 +216,8 @@ public:
     const QStringList &notWritten() const { return m_notWritten; }
     // The files dealt with, whatever became of them.
     int reached() const { return m_reached; }
+    // ExifTool's temporary files that earlier runs left, removed on the way.
+    int leftoversRemoved() const { return m_leftoversRemoved; }
 
 private:
     // In the run's order, after everything the run handed over before.
@@ -244,6 +248,7 @@ private:
     bool m_busy = false;
     QStringList m_notWritten;
     int m_reached = 0;
+    int m_leftoversRemoved = 0;
 };
 
 MainWindow::MainWindow(GeotagSession &session, QWidget *parent)
@@ -691,9 +696,19 @@ void MainWindow::beginRun(bool startEnabled)
 {
     // Closed while the preview's run was ending: nothing was begun.
     const bool closing = m_closeWhenIdle;
-    if (closing || !m_session.exifToolRunning()) {
-        if (!closing)
+    // Another run writing to the folder would decide on what this one is about to change.
+    m_runLock = std::make_unique<RunLock>(m_session.folder());
+    const bool busy =
+        !closing && m_session.exifToolRunning() && m_runLock->tryTake() == RunLock::State::Busy;
+    if (closing || !m_session.exifToolRunning() || busy) {
+        if (busy) {
+            MessageBox::ask(m_runLock->busyText() + QStringLiteral("\n\n") +
+                                message(MsgStartWhenDone),
+                            MessageKind::Warning, OkButton, this);
+        } else if (!closing) {
             MessageBox::ask(message(MsgNoExifTool), MessageKind::Warning, OkButton, this);
+        }
+        m_runLock.reset();
         m_running = false;
         setRunControlsEnabled(true);
         m_btnStart->setEnabled(startEnabled);
@@ -719,10 +734,16 @@ void MainWindow::beginRun(bool startEnabled)
 
 void MainWindow::runFinished()
 {
-    const QString finished =
+    QString finished =
         endOfRunText(m_stopRequested, m_feedback->reached(), int(m_session.photoCount()),
                      m_run.result(), m_feedback->notWritten());
+    const int leftovers = m_feedback->leftoversRemoved();
+    if (leftovers > 0) {
+        finished += u' ' + (leftovers == 1 ? message(StatusLeftoverRemoved)
+                                           : message(StatusLeftoversRemoved).arg(leftovers));
+    }
     m_feedback.reset();
+    m_runLock.reset();
     m_running = false;
     m_btnCancel->hide();
     setRunControlsEnabled(true);

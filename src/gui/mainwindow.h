@@ -2,6 +2,7 @@
 
 #include "geotag/geotagsession.h"
 #include "geotag/matchedphotos.h"
+#include "geotag/runlock.h"
 #include "widgets/mapview.h"
 #include <QFutureWatcher>
 #include <QList>
@@ -161,6 +162,7 @@ private:
     QThreadPool m_runThread;
     QFutureWatcher<int> m_run;
     std::unique_ptr<WindowFeedback> m_feedback;  // the run's, while it goes on
+    std::unique_ptr<RunLock> m_runLock;          // held for the folder while the run goes on
     bool m_closeWhenIdle = false;                // the window was closed during a load or a run
     QAction *m_openAction = nullptr;
     QAction *m_timeZoneAction = nullptr;

@@ -112,6 +112,8 @@ QString PreviewModel::actionText(const PhotoPlan &plan)
         return tr("Skip: the file is missing");
     case SkipReason::BadName:
         return tr("Skip: the name cannot be passed to ExifTool");
+    case SkipReason::Link:
+        return tr("Skip: a symbolic link, not followed");
     case SkipReason::OutsideTrack:
     case SkipReason::None:
         break;
@@ -122,7 +124,7 @@ QString PreviewModel::actionText(const PhotoPlan &plan)
 QString PreviewModel::countText() const
 {
     int write = 0, overwrite = 0, writeProtected = 0, outside = 0, gap = 0, noDate = 0, missing = 0,
-        badName = 0, cannotWrite = 0, unreadable = 0, pending = 0;
+        badName = 0, link = 0, cannotWrite = 0, unreadable = 0, pending = 0;
     for (const PhotoPlan &plan : m_plans) {
         switch (plan.action) {
         case PlannedAction::Write:
@@ -158,6 +160,9 @@ QString PreviewModel::countText() const
             case SkipReason::BadName:
                 ++badName;
                 break;
+            case SkipReason::Link:
+                ++link;
+                break;
             case SkipReason::OutsideTrack:
             case SkipReason::None:
                 ++outside;
@@ -179,6 +184,7 @@ QString PreviewModel::countText() const
     add(noDate, tr("%1 without a date"));
     add(missing, tr("%1 missing"));
     add(badName, tr("%1 with unusable names"));
+    add(link, tr("%1 symbolic links"));
     add(cannotWrite, tr("%1 that cannot be written"));
     add(unreadable, tr("%1 not read"));
     add(pending, tr("%1 still to read"));

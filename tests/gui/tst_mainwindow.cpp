@@ -1,5 +1,6 @@
 #include "geotag/appinfo.h"
 #include "geotag/geotagsession.h"
+#include "geotag/runlock.h"
 #include "mainwindow.h"
 #include "mapwindow.h"
 #include "messagebox.h"
@@ -44,6 +45,8 @@
 
 #include <functional>
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -815,6 +818,64 @@ private slots:
         QCOMPARE(window.findChild<QLabel *>(QStringLiteral("laStart"))->toolTip(),
                  QStringLiteral("Finished. 1 not written: b.crw"));
         QVERIFY(m_messages.isEmpty());
+    }
+
+    // Start while another run writes to the folder says so in a box, naming that run, and
+    // writes nothing; once that run is over, Start runs.
+    void folderTakenByAnotherRunSaysSo()
+    {
+        QTemporaryDir work;
+        const QString folder = work.filePath(QStringLiteral("photos"));
+        QVERIFY(QDir().mkpath(folder));
+        writeFile(work.filePath(QStringLiteral("track.gpx")), TenMinutes);
+        writeFile(folder + QStringLiteral("/a.jpg"), photoTaken("2021:06:01 14:00:30"));
+        const QString log = work.filePath(QStringLiteral("log"));
+        qputenv("WAYFIX_FAKE_LOG", QFile::encodeName(log));
+        m_session->startExifTool(
+            std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)));
+        MainWindow window(*m_session);
+        openTrack(window, work.filePath(QStringLiteral("track.gpx")));
+        window.selectImageFolder(folder);
+
+        RunLock other(folder);
+        QCOMPARE(other.tryTake(), RunLock::State::Held);
+        QSignalSpy ended(&window, &MainWindow::geotaggingFinished);
+        window.startGeotagging();
+        QTRY_COMPARE_WITH_TIMEOUT(m_messages.size(), 1, WindowWaitMs);
+        QCOMPARE(m_messages[0].text, message(MsgFolderBusy).arg(folder).arg(qint64(::getpid())) +
+                                         QStringLiteral("\n\n") + message(MsgStartWhenDone));
+        QCOMPARE(m_messages[0].type, MessageKind::Warning);
+        QCOMPARE(ended.size(), 0);
+        QVERIFY(writtenFiles(loggedCommands(log)).isEmpty());
+
+        other.release();
+        runToEnd(window);
+        QCOMPARE(labelText(window, "laStart"), QStringLiteral("Finished."));
+        QCOMPARE(writtenFiles(loggedCommands(log)),
+                 QStringList {folder + QStringLiteral("/a.jpg")});
+        QCOMPARE(m_messages.size(), 1);
+    }
+
+    // ExifTool's temporary file that an ended run left is cleared before the write, and the
+    // final text tells.
+    void leftoverOfAnEndedRunIsToldOf()
+    {
+        QTemporaryDir work;
+        const QString folder = work.filePath(QStringLiteral("photos"));
+        QVERIFY(QDir().mkpath(folder));
+        writeFile(work.filePath(QStringLiteral("track.gpx")), TenMinutes);
+        writeFile(folder + QStringLiteral("/a.jpg"), photoTaken("2021:06:01 14:00:30"));
+        const QString leftover = folder + QStringLiteral("/a.jpg_exiftool_tmp");
+        writeFile(leftover, "left over");
+        m_session->startExifTool(
+            std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)));
+        MainWindow window(*m_session);
+        openTrack(window, work.filePath(QStringLiteral("track.gpx")));
+        window.selectImageFolder(folder);
+        runToEnd(window);
+        QCOMPARE(labelText(window, "laStart"),
+                 message(StatusFinished) + u' ' + message(StatusLeftoverRemoved));
+        QVERIFY(!QFileInfo::exists(leftover));
     }
 
     // After a run, the photos it placed on the track can be saved as GPX waypoints: not those

@@ -5,6 +5,8 @@
 #include "cli/report.h"
 #include "cli/terminal.h"
 
+#include "util/messages.h"
+
 #include <QFileInfo>
 
 namespace {
@@ -76,6 +78,10 @@ void CliFeedback::fileDone(const GeotagFileResult &result)
     if (result.outcome == GeotagOutcome::Failed)
         m_notWritten << QFileInfo(result.path).fileName();
     m_matched.add(result);
+    if (!result.leftoverRemoved.isEmpty()) {
+        printError(QStringLiteral("%1: %2").arg(
+            result.path, message(NoteLeftoverRemoved).arg(result.leftoverRemoved)));
+    }
     if (!result.problem.isEmpty()) {
         // Why, on the error stream: the output keeps one record a line.
         printError(QStringLiteral("%1: %2").arg(result.path, result.problem));

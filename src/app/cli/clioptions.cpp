@@ -90,6 +90,9 @@ struct Parser {
                              "Questions, progress and lines come in file order whatever the "
                              "number.",
                              "N"};
+    QCommandLineOption wait {"wait",
+                             "When another run is writing to FOLDER, wait until it has finished "
+                             "rather than end with status 6."};
     QCommandLineOption quiet {{"q", "quiet"}, "Print nothing but errors and questions."};
     QCommandLineOption help {{"h", "help"}, "Show this help."};
     QCommandLineOption version {{"V", "version"}, "Show the program's and ExifTool's versions."};
@@ -106,17 +109,18 @@ struct Parser {
             "Prints a tab-separated line per photo: its path, the outcome (written,\n"
             "would-write, failed, skipped, kept, held or not-reached), for the first\n"
             "three the latitude, longitude, altitude and target (photo or the sidecar's\n"
-            "path), for skipped the reason (no-date, outside-track, gap, missing or\n"
-            "bad-name); last the final text. Exit status: 0 after a run, 1 when the\n"
+            "path), for skipped the reason (no-date, outside-track, gap, missing,\n"
+            "bad-name or link); last the final text. Exit status: 0 after a run, 1 when the\n"
             "track has no points, a TRACK file cannot be read or the folder holds no\n"
             "supported photo, 2 for bad usage, 3 when ExifTool cannot be started or\n"
             "stops answering, 4 when the --export-gpx file cannot be written, 5 when\n"
-            "the run went through but a photo failed (skipped photos do not count)."));
+            "the run went through but a photo failed (skipped photos do not count), 6\n"
+            "when another run is writing to FOLDER (see --wait)."));
         parser.addOptions(
             {localTime, zone,        dst,           forceSidecar,   noForceSidecar, offset,
              sync,      interpolate, noInterpolate, maxGap,         photoOffset,    noPhotoOffset,
              gpsTime,   noGpsTime,   overwrite,     writeProtected, dryRun,         exportGpx,
-             jobs,      quiet,       help,          version});
+             jobs,      wait,        quiet,         help,           version});
         parser.addPositionalArgument(QStringLiteral("TRACK"),
                                      QStringLiteral("The GPS track files, one or more."),
                                      QStringLiteral("TRACK..."));
@@ -251,6 +255,7 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
 
     options.dryRun = p.parser.isSet(p.dryRun);
     options.exportGpx = p.parser.value(p.exportGpx);
+    options.wait = p.parser.isSet(p.wait);
     options.quiet = p.parser.isSet(p.quiet);
 
     const QStringList positional = p.parser.positionalArguments();

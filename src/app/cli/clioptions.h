@@ -35,6 +35,7 @@ struct CliOptions {
     // --jobs: ExifTool processes side by side, 1 to GeotagSession::MaxJobs; unset: its default.
     std::optional<int> jobs;
     bool dryRun = false;
+    bool wait = false;  // --wait: for another run writing to the folder
     QString exportGpx;  // --export-gpx: the matched photos as GPX waypoints
     bool quiet = false;
     bool help = false;

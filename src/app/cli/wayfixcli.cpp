@@ -7,11 +7,14 @@
 #include "exiftool/exiftoolprocess.h"
 #include "geotag/appinfo.h"
 #include "geotag/geotagsession.h"
+#include "geotag/runlock.h"
 #include "util/messages.h"
 
 #include <QFileInfo>
 
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -57,7 +60,7 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
 
     // The window's settings, read and never written; the options override them for this run.
     GeotagSession session;
-    session.loadSettings();
+    session.loadSettings(true);
     TimeSettings timeSettings = session.timeSettings();
     applyTimeOptions(options, timeSettings);
     session.setTimeSettings(timeSettings);
@@ -119,6 +122,24 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
     // Ctrl-C ends the run between two files, never while one is half changed (its write
     // protection lifted, say).
     catchInterrupts();
+    // Two runs writing to one folder would each decide on what the other is about to change.
+    RunLock lock(options.folder);
+    if (!options.dryRun) {
+        bool told = false;
+        while (lock.tryTake() == RunLock::State::Busy) {
+            if (!options.wait) {
+                return fail(FolderBusy, QStringLiteral("%1: %2 Use --wait to wait for it.")
+                                            .arg(program, lock.busyText()));
+            }
+            if (!told)
+                print(err, QStringLiteral("%1: %2 Waiting for it to finish.")
+                               .arg(program, lock.busyText()));
+            told = true;
+            if (interruptRequested())
+                return fail(Interrupted, QStringLiteral("%1: interrupted.").arg(program));
+            ::usleep(100000);
+        }
+    }
     const bool inputIsTerminal = isTerminal(in);
     QString finished;
     bool endedEarly = false;

@@ -13,6 +13,8 @@ enum ExitCode {
     ExportFailed = 4,
     // The run went through, but some photos could not be written (or read).
     PhotosFailed = 5,
+    // Another run holds the folder's lock.
+    FolderBusy = 6,
     Interrupted = 130
 };
 

@@ -15,6 +15,8 @@ const char *skipReasonName(SkipReason reason)
         return "missing";
     case SkipReason::BadName:
         return "bad-name";
+    case SkipReason::Link:
+        return "link";
     }
     return "";
 }

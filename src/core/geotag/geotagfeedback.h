@@ -26,9 +26,10 @@ enum class SkipReason {
     Missing,       // the file has gone since the folder was scanned
     BadName,       // its name is not valid UTF-8, or holds a line break with "$" or "@", so
                    // ExifTool cannot be handed it
+    Link,          // it is a symbolic link, which may lead out of the folder: not followed
 };
 
-// "no-date", "outside-track", "gap", "missing" or "bad-name"; empty for None.
+// "no-date", "outside-track", "gap", "missing", "bad-name" or "link"; empty for None.
 const char *skipReasonName(SkipReason reason);
 
 // "written", "skipped", "kept", "held", "would-write", "failed" or "not-reached".
@@ -47,6 +48,8 @@ struct GeotagFileResult {
     QString problem;  // why it failed, or why the run could not read the file
     // Why it was skipped; None for a result that is no skip.
     SkipReason reason = SkipReason::None;
+    // ExifTool's temporary file an earlier run left in the way of the write, removed first.
+    QString leftoverRemoved;
 };
 
 struct SurveyedPhoto;

@@ -5,9 +5,11 @@
 #include "metadata/sidecarrule.h"
 #include "metadata/tagkeys.h"
 #include "metadata/tagreadings.h"
+#include "platform/fileentry.h"
 #include "platform/writeprotection.h"
 #include "util/messages.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QSet>
 
@@ -118,12 +120,30 @@ constexpr qsizetype ReadAheadBatches = 2;
 // request ends the run soon.
 constexpr qsizetype WritesAheadPerEngine = 2;
 
+// What a read saw of the photo and its sidecar, taken just before it: a change on disk after
+// it makes the read stale.
+struct ReadStamp {
+    FileStamp photo;
+    FileStamp sidecar;
+
+    bool operator==(const ReadStamp &) const = default;
+};
+
+ReadStamp readStamp(const QString &path)
+{
+    return {fileStamp(path), fileStamp(sidecarFor(path))};
+}
+
+// How often a photo that keeps changing is read again before it is written as last read.
+constexpr int MaxReadsAgain = 3;
+
 // One photo of the run, from its decision to its report.
 struct Slot {
     SurveyedPhoto photo;
     PhotoPlan plan;
     GeotagFileResult result;
     std::optional<PhotoReading> reading;
+    ReadStamp stamp;  // for the reading
     bool done = false;
     bool unanswered = false;
     bool progressShown = false;
@@ -155,6 +175,8 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
                    const QList<QByteArray> &unnamable)
 {
     const bool writing = mode == RunMode::Write;
+    // ExifTool's temporary files older than the run are what an ended run left.
+    const qint64 runStartNs = QDateTime::currentMSecsSinceEpoch() * 1000000;
     const bool asking = mode != RunMode::Preview;
     const qsizetype total = files.size();
     const int firstRow = int(unnamable.size());
@@ -225,12 +247,18 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
         }
         m_pool.post(
             [&, photos, requests](MetadataEngine &meta) {
+                std::vector<ReadStamp> stamps;
+                for (const ReadRequest &request : requests)
+                    stamps.push_back(readStamp(request.file));
                 std::vector<PhotoReading> read =
                     meta.readAhead(requests, photoReadKeys(photoOffsets), alternatives);
                 {
                     std::lock_guard lock(state.mutex);
-                    for (qsizetype i = 0; i < photos.size(); ++i)
-                        states[size_t(photos.at(i))].reading = std::move(read[size_t(i)]);
+                    for (qsizetype i = 0; i < photos.size(); ++i) {
+                        Slot &slot = states[size_t(photos.at(i))];
+                        slot.reading = std::move(read[size_t(i)]);
+                        slot.stamp = stamps[size_t(i)];
+                    }
                 }
                 state.changed.notify_all();
             },
@@ -351,15 +379,26 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
             waitUntil([&] { return reported == k; });
             postRead({k}, slot.photo.sidecarOwner);
         }
-        waitUntil([&] { return states[size_t(k)].reading.has_value(); });
+        PhotoReading reading;
+        // A photo changed on disk since it was read ahead (another program wrote it, say) is
+        // read again: the decision must rest on what is there now.
+        for (int again = 0;; ++again) {
+            waitUntil([&] { return states[size_t(k)].reading.has_value(); });
+            if (hung)
+                break;
+            ReadStamp stamp;
+            {
+                std::lock_guard lock(state.mutex);
+                reading = std::move(*slot.reading);
+                slot.reading.reset();
+                stamp = slot.stamp;
+            }
+            if (again == MaxReadsAgain || reading.unanswered || readStamp(path) == stamp)
+                break;
+            postRead({k});
+        }
         if (hung)
             break;  // ExifTool stopped answering while this photo waited
-        PhotoReading reading;
-        {
-            std::lock_guard lock(state.mutex);
-            reading = std::move(*slot.reading);
-            slot.reading.reset();
-        }
         takeReading(slot.photo, reading);
         slot.plan = decider.decide(slot.photo, track);
         const PhotoPlan &plan = slot.plan;
@@ -406,14 +445,15 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
                      alternativesRead = std::move(reading.alternatives)](MetadataEngine &meta) {
             // The protection is lifted for this write alone.
             const bool cleared = clear && setWriteProtected(path, false);
-            const WriteResult written =
-                meta.write(path, positionAssignments(position, toSidecar, gpsTime, clearStamp),
-                           forceSidecar, alternativesRead ? &*alternativesRead : nullptr, owner);
+            const WriteResult written = meta.write(
+                path, positionAssignments(position, toSidecar, gpsTime, clearStamp), forceSidecar,
+                alternativesRead ? &*alternativesRead : nullptr, owner, runStartNs);
             if (cleared)
                 setWriteProtected(path, true);
             {
                 std::lock_guard lock(state.mutex);
                 Slot &done = states[size_t(k)];
+                done.result.leftoverRemoved = written.leftoverRemoved;
                 if (!written.written) {
                     done.result.outcome = GeotagOutcome::Failed;
                     done.result.problem = written.problem;

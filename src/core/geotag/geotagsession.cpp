@@ -46,9 +46,9 @@ void mergeTracks(std::vector<Track> &tracks, Track &merged)
     }
 }
 
-SettingsStore programStore()
+SettingsStore programStore(SettingsStore::Opening opening = SettingsStore::Opening::CreateKey)
 {
-    return SettingsStore(QString::fromLatin1(ProgramKey));
+    return SettingsStore(QString::fromLatin1(ProgramKey), opening);
 }
 
 }  // namespace
@@ -85,9 +85,10 @@ QString GeotagSession::exifToolText() const
     return version.isEmpty() ? message(ExifToolNotFound) : message(ExifToolNamed).arg(version);
 }
 
-void GeotagSession::loadSettings()
+void GeotagSession::loadSettings(bool readOnly)
 {
-    const SettingsStore store = programStore();
+    const SettingsStore store = programStore(readOnly ? SettingsStore::Opening::ReadOnly
+                                                      : SettingsStore::Opening::CreateKey);
     ::loadTimeSettings(m_timeSettings, store);
     setForceSidecar(readForceSidecar(store));
     setMatchOptions(readMatchOptions(store));
@@ -289,6 +290,7 @@ qint64 GeotagSession::trackFaultLine() const
 
 qsizetype GeotagSession::chooseFolder(const QString &folder)
 {
+    m_folder = folder;
     m_files = scanFolder(folder, &m_unnamableFiles);
     return photoCount();
 }

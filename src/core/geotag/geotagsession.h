@@ -77,8 +77,9 @@ public:
     QString exifToolText() const;
 
     // Reads the stored settings. The setters below change them for this session only; the
-    // store functions also write them.
-    void loadSettings();
+    // store functions also write them. Read only, no settings file or folder is made when there
+    // is none (the window makes them on its first start).
+    void loadSettings(bool readOnly = false);
     const TimeSettings &timeSettings() const { return m_timeSettings; }
     void setTimeSettings(const TimeSettings &settings);
     void storeTimeSettings(const TimeSettings &settings);
@@ -144,6 +145,8 @@ public:
 
     // Lists the supported photos directly in the folder; returns how many it found.
     qsizetype chooseFolder(const QString &folder);
+    // The folder chosen last.
+    const QString &folder() const { return m_folder; }
     // The photos found, those whose names are not valid UTF-8 included: no command can name
     // these, so a run reports them skipped.
     qsizetype photoCount() const { return m_files.size() + m_unnamableFiles.size(); }
@@ -169,6 +172,7 @@ private:
     // The files of the last opening, in its order.
     std::vector<TrackFile> m_trackFiles;
     Track m_track;
+    QString m_folder;
     QStringList m_files;
     QList<QByteArray> m_unnamableFiles;
 };

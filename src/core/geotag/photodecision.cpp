@@ -2,6 +2,7 @@
 
 #include "exiftool/exiftoolprocess.h"
 #include "metadata/sidecarrule.h"
+#include "platform/fileentry.h"
 
 #include <QFile>
 
@@ -32,6 +33,10 @@ SurveyedPhoto photoBeforeRead(const QString &path, SidecarOwner sidecarOwner)
     photo.nameUnpassable = fileNameForPipe(path).isEmpty();
     if (photo.nameUnpassable)
         return photo;
+    // A link may lead out of the folder: nothing is written through it.
+    photo.link = entryKind(path) == EntryKind::Link;
+    if (photo.link)
+        return photo;
     photo.sidecarNameTaken = sidecarNameTaken(path);
     if (photo.sidecarNameTaken)
         return photo;
@@ -53,6 +58,11 @@ PhotoPlan PhotoDecider::decide(const SurveyedPhoto &photo, const Track &track)
     if (!photo.nativePath.isEmpty() || photo.nameUnpassable) {
         plan.action = PlannedAction::Skip;
         plan.reason = SkipReason::BadName;
+        return plan;
+    }
+    if (photo.link) {
+        plan.action = PlannedAction::Skip;
+        plan.reason = SkipReason::Link;
         return plan;
     }
     if (photo.sidecarNameTaken) {

@@ -23,6 +23,7 @@ struct SurveyedPhoto {
     QByteArray nativePath;
     // ExifTool cannot be handed the name on an argument line (a line break with "$" or "@").
     bool nameUnpassable = false;
+    bool link = false;  // the photo is a symbolic link
     bool sidecarNameTaken = false;
     WriteProtection protection = WriteProtection::Writable;
     bool sidecarTarget = false;        // written to a sidecar when RAW files keep their own

@@ -81,6 +81,8 @@ struct WriteResult {
     bool unanswered = false;
     // It was ExifTool's end (killed, say) rather than the time limit.
     bool exifToolEnded = false;
+    // ExifTool's temporary file an earlier run left in the way, removed before the write.
+    QString leftoverRemoved;
 };
 
 // The program's only access to photo metadata: builds ExifTool's argument lines for each
@@ -124,10 +126,15 @@ public:
     // Writes the assignments into the file chosen by chooseWriteTarget: the photo, or its XMP
     // sidecar (made first when missing), with the tag names rewritten to XMP. A reading made
     // ahead (readAhead) stands in for the read of the further alternatives when the write goes
-    // into the photo itself and it was made with the same arguments.
+    // into the photo itself and it was made with the same arguments. Nothing is written when
+    // the photo is a link, something that is no file bears its sidecar's name, or anything
+    // bears the name of ExifTool's temporary file, except a file of this user's last changed
+    // before leftoversBeforeNs (nanoseconds since the epoch): one an ended run left, which is
+    // removed first.
     WriteResult write(const QString &file, const Assignments &assignments, bool forceSidecar,
                       const AlternativesReading *readAhead = nullptr,
-                      SidecarOwner sidecarOwner = SidecarOwner::Photo);
+                      SidecarOwner sidecarOwner = SidecarOwner::Photo,
+                      qint64 leftoversBeforeNs = 0);
 
     const QString &version() const { return m_version; }
     // Without ExifTool every reply is empty: no photo has a date or a position.

@@ -9,6 +9,7 @@
 #include "metadata/tagequivalences.h"
 #include "metadata/tagoperation.h"
 #include "metadata/writetarget.h"
+#include "platform/fileentry.h"
 #include "platform/filereplace.h"
 #include "platform/writeprotection.h"
 #include "util/entry.h"
@@ -162,9 +163,38 @@ QString MetadataEngine::copyUnderPlainName(const QString &file, const QString &e
     return copy;
 }
 
+namespace {
+
+// ExifTool's temporary file for a write of the file: it writes there and renames it over the
+// file.
+QString exifToolTempName(const QString &file)
+{
+    return file + QStringLiteral("_exiftool_tmp");
+}
+
+// Clears the way for ExifTool's temporary file, looked at without following links: ExifTool
+// would write through a link there and rename the link over the file. A regular file of this
+// user's older than leftoversBeforeNs is what an ended run left: it is removed and named in
+// removed. Returns why nothing may be written, or null.
+const char *clearTempName(const QString &file, qint64 leftoversBeforeNs, QString &removed)
+{
+    const QString temp = exifToolTempName(file);
+    const EntryKind kind = entryKind(temp);
+    if (kind == EntryKind::Missing)
+        return nullptr;
+    const qint64 modified = kind == EntryKind::File ? ownFileModifiedNs(temp) : -1;
+    if (modified >= 0 && modified < leftoversBeforeNs && QFile::remove(temp)) {
+        removed = temp;
+        return nullptr;
+    }
+    return ProblemTempTaken;
+}
+
+}  // namespace
+
 WriteResult MetadataEngine::write(const QString &file, const Assignments &assignments,
                                   bool forceSidecar, const AlternativesReading *readAhead,
-                                  SidecarOwner sidecarOwner)
+                                  SidecarOwner sidecarOwner, qint64 leftoversBeforeNs)
 {
     const int timeoutsBefore = m_timeouts;
     const int endingsBefore = m_endings;
@@ -182,6 +212,16 @@ WriteResult MetadataEngine::write(const QString &file, const Assignments &assign
         }
         return result.unanswered;
     };
+    // Nothing is written when a link or a stranger's file stands in the way.
+    const char *blocked = target.problem;
+    if (!blocked && !target.viaCopy)
+        blocked = clearTempName(target.file, leftoversBeforeNs, result.leftoverRemoved);
+    if (blocked) {
+        result.problem = message(blocked);
+        if (blocked == ProblemTempTaken)
+            result.problem = result.problem.arg(exifToolTempName(target.file));
+        return result;
+    }
     QStringList mainTags, optTags;
     splitAssignments(assignments, mainTags, optTags);
 
@@ -257,7 +297,7 @@ WriteResult MetadataEngine::write(const QString &file, const Assignments &assign
     }
     // ExifTool writes a new file beside the old one and renames it; an ExifTool that dies or
     // hangs on the way leaves that file behind. One there before is not ours to remove.
-    const QString exifToolTemp = workFile + QStringLiteral("_exiftool_tmp");
+    const QString exifToolTemp = exifToolTempName(workFile);
     const bool tempThere = QFileInfo(exifToolTemp).exists() || QFileInfo(exifToolTemp).isSymLink();
     result.output = runCommand(workFile, args);
     const QString exifToolReason = exifToolErrorText(m_process->errorOutput(), encoding, workFile);

@@ -2,6 +2,7 @@
 
 #include "metadata/photoformats.h"
 #include "metadata/sidecarargs.h"
+#include "platform/fileentry.h"
 
 #include <QFileInfo>
 
@@ -43,7 +44,7 @@ QStringList sidecarCandidates(const QString &photo)
 QString existingSidecar(const QString &photo)
 {
     for (const QString &candidate : sidecarCandidates(photo)) {
-        if (QFileInfo(candidate).isFile())
+        if (entryKind(candidate) == EntryKind::File)
             return candidate;
     }
     return QString();
@@ -59,10 +60,10 @@ bool sidecarNameTaken(const QString &photo)
 {
     bool taken = false;
     for (const QString &candidate : sidecarCandidates(photo)) {
-        const QFileInfo entry(candidate);
-        if (entry.isFile())
+        const EntryKind kind = entryKind(candidate);
+        if (kind == EntryKind::File)
             return false;
-        taken = taken || entry.exists();
+        taken = taken || kind != EntryKind::Missing;
     }
     return taken;
 }

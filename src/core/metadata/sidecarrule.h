@@ -10,14 +10,15 @@ QString sidecarName(const QString &photo);
 
 // The photo's sidecar as it is on disk: a regular file named as sidecarName says, whatever the
 // letter case of its extension (camera software writes "IMG_0001.XMP"), the exact name first.
-// Empty when there is none.
+// A symbolic link is no sidecar, wherever it leads. Empty when there is none.
 QString existingSidecar(const QString &photo);
 
 // Where the photo's sidecar is or would be made.
 QString sidecarFor(const QString &photo);
 
-// Something that is no regular file (a folder, a pipe) bears the sidecar's name, and there is
-// no sidecar: nothing may be read from it or written to it.
+// Something that is no regular file (a folder, a pipe, a symbolic link, even one leading to a
+// file or nowhere) bears the sidecar's name, and there is no sidecar: nothing may be read from
+// it or written to it.
 bool sidecarNameTaken(const QString &photo);
 
 // A missing sidecar is made for formats whose metadata is not written into the file itself,

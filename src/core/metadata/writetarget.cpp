@@ -3,6 +3,8 @@
 #include "metadata/photoformats.h"
 #include "metadata/sidecarargs.h"
 #include "metadata/sidecarrule.h"
+#include "platform/fileentry.h"
+#include "util/messages.h"
 
 #include <QFileInfo>
 
@@ -15,6 +17,9 @@ WriteTarget chooseWriteTarget(const QString &photo, bool forceSidecar, const Pip
     if (!existing.isEmpty() && (owner == SidecarOwner::Photo || makesOne)) {
         target.into = WriteInto::Sidecar;
         target.file = existing;
+    } else if (sidecarNameTaken(photo)) {
+        target.file = photo;
+        target.problem = ProblemSidecarTaken;
     } else if (makesOne) {
         const bool plain =
             fileExtension(QFileInfo(photo).fileName()) == QLatin1String(PlainSidecarExtension);
@@ -22,6 +27,8 @@ WriteTarget chooseWriteTarget(const QString &photo, bool forceSidecar, const Pip
         target.file = sidecarName(photo);
     } else {
         target.file = photo;
+        if (entryKind(photo) == EntryKind::Link)
+            target.problem = ProblemPhotoLink;
     }
     target.viaCopy = !encoding.holds(target.file);
     return target;

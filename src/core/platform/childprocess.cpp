@@ -102,6 +102,9 @@ bool ChildProcess::start(const QString &program, const QStringList &arguments)
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (::getppid() != parent)
             ::_exit(127);
+        // A group of its own: Ctrl-C or a hang-up at the terminal reaches the program, which
+        // lets the writes under way finish, and not the child in the middle of one.
+        ::setpgid(0, 0);
         std::signal(SIGPIPE, SIG_DFL);
         ::dup2(input[0], STDIN_FILENO);
         ::dup2(output[1], STDOUT_FILENO);

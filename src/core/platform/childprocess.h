@@ -8,7 +8,8 @@
 
 // A child program with its standard input, output and error on pipes of ours. The output ends
 // never block; writing blocks until the child has taken everything. The child is told to end
-// when this process dies, so it can never outlive the program.
+// when this process dies, so it can never outlive the program. It runs in a process group of
+// its own, so the terminal's signals (Ctrl-C, a hang-up) reach only the program.
 class ChildProcess {
 public:
     enum class Channel { Output, Errors };

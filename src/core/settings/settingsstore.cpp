@@ -29,10 +29,10 @@ bool parseInteger(const QString &text, qlonglong &value)
 
 }  // namespace
 
-SettingsStore::SettingsStore(const QString &keyPath) : m_keyPath(keyPath)
+SettingsStore::SettingsStore(const QString &keyPath, Opening opening) : m_keyPath(keyPath)
 {
     const QStringList parts = keyParts(keyPath);
-    if (parts.isEmpty())
+    if (parts.isEmpty() || opening == Opening::ReadOnly)
         return;
     QDir folder(settingsFolder());
     folder.mkpath(parts.first());

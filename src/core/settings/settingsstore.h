@@ -9,10 +9,13 @@ class QSettings;
 //
 // A key path maps to a file of the user's configuration folder: "Software\Vendor\Product" with
 // section "Options" becomes [Options] in <config>/Vendor/Product.conf; deeper sections become
-// nested groups. Opening a view creates the key; reading never creates anything.
+// nested groups. Opening a view creates the key, unless it is opened to read only; reading
+// never creates anything.
 class SettingsStore {
 public:
-    explicit SettingsStore(const QString &keyPath);
+    enum class Opening { CreateKey, ReadOnly };
+
+    explicit SettingsStore(const QString &keyPath, Opening opening = Opening::CreateKey);
     ~SettingsStore();
     SettingsStore(const SettingsStore &) = delete;
     SettingsStore &operator=(const SettingsStore &) = delete;

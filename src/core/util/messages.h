@@ -19,6 +19,16 @@ inline constexpr char MsgTrackFileDamaged[] = QT_TRANSLATE_NOOP(
 // Track files that could not be read among several opened; %1 names them, one a line.
 inline constexpr char MsgTrackFilesUnread[] = QT_TRANSLATE_NOOP(
     "Messages", "These files could not be read, so the track is made of the others:\n%1");
+// Another run writes to the folder chosen: %1 is the folder, %2 that run's process id.
+inline constexpr char MsgFolderBusy[] = QT_TRANSLATE_NOOP(
+    "Messages", "Another Wayfixer run (process %2) is geotagging the photos in \"%1\". Two runs "
+                "at once could write over each other's positions.");
+inline constexpr char MsgFolderBusyUnknown[] = QT_TRANSLATE_NOOP(
+    "Messages", "Another Wayfixer run is geotagging the photos in \"%1\". Two runs at once could "
+                "write over each other's positions.");
+// What the window adds to MsgFolderBusy.
+inline constexpr char MsgStartWhenDone[] =
+    QT_TRANSLATE_NOOP("Messages", "Start again once it has finished.");
 // How the window names several track files opened together: %1 is the first file's name, %2
 // the number of the others.
 inline constexpr char TrackFilesLabel[] = QT_TRANSLATE_NOOP("Messages", "%1 (+%2 more)");
@@ -68,8 +78,19 @@ inline constexpr char ProblemUnchanged[] = QT_TRANSLATE_NOOP(
     "Messages", "ExifTool left the file unchanged: it cannot store GPS data in this format");
 inline constexpr char ProblemNotWritten[] =
     QT_TRANSLATE_NOOP("Messages", "ExifTool could not write the file");
-inline constexpr char ProblemSidecarTaken[] =
-    QT_TRANSLATE_NOOP("Messages", "something that is no file bears the name of its XMP sidecar");
+inline constexpr char ProblemSidecarTaken[] = QT_TRANSLATE_NOOP(
+    "Messages", "something that is no file (a folder or a link, say) bears the name of its XMP "
+                "sidecar");
+inline constexpr char ProblemPhotoLink[] = QT_TRANSLATE_NOOP(
+    "Messages", "the file is a symbolic link, which is not written through: it may lead out of "
+                "the folder");
+// %1 is the temporary file's name.
+inline constexpr char ProblemTempTaken[] = QT_TRANSLATE_NOOP(
+    "Messages", "something already bears the name of ExifTool's temporary file \"%1\", so the "
+                "file was not written");
+// %1 is the temporary file's name.
+inline constexpr char NoteLeftoverRemoved[] =
+    QT_TRANSLATE_NOOP("Messages", "removed \"%1\", a temporary file left behind by an earlier run");
 inline constexpr char ProblemNoAnswer[] =
     QT_TRANSLATE_NOOP("Messages", "ExifTool did not answer in time");
 inline constexpr char ProblemExifToolEnded[] =
@@ -81,6 +102,12 @@ inline constexpr char ProblemNameNotUtf8[] = QT_TRANSLATE_NOOP(
 inline constexpr char ProblemNameNotPassable[] =
     QT_TRANSLATE_NOOP("Messages", "the file name holds a line break together with \"$\" or \"@\", "
                                   "so it cannot be passed to ExifTool");
+// The window's final text's addition when ExifTool's temporary files left by ended runs were
+// removed: how many.
+inline constexpr char StatusLeftoverRemoved[] = QT_TRANSLATE_NOOP(
+    "Messages", "Removed a temporary file of ExifTool's that an earlier run left behind.");
+inline constexpr char StatusLeftoversRemoved[] = QT_TRANSLATE_NOOP(
+    "Messages", "Removed %1 temporary files of ExifTool's that earlier runs left behind.");
 // The final text's addition when photos could not be written: how many, and their names.
 inline constexpr char StatusNotWritten[] = QT_TRANSLATE_NOOP("Messages", "%1 not written: %2");
 

@@ -408,6 +408,7 @@ private slots:
         QTest::newRow("gone") << SkipReason::Missing << QByteArray("/p/a.jpg\tskipped\tmissing\n");
         QTest::newRow("name not UTF-8")
             << SkipReason::BadName << QByteArray("/p/a.jpg\tskipped\tbad-name\n");
+        QTest::newRow("a link") << SkipReason::Link << QByteArray("/p/a.jpg\tskipped\tlink\n");
     }
 
     void skippedLinesSayWhy()

@@ -3,6 +3,7 @@
 // dry runs, and answers typed at a prompt, piped or on a pseudo-terminal.
 
 #include "exiftool/exiftoolprocess.h"
+#include "geotag/runlock.h"
 #include "platform/writeprotection.h"
 #include "settings/programsettings.h"
 #include "settings/settingskeys.h"
@@ -16,6 +17,7 @@
 #include "rawnamedfile.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -31,6 +33,7 @@
 #include <fcntl.h>
 #include <pty.h>
 #include <unistd.h>
+#include <utime.h>
 
 Q_DECLARE_METATYPE(MatchOptions)
 
@@ -204,9 +207,17 @@ private slots:
                                                {.name = "d.jpg", .date = InTrack, .readOnly = true},
                                                {.name = "e.jpg", .date = InTrack},
                                                {.name = "f.jpg", .date = InTrack},
-                                               {.name = "g\tname.jpg", .date = InTrack}});
-        // ExifTool refuses to write over its own leftover temporary file.
-        writeFile(folder + QStringLiteral("/e.jpg_exiftool_tmp"), "left over");
+                                               {.name = "g\tname.jpg", .date = InTrack},
+                                               {.name = "h.jpg", .date = InTrack}});
+        // ExifTool's temporary file that an ended run left is cleared away and named; one
+        // newer than the run is another's, so its photo is left alone.
+        const QString leftover = folder + QStringLiteral("/e.jpg_exiftool_tmp");
+        writeFile(leftover, "left over");
+        const QString fresh = folder + QStringLiteral("/h.jpg_exiftool_tmp");
+        writeFile(fresh, "being written");
+        const time_t later = time_t(QDateTime::currentSecsSinceEpoch() + 3600);
+        const struct utimbuf times = {later, later};
+        QVERIFY(::utime(QFile::encodeName(fresh).constData(), &times) == 0);
         writeFile(folder + QStringLiteral("/f.xmp"), EmptyXmp);
         const QMap<QString, QByteArray> before = Snapshot(folder);
 
@@ -217,20 +228,23 @@ private slots:
         QCOMPARE(
             result.lines(),
             (QStringList {writtenLine(p + "a.jpg"), p + "b.jpg\tskipped\toutside-track",
-                          p + "c.jpg\tkept", p + "d.jpg\theld",
-                          writtenLine(p + "e.jpg", "photo", "failed"),
+                          p + "c.jpg\tkept", p + "d.jpg\theld", writtenLine(p + "e.jpg"),
                           writtenLine(p + "f.jpg", p + "f.xmp"), writtenLine(p + "g\\tname.jpg"),
-                          "Finished (skipped 2 files). 1 not written: e.jpg"}));
-        // Why, on the error stream, in ExifTool's words.
-        QCOMPARE(result.err, "wayfix-cli: " + p + "e.jpg: Temporary file already exists: " + p +
-                                 "e.jpg_exiftool_tmp\n");
+                          writtenLine(p + "h.jpg", "photo", "failed"),
+                          "Finished (skipped 2 files). 1 not written: h.jpg"}));
+        // What was cleared and why a photo failed, on the error stream.
+        QCOMPARE(result.err, "wayfix-cli: " + p + "e.jpg: " +
+                                 message(NoteLeftoverRemoved).arg(leftover) + "\nwayfix-cli: " + p +
+                                 "h.jpg: " + message(ProblemTempTaken).arg(fresh) + u'\n');
+        QVERIFY(!QFileInfo::exists(leftover));
+        QCOMPARE(contentOf(fresh), QByteArray("being written"));
 
         QCOMPARE(gpsOf(p + "a.jpg"), (QStringList {"3.5", "30.5", "300"}));
         QCOMPARE(gpsOf(p + "g\tname.jpg"), (QStringList {"3.5", "30.5", "300"}));
         QCOMPARE(gpsOf(p + "f.xmp", "XMP"), (QStringList {"3.5", "30.5", "300"}));
         QCOMPARE(gpsOf(p + "c.jpg"), (QStringList {"10", "20", "-"}));
         const QMap<QString, QByteArray> after = Snapshot(folder);
-        for (const char *untouched : {"b.jpg", "c.jpg", "d.jpg", "e.jpg", "f.jpg"})
+        for (const char *untouched : {"b.jpg", "c.jpg", "d.jpg", "f.jpg", "h.jpg"})
             QCOMPARE(after.value(untouched), before.value(untouched));
 
         // Told to, it overwrites the GPS data and changes the protected file, which stays
@@ -1143,13 +1157,18 @@ private slots:
     void interruptedMidRun_data()
     {
         QTest::addColumn<QString>("jobs");
-        QTest::newRow("one ExifTool") << QStringLiteral("1");
-        QTest::newRow("four ExifTools") << QStringLiteral("4");
+        // Ctrl-C at a terminal signals its whole foreground process group, not just the program.
+        QTest::addColumn<bool>("toTheGroup");
+        QTest::newRow("one ExifTool") << QStringLiteral("1") << false;
+        QTest::newRow("four ExifTools") << QStringLiteral("4") << false;
+        QTest::newRow("one ExifTool, Ctrl-C") << QStringLiteral("1") << true;
+        QTest::newRow("four ExifTools, Ctrl-C") << QStringLiteral("4") << true;
     }
 
     void interruptedMidRun()
     {
         QFETCH(QString, jobs);
+        QFETCH(bool, toTheGroup);
         IsolatedConfig config;
         QTemporaryDir bin;
         QVERIFY(
@@ -1176,11 +1195,14 @@ private slots:
         env.insert(QStringLiteral("PATH"), bin.path());
         env.insert(QStringLiteral("WAYFIX_FAKE_LOG"), log);
         cli.setProcessEnvironment(env);
+        // The program leads a process group, as a shell's foreground job does.
+        cli.setChildProcessModifier([] { ::setpgid(0, 0); });
         cli.start(QStringLiteral(WAYFIX_CLI),
                   {"-z", "(UTC+00:00)", "-w", "yes", "-o", "yes", "--jobs", jobs, m_track, folder});
         QByteArray out;
         QTRY_VERIFY_WITH_TIMEOUT((out += cli.readAllStandardOutput()).contains('\n'), 60000);
-        QVERIFY(::kill(pid_t(cli.processId()), SIGINT) == 0);
+        const pid_t pid = pid_t(cli.processId());
+        QVERIFY(::kill(toTheGroup ? -pid : pid, SIGINT) == 0);
         QVERIFY(cli.waitForFinished(60000));
         out += cli.readAllStandardOutput();
         const QByteArray err = cli.readAllStandardError();
@@ -1215,6 +1237,71 @@ private slots:
                      qPrintable(names[i]));
         // Every photo is as it was, write protection included: the fake changes no content.
         QCOMPARE(Snapshot(folder), before);
+    }
+
+    // A second run on a folder that a run writes to names the holder and ends with status 6, or
+    // with --wait waits for it and then runs; a dry run writes nothing and does not wait.
+    void secondRunOnAFolder()
+    {
+        IsolatedConfig config;
+        QTemporaryDir runtime;
+        QVERIFY(runtime.isValid());
+        QVERIFY(QFile::setPermissions(runtime.path(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        // The lock files go to a runtime folder of this case's.
+        struct Runtime {
+            QByteArray before = qgetenv("XDG_RUNTIME_DIR");
+            ~Runtime()
+            {
+                if (before.isEmpty())
+                    qunsetenv("XDG_RUNTIME_DIR");
+                else
+                    qputenv("XDG_RUNTIME_DIR", before);
+            }
+        } restore;
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        const QString folder =
+            makeFolder(QStringLiteral("locked"), {{.name = "a.jpg", .date = InTrack}});
+        const QString photo = folder + QStringLiteral("/a.jpg");
+        const QMap<QString, QByteArray> before = Snapshot(folder);
+        const QStringList arguments = {"-z", "(UTC+00:00)", m_track, folder};
+
+        RunLock first(folder);
+        QCOMPARE(first.tryTake(), RunLock::State::Held);
+        const CliResult refused = run(arguments);
+        QCOMPARE(refused.code, 6);
+        QCOMPARE(refused.out, QString());
+        QCOMPARE(refused.err,
+                 "wayfix-cli: " + message(MsgFolderBusy).arg(folder).arg(qint64(::getpid())) +
+                     " Use --wait to wait for it.\n");
+        QCOMPARE(Snapshot(folder), before);
+        const CliResult dry = run(QStringList {"--dry-run"} + arguments);
+        QCOMPARE(dry.code, 0);
+        QCOMPARE(dry.lines().first(), writtenLine(photo, "photo", "would-write"));
+
+        QProcess waiting;
+        waiting.start(QStringLiteral(WAYFIX_CLI), QStringList {"--wait"} + arguments);
+        QByteArray err;
+        QTRY_VERIFY_WITH_TIMEOUT((err += waiting.readAllStandardError()).contains("Waiting"),
+                                 60000);
+        QCOMPARE(Snapshot(folder), before);
+        first.release();
+        QVERIFY(waiting.waitForFinished(60000));
+        QCOMPARE(waiting.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(waiting.readAllStandardOutput()).section(u'\n', 0, 0),
+                 writtenLine(photo));
+        QCOMPARE(gpsOf(photo), (QStringList {"3.5", "30.5", "300"}));
+    }
+
+    // The command line reads the window's settings and leaves no settings file behind.
+    void leavesNoSettingsFile()
+    {
+        IsolatedConfig config;
+        const QString folder =
+            makeFolder(QStringLiteral("nosettings"), {{.name = "a.jpg", .date = InTrack}});
+        QCOMPARE(run({"-z", "(UTC+00:00)", m_track, folder}).code, 0);
+        QCOMPARE(QDir(config.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList {});
     }
 
     // On a terminal, the questions are asked without any option, and a progress bar shows on

@@ -439,7 +439,8 @@ private slots:
         QCOMPARE(view.done(), (QStringList {"a.x3f failed", "b.jpg failed", "c.jpg written 47.1"}));
         for (int i : {0, 1})
             QCOMPARE(view.results[i].problem,
-                     QStringLiteral("something that is no file bears the name of its XMP sidecar"));
+                     QStringLiteral("something that is no file (a folder or a link, say) bears the "
+                                    "name of its XMP sidecar"));
         QTRY_COMPARE(writtenNames(), QStringList {"c.jpg"});
         QVERIFY(QDir(pathOf(QStringLiteral("a.xmp"))).isEmpty());
         QVERIFY(QDir(m_dir.path()).rmdir(QStringLiteral("a.xmp")));

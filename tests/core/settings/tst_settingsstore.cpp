@@ -31,6 +31,7 @@ private slots:
 
     void openingCreatesKeyWithoutValues();
     void openingKeepsStoredValues();
+    void readOnlyOpeningCreatesNothing();
     void missingGivesDefault_data();
     void missingGivesDefault();
     void readingCreatesNothing();
@@ -133,6 +134,24 @@ void TestSettingsView::openingKeepsStoredValues()
     writeFile(QStringLiteral("Quorvel/Wayfixer.conf"), text);
     {
         SettingsStore program(Program);
+        QCOMPARE(program.readBool(Options, LocalTime, true), false);
+    }
+    QCOMPARE(readFile(QStringLiteral("Quorvel/Wayfixer.conf")), text);
+}
+
+// wayfix-cli reads the window's settings and leaves no file or folder where there was none.
+void TestSettingsView::readOnlyOpeningCreatesNothing()
+{
+    {
+        SettingsStore program(Program, SettingsStore::Opening::ReadOnly);
+        QVERIFY(!program.sectionExists(Options));
+        QCOMPARE(program.readBool(Options, LocalTime, true), true);
+    }
+    QCOMPARE(allEntries(), QStringList {});
+    const QByteArray text = "[Options]\nLocalTime=0\n";
+    writeFile(QStringLiteral("Quorvel/Wayfixer.conf"), text);
+    {
+        SettingsStore program(Program, SettingsStore::Opening::ReadOnly);
         QCOMPARE(program.readBool(Options, LocalTime, true), false);
     }
     QCOMPARE(readFile(QStringLiteral("Quorvel/Wayfixer.conf")), text);
