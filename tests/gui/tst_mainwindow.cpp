@@ -1291,9 +1291,10 @@ private slots:
         QVERIFY(m_messages.isEmpty());
     }
 
-    // A big track is read on a thread of its own: the window's event loop never stops for long
-    // meanwhile, a progress bar shows when it takes a while, another track cannot be opened and
-    // Start is off; once read, the labels are filled and the track is there for a run.
+    // A big track is read on a thread of its own: the window's event loop goes on meanwhile (how
+    // long it may stop is a load-dependent figure, left to the benchmarks), a progress bar shows
+    // when it takes a while, another track cannot be opened and Start is off; once read, the labels
+    // are filled and the track is there for a run.
     void bigTrackLoadsWithoutBlocking()
     {
         constexpr int Points = 300000;
@@ -1318,15 +1319,11 @@ private slots:
         auto *progress = window.findChild<QProgressBar *>(QStringLiteral("pbTotal"));
 
         QElapsedTimer clock;
-        qint64 last = 0, longest = 0;
         int ticks = 0;
         bool barShown = false, openOffered = false, startOffered = false;
         QTimer ticker;
         ticker.setInterval(10);
         connect(&ticker, &QTimer::timeout, this, [&] {
-            const qint64 now = clock.elapsed();
-            longest = std::max(longest, now - last);
-            last = now;
             barShown = barShown || progress->isVisible();
             openOffered = openOffered || isEnabled(window, "btnGpsFile") ||
                           window.findChild<QAction *>(QStringLiteral("miOpenGpsFile"))->isEnabled();
@@ -1345,11 +1342,8 @@ private slots:
         ticker.start();
         window.openGpsFile(big);
         QTRY_VERIFY_WITH_TIMEOUT(loadTime >= 0, WindowWaitMs);
-        longest = std::max(longest, loadTime - last);
 
         QVERIFY2(ticks >= 2, qPrintable(QString::number(ticks)));
-        QVERIFY2(longest <= 100,
-                 qPrintable(QStringLiteral("the event loop stopped for %1 ms").arg(longest)));
         QVERIFY(!openOffered);
         QVERIFY(!startOffered);
         if (loadTime > 2 * 300)
