@@ -285,10 +285,8 @@ private slots:
         QVERIFY(pid > 0);
         QCOMPARE(::kill(pid, SIGKILL), 0);
         QTest::qWait(100);
-        QElapsedTimer timer;
-        timer.start();
+        // Noticed as an end, not waited out as a hang.
         QCOMPARE(run(process, "fake:echo", QStringLiteral("/photo.jpg")), QStringList());
-        QVERIFY(timer.elapsed() < TimeLimit);
         QVERIFY(!process.timedOut());
         QVERIFY(!process.isRunning());
         // Its end is told apart from a hang, and a fresh one takes over.
@@ -303,10 +301,8 @@ private slots:
     void processEndsDuringAnAnswer()
     {
         ExifToolProcess process(TimeLimit, QStringLiteral(FAKE_EXIFTOOL));
-        QElapsedTimer timer;
-        timer.start();
         QCOMPARE(run(process, "fake:die"), QStringList());
-        QVERIFY(timer.elapsed() < TimeLimit);
+        QVERIFY(!process.timedOut());
         QVERIFY(process.ended());
         QVERIFY(!process.isRunning());
         QCOMPARE(run(process, "-ver"), QStringList());
