@@ -65,11 +65,13 @@ QString zoneChoiceText(const TimeSettings &time, const QTimeZone &localZone)
 }  // namespace
 
 QString settingsLine(const TimeSettings &time, const MatchOptions &options,
-                     const QTimeZone &localZone)
+                     const QTimeZone &localZone, const QString &syncPhoto)
 {
     const MatchOptions defaults;
     QStringList parts {zoneChoiceText(time, localZone)};
-    if (options.clockOffsetSeconds != defaults.clockOffsetSeconds)
+    if (!syncPhoto.isEmpty())
+        parts << message(SettingsClockFromPhoto).arg(syncPhoto);
+    else if (options.clockOffsetSeconds != defaults.clockOffsetSeconds)
         parts << message(SettingsClockOffset).arg(formatClockOffset(options.clockOffsetSeconds));
     if (options.interpolate != defaults.interpolate)
         parts << message(SettingsInterpolate);

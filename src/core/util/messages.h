@@ -158,6 +158,9 @@ inline constexpr char SettingsFixedZone[] = QT_TRANSLATE_NOOP("Messages", "Time 
 inline constexpr char SettingsSummerTime[] =
     QT_TRANSLATE_NOOP("Messages", "Time zone %1, summer time (+1 h)");
 inline constexpr char SettingsClockOffset[] = QT_TRANSLATE_NOOP("Messages", "clock correction %1");
+// %1 names the photo of a clock that gives the correction.
+inline constexpr char SettingsClockFromPhoto[] =
+    QT_TRANSLATE_NOOP("Messages", "clock correction from %1");
 inline constexpr char SettingsInterpolate[] = QT_TRANSLATE_NOOP("Messages", "interpolated");
 inline constexpr char SettingsMaxGap[] = QT_TRANSLATE_NOOP("Messages", "gap limit %1");
 inline constexpr char SettingsPhotoOffset[] =

@@ -241,6 +241,7 @@ private slots:
     {
         QTest::addColumn<TimeSettings>("time");
         QTest::addColumn<MatchOptions>("options");
+        QTest::addColumn<QString>("syncPhoto");
         QTest::addColumn<QString>("line");
 
         MatchOptions all;
@@ -249,25 +250,29 @@ private slots:
         all.maxGapSeconds = 300;
         all.usePhotoOffset = true;
         all.writeGpsTime = true;
-        QTest::newRow("defaults") << TimeSettings() << MatchOptions()
+        QTest::newRow("defaults") << TimeSettings() << MatchOptions() << ""
                                   << "Local time (Europe/Lisbon)";
-        QTest::newRow("fixed zone")
-            << fixedZone("(UTC+01:00) Berlin") << MatchOptions() << "Time zone (UTC+01:00) Berlin";
+        QTest::newRow("fixed zone") << fixedZone("(UTC+01:00) Berlin") << MatchOptions() << ""
+                                    << "Time zone (UTC+01:00) Berlin";
         QTest::newRow("summer hour")
-            << fixedZone("(UTC+01:00) Berlin", true) << clockOffset(3600)
+            << fixedZone("(UTC+01:00) Berlin", true) << clockOffset(3600) << ""
             << "Time zone (UTC+01:00) Berlin, summer time (+1 h); clock correction +1:00:00";
         QTest::newRow("every option")
-            << TimeSettings() << all
+            << TimeSettings() << all << ""
             << "Local time (Europe/Lisbon); clock correction -0:02:10; interpolated; gap limit "
                "5 min 0 s; photos' own UTC offsets; GPS time written";
+        QTest::newRow("sync photo") << TimeSettings() << clockOffset(60) << "clock.jpg"
+                                    << "Local time (Europe/Lisbon); clock correction from "
+                                       "clock.jpg";
     }
 
     void settingsLines()
     {
         QFETCH(TimeSettings, time);
         QFETCH(MatchOptions, options);
+        QFETCH(QString, syncPhoto);
         QFETCH(QString, line);
-        QCOMPARE(settingsLine(time, options, QTimeZone("Europe/Lisbon")), line);
+        QCOMPARE(settingsLine(time, options, QTimeZone("Europe/Lisbon"), syncPhoto), line);
     }
 
     void overlap_data()
