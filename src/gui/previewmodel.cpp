@@ -1,5 +1,6 @@
 #include "previewmodel.h"
 
+#include "geotag/timedoubts.h"
 #include "thumbnailloader.h"
 #include "track/matchoptions.h"
 
@@ -250,6 +251,11 @@ QVariant PreviewModel::data(const QModelIndex &index, int role) const
         if (sort)
             return int(plan.action) * 16 + int(plan.reason);
         return actionText(plan);
+    case DoubtColumn:
+        // Doubtful rows sort first when descending.
+        if (sort)
+            return int(plan.doubtful());
+        return timeDoubtTexts(plan).join(role == Qt::ToolTipRole ? u'\n' : u' ');
     default:
         return {};
     }
@@ -272,6 +278,8 @@ QVariant PreviewModel::headerData(int section, Qt::Orientation orientation, int 
         return tr("Position");
     case ActionColumn:
         return tr("On Start");
+    case DoubtColumn:
+        return tr("Time check");
     default:
         return {};
     }

@@ -24,6 +24,7 @@ public:
         DifferenceColumn,
         PositionColumn,
         ActionColumn,
+        DoubtColumn,  // why the matched time may be wrong
         ColumnCount
     };
     static constexpr int SortRole = Qt::UserRole;
