@@ -192,6 +192,19 @@ QString PreviewModel::countText() const
     return parts.join(QStringLiteral(", "));
 }
 
+QString PreviewModel::overlapText() const
+{
+    if (!m_track)
+        return {};
+    TimeSpan photos;
+    for (const PhotoPlan &plan : m_plans) {
+        if (plan.action == PlannedAction::Pending)
+            return {};
+        photos.add(plan.cameraTime);
+    }
+    return noOverlapText(trackSpan(*m_track), photos);
+}
+
 int PreviewModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_photos.size());

@@ -329,6 +329,24 @@ private slots:
                  QVariant(QStringLiteral("Time check")));
     }
 
+    // Once every photo is read, photos that share no moment with the track say so.
+    void photosBesideTheTrackAreNamed()
+    {
+        const Track points = track();
+        PreviewModel model;
+        SurveyedPhoto unread = photo("u.jpg", 0);
+        unread.surveyed = false;
+        model.setPhotos({photo("a.jpg", at(16, 0, 0)), photo("b.jpg", at(17, 0, 0)), unread});
+        model.replan(points, plain());
+        QCOMPARE(model.overlapText(), QString());
+        model.setPhotos(2, {photo("u.jpg", 0)});
+        const QString text = model.overlapText();
+        for (SerialDate named : {at(14, 0, 0), at(14, 10, 0), at(16, 0, 0), at(17, 0, 0)})
+            QVERIFY2(text.contains(dateTimeToDisplayText(named)), qPrintable(text));
+        model.setPhotos(1, {photo("b.jpg", at(14, 10, 0))});
+        QCOMPARE(model.overlapText(), QString());
+    }
+
     void rowsSortByColumn_data()
     {
         QTest::addColumn<int>("column");
