@@ -1,5 +1,7 @@
 #include "mainwindow.h"
 
+#include "geotag/timedoubts.h"
+
 #include "desktop.h"
 #include "dialogs/aboutdialog.h"
 #include "dialogs/matchingdialog.h"
@@ -385,6 +387,7 @@ void MainWindow::createSteps(QWidget *panel)
     m_laEndTime = plainLabel(panel, "laEndTime", 331, 62);
     m_laTrackPointsLabel = plainLabel(panel, "laTrackPointsLabel", 224, 81);
     m_laTrackPoints = plainLabel(panel, "laTrackPoints", 331, 81);
+    m_laSettings = pathLabel(panel, "laSettings", 224, 100);
 
     m_btnImageFolder = stepButton(panel, "btnImageFolder", tr("Image folder..."), 78, 120);
     connect(m_btnImageFolder, &QPushButton::clicked, this, &MainWindow::chooseImageFolder);
@@ -444,6 +447,15 @@ void MainWindow::setUp()
     m_laProcessingFile->clear();
     m_laAd->hide();
     m_viewerInstalled = m_session.viewerInstalled();
+    showSettingsLine();
+}
+
+void MainWindow::showSettingsLine()
+{
+    const QString line =
+        settingsLine(m_session.timeSettings(), m_session.matchOptions(), m_session.localZone());
+    m_laSettings->setText(line);
+    m_laSettings->setToolTip(line);
 }
 
 void MainWindow::openGpsFileDialog()
@@ -797,6 +809,7 @@ void MainWindow::showTimeZoneSettings()
             m_timeZoneDialog = new TimeZoneDialog(m_session, systemZoneDisplayTexts(), this);
         // Confirmed settings apply to the loaded track at once.
         if (m_timeZoneDialog->exec() == QDialog::Accepted) {
+            showSettingsLine();
             if (!m_session.track().empty())
                 loadTrack();
             else
@@ -820,8 +833,10 @@ void MainWindow::showMatchingOptions()
     withPreviewHeld([this] {
         if (!m_matchingDialog)
             m_matchingDialog = new MatchingDialog(m_session, this);
-        if (m_matchingDialog->exec() == QDialog::Accepted)
+        if (m_matchingDialog->exec() == QDialog::Accepted) {
+            showSettingsLine();
             redecidePreview();
+        }
     });
 }
 

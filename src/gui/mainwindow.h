@@ -120,6 +120,8 @@ private:
     // Closes the window when a close was put off until now.
     void closeIfAsked();
     void clearTrackLabels();
+    // The zone and the match options not at their defaults, which apply unseen otherwise.
+    void showSettingsLine();
     void clearImageFolder();
     // The preview, when open, decides its photos again by the settings now in force.
     void redecidePreview();
@@ -169,6 +171,7 @@ private:
 
     QPushButton *m_btnGpsFile;
     ElidedLabel *m_laGpxFile;
+    ElidedLabel *m_laSettings;
     QLabel *m_laStartTimeLabel;
     QLabel *m_laStartTime;
     QLabel *m_laEndTimeLabel;

@@ -1,5 +1,6 @@
 #include "previewmodel.h"
 
+#include "geotag/timedoubts.h"
 #include "thumbnailloader.h"
 #include "track/matchoptions.h"
 
@@ -191,6 +192,19 @@ QString PreviewModel::countText() const
     return parts.join(QStringLiteral(", "));
 }
 
+QString PreviewModel::overlapText() const
+{
+    if (!m_track)
+        return {};
+    TimeSpan photos;
+    for (const PhotoPlan &plan : m_plans) {
+        if (plan.action == PlannedAction::Pending)
+            return {};
+        photos.add(plan.cameraTime);
+    }
+    return noOverlapText(trackSpan(*m_track), photos);
+}
+
 int PreviewModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_photos.size());
@@ -250,6 +264,11 @@ QVariant PreviewModel::data(const QModelIndex &index, int role) const
         if (sort)
             return int(plan.action) * 16 + int(plan.reason);
         return actionText(plan);
+    case DoubtColumn:
+        // Doubtful rows sort first when descending.
+        if (sort)
+            return int(plan.doubtful());
+        return timeDoubtTexts(plan).join(role == Qt::ToolTipRole ? u'\n' : u' ');
     default:
         return {};
     }
@@ -272,6 +291,8 @@ QVariant PreviewModel::headerData(int section, Qt::Orientation orientation, int 
         return tr("Position");
     case ActionColumn:
         return tr("On Start");
+    case DoubtColumn:
+        return tr("Time check");
     default:
         return {};
     }

@@ -24,6 +24,7 @@ public:
         DifferenceColumn,
         PositionColumn,
         ActionColumn,
+        DoubtColumn,  // why the matched time may be wrong
         ColumnCount
     };
     static constexpr int SortRole = Qt::UserRole;
@@ -46,6 +47,9 @@ public:
     // "812 to write, 23 outside the track, 5 without a date": the rows by what Start will do,
     // the kinds there are none of left out.
     QString countText() const;
+    // The warning that the photos' times and the track's never meet; empty when they do, and
+    // while a photo is still to read.
+    QString overlapText() const;
     // What Start will do, in words.
     static QString actionText(const PhotoPlan &plan);
 

@@ -112,8 +112,13 @@ PreviewWindow::PreviewWindow(GeotagSession &session, QWidget *parent)
     bottom->addWidget(m_laCount, 1);
     bottom->addWidget(m_pbReading);
     bottom->addWidget(m_btnCancel);
+    m_laOverlap = new QLabel(this);
+    m_laOverlap->setObjectName(QStringLiteral("laOverlap"));
+    m_laOverlap->setWordWrap(true);
+    m_laOverlap->hide();
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_table);
+    layout->addWidget(m_laOverlap);
     layout->addLayout(bottom);
 
     m_applyTimer->setSingleShot(true);
@@ -360,4 +365,7 @@ void PreviewWindow::readingEnded()
 void PreviewWindow::updateCount()
 {
     m_laCount->setText(m_model->countText());
+    const QString apart = m_model->overlapText();
+    m_laOverlap->setText(apart);
+    m_laOverlap->setVisible(!apart.isEmpty());
 }

@@ -86,6 +86,7 @@ private:
     QSortFilterProxyModel *m_proxy;
     QTableView *m_table;
     QLabel *m_laCount;
+    QLabel *m_laOverlap;  // the photos and the track share no moment
     QProgressBar *m_pbReading;
     QPushButton *m_btnCancel;
     int m_firstFileRow = 0;  // the rows before are the unnamable photos, never read

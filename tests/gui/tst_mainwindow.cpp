@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
@@ -643,6 +644,33 @@ private slots:
         m_session->setTimeSettings(settings);
         reloadTrack(window);
         QCOMPARE(labelText(window, "laStartTime"), QStringLiteral("1 Jun 2021 12:00:00"));
+    }
+
+    // Stored settings apply unseen otherwise: the line under the track names the zone and every
+    // match option not at its default, and follows the matching options once confirmed.
+    void settingsLineShowsTheZoneAndOptions()
+    {
+        TimeSettings zone;
+        zone.useLocalTime = false;
+        zone.selectedZone = QStringLiteral("(UTC+01:00) Amsterdam, Berlin");
+        m_session->setTimeSettings(zone);
+        MainWindow window(*m_session);
+        QCOMPARE(labelText(window, "laSettings"),
+                 QStringLiteral("Time zone (UTC+01:00) Amsterdam, Berlin"));
+
+        QTimer::singleShot(0, this, [] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            dialog->findChild<QCheckBox *>(QStringLiteral("cbInterpolate"))->setChecked(true);
+            dialog->findChild<QLineEdit *>(QStringLiteral("leClockOffset"))
+                ->setText(QStringLiteral("-2:10"));
+            dialog->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+        });
+        window.showMatchingOptions();
+        QCOMPARE(labelText(window, "laSettings"),
+                 QStringLiteral("Time zone (UTC+01:00) Amsterdam, Berlin; clock correction "
+                                "-0:02:10; interpolated"));
     }
 
     void choosingAFolderListsItsPhotos_data()

@@ -3,6 +3,7 @@
 // command, and Cancel; the map marking its photos and the two selecting each other's.
 
 #include "geotag/geotagsession.h"
+#include "geotag/timedoubts.h"
 #include "mainwindow.h"
 #include "mapwindow.h"
 #include "messagebox.h"
@@ -298,6 +299,52 @@ private slots:
         QCOMPARE(model.countText(),
                  QStringLiteral("2 to write, 1 with GPS data (will ask), 1 write-protected (will "
                                 "ask), 2 outside the track, 1 without a date, 1 missing"));
+    }
+
+    // A photo placed at a point far from its time, or by an offset other than its own, is marked.
+    void rowsMarkDoubtfulTimes()
+    {
+        Track points = track();
+        points.push_back({"48.0", "9.0", "600", at(15, 30, 0), 1});
+        SurveyedPhoto offset = photo("o.jpg", at(14, 1, 0));
+        offset.offsetText = QStringLiteral("+02:00");
+        PreviewModel model;
+        model.setPhotos({photo("n.jpg", at(14, 1, 0)), photo("p.jpg", at(14, 30, 0)),
+                         photo("s.jpg", at(15, 25, 0)), offset});
+        model.replan(points, plain());
+        const QStringList texts = column(model, PreviewModel::DoubtColumn);
+        QCOMPARE(texts.size(), 4);
+        QCOMPARE(texts.at(0), QString());
+        QVERIFY2(texts.at(1).contains(QLatin1String("20 min")), qPrintable(texts.at(1)));
+        QVERIFY2(texts.at(2).contains(QLatin1String("5 min")), qPrintable(texts.at(2)));
+        QVERIFY2(texts.at(3).contains(QLatin1String("+02:00")) &&
+                     texts.at(3).contains(QLatin1String("+00:00")),
+                 qPrintable(texts.at(3)));
+        for (int row = 0; row < 4; ++row) {
+            QCOMPARE(texts.at(row), timeDoubtTexts(model.plan(row)).join(u' '));
+            QCOMPARE(model.index(row, PreviewModel::DoubtColumn).data(PreviewModel::SortRole),
+                     QVariant(int(row > 0)));
+        }
+        QCOMPARE(model.headerData(PreviewModel::DoubtColumn, Qt::Horizontal),
+                 QVariant(QStringLiteral("Time check")));
+    }
+
+    // Once every photo is read, photos that share no moment with the track say so.
+    void photosBesideTheTrackAreNamed()
+    {
+        const Track points = track();
+        PreviewModel model;
+        SurveyedPhoto unread = photo("u.jpg", 0);
+        unread.surveyed = false;
+        model.setPhotos({photo("a.jpg", at(16, 0, 0)), photo("b.jpg", at(17, 0, 0)), unread});
+        model.replan(points, plain());
+        QCOMPARE(model.overlapText(), QString());
+        model.setPhotos(2, {photo("u.jpg", 0)});
+        const QString text = model.overlapText();
+        for (SerialDate named : {at(14, 0, 0), at(14, 10, 0), at(16, 0, 0), at(17, 0, 0)})
+            QVERIFY2(text.contains(dateTimeToDisplayText(named)), qPrintable(text));
+        model.setPhotos(1, {photo("b.jpg", at(14, 10, 0))});
+        QCOMPARE(model.overlapText(), QString());
     }
 
     void rowsSortByColumn_data()

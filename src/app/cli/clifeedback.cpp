@@ -71,6 +71,11 @@ void CliFeedback::showProgress(const QString &fileName, int k, int total)
     m_progressShown = true;
 }
 
+void CliFeedback::photoDecided(int, const SurveyedPhoto &, const PhotoPlan &plan)
+{
+    m_photoTimes.add(plan.cameraTime);
+}
+
 void CliFeedback::fileDone(const GeotagFileResult &result)
 {
     if (result.outcome != GeotagOutcome::NotReached)

@@ -3,6 +3,7 @@
 #include "cli/clioptions.h"
 #include "geotag/geotagger.h"
 #include "geotag/matchedphotos.h"
+#include "geotag/timedoubts.h"
 
 #include <cstdio>
 
@@ -32,6 +33,9 @@ public:
     int reached() const { return m_reached; }
     // The photos placed on the track so far.
     const MatchedPhotos &matched() const { return m_matched; }
+    // The camera times of the photos decided, for telling whether they meet the track.
+    const TimeSpan &photoTimes() const { return m_photoTimes; }
+    void photoDecided(int row, const SurveyedPhoto &photo, const PhotoPlan &plan) override;
 
 private:
     void printError(const QString &text);
@@ -48,6 +52,7 @@ private:
     bool m_endedEarly = false;
     int m_reached = 0;
     MatchedPhotos m_matched;
+    TimeSpan m_photoTimes;
 };
 
 // An option's answer policy; without the option, ask when input comes from a terminal.

@@ -8,6 +8,7 @@
 #include "geotag/appinfo.h"
 #include "geotag/geotagsession.h"
 #include "geotag/runlock.h"
+#include "geotag/timedoubts.h"
 #include "util/messages.h"
 
 #include <QFileInfo>
@@ -71,6 +72,12 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
     session.setMatchOptions(matchOptions);
     if (options.jobs)
         session.setJobs(*options.jobs);
+    // What the run goes by, before anything else it says: stored settings apply unseen otherwise.
+    if (!options.quiet) {
+        print(err, QStringLiteral("%1: %2").arg(program, settingsLine(timeSettings, matchOptions,
+                                                                      session.localZone(),
+                                                                      options.syncPhoto)));
+    }
 
     // A track file named but not read ends the run: a track short of it may miss photos.
     if (!session.openTracks(options.tracks)) {
@@ -156,6 +163,9 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
                                 skipped, feedback.notWritten());
         endedEarly = feedback.endedEarly();
         photosFailed = !feedback.notWritten().isEmpty();
+        const QString apart = noOverlapText(trackSpan(session.track()), feedback.photoTimes());
+        if (!apart.isEmpty())
+            print(err, QStringLiteral("%1: warning: %2").arg(program, apart));
         // Whatever ended the run, the photos placed so far are placed.
         if (!options.exportGpx.isEmpty())
             feedback.matched().writeGpx(options.exportGpx, exportProblem);

@@ -6,6 +6,8 @@
 
 #include <QFile>
 
+#include <cstdlib>
+
 QList<SurveyedPhoto> unreadPhotos(const QStringList &files, const QList<QByteArray> &unnamable)
 {
     QList<SurveyedPhoto> photos;
@@ -47,6 +49,15 @@ SurveyedPhoto photoBeforeRead(const QString &path, SidecarOwner sidecarOwner)
     return photo;
 }
 
+namespace {
+
+qint64 roundedSeconds(qint64 ms)
+{
+    return ms >= 0 ? (ms + 500) / 1000 : -((-ms + 500) / 1000);
+}
+
+}  // namespace
+
 PhotoDecider::PhotoDecider(const PlanSettings &settings)
     : m_settings(settings), m_matcher(settings.options, settings.timeSettings, settings.localZone)
 {
@@ -86,6 +97,12 @@ PhotoPlan PhotoDecider::decide(const SurveyedPhoto &photo, const Track &track)
     const PhotoMatch match = m_matcher.match(track, photo.dateTaken, photo.offsetText);
     if (match.taken != 0)
         plan.cameraTime = shiftSeconds(match.taken, m_settings.options.clockOffsetSeconds);
+    if (int offset = 0; !m_settings.options.usePhotoOffset && plan.cameraTime != 0 &&
+                        parseUtcOffset(photo.offsetText, offset)) {
+        plan.photoOffsetMinutes = offset;
+        plan.zoneOffsetMinutes = m_matcher.zoneOffsetAt(plan.cameraTime);
+        plan.offsetDisagrees = plan.photoOffsetMinutes != plan.zoneOffsetMinutes;
+    }
     if (match.result != MatchResult::Found) {
         plan.action = PlannedAction::Skip;
         plan.reason = skipReasonFor(match.result);
@@ -96,7 +113,13 @@ PhotoPlan PhotoDecider::decide(const SurveyedPhoto &photo, const Track &track)
     plan.timeUtc = m_matcher.matchedUtc(match);
     const qint64 ms =
         dateTimeToMilliseconds(plan.cameraTime) - dateTimeToMilliseconds(plan.trackTime);
-    plan.differenceSeconds = ms >= 0 ? (ms + 500) / 1000 : -((-ms + 500) / 1000);
+    plan.differenceSeconds = roundedSeconds(ms);
+    const TrackNeighbourhood around = trackNeighbourhood(track, plan.cameraTime);
+    plan.farFromPoint =
+        !m_settings.options.interpolate && std::abs(plan.differenceSeconds) > DoubtfulTimeSeconds;
+    plan.betweenSegments = around.betweenSegments;
+    if (plan.farFromPoint || plan.betweenSegments)
+        plan.nearestPointSeconds = roundedSeconds(around.nearestMs);
     plan.asksOverwrite = photo.hasPosition;
     if (toSidecar)
         plan.target = photo.sidecar;

@@ -74,7 +74,25 @@ struct PhotoPlan {
     // The run's questions on the way: answered no, the photo is kept as it is.
     bool asksWriteProtected = false;
     bool asksOverwrite = false;
+
+    // Why the matched time may be wrong, for a found match. Without interpolation, the point
+    // the position comes from is more than DoubtfulTimeSeconds from the photo's time; or the
+    // time falls in a pause between two track segments.
+    bool farFromPoint = false;
+    bool betweenSegments = false;
+    // The photo's time less its nearest track point's, in seconds; set with either doubt.
+    qint64 nearestPointSeconds = 0;
+    // The photo records its own UTC offset and the zone setting gives its time another one (not
+    // checked when the photo's own offset is used). Both in minutes.
+    bool offsetDisagrees = false;
+    int photoOffsetMinutes = 0;
+    int zoneOffsetMinutes = 0;
+
+    bool doubtful() const { return farFromPoint || betweenSegments || offsetDisagrees; }
 };
+
+// How far a photo may lie from the point it is placed at before its time is in doubt.
+inline constexpr int DoubtfulTimeSeconds = 10 * 60;
 
 // The settings a decision depends on, all of them the session's.
 struct PlanSettings {

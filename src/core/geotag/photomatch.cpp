@@ -31,6 +31,13 @@ SerialDate PhotoMatcher::matchedUtc(const PhotoMatch &match)
     return shiftSeconds(utc, m_options.clockOffsetSeconds);
 }
 
+int PhotoMatcher::zoneOffsetAt(SerialDate camera)
+{
+    const SerialDate utc = cameraTimeToUtc(camera, m_settings, m_zoneOffset, m_localZone);
+    const int64_t ms = dateTimeToMilliseconds(camera) - dateTimeToMilliseconds(utc);
+    return int((ms >= 0 ? ms + 30000 : ms - 30000) / 60000);
+}
+
 SkipReason skipReasonFor(MatchResult result)
 {
     switch (result) {

@@ -37,6 +37,8 @@ public:
     // The moment a found match is for, in UTC, with the clock correction: the GPS time stamp,
     // and the time the photo is exported at.
     SerialDate matchedUtc(const PhotoMatch &match);
+    // The UTC offset, in minutes, that the time settings give a camera time.
+    int zoneOffsetAt(SerialDate camera);
 
     const MatchOptions &options() const { return m_options; }
 

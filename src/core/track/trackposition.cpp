@@ -305,3 +305,45 @@ MatchResult matchPosition(const Track &track, SerialDate dateTaken, const MatchO
     takeTime(*nearestBefore);
     return MatchResult::Found;
 }
+
+TrackNeighbourhood trackNeighbourhood(const Track &track, SerialDate date)
+{
+    TrackNeighbourhood result;
+    if (date == 0 || track.empty())
+        return result;
+    const int64_t taken = dateTimeToMilliseconds(date);
+    const auto msOf = [](const TrackPoint &point) { return dateTimeToMilliseconds(point.time); };
+    const size_t notEarlier =
+        size_t(std::partition_point(track.begin(), track.end(),
+                                    [&](const TrackPoint &point) { return msOf(point) < taken; }) -
+               track.begin());
+    if (notEarlier == track.size())
+        return result;
+    const int64_t after = msOf(track[notEarlier]) - taken;
+    if (notEarlier == 0) {
+        result.inside = after == 0;
+        return result;
+    }
+    result.inside = true;
+    const int64_t before = taken - msOf(track[notEarlier - 1]);
+    result.nearestMs = after < before ? -after : before;
+    if (after == 0)
+        return result;
+    const uint32_t earlierSegment = track[notEarlier - 1].segment;
+    const uint32_t laterSegment = track[notEarlier].segment;
+    if (earlierSegment == laterSegment)
+        return result;
+    constexpr size_t Reach = 1024;
+    for (size_t i = notEarlier; i < track.size() && i < notEarlier + Reach; ++i) {
+        if (track[i].segment == earlierSegment)
+            return result;
+    }
+    for (size_t i = notEarlier - 1, seen = 0; seen < Reach; --i, ++seen) {
+        if (track[i].segment == laterSegment)
+            return result;
+        if (i == 0)
+            break;
+    }
+    result.betweenSegments = true;
+    return result;
+}

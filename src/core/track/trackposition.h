@@ -48,3 +48,16 @@ enum class MatchResult { Found, NoDate, OutsideTrack, Gap };
 // interpolated one, of the nearer of the two (the earlier on a tie).
 MatchResult matchPosition(const Track &track, SerialDate dateTaken, const MatchOptions &options,
                           TrackPosition &position, SerialDate *pointTime = nullptr);
+
+// Where a date lies against the track's points, for telling how much its match can be trusted.
+struct TrackNeighbourhood {
+    bool inside = false;  // within the track's first and last point, ends included
+    // No segment has points both before and after the date: it falls in a pause between two.
+    bool betweenSegments = false;
+    // The date less the nearest point's time, in milliseconds; for a date inside the track.
+    int64_t nearestMs = 0;
+};
+
+// The track must be sorted ascending by time; found by halves. Segments that go on across the
+// date are looked for among the 1024 points on each side, as matchPosition does.
+TrackNeighbourhood trackNeighbourhood(const Track &track, SerialDate date);

@@ -139,6 +139,34 @@ inline constexpr char StatusStoppedSkippedMany[] =
 // The button that stops a run after the file in hand.
 inline constexpr char ButtonStopRun[] = QT_TRANSLATE_NOOP("Messages", "Cancel");
 
+// Doubts about a photo's matched time, shown in the preview. %1 is a length of time
+// ("3 h 21 min").
+inline constexpr char MsgDoubtFarFromPoint[] =
+    QT_TRANSLATE_NOOP("Messages", "Placed at a track point %1 away; the nearest point is %2 away.");
+inline constexpr char MsgDoubtBetweenSegments[] = QT_TRANSLATE_NOOP(
+    "Messages", "Taken in a pause between two track segments, %1 from the nearest point.");
+// %1 is the photo's own UTC offset, %2 the one the time zone setting gives it.
+inline constexpr char MsgDoubtOffset[] = QT_TRANSLATE_NOOP(
+    "Messages", "The photo records UTC%1, but the time zone setting gives it UTC%2.");
+// The track and the photos share no moment: %1 to %2 is the track's time, %3 to %4 the photos'.
+inline constexpr char MsgNoOverlap[] = QT_TRANSLATE_NOOP(
+    "Messages", "The track (%1 to %2) and the photos (%3 to %4) do not overlap in time: check "
+                "the time zone and the camera's clock.");
+// The one line that says what a run uses: the zone, then each match option not at its default.
+inline constexpr char SettingsLocalTime[] = QT_TRANSLATE_NOOP("Messages", "Local time (%1)");
+inline constexpr char SettingsFixedZone[] = QT_TRANSLATE_NOOP("Messages", "Time zone %1");
+inline constexpr char SettingsSummerTime[] =
+    QT_TRANSLATE_NOOP("Messages", "Time zone %1, summer time (+1 h)");
+inline constexpr char SettingsClockOffset[] = QT_TRANSLATE_NOOP("Messages", "clock correction %1");
+// %1 names the photo of a clock that gives the correction.
+inline constexpr char SettingsClockFromPhoto[] =
+    QT_TRANSLATE_NOOP("Messages", "clock correction from %1");
+inline constexpr char SettingsInterpolate[] = QT_TRANSLATE_NOOP("Messages", "interpolated");
+inline constexpr char SettingsMaxGap[] = QT_TRANSLATE_NOOP("Messages", "gap limit %1");
+inline constexpr char SettingsPhotoOffset[] =
+    QT_TRANSLATE_NOOP("Messages", "photos' own UTC offsets");
+inline constexpr char SettingsGpsTime[] = QT_TRANSLATE_NOOP("Messages", "GPS time written");
+
 inline QString message(const char *text)
 {
     return QCoreApplication::translate("Messages", text);

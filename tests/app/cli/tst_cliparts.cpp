@@ -6,6 +6,7 @@
 #include "cli/prompt.h"
 #include "cli/report.h"
 #include "cli/wayfixcli.h"
+#include "geotag/timedoubts.h"
 
 #include <QFile>
 #include <QTest>
@@ -502,19 +503,24 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("code");
         QTest::addColumn<QByteArray>("err");
+        // Past the options, the line saying what the run goes by comes first.
+        const QByteArray settings =
+            "wayfix-cli: " +
+            settingsLine(TimeSettings(), MatchOptions(), QTimeZone::systemTimeZone()).toUtf8() +
+            '\n';
         QTest::newRow("bad usage")
             << QStringList {"-d", "t.gpx", "f"} << int(BadUsage)
             << QByteArray("wayfix-cli: --dst needs --zone.\nTry \"wayfix-cli --help\".\n");
         QTest::newRow("missing track")
             << QStringList {"/nonexistent/t.gpx", "/tmp"} << int(NothingToDo)
-            << QByteArray("wayfix-cli: cannot read \"/nonexistent/t.gpx\".\n");
+            << settings + "wayfix-cli: cannot read \"/nonexistent/t.gpx\".\n";
         // Every track file that cannot be read is named, and none is left out silently.
         QTest::newRow("missing tracks among several")
             << QStringList {"/nonexistent/t.gpx", WAYFIX_SOURCE_DIR "/README.md",
                             "/nonexistent/u.gpx", "/tmp"}
             << int(NothingToDo)
-            << QByteArray("wayfix-cli: cannot read \"/nonexistent/t.gpx\".\n"
-                          "wayfix-cli: cannot read \"/nonexistent/u.gpx\".\n");
+            << settings + "wayfix-cli: cannot read \"/nonexistent/t.gpx\".\n"
+                          "wayfix-cli: cannot read \"/nonexistent/u.gpx\".\n";
     }
 
     void earlyExits()

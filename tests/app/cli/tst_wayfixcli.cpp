@@ -66,7 +66,8 @@ constexpr char Choices[] = "[y]es, [n]o, [N]o to all, [Y]es to all: ";
 struct CliResult {
     int code = -1;
     QString out;
-    QString err;
+    QString err;        // after the settings line
+    QString settings;   // the first line on the error stream, saying what the run goes by
     QByteArray rawOut;  // the output's bytes, names not valid UTF-8 included
 
     QStringList lines() const { return out.split(u'\n', Qt::SkipEmptyParts); }
@@ -146,6 +147,13 @@ class TestWayfixCli : public QObject {
         result.rawOut = cli.readAllStandardOutput();
         result.out = QString::fromUtf8(result.rawOut);
         result.err = QString::fromUtf8(cli.readAllStandardError());
+        static const QRegularExpression settingsLine(
+            QStringLiteral("^wayfix-cli: (Local time \\(|Time zone )[^\n]*\n"));
+        if (const QRegularExpressionMatch match = settingsLine.match(result.err);
+            match.hasMatch()) {
+            result.settings = match.captured().chopped(1);
+            result.err.remove(0, match.capturedLength());
+        }
         return result;
     }
 
@@ -1442,6 +1450,63 @@ private slots:
             const QString reason = "wayfix-cli: " + paths[i] + ": No space left on device\n";
             QCOMPARE(result.err.contains(reason), outcomes[i] == QLatin1String("failed"));
         }
+    }
+
+    // Before anything else, the error stream says which zone and match options the run goes by.
+    void settingsLineComesFirst_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("defaults") << QStringList {} << "wayfix-cli: Local time (Europe/Berlin)";
+        QTest::newRow("zone and options")
+            << QStringList {"-z",        "(UTC+01:00)", "--dst",    "--interpolate",
+                            "--max-gap", "90",          "--offset", "-2:10"}
+            << "wayfix-cli: Time zone (UTC+01:00), summer time (+1 h); clock correction "
+               "-0:02:10; interpolated; gap limit 1 min 30 s";
+        QTest::newRow("quiet") << QStringList {"--quiet"} << "";
+    }
+
+    void settingsLineComesFirst()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, line);
+        const QString folder =
+            makeFolder(QStringLiteral("settingsline"), {{.name = "a.jpg", .date = InTrack}});
+        const CliResult result =
+            run(QStringList {"--dry-run"} + options + QStringList {m_track, folder});
+        QCOMPARE(result.code, 0);
+        QCOMPARE(result.settings, line);
+        QCOMPARE(result.err, QString());
+    }
+
+    // Photos that share no moment with the track are a wrong zone or clock, said as a warning.
+    void photosBesideTheTrackWarn_data()
+    {
+        QTest::addColumn<QByteArray>("date");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("in the track") << QByteArray(InTrack) << false;
+        QTest::newRow("a day later") << QByteArray(OutsideTrack) << true;
+    }
+
+    void photosBesideTheTrackWarn()
+    {
+        QFETCH(QByteArray, date);
+        QFETCH(bool, warned);
+        const QString folder =
+            makeFolder(QStringLiteral("beside"),
+                       {{.name = "a.jpg", .date = date.constData()}, {.name = "b.jpg"}});
+        const CliResult result =
+            run({"--dry-run", "--zone", "(UTC+00:00)", "--quiet", m_track, folder});
+        QCOMPARE(result.code, 0);
+        const auto shown = [](const char *text) {
+            return dateTimeToDisplayText(parseDateTime(QString::fromLatin1(text)));
+        };
+        const QString warning = "wayfix-cli: warning: " +
+                                message(MsgNoOverlap)
+                                    .arg(shown("2024:06:01 10:00:00"), shown("2024:06:01 14:00:00"),
+                                         shown(OutsideTrack), shown(OutsideTrack)) +
+                                u'\n';
+        QCOMPARE(result.err, warned ? warning : QString());
     }
 };
 
