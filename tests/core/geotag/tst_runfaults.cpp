@@ -758,11 +758,12 @@ private slots:
         QVERIFY(view.endings.isEmpty());
         QCOMPARE(view.results.size(), 10);
         QList<Written> written;
-        int failed = 0;
+        int failed = 0, failedAt = -1;
         for (int k = 0; k < 10; ++k) {
             const GeotagFileResult &result = view.results[k];
             if (result.outcome == GeotagOutcome::Failed) {
                 ++failed;
+                failedAt = k;
                 QCOMPARE(result.problem, message(ProblemExifToolEnded));
                 continue;
             }
@@ -775,7 +776,13 @@ private slots:
         // The only engine had photos after the kill: it runs a fresh ExifTool.
         if (jobs == 1)
             QVERIFY(pool.exifToolRunning());
-        const QStringList problems = folderProblems(dir.path(), before, written);
+        QStringList problems = folderProblems(dir.path(), before, written);
+        // Killed between putting the written copy in place and answering, ExifTool leaves the
+        // photo in hand whole and written, though it is reported failed.
+        if (!problems.isEmpty() && failedAt >= 0) {
+            written.append({specs[failedAt].name, failedAt});
+            problems = folderProblems(dir.path(), before, written);
+        }
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u'\n')));
     }
 
