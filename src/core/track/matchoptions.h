@@ -1,6 +1,9 @@
 #pragma once
 
 #include "time/serialdate.h"
+#include "track/clockcorrection.h"
+
+#include <QList>
 
 #include <QString>
 #include <QStringView>
@@ -10,6 +13,9 @@
 struct MatchOptions {
     // Added to each photo's date taken: a camera running 2 min 10 s fast needs -130.
     int clockOffsetSeconds = 0;
+    // Corrections of their own, by camera or drifting; a photo no clock applies to takes
+    // clockOffsetSeconds.
+    QList<CameraClock> cameraClocks;
     // The position between the two enclosing points, linear in time, instead of the earlier one.
     bool interpolate = false;
     // A photo further than this from its nearest point gets no position; 0 sets no limit.
@@ -20,6 +26,9 @@ struct MatchOptions {
     bool writeGpsTime = false;
 
     bool operator==(const MatchOptions &) const = default;
+
+    // The correction for a photo of this camera taken at this camera time, as read.
+    int clockOffsetFor(const CameraId &camera, SerialDate dateTaken) const;
 };
 
 // The largest clock offset either way, a little over a year.

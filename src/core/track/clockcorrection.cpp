@@ -1,0 +1,82 @@
+#include "track/clockcorrection.h"
+
+#include <QtGlobal>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+QString CameraId::label() const
+{
+    if (serial.isEmpty())
+        return model;
+    return model.isEmpty() ? QStringLiteral("#") + serial : model + QStringLiteral(" #") + serial;
+}
+
+int clockCorrectionAt(QList<ClockSync> syncs, SerialDate cameraTime, int fallback)
+{
+    if (syncs.isEmpty())
+        return fallback;
+    std::stable_sort(syncs.begin(), syncs.end(), [](const ClockSync &a, const ClockSync &b) {
+        return a.cameraTime < b.cameraTime;
+    });
+    const int64_t at = dateTimeToMilliseconds(cameraTime);
+    if (syncs.size() == 1 || at <= dateTimeToMilliseconds(syncs.front().cameraTime))
+        return syncs.front().offsetSeconds;
+    if (at >= dateTimeToMilliseconds(syncs.back().cameraTime))
+        return syncs.back().offsetSeconds;
+    const auto after =
+        std::upper_bound(syncs.cbegin(), syncs.cend(), at, [](int64_t t, const ClockSync &s) {
+            return t < dateTimeToMilliseconds(s.cameraTime);
+        });
+    const ClockSync &b = *after;
+    const ClockSync &a = *(after - 1);
+    const int64_t t0 = dateTimeToMilliseconds(a.cameraTime);
+    const int64_t t1 = dateTimeToMilliseconds(b.cameraTime);
+    if (t1 == t0)
+        return b.offsetSeconds;
+    const double f = double(at - t0) / double(t1 - t0);
+    return int(std::llround(a.offsetSeconds + f * (b.offsetSeconds - a.offsetSeconds)));
+}
+
+const CameraClock *clockForCamera(const QList<CameraClock> &clocks, const CameraId &camera)
+{
+    const auto named = [&](const QString &text) -> const CameraClock * {
+        if (text.isEmpty())
+            return nullptr;
+        for (const CameraClock &clock : clocks) {
+            if (clock.camera.compare(text, Qt::CaseInsensitive) == 0)
+                return &clock;
+        }
+        return nullptr;
+    };
+    if (const CameraClock *clock = named(camera.label()))
+        return clock;
+    if (const CameraClock *clock = named(camera.model))
+        return clock;
+    for (const CameraClock &clock : clocks) {
+        if (clock.camera.isEmpty())
+            return &clock;
+    }
+    return nullptr;
+}
+
+bool splitCameraPrefix(QStringView text, bool (*isValue)(QStringView), QString &camera,
+                       QString &value)
+{
+    if (isValue(text)) {
+        camera.clear();
+        value = text.toString();
+        return true;
+    }
+    for (qsizetype at = text.indexOf(u':'); at > 0; at = text.indexOf(u':', at + 1)) {
+        const QStringView rest = text.mid(at + 1);
+        const QStringView name = text.left(at).trimmed();
+        if (!name.isEmpty() && isValue(rest)) {
+            camera = name.toString();
+            value = rest.toString();
+            return true;
+        }
+    }
+    return false;
+}
