@@ -131,13 +131,13 @@ void GeotagSession::storeMatchOptions(const MatchOptions &options)
 }
 
 ClockSyncResult GeotagSession::clockOffsetFromPhoto(const QString &photo, QStringView shownTime,
-                                                    int &seconds)
+                                                    int &seconds, SerialDate *taken)
 {
     if (!m_pool)
         return ClockSyncResult::NoDate;
     ClockSyncResult result = ClockSyncResult::NoDate;
     m_pool->call([&](MetadataEngine &engine) {
-        result = ::clockOffsetFromPhoto(engine, photo, shownTime, seconds);
+        result = ::clockOffsetFromPhoto(engine, photo, shownTime, seconds, taken);
     });
     return result;
 }

@@ -91,7 +91,8 @@ public:
     void storeMatchOptions(const MatchOptions &options);
     // The clock correction from a photo of a clock showing shownTime (see clockOffsetFromPhoto).
     // Needs a started ExifTool; changes no setting.
-    ClockSyncResult clockOffsetFromPhoto(const QString &photo, QStringView shownTime, int &seconds);
+    ClockSyncResult clockOffsetFromPhoto(const QString &photo, QStringView shownTime, int &seconds,
+                                         SerialDate *taken = nullptr);
     // Whether one of the maker's photo viewers keeps settings for this user.
     bool viewerInstalled() const;
     // The image folder chosen last, as stored; empty when none was.

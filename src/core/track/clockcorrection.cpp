@@ -72,7 +72,10 @@ bool splitCameraPrefix(QStringView text, bool (*isValue)(QStringView), QString &
     for (qsizetype at = text.indexOf(u':'); at > 0; at = text.indexOf(u':', at + 1)) {
         const QStringView rest = text.mid(at + 1);
         const QStringView name = text.left(at).trimmed();
-        if (!name.isEmpty() && isValue(rest)) {
+        // A model has a letter; without one, "1:75" is a mistyped value, not a camera.
+        const bool named =
+            std::any_of(name.cbegin(), name.cend(), [](QChar c) { return c.isLetter(); });
+        if (named && isValue(rest)) {
             camera = name.toString();
             value = rest.toString();
             return true;

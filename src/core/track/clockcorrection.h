@@ -44,6 +44,7 @@ int clockCorrectionAt(QList<ClockSync> syncs, SerialDate cameraTime, int fallbac
 const CameraClock *clockForCamera(const QList<CameraClock> &clocks, const CameraId &camera);
 
 // Splits "CAMERA:VALUE" where VALUE is what isValue accepts, at the first colon that leaves
-// one; a text that is a value as a whole has no camera. False when no split gives a value.
+// one and a CAMERA with a letter; a text that is a value as a whole has no camera. False when
+// no split gives a value.
 bool splitCameraPrefix(QStringView text, bool (*isValue)(QStringView), QString &camera,
                        QString &value);

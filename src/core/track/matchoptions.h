@@ -13,9 +13,6 @@
 struct MatchOptions {
     // Added to each photo's date taken: a camera running 2 min 10 s fast needs -130.
     int clockOffsetSeconds = 0;
-    // Corrections of their own, by camera or drifting; a photo no clock applies to takes
-    // clockOffsetSeconds.
-    QList<CameraClock> cameraClocks;
     // The position between the two enclosing points, linear in time, instead of the earlier one.
     bool interpolate = false;
     // A photo further than this from its nearest point gets no position; 0 sets no limit.
@@ -24,6 +21,9 @@ struct MatchOptions {
     bool usePhotoOffset = false;
     // GPSDateStamp and GPSTimeStamp are written too: the matched moment in UTC.
     bool writeGpsTime = false;
+    // Corrections of their own, by camera or drifting; a photo no clock applies to takes
+    // clockOffsetSeconds.
+    QList<CameraClock> cameraClocks = {};
 
     bool operator==(const MatchOptions &) const = default;
 
