@@ -1,5 +1,8 @@
 #include "track/clockcorrection.h"
 
+#include "track/matchoptions.h"
+
+#include <QUrl>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -82,4 +85,54 @@ bool splitCameraPrefix(QStringView text, bool (*isValue)(QStringView), QString &
         }
     }
     return false;
+}
+
+// CAMERA=TIME/SECONDS,TIME/SECONDS;... with the camera percent-encoded, so no name can split it.
+QString cameraClocksText(const QList<CameraClock> &clocks)
+{
+    QStringList entries;
+    for (const CameraClock &clock : clocks) {
+        QStringList syncs;
+        for (const ClockSync &sync : clock.syncs) {
+            const QString time = sync.cameraTime == 0 ? QStringLiteral("-")
+                                                      : dateTimeText(sync.cameraTime, u'-', u'T');
+            syncs << time + u'/' + QString::number(sync.offsetSeconds);
+        }
+        entries << QString::fromLatin1(QUrl::toPercentEncoding(clock.camera)) + u'=' +
+                       syncs.join(u',');
+    }
+    return entries.join(u';');
+}
+
+QList<CameraClock> readCameraClocks(QStringView text)
+{
+    QList<CameraClock> clocks;
+    for (const QStringView entry : text.split(u';', Qt::SkipEmptyParts)) {
+        const qsizetype at = entry.indexOf(u'=');
+        if (at < 0)
+            continue;
+        CameraClock clock;
+        clock.camera = QUrl::fromPercentEncoding(entry.left(at).toLatin1());
+        bool whole = true;
+        for (const QStringView part : entry.mid(at + 1).split(u',')) {
+            const qsizetype slash = part.indexOf(u'/');
+            bool ok = slash > 0;
+            ClockSync sync;
+            if (ok) {
+                sync.offsetSeconds = part.mid(slash + 1).toInt(&ok);
+                ok = ok && sync.offsetSeconds >= -MaxClockOffsetSeconds &&
+                     sync.offsetSeconds <= MaxClockOffsetSeconds;
+            }
+            const QStringView time = ok ? part.left(slash) : QStringView();
+            if (ok && time != u"-") {
+                sync.cameraTime = parseDateTime(time);
+                ok = sync.cameraTime != 0;
+            }
+            whole = whole && ok;
+            clock.syncs.append(sync);
+        }
+        if (whole && !clock.syncs.isEmpty())
+            clocks.append(clock);
+    }
+    return clocks;
 }

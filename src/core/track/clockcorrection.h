@@ -48,3 +48,8 @@ const CameraClock *clockForCamera(const QList<CameraClock> &clocks, const Camera
 // no split gives a value.
 bool splitCameraPrefix(QStringView text, bool (*isValue)(QStringView), QString &camera,
                        QString &value);
+
+// The clocks as one line of text for the settings, and back; read leaves out what does not read
+// as a clock (a sync's time "-" for none, its correction within MaxClockOffsetSeconds).
+QString cameraClocksText(const QList<CameraClock> &clocks);
+QList<CameraClock> readCameraClocks(QStringView text);
