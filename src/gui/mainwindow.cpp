@@ -820,6 +820,8 @@ void MainWindow::showMatchingOptions()
     withPreviewHeld([this] {
         if (!m_matchingDialog)
             m_matchingDialog = new MatchingDialog(m_session, this);
+        else  // the folder may have changed since
+            m_matchingDialog->setCameras(m_session.folderCameras());
         if (m_matchingDialog->exec() == QDialog::Accepted)
             redecidePreview();
     });

@@ -4,6 +4,8 @@
 #include "geotag/enginepool.h"
 #include "geotag/folderscan.h"
 #include "metadata/metadataengine.h"
+#include "metadata/tagkeys.h"
+#include "metadata/tagreadings.h"
 #include "settings/programsettings.h"
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
@@ -140,6 +142,34 @@ ClockSyncResult GeotagSession::clockOffsetFromPhoto(const QString &photo, QStrin
         result = ::clockOffsetFromPhoto(engine, photo, shownTime, seconds, taken);
     });
     return result;
+}
+
+QList<CameraId> GeotagSession::folderCameras()
+{
+    QList<CameraId> cameras;
+    if (!m_pool)
+        return cameras;
+    ReadKeys keys;
+    for (const char *cameraKeys : {CameraMakeKeys, CameraModelKeys, CameraSerialKeys})
+        keys.keys.append(QString::fromLatin1(cameraKeys));
+    // In batches, as the run reads: one command each.
+    constexpr qsizetype Batch = 24;
+    for (qsizetype first = 0; first < m_files.size(); first += Batch) {
+        QList<ReadRequest> requests;
+        for (const QString &file : m_files.mid(first, Batch))
+            requests.append({file});
+        std::vector<PhotoReading> readings;
+        m_pool->call([&](MetadataEngine &engine) { readings = engine.readAhead(requests, keys); });
+        for (const PhotoReading &reading : readings) {
+            const CameraId camera = cameraOf(reading.tags);
+            if (!camera.isEmpty() && !cameras.contains(camera))
+                cameras.append(camera);
+        }
+    }
+    std::sort(cameras.begin(), cameras.end(), [](const CameraId &a, const CameraId &b) {
+        return a.label().compare(b.label(), Qt::CaseInsensitive) < 0;
+    });
+    return cameras;
 }
 
 bool GeotagSession::viewerInstalled() const
