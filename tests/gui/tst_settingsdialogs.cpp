@@ -394,6 +394,7 @@ private slots:
         QCOMPARE(session.chooseFolder(files.path()), 4);
 
         MatchingDialog dialog(session);
+        dialog.setCameras(session.folderCameras());
         auto *table = child<QTableWidget>(dialog, "twCameras");
         QStringList listed;
         for (int row = 0; row < table->rowCount(); ++row) {

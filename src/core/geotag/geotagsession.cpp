@@ -160,16 +160,10 @@ QList<CameraId> GeotagSession::folderCameras()
             requests.append({file});
         std::vector<PhotoReading> readings;
         m_pool->call([&](MetadataEngine &engine) { readings = engine.readAhead(requests, keys); });
-        for (const PhotoReading &reading : readings) {
-            const CameraId camera = cameraOf(reading.tags);
-            if (!camera.isEmpty() && !cameras.contains(camera))
-                cameras.append(camera);
-        }
+        for (const PhotoReading &reading : readings)
+            cameras.append(cameraOf(reading.tags));
     }
-    std::sort(cameras.begin(), cameras.end(), [](const CameraId &a, const CameraId &b) {
-        return a.label().compare(b.label(), Qt::CaseInsensitive) < 0;
-    });
-    return cameras;
+    return distinctCameras(cameras);
 }
 
 bool GeotagSession::viewerInstalled() const

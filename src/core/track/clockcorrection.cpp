@@ -16,6 +16,19 @@ QString CameraId::label() const
     return model.isEmpty() ? QStringLiteral("#") + serial : model + QStringLiteral(" #") + serial;
 }
 
+QList<CameraId> distinctCameras(const QList<CameraId> &cameras)
+{
+    QList<CameraId> distinct;
+    for (const CameraId &camera : cameras) {
+        if (!camera.isEmpty() && !distinct.contains(camera))
+            distinct.append(camera);
+    }
+    std::sort(distinct.begin(), distinct.end(), [](const CameraId &a, const CameraId &b) {
+        return a.label().compare(b.label(), Qt::CaseInsensitive) < 0;
+    });
+    return distinct;
+}
+
 int clockCorrectionAt(QList<ClockSync> syncs, SerialDate cameraTime, int fallback)
 {
     if (syncs.isEmpty())

@@ -35,6 +35,9 @@ struct CameraClock {
     bool operator==(const CameraClock &) const = default;
 };
 
+// Each named camera once, ordered by label (letter case aside).
+QList<CameraId> distinctCameras(const QList<CameraId> &cameras);
+
 // The correction at a camera time: linear between the two syncs around it, the nearest one's
 // outside the first and last, in whole seconds (rounded). fallback when there are no syncs.
 int clockCorrectionAt(QList<ClockSync> syncs, SerialDate cameraTime, int fallback);

@@ -102,8 +102,7 @@ MatchingDialog::MatchingDialog(GeotagSession &session, QWidget *parent)
     m_sbMaxGap->setValue(options.maxGapSeconds > 0 ? std::min(options.maxGapSeconds, MaxGapShown)
                                                    : 1800);
     m_clocks = options.cameraClocks;
-    setCameras(m_session.folderCameras());
-    updateControls();
+    setCameras({});
 }
 
 QString MatchingDialog::clockText(const QString &camera) const

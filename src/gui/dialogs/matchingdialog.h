@@ -30,7 +30,7 @@ public:
     // photo adds to the clock's syncs instead of replacing them.
     bool setOffsetFromPhoto(const QString &photo, const QString &shownTime);
     // Lists these cameras, and those with a correction of their own, each with its correction
-    // (empty: the one above).
+    // (empty: the one above). The window hands it the folder's before each showing.
     void setCameras(const QList<CameraId> &cameras);
 
 private slots:
