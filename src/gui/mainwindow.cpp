@@ -828,11 +828,30 @@ void MainWindow::showRawFilesSettings()
     });
 }
 
+QList<CameraId> MainWindow::folderCameras()
+{
+    // The preview has read them all when it is complete: no second read of the folder.
+    if (m_preview && m_preview->model()->rowCount() == m_session.photoCount()) {
+        QList<CameraId> cameras;
+        bool complete = true;
+        for (int row = 0; complete && row < m_preview->model()->rowCount(); ++row) {
+            const SurveyedPhoto &photo = m_preview->model()->photo(row);
+            complete = photo.surveyed || !photo.nativePath.isEmpty() || photo.nameUnpassable ||
+                       photo.link || photo.sidecarNameTaken;
+            cameras.append(photo.camera);
+        }
+        if (complete)
+            return distinctCameras(cameras);
+    }
+    return m_session.folderCameras();
+}
+
 void MainWindow::showMatchingOptions()
 {
     withPreviewHeld([this] {
         if (!m_matchingDialog)
             m_matchingDialog = new MatchingDialog(m_session, this);
+        m_matchingDialog->setCameras(folderCameras());
         if (m_matchingDialog->exec() == QDialog::Accepted) {
             showSettingsLine();
             redecidePreview();

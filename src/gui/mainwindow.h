@@ -90,6 +90,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // The cameras of the chosen photos, for Matching options.
+    QList<CameraId> folderCameras();
     void createMenu();
     void createSteps(QWidget *panel);
     void createFooter(QWidget *panel);

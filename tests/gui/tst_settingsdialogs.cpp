@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
@@ -363,6 +364,79 @@ private slots:
         child<QPushButton>(dialog, "btnOk")->click();
         QCOMPARE(session.matchOptions().clockOffsetSeconds, 130);
         QCOMPARE(stored("ClockOffset"), QVariant(QStringLiteral("130")));
+    }
+
+    // The folder's cameras are listed, each with its correction: one typed, one drifting
+    // between two photos of a clock (row selected, "drifting" ticked), one left to the box.
+    // OK stores them beside the box's; the clock photos' dates are where the drift is fixed.
+    void matchingDialogCorrectionsByCamera()
+    {
+        QVERIFY2(!findExifTool().isEmpty(), "exiftool is not installed");
+        QTemporaryDir files;
+        const QList<QPair<QString, QStringList>> photos = {
+            {"a.jpg", {"-DateTimeOriginal=2024:06:01 10:00:00", "-Model=X100V"}},
+            {"b.jpg",
+             {"-DateTimeOriginal=2024:06:01 10:00:00", "-Model=Canon EOS R6",
+              "-SerialNumber=0042"}},
+            {"c.jpg", {"-DateTimeOriginal=2024:06:01 10:00:00", "-Model=Pixel 8"}},
+            {"d.jpg", {"-DateTimeOriginal=2024:06:01 10:00:00", "-Model=X100V"}},
+        };
+        for (const auto &[name, tags] : photos)
+            QVERIFY(makePicture(files.filePath(name), tags));
+        QDir().mkpath(files.filePath("clocks"));
+        const QString early = files.filePath("clocks/early.jpg");
+        const QString late = files.filePath("clocks/late.jpg");
+        QVERIFY(makePicture(early, {"-DateTimeOriginal=2024:06:01 08:00:00"}));
+        QVERIFY(makePicture(late, {"-DateTimeOriginal=2024:06:03 08:00:00"}));
+        GeotagSession &session = startSession();
+        session.startExifTool();
+        QVERIFY(session.exifToolRunning());
+        QCOMPARE(session.chooseFolder(files.path()), 4);
+
+        MatchingDialog dialog(session);
+        dialog.setCameras(session.folderCameras());
+        auto *table = child<QTableWidget>(dialog, "twCameras");
+        QStringList listed;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            listed << table->item(row, 0)->text();
+            QCOMPARE(table->item(row, 1)->text(), QString());
+        }
+        QCOMPARE(listed, (QStringList {"Canon EOS R6 #0042", "Pixel 8", "X100V"}));
+
+        table->item(2, 1)->setText(QStringLiteral("-1:30"));
+        table->item(1, 1)->setText(QStringLiteral("soon"));
+        QVERIFY(!child<QPushButton>(dialog, "btnOk")->isEnabled());
+        table->item(1, 1)->setText(QString());
+        QVERIFY(child<QPushButton>(dialog, "btnOk")->isEnabled());
+        table->selectRow(0);
+        child<QCheckBox>(dialog, "cbDrift")->setChecked(true);
+        QVERIFY(dialog.setOffsetFromPhoto(early, QStringLiteral("08:00:10")));
+        QVERIFY(dialog.setOffsetFromPhoto(late, QStringLiteral("08:02:10")));
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("drifting, 2 clock photo(s)"));
+        QCOMPARE(child<QLineEdit>(dialog, "leClockOffset")->text(), QStringLiteral("0:00:00"));
+        child<QPushButton>(dialog, "btnOk")->click();
+
+        const QList<CameraClock> clocks = session.matchOptions().cameraClocks;
+        QCOMPARE(clocks.size(), 2);
+        QCOMPARE(clocks.at(0).camera, QStringLiteral("Canon EOS R6 #0042"));
+        QCOMPARE(clocks.at(0).syncs.size(), 2);
+        QCOMPARE(dateTimeText(clocks.at(0).syncs.at(0).cameraTime),
+                 QStringLiteral("2024:06:01 08:00:00"));
+        QCOMPARE(clocks.at(0).syncs.at(0).offsetSeconds, 10);
+        QCOMPARE(dateTimeText(clocks.at(0).syncs.at(1).cameraTime),
+                 QStringLiteral("2024:06:03 08:00:00"));
+        QCOMPARE(clocks.at(0).syncs.at(1).offsetSeconds, 130);
+        QCOMPARE(clocks.at(1).camera, QStringLiteral("X100V"));
+        QCOMPARE(clocks.at(1).syncs.size(), 1);
+        QCOMPARE(clocks.at(1).syncs.at(0).offsetSeconds, -90);
+        QVERIFY(!stored("CameraClocks").toString().isEmpty());
+        // Half way between the clock photos the body is 70 s behind; the Pixel takes the box's.
+        QCOMPARE(
+            session.matchOptions().clockOffsetFor(
+                {{}, "Canon EOS R6", "0042"},
+                (clocks.at(0).syncs.at(0).cameraTime + clocks.at(0).syncs.at(1).cameraTime) / 2),
+            70);
+        QCOMPARE(session.matchOptions().clockOffsetFor({{}, "Pixel 8", {}}, 45000), 0);
     }
 
     void confirmedZoneMovesTheLoadedTrack()

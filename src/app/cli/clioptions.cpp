@@ -4,6 +4,7 @@
 #include "time/zonenames.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -25,6 +26,22 @@ bool readPolicy(const QString &value, std::optional<AnswerPolicy> &policy)
     return true;
 }
 
+bool isClockOffset(QStringView text)
+{
+    int seconds = 0;
+    return parseClockOffset(text, seconds);
+}
+
+bool isFile(QStringView path)
+{
+    return QFileInfo(path.toString()).isFile();
+}
+
+bool hasNoColon(QStringView path)
+{
+    return !path.isEmpty() && !path.contains(u':');
+}
+
 struct Parser {
     QCommandLineParser parser;
     QCommandLineOption localTime {{"l", "local-time"},
@@ -41,13 +58,19 @@ struct Parser {
                                        "Write the GPS data into RAW and HEIF files themselves."};
     QCommandLineOption offset {"offset",
                                "Added to each photo's date taken before it is matched: a camera "
-                               "running 2 min 10 s fast takes -2:10.",
-                               "[+|-][[H:]M:]S"};
+                               "running 2 min 10 s fast takes -2:10. With CAMERA: (its model, "
+                               "or model and \"#serial\") only for that camera's photos; "
+                               "repeat for each camera.",
+                               "[CAMERA:][+|-][[H:]M:]S"};
     QCommandLineOption sync {"sync",
                              "Sets the correction from a photo of a clock (the GPS unit's or "
                              "phone's screen): TIME is what the clock shows, HH:MM:SS on the "
-                             "photo's day or YYYY:MM:DD HH:MM:SS. Excludes --offset.",
-                             "PHOTO=TIME"};
+                             "photo's day or YYYY:MM:DD HH:MM:SS. With CAMERA: only for that "
+                             "camera's photos. Given more than once for a camera, the "
+                             "correction changes linearly in time between the clock photos "
+                             "(a drifting clock); before the first and after the last the "
+                             "nearest one's holds. Excludes --offset for the same camera.",
+                             "[CAMERA:]PHOTO=TIME"};
     QCommandLineOption interpolate {"interpolate",
                                     "Place each photo between the two track points around its "
                                     "date, in proportion to the time, instead of at the earlier "
@@ -172,22 +195,36 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
     if (p.parser.isSet(p.forceSidecar) || p.parser.isSet(p.noForceSidecar))
         options.forceSidecar = p.parser.isSet(p.forceSidecar);
 
-    if (p.parser.isSet(p.offset)) {
+    const auto sameCamera = [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) == 0;
+    };
+    QStringList offsetCameras;
+    for (const QString &value : p.parser.values(p.offset)) {
+        QString camera, text;
         int seconds = 0;
-        if (!parseClockOffset(p.parser.value(p.offset), seconds)) {
+        if (!splitCameraPrefix(value, isClockOffset, camera, text) ||
+            !parseClockOffset(text, seconds)) {
             error = QStringLiteral("--offset takes [+|-][[H:]M:]S, such as -2:10, not \"%1\".")
-                        .arg(p.parser.value(p.offset));
+                        .arg(value);
             return false;
         }
-        options.clockOffset = seconds;
+        for (const QString &other : std::as_const(offsetCameras)) {
+            if (sameCamera(camera, other)) {
+                error = camera.isEmpty()
+                            ? QStringLiteral("--offset without a camera is given more than once.")
+                            : QStringLiteral("--offset names the camera \"%1\" more than once.")
+                                  .arg(camera);
+                return false;
+            }
+        }
+        offsetCameras << camera;
+        if (camera.isEmpty())
+            options.clockOffset = seconds;
+        else
+            options.cameraOffsets.append({camera, seconds});
     }
-    if (p.parser.isSet(p.sync)) {
-        if (p.parser.isSet(p.offset)) {
-            error = QStringLiteral("--offset and --sync exclude each other.");
-            return false;
-        }
+    for (const QString &value : p.parser.values(p.sync)) {
         // The time holds no "=", the photo's name may.
-        const QString value = p.parser.value(p.sync);
         const qsizetype at = value.lastIndexOf(u'=');
         if (at <= 0 || at == value.size() - 1) {
             error = QStringLiteral("--sync takes PHOTO=TIME, such as IMG_0001.JPG=10:02:15, "
@@ -195,8 +232,23 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
                         .arg(value);
             return false;
         }
-        options.syncPhoto = value.left(at);
-        options.syncTime = value.mid(at + 1);
+        CliOptions::Sync sync;
+        sync.photo = value.left(at);
+        sync.time = value.mid(at + 1);
+        // A photo whose own name holds a colon is not taken for a camera; a missing photo's
+        // name is taken to hold none.
+        if (QString camera, photo; splitCameraPrefix(sync.photo, isFile, camera, photo) ||
+                                   splitCameraPrefix(sync.photo, hasNoColon, camera, photo)) {
+            sync.camera = camera;
+            sync.photo = photo;
+        }
+        for (const QString &other : std::as_const(offsetCameras)) {
+            if (sameCamera(sync.camera, other)) {
+                error = QStringLiteral("--offset and --sync exclude each other.");
+                return false;
+            }
+        }
+        options.syncs.append(sync);
     }
     if (p.parser.isSet(p.interpolate) && p.parser.isSet(p.noInterpolate)) {
         error = QStringLiteral("--interpolate and --no-interpolate exclude each other.");
@@ -292,6 +344,8 @@ void applyMatchOptions(const CliOptions &options, MatchOptions &matchOptions)
 {
     if (options.clockOffset)
         matchOptions.clockOffsetSeconds = *options.clockOffset;
+    for (const CliOptions::CameraOffset &offset : options.cameraOffsets)
+        matchOptions.cameraClocks.append({offset.camera, {{0, offset.seconds}}});
     if (options.interpolate)
         matchOptions.interpolate = *options.interpolate;
     if (options.maxGap)

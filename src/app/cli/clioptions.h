@@ -21,9 +21,20 @@ struct CliOptions {
     bool dst = false;
     std::optional<bool> forceSidecar;
     std::optional<int> clockOffset;  // --offset, seconds
-    // --sync PHOTO=TIME: the correction is taken from a photo of a clock showing TIME.
-    QString syncPhoto;
-    QString syncTime;
+    // --offset CAMERA:OFFSET, a fixed correction for that camera's photos.
+    struct CameraOffset {
+        QString camera;
+        int seconds = 0;
+    };
+    QList<CameraOffset> cameraOffsets;
+    // --sync [CAMERA:]PHOTO=TIME: a correction taken from a photo of a clock showing TIME.
+    // Several for one camera (or none) make a drifting correction.
+    struct Sync {
+        QString camera;
+        QString photo;
+        QString time;
+    };
+    QList<Sync> syncs;
     std::optional<bool> interpolate;
     std::optional<int> maxGap;  // --max-gap, seconds; 0 sets no limit
     std::optional<bool> photoOffset;

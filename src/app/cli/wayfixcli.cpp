@@ -13,6 +13,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <memory>
 
 #include <unistd.h>
@@ -115,14 +116,32 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
     if (!session.exifToolRunning())
         return fail(NoExifTool, message(MsgNoExifTool));
 
-    if (!options.syncPhoto.isEmpty()) {
-        int seconds = 0;
-        const ClockSyncResult sync =
-            session.clockOffsetFromPhoto(options.syncPhoto, options.syncTime, seconds);
-        if (sync != ClockSyncResult::Found)
-            return fail(BadUsage, QStringLiteral("%1: --sync: %2")
-                                      .arg(program, clockSyncProblem(sync, options.syncPhoto)));
-        matchOptions.clockOffsetSeconds = seconds;
+    if (!options.syncs.isEmpty()) {
+        QList<CameraClock> clocks;
+        for (const CliOptions::Sync &given : options.syncs) {
+            int seconds = 0;
+            SerialDate taken = 0;
+            const ClockSyncResult sync =
+                session.clockOffsetFromPhoto(given.photo, given.time, seconds, &taken);
+            if (sync != ClockSyncResult::Found)
+                return fail(BadUsage, QStringLiteral("%1: --sync: %2")
+                                          .arg(program, clockSyncProblem(sync, given.photo)));
+            const auto same = [&given](const CameraClock &clock) {
+                return clock.camera.compare(given.camera, Qt::CaseInsensitive) == 0;
+            };
+            const auto clock = std::find_if(clocks.begin(), clocks.end(), same);
+            if (clock == clocks.end())
+                clocks.append({given.camera, {{taken, seconds}}});
+            else
+                clock->syncs.append({taken, seconds});
+        }
+        for (const CameraClock &clock : std::as_const(clocks)) {
+            // One clock photo for every camera is the plain correction, as it always was.
+            if (clock.camera.isEmpty() && clock.syncs.size() == 1)
+                matchOptions.clockOffsetSeconds = clock.syncs.first().offsetSeconds;
+            else
+                matchOptions.cameraClocks.append(clock);
+        }
         session.setMatchOptions(matchOptions);
     }
 

@@ -55,7 +55,7 @@ bool readDateTime(QStringView text, SerialDate &dateTime)
 }  // namespace
 
 ClockSyncResult clockOffsetFromPhoto(MetadataEngine &metadata, const QString &photo,
-                                     QStringView shownTime, int &seconds)
+                                     QStringView shownTime, int &seconds, SerialDate *takenOut)
 {
     const QStringView text = shownTime.trimmed();
     SerialDate shown = 0;
@@ -82,6 +82,8 @@ ClockSyncResult clockOffsetFromPhoto(MetadataEngine &metadata, const QString &ph
     if (difference > MaxClockOffsetSeconds || difference < -MaxClockOffsetSeconds)
         return ClockSyncResult::TooFar;
     seconds = int(difference);
+    if (takenOut)
+        *takenOut = taken;
     return ClockSyncResult::Found;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "time/serialdate.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -12,8 +14,10 @@ enum class ClockSyncResult { Found, BadTime, NoDate, TooFar };
 // the clock shows minus the photo's date taken, both the camera's wall-clock times, so no zone
 // enters. The shown time is "HH:MM:SS" on the photo's own day or a full
 // "YYYY:MM:DD HH:MM:SS". Reads the photo through the engine, which needs a running ExifTool.
+// taken, when given, gets the photo's date taken as read: where a drifting correction has it.
 ClockSyncResult clockOffsetFromPhoto(MetadataEngine &metadata, const QString &photo,
-                                     QStringView shownTime, int &seconds);
+                                     QStringView shownTime, int &seconds,
+                                     SerialDate *taken = nullptr);
 
 // The user's text for a result other than Found, with the photo's name.
 QString clockSyncProblem(ClockSyncResult result, const QString &photo);

@@ -93,13 +93,17 @@ QList<std::pair<QString, QString>> positionAssignments(const TrackPosition &posi
     return assignments;
 }
 
-ReadKeys photoReadKeys(bool photoOffsets)
+ReadKeys photoReadKeys(bool photoOffsets, bool cameras)
 {
     ReadKeys keys;
     for (const char *photoKeys : PhotoReadKeys)
         keys.keys.append(key(photoKeys));
     if (photoOffsets)
         keys.keys.append(key(PhotoOffsetKeys));
+    if (cameras) {
+        for (const char *cameraKeys : {CameraMakeKeys, CameraModelKeys, CameraSerialKeys})
+            keys.keys.append(key(cameraKeys));
+    }
     return keys;
 }
 
@@ -110,6 +114,7 @@ void takeReading(SurveyedPhoto &photo, const PhotoReading &reading)
     photo.answered = !reading.unanswered;
     photo.dateTaken = dateTaken(reading.tags);
     photo.offsetText = photoOffsetText(reading.tags);
+    photo.camera = cameraOf(reading.tags);
     photo.hasPosition = hasPosition(reading.tags);
 }
 
@@ -199,6 +204,8 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
     // The photo's own offsets are read whenever they may count: the preview's plans are
     // decided again when the option changes.
     const bool photoOffsets = m_settings.options.usePhotoOffset || mode == RunMode::Preview;
+    // Likewise the camera, which picks the clock correction.
+    const bool cameras = !m_settings.options.cameraClocks.isEmpty() || mode == RunMode::Preview;
     // The write into a photo itself reads its alternatives first: read ahead with the photo.
     const QString alternatives =
         !writing ? QString()
@@ -251,7 +258,7 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
                 for (const ReadRequest &request : requests)
                     stamps.push_back(readStamp(request.file));
                 std::vector<PhotoReading> read =
-                    meta.readAhead(requests, photoReadKeys(photoOffsets), alternatives);
+                    meta.readAhead(requests, photoReadKeys(photoOffsets, cameras), alternatives);
                 {
                     std::lock_guard lock(state.mutex);
                     for (qsizetype i = 0; i < photos.size(); ++i) {

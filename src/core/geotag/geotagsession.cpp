@@ -4,6 +4,8 @@
 #include "geotag/enginepool.h"
 #include "geotag/folderscan.h"
 #include "metadata/metadataengine.h"
+#include "metadata/tagkeys.h"
+#include "metadata/tagreadings.h"
 #include "settings/programsettings.h"
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
@@ -131,15 +133,37 @@ void GeotagSession::storeMatchOptions(const MatchOptions &options)
 }
 
 ClockSyncResult GeotagSession::clockOffsetFromPhoto(const QString &photo, QStringView shownTime,
-                                                    int &seconds)
+                                                    int &seconds, SerialDate *taken)
 {
     if (!m_pool)
         return ClockSyncResult::NoDate;
     ClockSyncResult result = ClockSyncResult::NoDate;
     m_pool->call([&](MetadataEngine &engine) {
-        result = ::clockOffsetFromPhoto(engine, photo, shownTime, seconds);
+        result = ::clockOffsetFromPhoto(engine, photo, shownTime, seconds, taken);
     });
     return result;
+}
+
+QList<CameraId> GeotagSession::folderCameras()
+{
+    QList<CameraId> cameras;
+    if (!m_pool)
+        return cameras;
+    ReadKeys keys;
+    for (const char *cameraKeys : {CameraMakeKeys, CameraModelKeys, CameraSerialKeys})
+        keys.keys.append(QString::fromLatin1(cameraKeys));
+    // In batches, as the run reads: one command each.
+    constexpr qsizetype Batch = 24;
+    for (qsizetype first = 0; first < m_files.size(); first += Batch) {
+        QList<ReadRequest> requests;
+        for (const QString &file : m_files.mid(first, Batch))
+            requests.append({file});
+        std::vector<PhotoReading> readings;
+        m_pool->call([&](MetadataEngine &engine) { readings = engine.readAhead(requests, keys); });
+        for (const PhotoReading &reading : readings)
+            cameras.append(cameraOf(reading.tags));
+    }
+    return distinctCameras(cameras);
 }
 
 bool GeotagSession::viewerInstalled() const

@@ -91,7 +91,11 @@ public:
     void storeMatchOptions(const MatchOptions &options);
     // The clock correction from a photo of a clock showing shownTime (see clockOffsetFromPhoto).
     // Needs a started ExifTool; changes no setting.
-    ClockSyncResult clockOffsetFromPhoto(const QString &photo, QStringView shownTime, int &seconds);
+    ClockSyncResult clockOffsetFromPhoto(const QString &photo, QStringView shownTime, int &seconds,
+                                         SerialDate *taken = nullptr);
+    // The cameras that took the chosen photos, by their Make, Model and SerialNumber, ordered by
+    // label; photos that name none are left out. Needs a started ExifTool.
+    QList<CameraId> folderCameras();
     // Whether one of the maker's photo viewers keeps settings for this user.
     bool viewerInstalled() const;
     // The image folder chosen last, as stored; empty when none was.

@@ -94,9 +94,11 @@ PhotoPlan PhotoDecider::decide(const SurveyedPhoto &photo, const Track &track)
         plan.action = PlannedAction::Unreadable;
         return plan;
     }
-    const PhotoMatch match = m_matcher.match(track, photo.dateTaken, photo.offsetText);
+    const PhotoMatch match =
+        m_matcher.match(track, photo.dateTaken, photo.offsetText, photo.camera);
+    plan.clockOffsetSeconds = match.clockOffsetSeconds;
     if (match.taken != 0)
-        plan.cameraTime = shiftSeconds(match.taken, m_settings.options.clockOffsetSeconds);
+        plan.cameraTime = shiftSeconds(match.taken, match.clockOffsetSeconds);
     if (int offset = 0; !m_settings.options.usePhotoOffset && plan.cameraTime != 0 &&
                         parseUtcOffset(photo.offsetText, offset)) {
         plan.photoOffsetMinutes = offset;

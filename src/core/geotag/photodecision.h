@@ -37,6 +37,7 @@ struct SurveyedPhoto {
     bool answered = false;     // ExifTool answered the read in time
     SerialDate dateTaken = 0;  // as read, camera time before any correction
     QString offsetText;        // photoOffsetText: the photo's own UTC offset
+    CameraId camera;           // read when a clock correction is by camera
     bool hasPosition = false;  // GPS data worth keeping
 };
 
@@ -63,6 +64,7 @@ struct PhotoPlan {
     SkipReason reason = SkipReason::None;  // for Skip
     // The date taken in camera time with the clock correction, as it meets the track; 0 for none.
     SerialDate cameraTime = 0;
+    int clockOffsetSeconds = 0;  // the clock correction it got
     // The time of the track point the position comes from, and how far the photo's time lies
     // from it, in seconds (positive when the photo is later); for a found match only.
     SerialDate trackTime = 0;

@@ -9,17 +9,27 @@ PhotoMatcher::PhotoMatcher(const MatchOptions &options, const TimeSettings &sett
 {
 }
 
-PhotoMatch PhotoMatcher::match(const Track &track, SerialDate dateTaken, const QString &offsetText)
+PhotoMatch PhotoMatcher::match(const Track &track, SerialDate dateTaken, const QString &offsetText,
+                               const CameraId &camera)
 {
     PhotoMatch match;
     match.taken = dateTaken;
+    // Syncs are camera times as read, so the date as read picks the correction.
+    match.clockOffsetSeconds = m_options.clockOffsetFor(camera, dateTaken);
     // Its date less its own offset is UTC, which becomes camera time like the track's.
     if (int offset = 0;
         m_options.usePhotoOffset && dateTaken != 0 && parseUtcOffset(offsetText, offset)) {
         match.takenUtc = shiftMinutes(dateTaken, -offset);
         match.taken = utcToCameraTime(match.takenUtc, m_settings, m_zoneOffset, m_localZone);
     }
-    match.result = matchPosition(track, match.taken, m_options, match.position, &match.pointTime);
+    if (match.clockOffsetSeconds == m_options.clockOffsetSeconds) {
+        match.result =
+            matchPosition(track, match.taken, m_options, match.position, &match.pointTime);
+    } else {
+        MatchOptions options = m_options;
+        options.clockOffsetSeconds = match.clockOffsetSeconds;
+        match.result = matchPosition(track, match.taken, options, match.position, &match.pointTime);
+    }
     return match;
 }
 
@@ -28,7 +38,7 @@ SerialDate PhotoMatcher::matchedUtc(const PhotoMatch &match)
     const SerialDate utc =
         match.takenUtc != 0 ? match.takenUtc
                             : cameraTimeToUtc(match.taken, m_settings, m_zoneOffset, m_localZone);
-    return shiftSeconds(utc, m_options.clockOffsetSeconds);
+    return shiftSeconds(utc, match.clockOffsetSeconds);
 }
 
 int PhotoMatcher::zoneOffsetAt(SerialDate camera)

@@ -21,6 +21,8 @@ struct PhotoMatch {
     TrackPosition position;  // for Found
     // The time of the track point the position comes from (the nearer one when interpolated).
     SerialDate pointTime = 0;
+    // The clock correction the photo gets, by its camera and date taken.
+    int clockOffsetSeconds = 0;
 };
 
 // The run's matching step for one photo, also used to foresee it: the date and the photo's own
@@ -33,7 +35,8 @@ public:
 
     // dateTaken as read; offsetText the photo's own UTC offset (photoOffsetText), used only
     // when the options say so.
-    PhotoMatch match(const Track &track, SerialDate dateTaken, const QString &offsetText);
+    PhotoMatch match(const Track &track, SerialDate dateTaken, const QString &offsetText,
+                     const CameraId &camera = {});
     // The moment a found match is for, in UTC, with the clock correction: the GPS time stamp,
     // and the time the photo is exported at.
     SerialDate matchedUtc(const PhotoMatch &match);

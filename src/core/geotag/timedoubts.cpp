@@ -73,6 +73,15 @@ QString settingsLine(const TimeSettings &time, const MatchOptions &options,
         parts << message(SettingsClockFromPhoto).arg(syncPhoto);
     else if (options.clockOffsetSeconds != defaults.clockOffsetSeconds)
         parts << message(SettingsClockOffset).arg(formatClockOffset(options.clockOffsetSeconds));
+    QStringList cameras;
+    for (const CameraClock &clock : options.cameraClocks) {
+        if (!clock.camera.isEmpty())
+            cameras << clock.camera;
+        else if (!clock.syncs.isEmpty())
+            parts << message(SettingsDriftingClock);
+    }
+    if (!cameras.isEmpty())
+        parts << message(SettingsCameraClocks).arg(cameras.join(QStringLiteral(", ")));
     if (options.interpolate != defaults.interpolate)
         parts << message(SettingsInterpolate);
     if (options.maxGapSeconds != defaults.maxGapSeconds)

@@ -15,6 +15,11 @@ inline constexpr char AltitudeRefKeys[] = "GPS:GPSAltitudeRef#,XMP-exif:GPSAltit
 // The photo's own UTC offset, read only when photos are matched by it.
 inline constexpr char PhotoOffsetKeys[] = "ExifIFD:OffsetTimeOriginal,ExifIFD:OffsetTime";
 
+// The camera, read only when clock corrections are by camera.
+inline constexpr char CameraMakeKeys[] = "IFD0:Make,Make";
+inline constexpr char CameraModelKeys[] = "IFD0:Model,Model";
+inline constexpr char CameraSerialKeys[] = "ExifIFD:SerialNumber,SerialNumber";
+
 // The GPS time stamp, written only when asked for: in EXIF as date and time apart, in an XMP
 // sidecar as one UTC date-time.
 inline constexpr char GpsDateStampKey[] = "GPS:GPSDateStamp";

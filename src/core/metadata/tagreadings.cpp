@@ -82,3 +82,12 @@ bool hasGpsTags(const TagList &tags)
 {
     return !tags.value(u"GPS:GPSLatitude").isEmpty() && !tags.value(u"GPS:GPSLongitude").isEmpty();
 }
+
+CameraId cameraOf(const TagList &tags)
+{
+    CameraId camera;
+    camera.make = tags.find(QString::fromLatin1(CameraMakeKeys)).trimmed();
+    camera.model = tags.find(QString::fromLatin1(CameraModelKeys)).trimmed();
+    camera.serial = tags.find(QString::fromLatin1(CameraSerialKeys)).trimmed();
+    return camera;
+}

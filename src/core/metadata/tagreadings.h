@@ -1,6 +1,7 @@
 #pragma once
 
 #include "time/serialdate.h"
+#include "track/clockcorrection.h"
 
 #include <QString>
 
@@ -23,3 +24,5 @@ QString gpsLongitudeText(const TagList &tags);
 bool hasPosition(const TagList &tags);
 // Both GPS coordinates are present, readable or not.
 bool hasGpsTags(const TagList &tags);
+// The camera by Make, Model and SerialNumber, trimmed; the camera keys count only when read.
+CameraId cameraOf(const TagList &tags);

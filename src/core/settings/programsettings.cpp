@@ -39,6 +39,8 @@ MatchOptions readMatchOptions(const SettingsStore &store)
     options.maxGapSeconds = readSeconds(store, MaxGapValue, 0, INT_MAX);
     options.usePhotoOffset = store.readBool(OptionsSection, PhotoOffsetValue, false);
     options.writeGpsTime = store.readBool(OptionsSection, GpsTimeValue, false);
+    options.cameraClocks =
+        readCameraClocks(store.readString(OptionsSection, CameraClocksValue, QString()));
     return options;
 }
 
@@ -50,6 +52,11 @@ void writeMatchOptions(const MatchOptions &options, SettingsStore &store)
     store.writeString(OptionsSection, MaxGapValue, QString::number(options.maxGapSeconds));
     store.writeBool(OptionsSection, PhotoOffsetValue, options.usePhotoOffset);
     store.writeBool(OptionsSection, GpsTimeValue, options.writeGpsTime);
+    // Settings that never had one stay as they were.
+    if (!options.cameraClocks.isEmpty() ||
+        !store.readString(OptionsSection, CameraClocksValue, QString()).isEmpty())
+        store.writeString(OptionsSection, CameraClocksValue,
+                          cameraClocksText(options.cameraClocks));
 }
 
 bool readForceSidecar(const SettingsStore &store)

@@ -13,6 +13,8 @@ inline constexpr char ForceSidecarValue[] = "ForceSidecar";
 inline constexpr char ClockOffsetValue[] = "ClockOffset";
 inline constexpr char InterpolateValue[] = "Interpolate";
 inline constexpr char MaxGapValue[] = "MaxGap";
+// Clock corrections by camera and drifting ones (cameraClocksText); absent until one is set.
+inline constexpr char CameraClocksValue[] = "CameraClocks";
 // Photos that record their UTC offset are matched by it.
 inline constexpr char PhotoOffsetValue[] = "PhotoOffset";
 // The GPS time stamp is written with the position.

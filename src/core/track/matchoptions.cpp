@@ -50,3 +50,10 @@ QString formatClockOffset(int seconds)
         .arg(magnitude / 60 % 60, 2, 10, QLatin1Char('0'))
         .arg(magnitude % 60, 2, 10, QLatin1Char('0'));
 }
+
+int MatchOptions::clockOffsetFor(const CameraId &camera, SerialDate dateTaken) const
+{
+    const CameraClock *clock = clockForCamera(cameraClocks, camera);
+    return clock ? clockCorrectionAt(clock->syncs, dateTaken, clockOffsetSeconds)
+                 : clockOffsetSeconds;
+}

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "time/serialdate.h"
+#include "track/clockcorrection.h"
+
+#include <QList>
 
 #include <QString>
 #include <QStringView>
@@ -18,8 +21,14 @@ struct MatchOptions {
     bool usePhotoOffset = false;
     // GPSDateStamp and GPSTimeStamp are written too: the matched moment in UTC.
     bool writeGpsTime = false;
+    // Corrections of their own, by camera or drifting; a photo no clock applies to takes
+    // clockOffsetSeconds.
+    QList<CameraClock> cameraClocks = {};
 
     bool operator==(const MatchOptions &) const = default;
+
+    // The correction for a photo of this camera taken at this camera time, as read.
+    int clockOffsetFor(const CameraId &camera, SerialDate dateTaken) const;
 };
 
 // The largest clock offset either way, a little over a year.

@@ -161,6 +161,11 @@ inline constexpr char SettingsClockOffset[] = QT_TRANSLATE_NOOP("Messages", "clo
 // %1 names the photo of a clock that gives the correction.
 inline constexpr char SettingsClockFromPhoto[] =
     QT_TRANSLATE_NOOP("Messages", "clock correction from %1");
+// %1 names the cameras with a correction (or a drifting clock) of their own.
+inline constexpr char SettingsCameraClocks[] =
+    QT_TRANSLATE_NOOP("Messages", "own clock corrections for %1");
+inline constexpr char SettingsDriftingClock[] =
+    QT_TRANSLATE_NOOP("Messages", "clock correction drifting between clock photos");
 inline constexpr char SettingsInterpolate[] = QT_TRANSLATE_NOOP("Messages", "interpolated");
 inline constexpr char SettingsMaxGap[] = QT_TRANSLATE_NOOP("Messages", "gap limit %1");
 inline constexpr char SettingsPhotoOffset[] =

@@ -6,11 +6,13 @@
 
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTableWidget>
 
 #include <algorithm>
 
@@ -59,13 +61,34 @@ MatchingDialog::MatchingDialog(GeotagSession &session, QWidget *parent)
     m_cbGpsTime = new QCheckBox(tr("Also write the GPS time stamp (UTC)"), this);
     m_cbGpsTime->setObjectName(QStringLiteral("cbGpsTime"));
     m_cbGpsTime->setGeometry(16, 170, 345, 17);
+    auto *camerasLabel = new QLabel(tr("Corrections by camera (empty: the one above):"), this);
+    camerasLabel->setObjectName(QStringLiteral("laCameras"));
+    camerasLabel->setGeometry(16, 196, 345, 17);
+    m_twCameras = new QTableWidget(0, 2, this);
+    m_twCameras->setObjectName(QStringLiteral("twCameras"));
+    m_twCameras->setGeometry(16, 216, 345, 100);
+    m_twCameras->setHorizontalHeaderLabels({tr("Camera"), tr("Correction")});
+    m_twCameras->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_twCameras->verticalHeader()->hide();
+    m_twCameras->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_twCameras->setSelectionMode(QAbstractItemView::SingleSelection);
+    camerasLabel->setBuddy(m_twCameras);
+    m_cbDrift = new QCheckBox(tr("Drifting clock: each photo of a clock adds a correction"), this);
+    m_cbDrift->setObjectName(QStringLiteral("cbDrift"));
+    m_cbDrift->setToolTip(tr("Between two photos of a clock the correction changes linearly in "
+                             "time; before the first and after the last the nearest one holds."));
+    m_cbDrift->setGeometry(16, 322, 345, 17);
+    m_laDrift = new QLabel(this);
+    m_laDrift->setObjectName(QStringLiteral("laDrift"));
+    m_laDrift->setGeometry(16, 342, 345, 17);
     // Room for the further options above the buttons.
-    setFixedSize(392, 250);
+    setFixedSize(392, 410);
     if (auto *buttons = findChild<QWidget *>(QStringLiteral("paButtons")))
-        buttons->move(0, 209);
+        buttons->move(0, 369);
 
     connect(m_leClockOffset, &QLineEdit::textChanged, this, &MatchingDialog::updateControls);
     connect(m_cbMaxGap, &QCheckBox::toggled, this, &MatchingDialog::updateControls);
+    connect(m_twCameras, &QTableWidget::itemChanged, this, &MatchingDialog::updateControls);
     connect(m_btnOk, &QPushButton::clicked, this, &MatchingDialog::acceptSettings);
     connect(syncButton, &QPushButton::clicked, this, &MatchingDialog::chooseSyncPhoto);
 
@@ -78,13 +101,81 @@ MatchingDialog::MatchingDialog(GeotagSession &session, QWidget *parent)
     // Without a limit, the box offers half an hour.
     m_sbMaxGap->setValue(options.maxGapSeconds > 0 ? std::min(options.maxGapSeconds, MaxGapShown)
                                                    : 1800);
+    m_clocks = options.cameraClocks;
+    setCameras({});
+}
+
+QString MatchingDialog::clockText(const QString &camera) const
+{
+    for (const CameraClock &clock : m_clocks) {
+        if (clock.camera == camera) {
+            if (clock.syncs.size() == 1)
+                return formatClockOffset(clock.syncs.first().offsetSeconds);
+            return tr("drifting, %n clock photo(s)", nullptr, int(clock.syncs.size()));
+        }
+    }
+    return QString();
+}
+
+void MatchingDialog::setCameras(const QList<CameraId> &cameras)
+{
+    QStringList labels;
+    for (const CameraId &camera : cameras)
+        labels << camera.label();
+    for (const CameraClock &clock : std::as_const(m_clocks)) {
+        if (!clock.camera.isEmpty() && !labels.contains(clock.camera, Qt::CaseInsensitive))
+            labels << clock.camera;
+    }
+    const QSignalBlocker blocker(m_twCameras);
+    m_twCameras->setRowCount(int(labels.size()));
+    for (int row = 0; row < labels.size(); ++row) {
+        auto *name = new QTableWidgetItem(labels.at(row));
+        name->setFlags(name->flags() & ~Qt::ItemIsEditable);
+        m_twCameras->setItem(row, 0, name);
+        m_twCameras->setItem(row, 1, new QTableWidgetItem(clockText(labels.at(row))));
+    }
+    showDefaultDrift();
     updateControls();
+}
+
+bool MatchingDialog::rowClock(int row, std::optional<CameraClock> &clock) const
+{
+    const QString camera = m_twCameras->item(row, 0)->text();
+    const QString text = m_twCameras->item(row, 1)->text().trimmed();
+    clock.reset();
+    if (text.isEmpty())
+        return true;
+    if (text == clockText(camera)) {
+        for (const CameraClock &kept : m_clocks) {
+            if (kept.camera == camera)
+                clock = kept;
+        }
+        return true;
+    }
+    int seconds = 0;
+    if (!parseClockOffset(text, seconds))
+        return false;
+    clock = CameraClock {camera, {{0, seconds}}};
+    return true;
+}
+
+void MatchingDialog::showDefaultDrift()
+{
+    const QString text = clockText(QString());
+    m_laDrift->setText(text.isEmpty()
+                           ? QString()
+                           : tr("Every other camera: %1 (replaces the one above)").arg(text));
 }
 
 void MatchingDialog::updateControls()
 {
     int seconds = 0;
-    m_btnOk->setEnabled(parseClockOffset(m_leClockOffset->text(), seconds));
+    bool valid = parseClockOffset(m_leClockOffset->text(), seconds);
+    for (int row = 0; valid && row < m_twCameras->rowCount(); ++row) {
+        std::optional<CameraClock> clock;
+        valid = rowClock(row, clock);
+    }
+    m_btnOk->setEnabled(valid);
     m_sbMaxGap->setEnabled(m_cbMaxGap->isChecked());
 }
 
@@ -97,6 +188,18 @@ void MatchingDialog::acceptSettings()
     options.maxGapSeconds = m_cbMaxGap->isChecked() ? m_sbMaxGap->value() : 0;
     options.usePhotoOffset = m_cbPhotoOffset->isChecked();
     options.writeGpsTime = m_cbGpsTime->isChecked();
+    for (const CameraClock &clock : std::as_const(m_clocks)) {
+        if (clock.camera.isEmpty())
+            options.cameraClocks.append(clock);
+    }
+    for (int row = 0; row < m_twCameras->rowCount(); ++row) {
+        std::optional<CameraClock> clock;
+        if (!rowClock(row, clock))
+            return;
+        if (clock)
+            options.cameraClocks.append(*clock);
+    }
+    m_clocks = options.cameraClocks;
     m_session.storeMatchOptions(options);
     // Shown as it will be read back: "-2:10" becomes "-0:02:10".
     m_leClockOffset->setText(formatClockOffset(options.clockOffsetSeconds));
@@ -120,11 +223,41 @@ void MatchingDialog::chooseSyncPhoto()
 bool MatchingDialog::setOffsetFromPhoto(const QString &photo, const QString &shownTime)
 {
     int seconds = 0;
-    const ClockSyncResult result = m_session.clockOffsetFromPhoto(photo, shownTime, seconds);
+    SerialDate taken = 0;
+    const ClockSyncResult result =
+        m_session.clockOffsetFromPhoto(photo, shownTime, seconds, &taken);
     if (result != ClockSyncResult::Found) {
         MessageBox::ask(clockSyncProblem(result, photo), MessageKind::Warning, OkButton, this);
         return false;
     }
-    m_leClockOffset->setText(formatClockOffset(seconds));
+    const QList<QTableWidgetItem *> selected = m_twCameras->selectedItems();
+    const int row = selected.isEmpty() ? -1 : selected.first()->row();
+    const QString camera = row < 0 ? QString() : m_twCameras->item(row, 0)->text();
+    // A fixed correction for every camera stays what it always was: the box.
+    if (camera.isEmpty() && !m_cbDrift->isChecked()) {
+        m_clocks.removeIf([](const CameraClock &clock) { return clock.camera.isEmpty(); });
+        m_leClockOffset->setText(formatClockOffset(seconds));
+        showDefaultDrift();
+        return true;
+    }
+    // A row typed over is what it shows: its earlier syncs are gone.
+    std::optional<CameraClock> typed;
+    const bool keep = row < 0 || (rowClock(row, typed) && typed && typed->syncs.size() > 0 &&
+                                  typed->syncs.first().cameraTime != 0);
+    auto clock = std::find_if(m_clocks.begin(), m_clocks.end(),
+                              [&camera](const CameraClock &c) { return c.camera == camera; });
+    if (clock == m_clocks.end()) {
+        m_clocks.append({camera, {}});
+        clock = m_clocks.end() - 1;
+    }
+    if (!m_cbDrift->isChecked() || !keep)
+        clock->syncs.clear();
+    clock->syncs.append({taken, seconds});
+    if (row >= 0) {
+        const QSignalBlocker blocker(m_twCameras);
+        m_twCameras->item(row, 1)->setText(clockText(camera));
+    }
+    showDefaultDrift();
+    updateControls();
     return true;
 }

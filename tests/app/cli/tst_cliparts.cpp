@@ -9,6 +9,7 @@
 #include "geotag/timedoubts.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -77,6 +78,9 @@ Q_DECLARE_METATYPE(SkipReason)
 
 class TestCliParts : public QObject {
     Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_colonPhoto;
 
 private slots:
     void options_data()
@@ -199,13 +203,67 @@ private slots:
         QCOMPARE(valid ? fields.join(u' ') : error, parsed);
     }
 
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_colonPhoto = m_dir.filePath(QStringLiteral("EOS R6:clock.jpg"));
+        QFile file(m_colonPhoto);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    // --offset [CAMERA:]OFFSET repeats, once for each camera and once without.
+    void offsetByCamera_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("parsed");  // "camera=seconds ...", or the error
+
+        QTest::newRow("one camera") << QStringList {"--offset", "X100V:-2:10"} << "- X100V=-130";
+        QTest::newRow("cameras and the rest")
+            << QStringList {"--offset", "X100V:-2:10", "--offset", "1:00",
+                            "--offset=Canon EOS R6 #0042:1:00:00"}
+            << "60 X100V=-130 Canon EOS R6 #0042=3600";
+        QTest::newRow("a camera twice")
+            << QStringList {"--offset", "X100V:1", "--offset", "x100v:2"}
+            << "--offset names the camera \"x100v\" more than once.";
+        QTest::newRow("no camera twice") << QStringList {"--offset", "1", "--offset", "2"}
+                                         << "--offset without a camera is given more than once.";
+        QTest::newRow("a camera, unreadable")
+            << QStringList {"--offset", "X100V:2m"}
+            << "--offset takes [+|-][[H:]M:]S, such as -2:10, not \"X100V:2m\".";
+    }
+
+    void offsetByCamera()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, parsed);
+        CliOptions options;
+        QString error;
+        const bool valid = parseCliOptions(
+            QStringList {"wayfix-cli"} + arguments + QStringList {"t", "f"}, options, error);
+        QStringList offsets {options.clockOffset ? QString::number(*options.clockOffset) : "-"};
+        for (const CliOptions::CameraOffset &offset : options.cameraOffsets)
+            offsets << offset.camera + u'=' + QString::number(offset.seconds);
+        QCOMPARE(valid ? offsets.join(u' ') : error, parsed);
+        if (!valid)
+            return;
+        // Laid over the stored options: a fixed clock for each camera.
+        MatchOptions matchOptions;
+        applyMatchOptions(options, matchOptions);
+        QCOMPARE(matchOptions.cameraClocks.size(), options.cameraOffsets.size());
+        for (qsizetype k = 0; k < options.cameraOffsets.size(); ++k) {
+            const CameraId camera {{}, options.cameraOffsets.at(k).camera, {}};
+            QCOMPARE(matchOptions.clockOffsetFor(camera, 45000.5),
+                     options.cameraOffsets.at(k).seconds);
+        }
+    }
+
     // --sync PHOTO=TIME splits at the last "=": a photo's name may hold one, a time not.
     void syncOption_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("parsed");  // "photo|time", or the error
 
-        QTest::newRow("none") << QStringList {} << "|";
+        QTest::newRow("none") << QStringList {} << "";
         QTest::newRow("time of day")
             << QStringList {"--sync", "clock.jpg=10:02:15"} << "clock.jpg|10:02:15";
         QTest::newRow("full date") << QStringList {"--sync=dir/clock.jpg=2024:06:01 10:02:15"}
@@ -225,6 +283,18 @@ private slots:
                                      "\"=10:02:15\".";
         QTest::newRow("with an offset") << QStringList {"--offset", "0", "--sync", "c.jpg=10:00:00"}
                                         << "--offset and --sync exclude each other.";
+        QTest::newRow("with an offset for the same camera, letter case")
+            << QStringList {"--offset", "x100v:0", "--sync", "X100V:c.jpg=10:00:00"}
+            << "--offset and --sync exclude each other.";
+        QTest::newRow("by camera, with an offset for another")
+            << QStringList {"--offset", "X100V:0", "--sync", "EOS R6:c.jpg=10:00:00"}
+            << "EOS R6>c.jpg|10:00:00";
+        QTest::newRow("repeated, by camera and not")
+            << QStringList {"--sync", "EOS R6:c.jpg=10:00:00", "--sync", "d.jpg=11:00:00"}
+            << "EOS R6>c.jpg|10:00:00 d.jpg|11:00:00";
+        // A photo whose name holds a colon is the photo when it exists.
+        QTest::newRow("existing photo with a colon")
+            << QStringList {"--sync", m_colonPhoto + "=10:00:00"} << m_colonPhoto + "|10:00:00";
     }
 
     void syncOption()
@@ -235,7 +305,11 @@ private slots:
         QString error;
         const bool valid = parseCliOptions(
             QStringList {"wayfix-cli"} + arguments + QStringList {"t", "f"}, options, error);
-        QCOMPARE(valid ? options.syncPhoto + u'|' + options.syncTime : error, parsed);
+        QStringList syncs;
+        for (const CliOptions::Sync &sync : options.syncs)
+            syncs << (sync.camera.isEmpty() ? QString() : sync.camera + u'>') + sync.photo + u'|' +
+                         sync.time;
+        QCOMPARE(valid ? syncs.join(u' ') : error, parsed);
         if (valid)
             QVERIFY(!options.clockOffset);
     }

@@ -549,6 +549,78 @@ private slots:
                  folder + "/a.jpg\t" + expected.replace("written", "would-write"));
     }
 
+    // Corrections by camera: each photo is taken at 10:36 UTC and placed at the point at or
+    // before its corrected time (hourly from 10:00, latitudes 1.5 to 4.5). Two bodies of the
+    // R6 (serials 0042 and 0099), an X100V and a photo that names no camera. The clock photos
+    // of the R6 show 08:00:00 at 08:00:00 and 16:00:00 at 12:00:00: a clock losing an hour
+    // each hour, so at 10:36 it needs 0 + 4 h * 2.6 / 4 = +2:36:00, placing it at 13:12.
+    void correctionsByCamera_data()
+    {
+        QTest::addColumn<QStringList>("options");    // "CLOCK1"/"CLOCK2" stand for the photos
+        QTest::addColumn<QStringList>("latitudes");  // of the four photos, in order
+
+        QTest::newRow("none") << QStringList {} << QStringList {"1.5", "1.5", "1.5", "1.5"};
+        QTest::newRow("one model") << QStringList {"--offset", "Canon EOS R6:+1:00:00"}
+                                   << QStringList {"2.5", "2.5", "1.5", "1.5"};
+        QTest::newRow("one body by its serial")
+            << QStringList {"--offset", "canon eos r6 #0042:+1:00:00"}
+            << QStringList {"2.5", "1.5", "1.5", "1.5"};
+        QTest::newRow("a model and every other camera")
+            << QStringList {"--offset", "X100V:+2:00:00", "--offset", "+3:00:00"}
+            << QStringList {"4.5", "4.5", "3.5", "4.5"};
+        QTest::newRow("drifting model") << QStringList {"--sync", "Canon EOS R6:CLOCK1=08:00:00",
+                                                        "--sync", "Canon EOS R6:CLOCK2=16:00:00"}
+                                        << QStringList {"4.5", "4.5", "1.5", "1.5"};
+        QTest::newRow("drifting, every camera")
+            << QStringList {"--sync", "CLOCK2=16:00:00", "--sync", "CLOCK1=08:00:00"}
+            << QStringList {"4.5", "4.5", "4.5", "4.5"};
+        QTest::newRow("a drifting model and a fixed one")
+            << QStringList {"--sync", "Canon EOS R6:CLOCK1=08:00:00", "--offset", "X100V:+1:00:00",
+                            "--sync", "Canon EOS R6:CLOCK2=16:00:00"}
+            << QStringList {"4.5", "4.5", "2.5", "1.5"};
+    }
+
+    void correctionsByCamera()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, latitudes);
+        IsolatedConfig config;
+        const QString folder = m_work.filePath(QStringLiteral("cameras"));
+        const QString clocks = m_work.filePath(QStringLiteral("cameraclocks"));
+        if (!QFileInfo::exists(folder)) {
+            QDir().mkpath(folder);
+            QDir().mkpath(clocks);
+            const QString taken = QStringLiteral("-DateTimeOriginal=2024:06:01 10:36:00");
+            const QList<QPair<QString, QStringList>> photos = {
+                {folder + "/a.jpg",
+                 {taken, "-Make=Canon", "-Model=Canon EOS R6", "-SerialNumber=0042"}},
+                {folder + "/b.jpg",
+                 {taken, "-Make=Canon", "-Model=Canon EOS R6", "-SerialNumber=0099"}},
+                {folder + "/c.jpg", {taken, "-Make=FUJIFILM", "-Model=X100V"}},
+                {folder + "/d.jpg", {taken}},
+                {clocks + "/clock1.jpg",
+                 {"-DateTimeOriginal=2024:06:01 08:00:00", "-Model=Canon EOS R6"}},
+                {clocks + "/clock2.jpg",
+                 {"-DateTimeOriginal=2024:06:01 12:00:00", "-Model=Canon EOS R6"}},
+            };
+            for (const auto &[path, tags] : photos)
+                QVERIFY(makePicture(path, tags));
+        }
+        options.replaceInStrings(QStringLiteral("CLOCK1"), clocks + "/clock1.jpg");
+        options.replaceInStrings(QStringLiteral("CLOCK2"), clocks + "/clock2.jpg");
+
+        const CliResult result = run(QStringList {"--dry-run", "--zone", "(UTC+00:00)"} + options +
+                                     QStringList {m_track, folder});
+        QVERIFY2(result.code == 0, qPrintable(result.err));
+        QStringList found;
+        for (const QString &line : result.lines()) {
+            const QStringList fields = line.split(u'\t');
+            if (fields.size() > 2 && fields.at(1) == QLatin1String("would-write"))
+                found << fields.at(2);
+        }
+        QCOMPARE(found, latitudes);
+    }
+
     // --photo-offset matches a photo that records its UTC offset by it: 21:30 at UTC+09:00 is
     // 12:30 UTC, by the point of 12:00; by the zone, 21:30 lies outside the track. A photo
     // without one is matched by the zone either way. --no-photo-offset overrides a stored one.

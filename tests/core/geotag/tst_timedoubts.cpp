@@ -261,6 +261,14 @@ private slots:
             << TimeSettings() << all << ""
             << "Local time (Europe/Lisbon); clock correction -0:02:10; interpolated; gap limit "
                "5 min 0 s; photos' own UTC offsets; GPS time written";
+        MatchOptions cameras;
+        cameras.cameraClocks = {{QStringLiteral("EOS 5D"), {{0, 30}}},
+                                {QStringLiteral("X100V"), {{0, -5}}},
+                                {QString(), {{0, 0}, {30, 60}}}};
+        QTest::newRow("cameras and drift")
+            << TimeSettings() << cameras << ""
+            << "Local time (Europe/Lisbon); clock correction drifting between clock photos; own "
+               "clock corrections for EOS 5D, X100V";
         QTest::newRow("sync photo") << TimeSettings() << clockOffset(60) << "clock.jpg"
                                     << "Local time (Europe/Lisbon); clock correction from "
                                        "clock.jpg";

@@ -48,6 +48,9 @@ private slots:
     void matchOptionsRead_data();
     void matchOptionsRead();
     void matchOptionsRoundTrip();
+    void cameraClocksRoundTrip();
+    void cameraClocksRead_data();
+    void cameraClocksRead();
 
 private:
     QString configPath(const QString &relative) const;
@@ -419,6 +422,66 @@ void TestSettingsView::matchOptionsRoundTrip()
              QStringLiteral("-3723"));
     QCOMPARE(view.readBool(Options, QStringLiteral("PhotoOffset"), false), true);
     QCOMPARE(view.readBool(Options, QStringLiteral("GpsTime"), false), true);
+}
+
+// Cameras whose names hold the text's own separators, a drifting clock and a fixed one; settings
+// that never held a clock get none written.
+void TestSettingsView::cameraClocksRoundTrip()
+{
+    writeFile(QStringLiteral("Quorvel/Wayfixer.conf"), "[Options]\nLocalTime=0\n");
+    {
+        SettingsStore view(Program);
+        writeMatchOptions(MatchOptions {-5}, view);
+    }
+    QVERIFY(!SettingsStore(Program).readString(Options, QStringLiteral("CameraClocks"), {}).size());
+
+    MatchOptions options {-5};
+    options.cameraClocks = {
+        {QStringLiteral("A;B=C,D/E %41 #7"), {{45000.25, -130}, {45010.5, 2000}}},
+        {QString(), {{0, 3600}}},
+        {QStringLiteral("X100V"), {{0, -MaxClockOffsetSeconds}}},
+    };
+    {
+        SettingsStore view(Program);
+        writeMatchOptions(options, view);
+    }
+    QVERIFY(readMatchOptions(SettingsStore(Program)) == options);
+    // Cleared, it is stored as none.
+    {
+        SettingsStore view(Program);
+        writeMatchOptions(MatchOptions {-5}, view);
+    }
+    QVERIFY(readMatchOptions(SettingsStore(Program)).cameraClocks.isEmpty());
+}
+
+void TestSettingsView::cameraClocksRead_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("cameras");  // the clocks read, in order
+
+    QTest::newRow("fixed and drifting")
+        << QByteArray("X100V=-/60;EOS%20R6=2024-06-01T10:00:00/0,2024-06-11T10:00:00/540")
+        << QStringList {"X100V", "EOS R6"};
+    QTest::newRow("no syncs") << QByteArray("X100V=;B=-/5") << QStringList {"B"};
+    QTest::newRow("no name part") << QByteArray("X100V;B=-/5") << QStringList {"B"};
+    QTest::newRow("bad time") << QByteArray("A=2024-13-01T10:00:00/5;B=-/5") << QStringList {"B"};
+    QTest::newRow("bad seconds") << QByteArray("A=-/5s;B=-/5") << QStringList {"B"};
+    QTest::newRow("beyond the largest")
+        << QByteArray("A=-/99999999;B=-/-36000000") << QStringList {};
+    QTest::newRow("one bad sync drops the clock")
+        << QByteArray("A=-/5,2024-06-01T10:00:00") << QStringList {};
+}
+
+void TestSettingsView::cameraClocksRead()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, cameras);
+    writeFile(QStringLiteral("Quorvel/Wayfixer.conf"),
+              "[Options]\nCameraClocks=\"" + text + "\"\n");
+    QStringList read;
+    for (const CameraClock &clock : readMatchOptions(SettingsStore(Program)).cameraClocks)
+        read << clock.camera;
+    QCOMPARE(read, cameras);
 }
 
 QTEST_GUILESS_MAIN(TestSettingsView)
