@@ -75,9 +75,12 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
         session.setJobs(*options.jobs);
     // What the run goes by, before anything else it says: stored settings apply unseen otherwise.
     if (!options.quiet) {
-        print(err, QStringLiteral("%1: %2").arg(program, settingsLine(timeSettings, matchOptions,
-                                                                      session.localZone(),
-                                                                      options.syncPhoto)));
+        QStringList syncPhotos;
+        for (const CliOptions::Sync &sync : options.syncs)
+            syncPhotos << (sync.camera.isEmpty() ? sync.photo : sync.camera + u' ' + sync.photo);
+        print(err, QStringLiteral("%1: %2").arg(
+                       program, settingsLine(timeSettings, matchOptions, session.localZone(),
+                                             syncPhotos.join(QStringLiteral(", ")))));
     }
 
     // A track file named but not read ends the run: a track short of it may miss photos.
