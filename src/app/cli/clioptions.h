@@ -16,9 +16,11 @@ struct CliOptions {
     QStringList tracks;  // one or more, taken as one track
     QString folder;
 
-    std::optional<bool> useLocalTime;  // --local-time, or false with --zone
+    std::optional<bool> useLocalTime;  // --local-time, or false with --zone or --tz
     QString zone;
     bool dst = false;
+    QByteArray namedZone;         // --tz NAME
+    bool zoneByPosition = false;  // --tz auto
     std::optional<bool> forceSidecar;
     std::optional<int> clockOffset;  // --offset, seconds
     // --sync PHOTO=TIME: the correction is taken from a photo of a clock showing TIME.

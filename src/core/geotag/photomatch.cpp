@@ -5,7 +5,7 @@ PhotoMatcher::PhotoMatcher(const MatchOptions &options, const TimeSettings &sett
     : m_options(options),
       m_settings(settings),
       m_zoneOffset(trackZoneOffset(settings)),
-      m_localZone(localZone)
+      m_localZone(cameraZone(settings, localZone))
 {
 }
 

@@ -10,7 +10,7 @@
 #include <algorithm>
 
 GpxReader::GpxReader(const TimeSettings &settings, const QTimeZone &localZone)
-    : m_settings(settings), m_localZone(localZone)
+    : m_settings(settings), m_computerZone(localZone), m_localZone(localZone)
 {
 }
 
@@ -49,6 +49,8 @@ void GpxReader::loadDocument(const QByteArray &document, Track &trackList)
 {
     trackList.clear();
     m_trackList = &trackList;
+    // The settings may have named another zone since the last load.
+    m_localZone = LocalZone(cameraZone(m_settings, m_computerZone));
     m_segment = 0;
     m_faultLine = 0;
     // Expat, the faster parser, stops at the first fault: a damaged document is read again
@@ -80,7 +82,7 @@ void GpxReader::xmlDeclaration(std::string_view, std::string_view, std::string_v
     m_inTrackPoint = false;
     m_inTime = false;
     m_inElevation = false;
-    if (m_settings.useLocalTime)
+    if (followsZoneRules(m_settings))
         return;
     m_zoneOffset = trackZoneOffset(m_settings);
 }

@@ -21,7 +21,8 @@
 // are kept, and the reader tells that the document was damaged and where.
 class GpxReader : private XmlScanHandler {
 public:
-    // Local-time mode converts track times to wall-clock time in localZone.
+    // Local-time mode converts track times to wall-clock time in localZone; a named zone in the
+    // settings is read at each load.
     GpxReader(const TimeSettings &settings, const QTimeZone &localZone);
 
     // Reads the whole file; without a readable file no document is loaded. A file in another
@@ -56,6 +57,7 @@ private:
     void endTag(std::string_view name) override;
 
     const TimeSettings &m_settings;
+    QTimeZone m_computerZone;
     LocalZone m_localZone;
     QString m_fileName;
     QString m_openProblem;
