@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -200,6 +201,71 @@ private slots:
         QCOMPARE(stored("LocalTime"), QVariant(QStringLiteral("0")));
         QCOMPARE(stored("UseDst"), QVariant(QStringLiteral("1")));
         QCOMPARE(stored("SelectedZone"), QVariant(QStringLiteral("(UTC-05:00) W")));
+    }
+
+    void localTimeNamesTheComputersZone()
+    {
+        GeotagSession &session = startSession(QTimeZone("Asia/Kolkata"));
+        TimeZoneDialog dialog(session, TestZones);
+        QCOMPARE(child<QRadioButton>(dialog, "rbLocalTime")->text(),
+                 QStringLiteral("Use local time (Asia/Kolkata)"));
+    }
+
+    // Any part of the name finds a zone, spaces standing for underscores; OK stores its name.
+    void zoneByNameIsFoundByAnyPartAndStored_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("zone");
+        QTest::newRow("city") << "Kolkata"
+                              << "Asia/Kolkata";
+        QTest::newRow("with a space, other case") << "america/new york"
+                                                  << "America/New_York";
+        QTest::newRow("part of a word") << "ngkok"
+                                        << "Asia/Bangkok";
+    }
+
+    void zoneByNameIsFoundByAnyPartAndStored()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, zone);
+        GeotagSession &session = startSession();
+        TimeZoneDialog dialog(session, TestZones);
+        auto *names = child<QListWidget>(dialog, "lstZoneNames");
+        auto *ok = child<QPushButton>(dialog, "btnOk");
+        QVERIFY(!names->isEnabled());
+        child<QRadioButton>(dialog, "rbNamedZone")->click();
+        QVERIFY(names->isEnabled());
+        QVERIFY(!ok->isEnabled());
+        QTest::keyClicks(child<QLineEdit>(dialog, "edZoneSearch"), typed);
+        QStringList shown;
+        for (int i = 0; i < names->count(); ++i) {
+            if (!names->item(i)->isHidden())
+                shown << names->item(i)->text();
+        }
+        QCOMPARE(shown, QStringList {zone});
+        QVERIFY(ok->isEnabled());
+        ok->click();
+        QVERIFY(!session.timeSettings().useLocalTime);
+        QCOMPARE(session.timeSettings().namedZone, zone.toUtf8());
+        QCOMPARE(stored("NamedZone"), QVariant(zone));
+        QCOMPARE(stored("LocalTime"), QVariant(QStringLiteral("0")));
+
+        // Shown again from the stored settings, the same choice is made.
+        TimeZoneDialog again(session, TestZones);
+        QVERIFY(child<QRadioButton>(again, "rbNamedZone")->isChecked());
+        QCOMPARE(child<QListWidget>(again, "lstZoneNames")->currentItem()->text(), zone);
+    }
+
+    void zoneByNameHiddenByTheSearchCannotBeConfirmed()
+    {
+        GeotagSession &session = startSession();
+        TimeZoneDialog dialog(session, TestZones);
+        child<QRadioButton>(dialog, "rbNamedZone")->click();
+        auto *search = child<QLineEdit>(dialog, "edZoneSearch");
+        QTest::keyClicks(search, QStringLiteral("Kolkata"));
+        QVERIFY(child<QPushButton>(dialog, "btnOk")->isEnabled());
+        search->setText(QStringLiteral("Berlinx"));
+        QVERIFY(!child<QPushButton>(dialog, "btnOk")->isEnabled());
     }
 
     void cancelKeepsTheSettingsButNotTheControls()

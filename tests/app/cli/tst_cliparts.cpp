@@ -105,7 +105,16 @@ private slots:
             << true;
         QTest::newRow("local time and zone")
             << QStringList {"-l", "-z", "(UTC+01:00)", "t.gpx", "f"}
-            << "--local-time and --zone exclude each other." << false;
+            << "--local-time, --zone and --tz exclude each other." << false;
+        QTest::newRow("zone and tz")
+            << QStringList {"--tz", "Europe/Berlin", "-z", "(UTC+01:00)", "t.gpx", "f"}
+            << "--local-time, --zone and --tz exclude each other." << false;
+        QTest::newRow("unknown tz") << QStringList {"--tz", "Berlin", "t.gpx", "f"}
+                                    << "--tz takes a tz database name such as Europe/Berlin, or "
+                                       "auto, not \"Berlin\"."
+                                    << false;
+        QTest::newRow("dst with tz") << QStringList {"--tz", "Europe/Berlin", "-d", "t.gpx", "f"}
+                                     << "--dst needs --zone." << false;
         QTest::newRow("dst alone")
             << QStringList {"-d", "t.gpx", "f"} << "--dst needs --zone." << false;
         QTest::newRow("zone beyond 14 hours")
@@ -301,6 +310,33 @@ private slots:
         QVERIFY(!settings.useLocalTime);
         QCOMPARE(settings.selectedZone, QStringLiteral("(UTC-04:00)"));
         QVERIFY(!settings.useDst);  // the stored hour does not carry over
+
+        // --tz names a zone, or asks for each point's own; the stored fixed zone stays for later.
+        TimeSettings storedNamed = stored;
+        storedNamed.namedZone = "Asia/Tokyo";
+        CliOptions named;
+        QVERIFY(parseCliOptions({"wayfix-cli", "--tz", "America/New_York", "t.gpx", "f"}, named,
+                                error));
+        settings = storedNamed;
+        applyTimeOptions(named, settings);
+        QVERIFY(!settings.useLocalTime);
+        QVERIFY(!settings.zoneByPosition);
+        QCOMPARE(settings.namedZone, QByteArray("America/New_York"));
+        QCOMPARE(settings.selectedZone, stored.selectedZone);
+        QVERIFY(followsZoneRules(settings));
+
+        CliOptions byPosition;
+        QVERIFY(parseCliOptions({"wayfix-cli", "--tz", "auto", "t.gpx", "f"}, byPosition, error));
+        settings = storedNamed;
+        applyTimeOptions(byPosition, settings);
+        QVERIFY(!settings.useLocalTime);
+        QVERIFY(settings.zoneByPosition);
+
+        // --zone gives the fixed offset even over a stored zone by name.
+        settings = storedNamed;
+        applyTimeOptions(zone, settings);
+        QVERIFY(!followsZoneRules(settings));
+        QVERIFY(settings.namedZone.isEmpty());
 
         CliOptions local;
         QVERIFY(parseCliOptions({"wayfix-cli", "-l", "t.gpx", "f"}, local, error));
