@@ -23,15 +23,20 @@ struct Position {
     double latitude, longitude;
 };
 
-double squareChord(const Position &a, double lat, double lng)
+struct Vector {
+    double x, y, z;
+};
+
+Vector toVector(double lat, double lng)
 {
     const double r = M_PI / 180;
-    const double dx = std::cos(a.latitude * r) * std::cos(a.longitude * r) -
-                      std::cos(lat * r) * std::cos(lng * r);
-    const double dy = std::cos(a.latitude * r) * std::sin(a.longitude * r) -
-                      std::cos(lat * r) * std::sin(lng * r);
-    const double dz = std::sin(a.latitude * r) - std::sin(lat * r);
-    return dx * dx + dy * dy + dz * dz;
+    return {std::cos(lat * r) * std::cos(lng * r), std::cos(lat * r) * std::sin(lng * r),
+            std::sin(lat * r)};
+}
+
+double squareChord(const Vector &a, const Vector &b)
+{
+    return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z);
 }
 
 }  // namespace
@@ -98,30 +103,42 @@ int main(int argc, char *argv[])
             positions.push_back({36 + 20.0 * i / photos + random.generateDouble() * 0.01,
                                  -9 + 30.0 * i / photos + random.generateDouble() * 0.01});
     }
-    Best lookup;
-    double sum = 0;
-    for (int run = 1; run <= runs; ++run) {
-        double km = 0;
-        sum = 0;
-        const auto start = std::chrono::steady_clock::now();
-        for (const Position &p : positions) {
-            index->nearest(p.latitude, p.longitude, &km);
-            sum += km;
+    // Each half alone, then all photos.
+    const auto time = [&](size_t first, size_t step, double *sum) {
+        Best best;
+        for (int run = 1; run <= runs; ++run) {
+            double km = 0;
+            *sum = 0;
+            const auto start = std::chrono::steady_clock::now();
+            for (size_t i = first; i < positions.size(); i += step) {
+                index->nearest(positions[i].latitude, positions[i].longitude, &km);
+                *sum += km;
+            }
+            best.add(secondsSince(start));
         }
-        lookup.add(secondsSince(start));
-    }
+        return best.value;
+    };
+    double tripSum = 0, globeSum = 0, sum = 0;
+    const double trip = time(0, 2, &tripSum);
+    const double globe = time(1, 2, &globeSum);
+    const double all = time(0, 1, &sum);
+    const int tripPhotos = (photos + 1) / 2, globePhotos = photos / 2;
 
+    std::vector<Vector> vectors;
+    for (const Place &place : places)
+        vectors.push_back(toVector(place.latitude, place.longitude));
     const size_t stride = positions.size() / size_t(linear);
     double walkSeconds = 0;
     for (int k = 0; k < linear; ++k) {
         const Position &p = positions[size_t(k) * stride];
         const auto start = std::chrono::steady_clock::now();
+        const Vector target = toVector(p.latitude, p.longitude);
         double bestSquare = INFINITY;
-        for (const Place &place : places)
-            bestSquare = std::min(bestSquare, squareChord(p, place.latitude, place.longitude));
+        for (const Vector &v : vectors)
+            bestSquare = std::min(bestSquare, squareChord(target, v));
         walkSeconds += secondsSince(start);
         const Place *fast = index->nearest(p.latitude, p.longitude);
-        const double fastSquare = squareChord(p, fast->latitude, fast->longitude);
+        const double fastSquare = squareChord(target, toVector(fast->latitude, fast->longitude));
         if (fastSquare > bestSquare + 1e-12) {
             std::fprintf(stderr, "the lookups disagree at %.6f,%.6f\n", p.latitude, p.longitude);
             return 1;
@@ -134,12 +151,17 @@ int main(int argc, char *argv[])
                 runs);
     std::printf("  %-30s %9.1f ms for %zu places (best of %d)\n", "build index alone",
                 build.value * 1e3, places.size(), runs);
-    std::printf("  %-30s %9.1f ms for %d photos, %.2f µs a photo, mean %.1f km away\n",
-                "nearest place", lookup.value * 1e3, photos, lookup.value / photos * 1e6,
-                sum / photos);
+    const auto row = [](const char *what, double seconds, int count, double kmSum) {
+        std::printf("  %-30s %9.1f ms for %d photos, %.2f µs a photo, mean %.1f km away\n", what,
+                    seconds * 1e3, count, seconds / std::max(count, 1) * 1e6,
+                    kmSum / std::max(count, 1));
+    };
+    row("nearest place, along a trip", trip, tripPhotos, tripSum);
+    row("nearest place, anywhere", globe, globePhotos, globeSum);
+    row("nearest place, all", all, photos, sum);
     std::printf("  %-30s %9.1f ms over %zu places (%d timed, extrapolated)\n",
-                "walk over the places", walkTotal * 1e3, places.size(), linear);
+                "walk over every place", walkTotal * 1e3, places.size(), linear);
     std::printf("  goal: %d photos in under %.1f s (10^6 a second): %s\n", photos, photos / 1e6,
-                verdict(lookup.value < photos / 1e6));
+                verdict(all < photos / 1e6));
     return 0;
 }

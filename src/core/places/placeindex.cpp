@@ -15,6 +15,8 @@ constexpr double EarthRadiusKm = 6371.0088;
 constexpr double Radians = M_PI / 180;
 // The tables are a few megabytes; anything far larger is not them.
 constexpr qint64 MaxTableBytes = 64 * 1024 * 1024;
+// Points a leaf of the tree scans in a row.
+constexpr int LeafPoints = 8;
 
 void toVector(double latitude, double longitude, double *v)
 {
@@ -137,83 +139,105 @@ std::shared_ptr<const PlaceIndex> PlaceIndex::load(QString *problem, const QStri
 
 PlaceIndex::PlaceIndex(std::vector<Place> places) : m_places(std::move(places))
 {
-    m_nodes.reserve(m_places.size());
+    m_points.reserve(m_places.size());
     for (size_t i = 0; i < m_places.size(); ++i) {
-        double v[3];
-        toVector(m_places[i].latitude, m_places[i].longitude, v);
-        m_nodes.push_back({v[0], v[1], v[2], int(i)});
+        Point point;
+        toVector(m_places[i].latitude, m_places[i].longitude, point.v);
+        point.place = int(i);
+        m_points.push_back(point);
     }
-    build(0, m_nodes.size(), 0);
+    m_nodes.reserve(m_points.size() / 4 + 1);
+    if (!m_points.empty())
+        build(0, int(m_points.size()));
+}
+
+int PlaceIndex::build(int begin, int end)
+{
+    Node node;
+    for (int axis = 0; axis < 3; ++axis) {
+        node.low[axis] = INFINITY;
+        node.high[axis] = -INFINITY;
+    }
+    for (int i = begin; i < end; ++i) {
+        for (int axis = 0; axis < 3; ++axis) {
+            node.low[axis] = std::min(node.low[axis], m_points[size_t(i)].v[axis]);
+            node.high[axis] = std::max(node.high[axis], m_points[size_t(i)].v[axis]);
+        }
+    }
+    node.begin = begin;
+    node.end = end;
+    const int index = int(m_nodes.size());
+    m_nodes.push_back(node);
+    if (end - begin <= LeafPoints)
+        return index;
+
+    int axis = 0;
+    for (int a = 1; a < 3; ++a) {
+        if (node.high[a] - node.low[a] > node.high[axis] - node.low[axis])
+            axis = a;
+    }
+    const int middle = begin + (end - begin) / 2;
+    std::nth_element(m_points.begin() + begin, m_points.begin() + middle, m_points.begin() + end,
+                     [axis](const Point &a, const Point &b) { return a.v[axis] < b.v[axis]; });
+    const int left = build(begin, middle);
+    const int right = build(middle, end);
+    m_nodes[size_t(index)].left = left;
+    m_nodes[size_t(index)].right = right;
+    return index;
 }
 
 namespace {
 
-double axisValue(const auto &node, int axis)
+double boxSquare(const double *low, const double *high, const double *target)
 {
-    return axis == 0 ? node.x : axis == 1 ? node.y : node.z;
+    double sum = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+        const double outside = std::max({low[axis] - target[axis], 0.0, target[axis] - high[axis]});
+        sum += outside * outside;
+    }
+    return sum;
 }
 
 }  // namespace
 
-void PlaceIndex::build(size_t begin, size_t end, int depth)
+void PlaceIndex::search(int index, const double *target, double *bestSquare, int *best) const
 {
-    if (end - begin < 2)
+    const Node &node = m_nodes[size_t(index)];
+    if (node.left < 0) {
+        for (int i = node.begin; i < node.end; ++i) {
+            const double *v = m_points[size_t(i)].v;
+            const double dx = v[0] - target[0], dy = v[1] - target[1], dz = v[2] - target[2];
+            const double square = dx * dx + dy * dy + dz * dz;
+            if (square < *bestSquare) {
+                *bestSquare = square;
+                *best = m_points[size_t(i)].place;
+            }
+        }
         return;
-    const size_t middle = begin + (end - begin) / 2;
-    const int axis = depth % 3;
-    std::nth_element(
-        m_nodes.begin() + begin, m_nodes.begin() + middle, m_nodes.begin() + end,
-        [axis](const Node &a, const Node &b) { return axisValue(a, axis) < axisValue(b, axis); });
-    build(begin, middle, depth + 1);
-    build(middle + 1, end, depth + 1);
-}
-
-void PlaceIndex::search(size_t begin, size_t end, int depth, const double *target,
-                        double *bestSquare, int *best) const
-{
-    if (begin >= end)
-        return;
-    const size_t middle = begin + (end - begin) / 2;
-    const Node &node = m_nodes[middle];
-    const double dx = node.x - target[0], dy = node.y - target[1], dz = node.z - target[2];
-    const double square = dx * dx + dy * dy + dz * dz;
-    if (square < *bestSquare) {
-        *bestSquare = square;
-        *best = node.place;
     }
-    const int axis = depth % 3;
-    const double along = target[axis] - axisValue(node, axis);
-    const bool lowFirst = along < 0;
-    if (lowFirst)
-        search(begin, middle, depth + 1, target, bestSquare, best);
-    else
-        search(middle + 1, end, depth + 1, target, bestSquare, best);
-    if (along * along < *bestSquare) {
-        if (lowFirst)
-            search(middle + 1, end, depth + 1, target, bestSquare, best);
-        else
-            search(begin, middle, depth + 1, target, bestSquare, best);
-    }
+    const Node &left = m_nodes[size_t(node.left)], &right = m_nodes[size_t(node.right)];
+    const double leftSquare = boxSquare(left.low, left.high, target);
+    const double rightSquare = boxSquare(right.low, right.high, target);
+    const bool leftFirst = leftSquare <= rightSquare;
+    const double nearSquare = leftFirst ? leftSquare : rightSquare;
+    const double farSquare = leftFirst ? rightSquare : leftSquare;
+    if (nearSquare < *bestSquare)
+        search(leftFirst ? node.left : node.right, target, bestSquare, best);
+    if (farSquare < *bestSquare)
+        search(leftFirst ? node.right : node.left, target, bestSquare, best);
 }
 
 const Place *PlaceIndex::nearest(double latitude, double longitude, double *km) const
 {
-    if (m_nodes.empty() || !std::isfinite(latitude) || !std::isfinite(longitude))
+    if (m_points.empty() || !std::isfinite(latitude) || !std::isfinite(longitude))
         return nullptr;
     double target[3];
     toVector(latitude, longitude, target);
     double bestSquare = INFINITY;
     int best = -1;
-    search(0, m_nodes.size(), 0, target, &bestSquare, &best);
+    search(0, target, &bestSquare, &best);
     const Place &place = m_places[size_t(best)];
-    if (km) {
-        // The haversine form keeps short distances exact.
-        const double dPhi = (place.latitude - latitude) * Radians;
-        const double dLambda = (place.longitude - longitude) * Radians;
-        const double h = std::sin(dPhi / 2) * std::sin(dPhi / 2) +
-                         std::cos(latitude * Radians) * std::cos(place.latitude * Radians) *
-                             std::sin(dLambda / 2) * std::sin(dLambda / 2);
-        *km = 2 * EarthRadiusKm * std::asin(std::min(1.0, std::sqrt(h)));
-    }
+    if (km)
+        *km = 2 * EarthRadiusKm * std::asin(std::min(1.0, std::sqrt(bestSquare) / 2));
     return &place;
 }

@@ -38,15 +38,21 @@ public:
     const Place &place(size_t i) const { return m_places[i]; }
 
 private:
-    struct Node {
-        double x, y, z;  // unit vector: chord length orders like great-circle distance
+    struct Point {
+        double v[3];  // unit vector: chord length orders like great-circle distance
         int place;
     };
+    // A box around a run of points; a leaf holds them, others split into two halves.
+    struct Node {
+        double low[3], high[3];
+        int begin, end;
+        int left = -1, right = -1;
+    };
 
-    void build(size_t begin, size_t end, int depth);
-    void search(size_t begin, size_t end, int depth, const double *target, double *bestSquare,
-                int *best) const;
+    int build(int begin, int end);
+    void search(int node, const double *target, double *bestSquare, int *best) const;
 
     std::vector<Place> m_places;
-    std::vector<Node> m_nodes;  // an implicit k-d tree: each range's median splits it
+    std::vector<Point> m_points;
+    std::vector<Node> m_nodes;
 };
