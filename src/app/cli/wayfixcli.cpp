@@ -28,7 +28,8 @@ void print(std::FILE *stream, const QString &text)
 
 }  // namespace
 
-int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, std::FILE *err)
+int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, std::FILE *err,
+                 const QString &placesFolder)
 {
     const auto fail = [err](int code, const QString &text) {
         print(err, text);
@@ -60,9 +61,16 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
 
     // The window's settings, read and never written; the options override them for this run.
     GeotagSession session;
+    session.setPlacesFolder(placesFolder);
     session.loadSettings(true);
     TimeSettings timeSettings = session.timeSettings();
     applyTimeOptions(options, timeSettings);
+    // Zones by position cannot fall back quietly here: the run would match by another zone.
+    if (timeSettings.zoneByPosition && !timeSettings.useLocalTime) {
+        QString problem;
+        if (!session.places(&problem))
+            return fail(BadUsage, QStringLiteral("%1: %2").arg(program, problem));
+    }
     session.setTimeSettings(timeSettings);
     if (options.forceSidecar)
         session.setForceSidecar(*options.forceSidecar);

@@ -89,7 +89,9 @@ void GeotagSession::loadSettings(bool readOnly)
 {
     const SettingsStore store = programStore(readOnly ? SettingsStore::Opening::ReadOnly
                                                       : SettingsStore::Opening::CreateKey);
-    ::loadTimeSettings(m_timeSettings, store);
+    TimeSettings timeSettings;
+    ::loadTimeSettings(timeSettings, store);
+    setTimeSettings(timeSettings);
     setForceSidecar(readForceSidecar(store));
     setMatchOptions(readMatchOptions(store));
 }
@@ -97,6 +99,21 @@ void GeotagSession::loadSettings(bool readOnly)
 void GeotagSession::setTimeSettings(const TimeSettings &settings)
 {
     m_timeSettings = settings;
+    if (settings.zoneByPosition && !settings.useLocalTime && !places())
+        m_timeSettings.zoneByPosition = false;
+}
+
+std::shared_ptr<const PlaceIndex> GeotagSession::places(QString *problem)
+{
+    if (!m_places)
+        m_places = PlaceIndex::load(problem, m_placesFolder);
+    return m_places;
+}
+
+void GeotagSession::setPlacesFolder(const QString &folder)
+{
+    m_placesFolder = folder;
+    m_places.reset();
 }
 
 void GeotagSession::storeTimeSettings(const TimeSettings &settings)
@@ -198,6 +215,7 @@ std::unique_ptr<GeotagSession::TrackLoad> GeotagSession::prepareOpen(const QStri
     for (TrackFile &file : load->m_files) {
         if (!file.reader)
             file.reader = std::make_unique<GpxReader>(m_timeSettings, m_localZone);
+        file.reader->setPlaces(m_timeSettings.zoneByPosition ? m_places : nullptr);
     }
     return load;
 }
@@ -207,6 +225,10 @@ std::unique_ptr<GeotagSession::TrackLoad> GeotagSession::prepareReload()
     auto load = std::make_unique<TrackLoad>();
     load->m_files = std::move(m_trackFiles);
     m_trackFiles.clear();
+    for (TrackFile &file : load->m_files) {
+        if (file.reader)
+            file.reader->setPlaces(m_timeSettings.zoneByPosition ? m_places : nullptr);
+    }
     return load;
 }
 

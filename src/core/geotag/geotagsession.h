@@ -3,6 +3,7 @@
 #include "exiftool/exiftoolprocess.h"
 #include "geotag/clocksync.h"
 #include "geotag/geotagger.h"
+#include "places/placeindex.h"
 #include "settings/programsettings.h"
 #include "time/timesettings.h"
 #include "track/gpxreader.h"
@@ -81,6 +82,7 @@ public:
     // is none (the window makes them on its first start).
     void loadSettings(bool readOnly = false);
     const TimeSettings &timeSettings() const { return m_timeSettings; }
+    // Zones by position without the places to find them fall back to the fixed zone.
     void setTimeSettings(const TimeSettings &settings);
     void storeTimeSettings(const TimeSettings &settings);
     bool forceSidecar() const { return m_forceSidecar; }
@@ -156,6 +158,11 @@ public:
     const QList<QByteArray> &unnamableFiles() const { return m_unnamableFiles; }
     // The zone local time is in.
     const QTimeZone &localZone() const { return m_localZone; }
+    // The places that zones by position come from, read on first use (and tried again after a
+    // failure). Null with *problem naming the package when their tables cannot be read.
+    std::shared_ptr<const PlaceIndex> places(QString *problem = nullptr);
+    // Where the places' tables are read from; empty for the system's.
+    void setPlacesFolder(const QString &folder);
 
     // Geotags the chosen files from the track, on the caller's thread (any one thread, while
     // nothing else of the session is called). Starts ExifTool when it was not.
@@ -164,6 +171,8 @@ public:
 private:
     TimeSettings m_timeSettings;
     QTimeZone m_localZone;
+    QString m_placesFolder;
+    std::shared_ptr<const PlaceIndex> m_places;
     bool m_forceSidecar = false;
     MatchOptions m_matchOptions;
     // The session's ExifTools, each on a thread of its own; kept from one run to the next.

@@ -1,5 +1,7 @@
 #include "geotag/photomatch.h"
 
+#include <algorithm>
+
 PhotoMatcher::PhotoMatcher(const MatchOptions &options, const TimeSettings &settings,
                            const QTimeZone &localZone)
     : m_options(options),
@@ -17,17 +19,28 @@ PhotoMatch PhotoMatcher::match(const Track &track, SerialDate dateTaken, const Q
     if (int offset = 0;
         m_options.usePhotoOffset && dateTaken != 0 && parseUtcOffset(offsetText, offset)) {
         match.takenUtc = shiftMinutes(dateTaken, -offset);
-        match.taken = utcToCameraTime(match.takenUtc, m_settings, m_zoneOffset, m_localZone);
+        // By position, camera time is the wall clock where the photo was taken: its date.
+        if (!byPosition())
+            match.taken = utcToCameraTime(match.takenUtc, m_settings, m_zoneOffset, m_localZone);
     }
     match.result = matchPosition(track, match.taken, m_options, match.position, &match.pointTime);
+    if (byPosition() && match.result == MatchResult::Found) {
+        const auto point =
+            std::lower_bound(track.begin(), track.end(), match.pointTime,
+                             [](const TrackPoint &p, SerialDate time) { return p.time < time; });
+        if (point != track.end())
+            match.pointOffsetSeconds = point->utcOffsetSeconds;
+    }
     return match;
 }
 
 SerialDate PhotoMatcher::matchedUtc(const PhotoMatch &match)
 {
-    const SerialDate utc =
-        match.takenUtc != 0 ? match.takenUtc
-                            : cameraTimeToUtc(match.taken, m_settings, m_zoneOffset, m_localZone);
+    SerialDate utc = match.takenUtc;
+    if (utc == 0 && byPosition())
+        utc = shiftSeconds(match.taken, -match.pointOffsetSeconds);
+    else if (utc == 0)
+        utc = cameraTimeToUtc(match.taken, m_settings, m_zoneOffset, m_localZone);
     return shiftSeconds(utc, m_options.clockOffsetSeconds);
 }
 

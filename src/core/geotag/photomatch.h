@@ -21,6 +21,8 @@ struct PhotoMatch {
     TrackPosition position;  // for Found
     // The time of the track point the position comes from (the nearer one when interpolated).
     SerialDate pointTime = 0;
+    // That point's camera time less UTC, in seconds, where zones by position gave it.
+    int pointOffsetSeconds = 0;
 };
 
 // The run's matching step for one photo, also used to foresee it: the date and the photo's own
@@ -41,6 +43,8 @@ public:
     const MatchOptions &options() const { return m_options; }
 
 private:
+    bool byPosition() const { return m_settings.zoneByPosition && !m_settings.useLocalTime; }
+
     MatchOptions m_options;
     TimeSettings m_settings;
     int m_zoneOffset = 0;

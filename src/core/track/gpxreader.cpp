@@ -2,6 +2,7 @@
 
 #include "platform/filecontents.h"
 #include "track/babelconversion.h"
+#include "track/positionzones.h"
 #include "track/trackformats.h"
 
 #include <QFile>
@@ -69,6 +70,11 @@ void GpxReader::loadDocument(const QByteArray &document, Track &trackList)
     }
     m_trackList = nullptr;
     m_currentPoint.reset();
+    if (byPosition()) {
+        PositionZones zones(m_places);
+        cameraTimesByPosition(trackList, zones);
+        return;
+    }
     const auto earlier = [](const TrackPoint &a, const TrackPoint &b) {
         return compareTrackPoints(a, b) < 0;
     };
@@ -114,7 +120,9 @@ void GpxReader::content(std::string_view text)
     // Flags left over from an earlier document may be set before any point was started.
     if (!m_currentPoint)
         return;
-    if (m_inTime)
+    if (m_inTime && byPosition())
+        m_currentPoint->time = parseTrackTime(text);  // UTC until the points' places are known
+    else if (m_inTime)
         m_currentPoint->time = trackTimeToLocal(text, m_settings, m_zoneOffset, m_localZone);
     else if (m_inElevation)
         m_currentPoint->ele = text;

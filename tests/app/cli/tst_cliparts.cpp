@@ -7,7 +7,10 @@
 #include "cli/report.h"
 #include "cli/wayfixcli.h"
 
+#include "placetables.h"
+
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
@@ -566,6 +569,40 @@ private slots:
             code);
         QCOMPARE(contentOf(out.get()), QByteArray());
         QCOMPARE(contentOf(errors.get()), err);
+    }
+
+    // --tz auto without the place tables ends before anything is read, naming the package; with
+    // them the run goes on (here to the missing track).
+    void zoneByPositionNeedsThePlaces_data()
+    {
+        QTest::addColumn<bool>("tables");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("err");
+        QTest::newRow("tables missing")
+            << false << int(BadUsage) << QByteArray("wayfix-cli: The places table ");
+        QTest::newRow("tables in place")
+            << true << int(NothingToDo) << QByteArray("wayfix-cli: cannot read");
+    }
+
+    void zoneByPositionNeedsThePlaces()
+    {
+        QFETCH(bool, tables);
+        QFETCH(int, code);
+        QFETCH(QByteArray, err);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        if (tables)
+            QVERIFY(writePlaceTables(dir.path(), {"Berlin\t52.52\t13.41\tDE\tEurope/Berlin"}));
+        const QString folder = dir.path();
+        const File in = emptyFile();
+        const File out = emptyFile();
+        const File errors = emptyFile();
+        QCOMPARE(runWayfixCli({"wayfix-cli", "--tz", "auto", "/nonexistent/t.gpx", "/tmp"},
+                              in.get(), out.get(), errors.get(), folder),
+                 code);
+        const QByteArray text = contentOf(errors.get());
+        QVERIFY2(text.startsWith(err), text.constData());
+        QCOMPARE(text.contains("libtimezonemap-data"), code == int(BadUsage));
     }
 
     void helpNamesEveryOption()
