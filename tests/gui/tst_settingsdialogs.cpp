@@ -10,6 +10,7 @@
 #include "exiftoolrun.h"
 #include "isolatedconfig.h"
 #include "photofixture.h"
+#include "placetables.h"
 #include "windowwaits.h"
 
 #include <QAction>
@@ -266,6 +267,57 @@ private slots:
         QVERIFY(child<QPushButton>(dialog, "btnOk")->isEnabled());
         search->setText(QStringLiteral("Berlinx"));
         QVERIFY(!child<QPushButton>(dialog, "btnOk")->isEnabled());
+    }
+
+    // The place of each point: offered only with the place tables, else disabled saying which
+    // package brings them.
+    void zoneByPositionNeedsThePlaceTables_data()
+    {
+        QTest::addColumn<bool>("tables");
+        QTest::newRow("tables") << true;
+        QTest::newRow("no tables") << false;
+    }
+
+    void zoneByPositionNeedsThePlaceTables()
+    {
+        QFETCH(bool, tables);
+        QTemporaryDir places;
+        QVERIFY(places.isValid());
+        if (tables)
+            QVERIFY(writePlaceTables(places.path(), {"Lisbon\t38.72\t-9.14\tPT\tEurope/Lisbon"}));
+        m_session = std::make_unique<GeotagSession>(QTimeZone::utc());
+        m_session->setPlacesFolder(places.path());
+        m_session->loadSettings();
+        TimeZoneDialog dialog(*m_session, TestZones);
+        auto *byPosition = child<QRadioButton>(dialog, "rbZoneByPosition");
+        auto *problem = child<QLabel>(dialog, "lbPositionProblem");
+        QCOMPARE(byPosition->isEnabled(), tables);
+        QCOMPARE(problem->isVisibleTo(&dialog), !tables);
+        QCOMPARE(problem->text().contains(QLatin1String("libtimezonemap-data")), !tables);
+        if (!tables)
+            return;
+        byPosition->click();
+        child<QPushButton>(dialog, "btnOk")->click();
+        QVERIFY(!m_session->timeSettings().useLocalTime);
+        QVERIFY(m_session->timeSettings().zoneByPosition);
+        QCOMPARE(stored("ZoneByPosition"), QVariant(QStringLiteral("1")));
+        TimeZoneDialog again(*m_session, TestZones);
+        QVERIFY(child<QRadioButton>(again, "rbZoneByPosition")->isChecked());
+    }
+
+    // Stored, the choice falls back to the fixed zone once the tables are gone.
+    void zoneByPositionWithoutTablesFallsBackToTheFixedZone()
+    {
+        store("LocalTime", QStringLiteral("0"));
+        store("SelectedZone", QStringLiteral("(UTC+01:00) A"));
+        store("ZoneByPosition", QStringLiteral("1"));
+        m_session = std::make_unique<GeotagSession>(QTimeZone::utc());
+        m_session->setPlacesFolder(QStringLiteral("/nonexistent"));
+        m_session->loadSettings();
+        QVERIFY(!m_session->timeSettings().zoneByPosition);
+        TimeZoneDialog dialog(*m_session, TestZones);
+        QVERIFY(child<QRadioButton>(dialog, "rbTimeZone")->isChecked());
+        QVERIFY(!child<QRadioButton>(dialog, "rbZoneByPosition")->isChecked());
     }
 
     void cancelKeepsTheSettingsButNotTheControls()

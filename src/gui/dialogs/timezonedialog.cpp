@@ -93,6 +93,13 @@ void TimeZoneDialog::setUp(const QStringList &zoneTexts)
         m_lstZoneNames->addItem(QString::fromUtf8(id));
     m_lstZoneNames->setCurrentRow(-1);
 
+    // Without the place tables the choice cannot work: it says which package brings them.
+    QString problem;
+    const bool places = m_session.places(&problem) != nullptr;
+    m_rbZoneByPosition->setEnabled(places);
+    m_lbPositionProblem->setText(problem);
+    m_lbPositionProblem->setVisible(!places);
+
     const TimeSettings &settings = m_session.timeSettings();
     const bool named =
         !settings.useLocalTime && !settings.zoneByPosition && !settings.namedZone.isEmpty();
