@@ -5,7 +5,9 @@
 #include <QTimeZone>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <utility>
 
 PositionZones::PositionZones(std::shared_ptr<const PlaceIndex> places) : m_places(std::move(places))
 {
@@ -37,29 +39,66 @@ SerialDate PositionZones::toLocal(int zone, SerialDate utc)
     return utc == 0 ? 0 : m_zones[size_t(zone)].toLocal(utc);
 }
 
-void cameraTimesByPosition(Track &track, PositionZones &zones)
+namespace {
+
+// Sorts by time to the millisecond, points of one millisecond in their order. Sorts keys and
+// moves each point once: a westward track is out of order for an hour after each border, and
+// sorting the points themselves would move them over and over.
+void sortByTime(Track &track)
 {
     const auto earlier = [](const TrackPoint &a, const TrackPoint &b) {
         return compareTrackPoints(a, b) < 0;
     };
+    if (std::is_sorted(track.begin(), track.end(), earlier))
+        return;
+    std::vector<std::pair<int64_t, size_t>> keys;
+    keys.reserve(track.size());
+    for (size_t i = 0; i < track.size(); ++i)
+        keys.emplace_back(dateTimeToMilliseconds(track[i].time), i);
+    std::sort(keys.begin(), keys.end());
+    // The permutation's cycles, swapped in place: no point is copied or allocated again.
+    for (size_t start = 0; start < keys.size(); ++start) {
+        size_t at = start;
+        while (keys[at].second != start) {
+            const size_t from = keys[at].second;
+            std::swap(track[at], track[from]);
+            keys[at].second = at;
+            at = from;
+        }
+        keys[at].second = at;
+    }
+}
+
+}  // namespace
+
+void cameraTimesByPosition(Track &track, PositionZones &zones)
+{
     // Neighbours in time are neighbours in UTC.
-    if (!std::is_sorted(track.begin(), track.end(), earlier))
-        std::stable_sort(track.begin(), track.end(), earlier);
+    sortByTime(track);
 
     std::vector<int> zone(track.size(), -1);
     bool anyNear = false;
-    // A logger records many points at one place: the last answer serves the same texts.
-    const TrackPoint *last = nullptr;
+    // A logger records point after point within metres: within SameKm of the last point looked
+    // up its answer stands, as nearest places say nothing finer than that about a border.
+    constexpr double SameKm = 0.05, KmPerDegree = 111.2;
+    bool looked = false;
+    double lastLatitude = 0, lastLongitude = 0, lastScale = 0;
+    int lastZone = -1;
     for (size_t i = 0; i < track.size(); ++i) {
         const TrackPoint &point = track[i];
-        if (last && last->lat == point.lat && last->lng == point.lng) {
-            zone[i] = zone[i - 1];
-        } else {
-            double latitude = 0, longitude = 0;
-            if (parseDecimal(point.lat, latitude) && parseDecimal(point.lng, longitude))
-                zone[i] = zones.zoneAt(latitude, longitude);
+        double latitude = 0, longitude = 0;
+        if (!parseDecimal(point.lat, latitude) || !parseDecimal(point.lng, longitude))
+            continue;
+        const double north = (latitude - lastLatitude) * KmPerDegree;
+        const double east = (longitude - lastLongitude) * lastScale;
+        if (!looked || north * north + east * east > SameKm * SameKm) {
+            lastZone = zones.zoneAt(latitude, longitude);
+            lastLatitude = latitude;
+            lastLongitude = longitude;
+            lastScale = KmPerDegree * std::cos(latitude * M_PI / 180);
+            looked = true;
         }
-        last = &point;
+        zone[i] = lastZone;
         anyNear = anyNear || zone[i] >= 0;
     }
     if (!anyNear) {
@@ -104,6 +143,5 @@ void cameraTimesByPosition(Track &track, PositionZones &zones)
         track[i].time = local;
     }
     // Westward the clock goes back: camera times need not ascend where UTC did.
-    if (!std::is_sorted(track.begin(), track.end(), earlier))
-        std::stable_sort(track.begin(), track.end(), earlier);
+    sortByTime(track);
 }
