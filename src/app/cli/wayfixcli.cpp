@@ -8,6 +8,7 @@
 #include "geotag/appinfo.h"
 #include "geotag/geotagsession.h"
 #include "geotag/runlock.h"
+#include "places/placeindex.h"
 #include "util/messages.h"
 
 #include <QFileInfo>
@@ -71,6 +72,13 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
     session.setMatchOptions(matchOptions);
     if (options.jobs)
         session.setJobs(*options.jobs);
+    if (options.places) {
+        QString problem;
+        auto places = PlaceIndex::load(&problem);
+        if (!places)
+            return fail(BadUsage, QStringLiteral("%1: %2").arg(program, problem));
+        session.setPlaces(std::move(places));
+    }
 
     // A track file named but not read ends the run: a track short of it may miss photos.
     if (!session.openTracks(options.tracks)) {

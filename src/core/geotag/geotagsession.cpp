@@ -304,5 +304,6 @@ int GeotagSession::run(GeotagFeedback &feedback, RunMode mode)
     geotagger.setMatchOptions(m_matchOptions);
     geotagger.setCameraTime(m_timeSettings, m_localZone);
     geotagger.setForceSidecar(m_forceSidecar);
+    geotagger.setPlaces(m_places);
     return geotagger.run(m_files, m_track, mode, m_unnamableFiles);
 }

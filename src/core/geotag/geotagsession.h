@@ -84,6 +84,9 @@ public:
     void setTimeSettings(const TimeSettings &settings);
     void storeTimeSettings(const TimeSettings &settings);
     bool forceSidecar() const { return m_forceSidecar; }
+    // The places whose names runs write with positions; null (the default) writes none.
+    const std::shared_ptr<const PlaceIndex> &places() const { return m_places; }
+    void setPlaces(std::shared_ptr<const PlaceIndex> places) { m_places = std::move(places); }
     void setForceSidecar(bool forceSidecar);
     void storeForceSidecar(bool forceSidecar);
     const MatchOptions &matchOptions() const { return m_matchOptions; }
@@ -165,6 +168,7 @@ private:
     TimeSettings m_timeSettings;
     QTimeZone m_localZone;
     bool m_forceSidecar = false;
+    std::shared_ptr<const PlaceIndex> m_places;
     MatchOptions m_matchOptions;
     // The session's ExifTools, each on a thread of its own; kept from one run to the next.
     std::unique_ptr<EnginePool> m_pool;
