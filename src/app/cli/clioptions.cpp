@@ -73,6 +73,10 @@ struct Parser {
     QCommandLineOption gpsTime {"gps-time",
                                 "Also write the GPS time stamp: the matched moment in UTC."};
     QCommandLineOption noGpsTime {"no-gps-time", "Write the position only, as by default."};
+    QCommandLineOption places {"places",
+                               "Also write the nearest place's city, region, country and "
+                               "country code (offline, from the package libtimezonemap-data). "
+                               "Place names a photo has are kept unless --overwrite says yes."};
     QCommandLineOption overwrite {{"o", "overwrite"},
                                   "Overwrite existing GPS data: ask, yes or no. Default: ask when "
                                   "standard input is a terminal, else no.",
@@ -125,7 +129,8 @@ struct Parser {
             {localTime,     zone,    tz,          dst,           forceSidecar,   noForceSidecar,
              offset,        sync,    interpolate, noInterpolate, maxGap,         photoOffset,
              noPhotoOffset, gpsTime, noGpsTime,   overwrite,     writeProtected, dryRun,
-             exportGpx,     jobs,    wait,        quiet,         help,           version});
+             exportGpx,     places,  jobs,        wait,          quiet,          help,
+             version});
         parser.addPositionalArgument(QStringLiteral("TRACK"),
                                      QStringLiteral("The GPS track files, one or more."),
                                      QStringLiteral("TRACK..."));
@@ -262,6 +267,7 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
     }
     if (p.parser.isSet(p.gpsTime) || p.parser.isSet(p.noGpsTime))
         options.gpsTime = p.parser.isSet(p.gpsTime);
+    options.places = p.parser.isSet(p.places);
 
     const std::pair<const QCommandLineOption &, std::optional<AnswerPolicy> &> policies[] = {
         {p.overwrite, options.overwrite}, {p.writeProtected, options.writeProtected}};

@@ -8,6 +8,7 @@
 #include "geotag/appinfo.h"
 #include "geotag/geotagsession.h"
 #include "geotag/runlock.h"
+#include "places/placeindex.h"
 #include "util/messages.h"
 
 #include <QFileInfo>
@@ -68,7 +69,7 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
     // Zones by position cannot fall back quietly here: the run would match by another zone.
     if (timeSettings.zoneByPosition && !timeSettings.useLocalTime) {
         QString problem;
-        if (!session.places(&problem))
+        if (!session.zonePlaces(&problem))
             return fail(BadUsage, QStringLiteral("%1: %2").arg(program, problem));
     }
     session.setTimeSettings(timeSettings);
@@ -79,6 +80,14 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
     session.setMatchOptions(matchOptions);
     if (options.jobs)
         session.setJobs(*options.jobs);
+    if (options.places) {
+        QString problem;
+        // The same tables as zones by position: read once.
+        auto places = session.zonePlaces(&problem);
+        if (!places)
+            return fail(BadUsage, QStringLiteral("%1: %2").arg(program, problem));
+        session.setPlaces(std::move(places));
+    }
 
     // A track file named but not read ends the run: a track short of it may miss photos.
     if (!session.openTracks(options.tracks)) {

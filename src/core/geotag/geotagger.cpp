@@ -93,13 +93,33 @@ QList<std::pair<QString, QString>> positionAssignments(const TrackPosition &posi
     return assignments;
 }
 
-ReadKeys photoReadKeys(bool photoOffsets)
+// The place's names in ExifTool's tags: XMP always, IPTC-IIM where the plan says so.
+void appendPlaceAssignments(const PhotoPlan &plan, QList<std::pair<QString, QString>> &assignments)
+{
+    if (!plan.hasPlace)
+        return;
+    const Place &place = plan.place;
+    const QString values[] = {place.city, place.region, place.country, place.countryCode};
+    for (int i = 0; i < 4; ++i) {
+        const QStringList names = key(PlaceKeys[i]).split(u',');
+        assignments.append({names.at(0), values[i]});
+        if (plan.placeInIptc)
+            assignments.append({names.at(1), values[i]});
+    }
+}
+
+ReadKeys photoReadKeys(bool photoOffsets, bool places)
 {
     ReadKeys keys;
     for (const char *photoKeys : PhotoReadKeys)
         keys.keys.append(key(photoKeys));
     if (photoOffsets)
         keys.keys.append(key(PhotoOffsetKeys));
+    if (places) {
+        for (const char *placeKeys : PlaceKeys)
+            keys.keys.append(key(placeKeys));
+        keys.keys.append(key(IptcPresenceKeys));
+    }
     return keys;
 }
 
@@ -111,6 +131,8 @@ void takeReading(SurveyedPhoto &photo, const PhotoReading &reading)
     photo.dateTaken = dateTaken(reading.tags);
     photo.offsetText = photoOffsetText(reading.tags);
     photo.hasPosition = hasPosition(reading.tags);
+    photo.hasPlaceNames = hasPlaceNames(reading.tags);
+    photo.hasIptc = hasIptc(reading.tags);
 }
 
 // Photos read with one command batch, and how many photos are read ahead of the one decided.
@@ -199,6 +221,7 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
     // The photo's own offsets are read whenever they may count: the preview's plans are
     // decided again when the option changes.
     const bool photoOffsets = m_settings.options.usePhotoOffset || mode == RunMode::Preview;
+    const bool places = m_settings.places != nullptr;
     // The write into a photo itself reads its alternatives first: read ahead with the photo.
     const QString alternatives =
         !writing ? QString()
@@ -251,7 +274,7 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
                 for (const ReadRequest &request : requests)
                     stamps.push_back(readStamp(request.file));
                 std::vector<PhotoReading> read =
-                    meta.readAhead(requests, photoReadKeys(photoOffsets), alternatives);
+                    meta.readAhead(requests, photoReadKeys(photoOffsets, places), alternatives);
                 {
                     std::lock_guard lock(state.mutex);
                     for (qsizetype i = 0; i < photos.size(); ++i) {
@@ -440,14 +463,16 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
             madeSidecars.insert(sidecarKey(k));
         const SerialDate gpsTime = m_settings.options.writeGpsTime ? plan.timeUtc : 0;
         const bool clearStamp = plan.asksOverwrite && gpsTime == 0;
-        m_pool.post([&, k, path, clear, toSidecar, gpsTime, clearStamp, position = plan.position,
+        auto assignments = positionAssignments(plan.position, toSidecar, gpsTime, clearStamp);
+        appendPlaceAssignments(plan, assignments);
+        m_pool.post([&, k, path, clear, assignments = std::move(assignments),
                      forceSidecar = m_settings.forceSidecar, owner = slot.photo.sidecarOwner,
                      alternativesRead = std::move(reading.alternatives)](MetadataEngine &meta) {
             // The protection is lifted for this write alone.
             const bool cleared = clear && setWriteProtected(path, false);
-            const WriteResult written = meta.write(
-                path, positionAssignments(position, toSidecar, gpsTime, clearStamp), forceSidecar,
-                alternativesRead ? &*alternativesRead : nullptr, owner, runStartNs);
+            const WriteResult written =
+                meta.write(path, assignments, forceSidecar,
+                           alternativesRead ? &*alternativesRead : nullptr, owner, runStartNs);
             if (cleared)
                 setWriteProtected(path, true);
             {

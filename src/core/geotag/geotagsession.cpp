@@ -99,21 +99,21 @@ void GeotagSession::loadSettings(bool readOnly)
 void GeotagSession::setTimeSettings(const TimeSettings &settings)
 {
     m_timeSettings = settings;
-    if (settings.zoneByPosition && !settings.useLocalTime && !places())
+    if (settings.zoneByPosition && !settings.useLocalTime && !zonePlaces())
         m_timeSettings.zoneByPosition = false;
 }
 
-std::shared_ptr<const PlaceIndex> GeotagSession::places(QString *problem)
+std::shared_ptr<const PlaceIndex> GeotagSession::zonePlaces(QString *problem)
 {
-    if (!m_places)
-        m_places = PlaceIndex::load(problem, m_placesFolder);
-    return m_places;
+    if (!m_zonePlaces)
+        m_zonePlaces = PlaceIndex::load(problem, m_placesFolder);
+    return m_zonePlaces;
 }
 
 void GeotagSession::setPlacesFolder(const QString &folder)
 {
     m_placesFolder = folder;
-    m_places.reset();
+    m_zonePlaces.reset();
 }
 
 void GeotagSession::storeTimeSettings(const TimeSettings &settings)
@@ -215,7 +215,7 @@ std::unique_ptr<GeotagSession::TrackLoad> GeotagSession::prepareOpen(const QStri
     for (TrackFile &file : load->m_files) {
         if (!file.reader)
             file.reader = std::make_unique<GpxReader>(m_timeSettings, m_localZone);
-        file.reader->setPlaces(m_timeSettings.zoneByPosition ? m_places : nullptr);
+        file.reader->setPlaces(m_timeSettings.zoneByPosition ? m_zonePlaces : nullptr);
     }
     return load;
 }
@@ -227,7 +227,7 @@ std::unique_ptr<GeotagSession::TrackLoad> GeotagSession::prepareReload()
     m_trackFiles.clear();
     for (TrackFile &file : load->m_files) {
         if (file.reader)
-            file.reader->setPlaces(m_timeSettings.zoneByPosition ? m_places : nullptr);
+            file.reader->setPlaces(m_timeSettings.zoneByPosition ? m_zonePlaces : nullptr);
     }
     return load;
 }
@@ -326,5 +326,6 @@ int GeotagSession::run(GeotagFeedback &feedback, RunMode mode)
     geotagger.setMatchOptions(m_matchOptions);
     geotagger.setCameraTime(m_timeSettings, m_localZone);
     geotagger.setForceSidecar(m_forceSidecar);
+    geotagger.setPlaces(m_places);
     return geotagger.run(m_files, m_track, mode, m_unnamableFiles);
 }

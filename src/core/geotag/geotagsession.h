@@ -86,6 +86,9 @@ public:
     void setTimeSettings(const TimeSettings &settings);
     void storeTimeSettings(const TimeSettings &settings);
     bool forceSidecar() const { return m_forceSidecar; }
+    // The places whose names runs write with positions; null (the default) writes none.
+    const std::shared_ptr<const PlaceIndex> &places() const { return m_places; }
+    void setPlaces(std::shared_ptr<const PlaceIndex> places) { m_places = std::move(places); }
     void setForceSidecar(bool forceSidecar);
     void storeForceSidecar(bool forceSidecar);
     const MatchOptions &matchOptions() const { return m_matchOptions; }
@@ -160,7 +163,7 @@ public:
     const QTimeZone &localZone() const { return m_localZone; }
     // The places that zones by position come from, read on first use (and tried again after a
     // failure). Null with *problem naming the package when their tables cannot be read.
-    std::shared_ptr<const PlaceIndex> places(QString *problem = nullptr);
+    std::shared_ptr<const PlaceIndex> zonePlaces(QString *problem = nullptr);
     // Where the places' tables are read from; empty for the system's.
     void setPlacesFolder(const QString &folder);
 
@@ -172,8 +175,9 @@ private:
     TimeSettings m_timeSettings;
     QTimeZone m_localZone;
     QString m_placesFolder;
-    std::shared_ptr<const PlaceIndex> m_places;
+    std::shared_ptr<const PlaceIndex> m_zonePlaces;
     bool m_forceSidecar = false;
+    std::shared_ptr<const PlaceIndex> m_places;
     MatchOptions m_matchOptions;
     // The session's ExifTools, each on a thread of its own; kept from one run to the next.
     std::unique_ptr<EnginePool> m_pool;

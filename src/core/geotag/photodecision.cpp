@@ -3,8 +3,11 @@
 #include "exiftool/exiftoolprocess.h"
 #include "metadata/sidecarrule.h"
 #include "platform/fileentry.h"
+#include "util/decimal.h"
 
 #include <QFile>
+
+#include <cmath>
 
 QList<SurveyedPhoto> unreadPhotos(const QStringList &files, const QList<QByteArray> &unnamable)
 {
@@ -97,9 +100,20 @@ PhotoPlan PhotoDecider::decide(const SurveyedPhoto &photo, const Track &track)
     const qint64 ms =
         dateTimeToMilliseconds(plan.cameraTime) - dateTimeToMilliseconds(plan.trackTime);
     plan.differenceSeconds = ms >= 0 ? (ms + 500) / 1000 : -((-ms + 500) / 1000);
-    plan.asksOverwrite = photo.hasPosition;
     if (toSidecar)
         plan.target = photo.sidecar;
+    // The position's texts are signed decimals.
+    double lat = NAN, lng = NAN;
+    if (m_settings.places && parseDecimal(plan.position.latitude, lat) &&
+        parseDecimal(plan.position.longitude, lng)) {
+        if (const Place *place = m_settings.places->nearest(lat, lng, &plan.placeKm)) {
+            plan.hasPlace = true;
+            plan.place = *place;
+            plan.placeInIptc = !toSidecar && photo.hasIptc;
+        }
+    }
+    // Place names there are kept unless the same question as for GPS data is answered yes.
+    plan.asksOverwrite = photo.hasPosition || (plan.hasPlace && photo.hasPlaceNames);
     plan.action = plan.asksWriteProtected ? PlannedAction::AskWriteProtected
                   : plan.asksOverwrite    ? PlannedAction::AskOverwrite
                   : toSidecar             ? PlannedAction::WriteSidecar

@@ -82,3 +82,21 @@ bool hasGpsTags(const TagList &tags)
 {
     return !tags.value(u"GPS:GPSLatitude").isEmpty() && !tags.value(u"GPS:GPSLongitude").isEmpty();
 }
+
+bool hasPlaceNames(const TagList &tags)
+{
+    for (const char *keys : PlaceKeys) {
+        if (!tags.find(QString::fromLatin1(keys)).trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+bool hasIptc(const TagList &tags)
+{
+    for (const QString &name : QString::fromLatin1(IptcPresenceKeys).split(u',')) {
+        if (!tags.value(name).isEmpty())
+            return true;
+    }
+    return false;
+}

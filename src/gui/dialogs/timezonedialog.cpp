@@ -95,7 +95,7 @@ void TimeZoneDialog::setUp(const QStringList &zoneTexts)
 
     // Without the place tables the choice cannot work: it says which package brings them.
     QString problem;
-    const bool places = m_session.places(&problem) != nullptr;
+    const bool places = m_session.zonePlaces(&problem) != nullptr;
     m_rbZoneByPosition->setEnabled(places);
     m_lbPositionProblem->setText(problem);
     m_lbPositionProblem->setVisible(!places);
