@@ -37,7 +37,7 @@ SerialDate utcToCameraTime(SerialDate utc, const TimeSettings &settings, int zon
     // that encloses every photo taken before the track begins.
     if (utc == 0)
         return 0;
-    if (settings.useLocalTime)
+    if (followsZoneRules(settings))
         return localZone.toLocal(utc);
     return shiftMinutes(utc, zoneOffset);
 }
