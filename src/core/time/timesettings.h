@@ -17,7 +17,7 @@ struct TimeSettings {
     bool useDst = false;       // one hour more than the chosen zone's offset
     // Without local time: a zone by its tz database name (Europe/Berlin), converted by its own
     // rules for each moment, wins over selectedZone when set.
-    QByteArray namedZone;
+    QByteArray namedZone {};
     // Without local time: each track point by the zone of the place it was recorded; wins over
     // the other two.
     bool zoneByPosition = false;
