@@ -173,6 +173,15 @@ void TestPositionZones::matchedMomentIsUtcAgain()
             QDate(1899, 12, 30).daysTo(utc.date()) + utc.time().msecsSinceStartOfDay() / 86400000.0;
         QCOMPARE(ms(matcher.matchedUtc(match)), ms(utcSerial + second));
     }
+
+    // A photo with its own offset was taken at its date on the place's clock.
+    options.usePhotoOffset = true;
+    PhotoMatcher byOffset(options, settings, QTimeZone::utc());
+    const double second = 1 / 86400.0;
+    const PhotoMatch match =
+        byOffset.match(track, expectedCameraTime(fixes[2]) + second, QStringLiteral("-07:00"));
+    QCOMPARE(match.result, MatchResult::Found);
+    QCOMPARE(match.position.longitude, QString::fromLatin1(fixes[2].lng));
 }
 
 // The real tables tell Spain and Portugal apart (Elvas itself is too small for them: its nearest
