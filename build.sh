@@ -16,9 +16,10 @@ default_werror=OFF
 [ -n "$ci" ] && default_werror=ON
 export WAYFIX_WERROR=${WAYFIX_WERROR:-$default_werror}
 
-# gpsbabel converts tracks in formats other than GPX, and is the GPX benchmark's reference.
+# gpsbabel converts tracks in formats other than GPX, and is the GPX benchmark's reference;
+# libtimezonemap-data holds the GeoNames tables of places and their zones.
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools libexpat1-dev
-          libxml2-dev libimage-exiftool-perl gpsbabel fonts-dejavu-core)
+          libxml2-dev libimage-exiftool-perl gpsbabel libtimezonemap-data fonts-dejavu-core)
 # The tests make TIFF photos with QImage, build, unpack and check the package, and check the
 # sources' layout.
 case $mode in
@@ -73,6 +74,7 @@ case $mode in
     [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
     build/bench/bench_gpxload && build/bench/bench_metaread &&
     build/bench/bench_trackposition && build/bench/bench_geotagrun &&
+    build/bench/bench_places &&
     exec build/bench/bench_preview ;;
   *) echo "usage: $0 [run|test|bench|package|sanitize|fuzz [SECONDS]]" >&2; exit 2 ;;
 esac

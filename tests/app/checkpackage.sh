@@ -25,7 +25,8 @@ for file in bin/wayfix bin/wayfix-cli share/applications/wayfix.desktop \
 done
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libimage-exiftool-perl libqt6core6 libqt6widgets6 libexpat1 libxml2; do
+for needed in libimage-exiftool-perl libtimezonemap-data libqt6core6 libqt6widgets6 libexpat1 \
+              libxml2; do
   case $depends in
     *"$needed"*) ;;
     *) echo "Depends lacks $needed: $depends"; exit 1 ;;

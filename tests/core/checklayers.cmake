@@ -1,7 +1,7 @@
 # Run with cmake -DSOURCE_DIR=... -P: fails when an include runs against the layers. Inside the
 # core each subsystem may include only those below it, and the stored settings are reached only
 # through the session; the window's forms never include the command line's headers.
-set(layers platform util time track exiftool metadata settings geotag)
+set(layers platform util places time track exiftool metadata settings geotag)
 set(faults "")
 
 file(GLOB_RECURSE core_files "${SOURCE_DIR}/src/core/*.h" "${SOURCE_DIR}/src/core/*.cpp")

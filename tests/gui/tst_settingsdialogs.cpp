@@ -10,6 +10,7 @@
 #include "exiftoolrun.h"
 #include "isolatedconfig.h"
 #include "photofixture.h"
+#include "placetables.h"
 #include "windowwaits.h"
 
 #include <QAction>
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -201,6 +203,122 @@ private slots:
         QCOMPARE(stored("LocalTime"), QVariant(QStringLiteral("0")));
         QCOMPARE(stored("UseDst"), QVariant(QStringLiteral("1")));
         QCOMPARE(stored("SelectedZone"), QVariant(QStringLiteral("(UTC-05:00) W")));
+    }
+
+    void localTimeNamesTheComputersZone()
+    {
+        GeotagSession &session = startSession(QTimeZone("Asia/Kolkata"));
+        TimeZoneDialog dialog(session, TestZones);
+        QCOMPARE(child<QRadioButton>(dialog, "rbLocalTime")->text(),
+                 QStringLiteral("Use local time (Asia/Kolkata)"));
+    }
+
+    // Any part of the name finds a zone, spaces standing for underscores; OK stores its name.
+    void zoneByNameIsFoundByAnyPartAndStored_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("zone");
+        QTest::newRow("city") << "Kolkata"
+                              << "Asia/Kolkata";
+        QTest::newRow("with a space, other case") << "america/new york"
+                                                  << "America/New_York";
+        QTest::newRow("part of a word") << "ngkok"
+                                        << "Asia/Bangkok";
+    }
+
+    void zoneByNameIsFoundByAnyPartAndStored()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, zone);
+        GeotagSession &session = startSession();
+        TimeZoneDialog dialog(session, TestZones);
+        auto *names = child<QListWidget>(dialog, "lstZoneNames");
+        auto *ok = child<QPushButton>(dialog, "btnOk");
+        QVERIFY(!names->isEnabled());
+        child<QRadioButton>(dialog, "rbNamedZone")->click();
+        QVERIFY(names->isEnabled());
+        QVERIFY(!ok->isEnabled());
+        QTest::keyClicks(child<QLineEdit>(dialog, "edZoneSearch"), typed);
+        QStringList shown;
+        for (int i = 0; i < names->count(); ++i) {
+            if (!names->item(i)->isHidden())
+                shown << names->item(i)->text();
+        }
+        QCOMPARE(shown, QStringList {zone});
+        QVERIFY(ok->isEnabled());
+        ok->click();
+        QVERIFY(!session.timeSettings().useLocalTime);
+        QCOMPARE(session.timeSettings().namedZone, zone.toUtf8());
+        QCOMPARE(stored("NamedZone"), QVariant(zone));
+        QCOMPARE(stored("LocalTime"), QVariant(QStringLiteral("0")));
+
+        // Shown again from the stored settings, the same choice is made.
+        TimeZoneDialog again(session, TestZones);
+        QVERIFY(child<QRadioButton>(again, "rbNamedZone")->isChecked());
+        QCOMPARE(child<QListWidget>(again, "lstZoneNames")->currentItem()->text(), zone);
+    }
+
+    void zoneByNameHiddenByTheSearchCannotBeConfirmed()
+    {
+        GeotagSession &session = startSession();
+        TimeZoneDialog dialog(session, TestZones);
+        child<QRadioButton>(dialog, "rbNamedZone")->click();
+        auto *search = child<QLineEdit>(dialog, "edZoneSearch");
+        QTest::keyClicks(search, QStringLiteral("Kolkata"));
+        QVERIFY(child<QPushButton>(dialog, "btnOk")->isEnabled());
+        search->setText(QStringLiteral("Berlinx"));
+        QVERIFY(!child<QPushButton>(dialog, "btnOk")->isEnabled());
+    }
+
+    // The place of each point: offered only with the place tables, else disabled saying which
+    // package brings them.
+    void zoneByPositionNeedsThePlaceTables_data()
+    {
+        QTest::addColumn<bool>("tables");
+        QTest::newRow("tables") << true;
+        QTest::newRow("no tables") << false;
+    }
+
+    void zoneByPositionNeedsThePlaceTables()
+    {
+        QFETCH(bool, tables);
+        QTemporaryDir places;
+        QVERIFY(places.isValid());
+        if (tables)
+            QVERIFY(writePlaceTables(places.path(), {"Lisbon\t38.72\t-9.14\tPT\tEurope/Lisbon"}));
+        m_session = std::make_unique<GeotagSession>(QTimeZone::utc());
+        m_session->setPlacesFolder(places.path());
+        m_session->loadSettings();
+        TimeZoneDialog dialog(*m_session, TestZones);
+        auto *byPosition = child<QRadioButton>(dialog, "rbZoneByPosition");
+        auto *problem = child<QLabel>(dialog, "lbPositionProblem");
+        QCOMPARE(byPosition->isEnabled(), tables);
+        QCOMPARE(problem->isVisibleTo(&dialog), !tables);
+        QCOMPARE(problem->text().contains(QLatin1String("libtimezonemap-data")), !tables);
+        if (!tables)
+            return;
+        byPosition->click();
+        child<QPushButton>(dialog, "btnOk")->click();
+        QVERIFY(!m_session->timeSettings().useLocalTime);
+        QVERIFY(m_session->timeSettings().zoneByPosition);
+        QCOMPARE(stored("ZoneByPosition"), QVariant(QStringLiteral("1")));
+        TimeZoneDialog again(*m_session, TestZones);
+        QVERIFY(child<QRadioButton>(again, "rbZoneByPosition")->isChecked());
+    }
+
+    // Stored, the choice falls back to the fixed zone once the tables are gone.
+    void zoneByPositionWithoutTablesFallsBackToTheFixedZone()
+    {
+        store("LocalTime", QStringLiteral("0"));
+        store("SelectedZone", QStringLiteral("(UTC+01:00) A"));
+        store("ZoneByPosition", QStringLiteral("1"));
+        m_session = std::make_unique<GeotagSession>(QTimeZone::utc());
+        m_session->setPlacesFolder(QStringLiteral("/nonexistent"));
+        m_session->loadSettings();
+        QVERIFY(!m_session->timeSettings().zoneByPosition);
+        TimeZoneDialog dialog(*m_session, TestZones);
+        QVERIFY(child<QRadioButton>(dialog, "rbTimeZone")->isChecked());
+        QVERIFY(!child<QRadioButton>(dialog, "rbZoneByPosition")->isChecked());
     }
 
     void cancelKeepsTheSettingsButNotTheControls()

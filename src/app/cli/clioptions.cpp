@@ -52,6 +52,11 @@ struct Parser {
                              "\"(UTC-hh:mm)\".",
                              "TEXT"};
     QCommandLineOption dst {{"d", "dst"}, "With --zone: one hour more (daylight saving time)."};
+    QCommandLineOption tz {"tz",
+                           "Track times become camera times by a zone's own rules, summer time "
+                           "included: a tz database name (Europe/Berlin), or auto for the zone "
+                           "of the place each track point was recorded.",
+                           "ZONE"};
     QCommandLineOption forceSidecar {{"s", "force-sidecar"},
                                      "Keep the GPS data of RAW and HEIF files in XMP sidecars."};
     QCommandLineOption noForceSidecar {"no-force-sidecar",
@@ -91,6 +96,10 @@ struct Parser {
     QCommandLineOption gpsTime {"gps-time",
                                 "Also write the GPS time stamp: the matched moment in UTC."};
     QCommandLineOption noGpsTime {"no-gps-time", "Write the position only, as by default."};
+    QCommandLineOption places {"places",
+                               "Also write the nearest place's city, region, country and "
+                               "country code (offline, from the package libtimezonemap-data). "
+                               "Place names a photo has are kept unless --overwrite says yes."};
     QCommandLineOption overwrite {{"o", "overwrite"},
                                   "Overwrite existing GPS data: ask, yes or no. Default: ask when "
                                   "standard input is a terminal, else no.",
@@ -140,10 +149,11 @@ struct Parser {
             "the run went through but a photo failed (skipped photos do not count), 6\n"
             "when another run is writing to FOLDER (see --wait)."));
         parser.addOptions(
-            {localTime, zone,        dst,           forceSidecar,   noForceSidecar, offset,
-             sync,      interpolate, noInterpolate, maxGap,         photoOffset,    noPhotoOffset,
-             gpsTime,   noGpsTime,   overwrite,     writeProtected, dryRun,         exportGpx,
-             jobs,      wait,        quiet,         help,           version});
+            {localTime,     zone,    tz,          dst,           forceSidecar,   noForceSidecar,
+             offset,        sync,    interpolate, noInterpolate, maxGap,         photoOffset,
+             noPhotoOffset, gpsTime, noGpsTime,   overwrite,     writeProtected, dryRun,
+             exportGpx,     places,  jobs,        wait,          quiet,          help,
+             version});
         parser.addPositionalArgument(QStringLiteral("TRACK"),
                                      QStringLiteral("The GPS track files, one or more."),
                                      QStringLiteral("TRACK..."));
@@ -166,8 +176,8 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
     if (options.help || options.version)
         return true;
 
-    if (p.parser.isSet(p.localTime) && p.parser.isSet(p.zone)) {
-        error = QStringLiteral("--local-time and --zone exclude each other.");
+    if (p.parser.isSet(p.localTime) + p.parser.isSet(p.zone) + p.parser.isSet(p.tz) > 1) {
+        error = QStringLiteral("--local-time, --zone and --tz exclude each other.");
         return false;
     }
     if (p.parser.isSet(p.dst) && !p.parser.isSet(p.zone)) {
@@ -186,6 +196,21 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
         }
         options.useLocalTime = false;
         options.dst = p.parser.isSet(p.dst);
+    }
+    if (p.parser.isSet(p.tz)) {
+        const QString value = p.parser.value(p.tz);
+        if (value == QLatin1String("auto")) {
+            options.zoneByPosition = true;
+        } else {
+            options.namedZone = value.toUtf8();
+            if (!isZoneName(options.namedZone)) {
+                error = QStringLiteral("--tz takes a tz database name such as Europe/Berlin, or "
+                                       "auto, not \"%1\".")
+                            .arg(value);
+                return false;
+            }
+        }
+        options.useLocalTime = false;
     }
 
     if (p.parser.isSet(p.forceSidecar) && p.parser.isSet(p.noForceSidecar)) {
@@ -294,6 +319,7 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
     }
     if (p.parser.isSet(p.gpsTime) || p.parser.isSet(p.noGpsTime))
         options.gpsTime = p.parser.isSet(p.gpsTime);
+    options.places = p.parser.isSet(p.places);
 
     const std::pair<const QCommandLineOption &, std::optional<AnswerPolicy> &> policies[] = {
         {p.overwrite, options.overwrite}, {p.writeProtected, options.writeProtected}};
@@ -334,7 +360,10 @@ void applyTimeOptions(const CliOptions &options, TimeSettings &settings)
     if (!options.useLocalTime)
         return;
     settings.useLocalTime = *options.useLocalTime;
-    if (!settings.useLocalTime) {
+    settings.namedZone = options.namedZone;
+    settings.zoneByPosition = options.zoneByPosition;
+    // --zone alone means the fixed offset, whatever zone by name is stored.
+    if (!settings.useLocalTime && options.namedZone.isEmpty() && !options.zoneByPosition) {
         settings.selectedZone = options.zone;
         settings.useDst = options.dst;
     }

@@ -16,9 +16,11 @@ struct CliOptions {
     QStringList tracks;  // one or more, taken as one track
     QString folder;
 
-    std::optional<bool> useLocalTime;  // --local-time, or false with --zone
+    std::optional<bool> useLocalTime;  // --local-time, or false with --zone or --tz
     QString zone;
     bool dst = false;
+    QByteArray namedZone;         // --tz NAME
+    bool zoneByPosition = false;  // --tz auto
     std::optional<bool> forceSidecar;
     std::optional<int> clockOffset;  // --offset, seconds
     // --offset CAMERA:OFFSET, a fixed correction for that camera's photos.
@@ -39,6 +41,7 @@ struct CliOptions {
     std::optional<int> maxGap;  // --max-gap, seconds; 0 sets no limit
     std::optional<bool> photoOffset;
     std::optional<bool> gpsTime;
+    bool places = false;  // --places: write place names with positions
     // Unset: ask when standard input is a terminal, else No.
     std::optional<AnswerPolicy> overwrite;
     std::optional<AnswerPolicy> writeProtected;

@@ -9,6 +9,7 @@
 #include "geotag/geotagsession.h"
 #include "geotag/runlock.h"
 #include "geotag/timedoubts.h"
+#include "places/placeindex.h"
 #include "util/messages.h"
 
 #include <QFileInfo>
@@ -30,7 +31,8 @@ void print(std::FILE *stream, const QString &text)
 
 }  // namespace
 
-int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, std::FILE *err)
+int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, std::FILE *err,
+                 const QString &placesFolder)
 {
     const auto fail = [err](int code, const QString &text) {
         print(err, text);
@@ -62,9 +64,16 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
 
     // The window's settings, read and never written; the options override them for this run.
     GeotagSession session;
+    session.setPlacesFolder(placesFolder);
     session.loadSettings(true);
     TimeSettings timeSettings = session.timeSettings();
     applyTimeOptions(options, timeSettings);
+    // Zones by position cannot fall back quietly here: the run would match by another zone.
+    if (timeSettings.zoneByPosition && !timeSettings.useLocalTime) {
+        QString problem;
+        if (!session.zonePlaces(&problem))
+            return fail(BadUsage, QStringLiteral("%1: %2").arg(program, problem));
+    }
     session.setTimeSettings(timeSettings);
     if (options.forceSidecar)
         session.setForceSidecar(*options.forceSidecar);
@@ -73,6 +82,14 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
     session.setMatchOptions(matchOptions);
     if (options.jobs)
         session.setJobs(*options.jobs);
+    if (options.places) {
+        QString problem;
+        // The same tables as zones by position: read once.
+        auto places = session.zonePlaces(&problem);
+        if (!places)
+            return fail(BadUsage, QStringLiteral("%1: %2").arg(program, problem));
+        session.setPlaces(std::move(places));
+    }
     // What the run goes by, before anything else it says: stored settings apply unseen otherwise.
     if (!options.quiet) {
         QStringList syncPhotos;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 #include <cstdio>
@@ -20,6 +21,7 @@ enum ExitCode {
 
 // wayfix-cli: the window's geotagging run from the command line, over the same core. Takes the
 // arguments (the program's name first), reads answers from in, writes the files' lines to out
-// and everything else to err. Needs a QCoreApplication.
+// and everything else to err. placesFolder holds the place tables; empty for the system's.
+// Needs a QCoreApplication.
 int runWayfixCli(const QStringList &arguments, std::FILE *in = stdin, std::FILE *out = stdout,
-                 std::FILE *err = stderr);
+                 std::FILE *err = stderr, const QString &placesFolder = {});

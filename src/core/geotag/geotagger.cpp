@@ -93,7 +93,22 @@ QList<std::pair<QString, QString>> positionAssignments(const TrackPosition &posi
     return assignments;
 }
 
-ReadKeys photoReadKeys(bool photoOffsets, bool cameras)
+// The place's names in ExifTool's tags: XMP always, IPTC-IIM where the plan says so.
+void appendPlaceAssignments(const PhotoPlan &plan, QList<std::pair<QString, QString>> &assignments)
+{
+    if (!plan.hasPlace)
+        return;
+    const Place &place = plan.place;
+    const QString values[] = {place.city, place.region, place.country, place.countryCode};
+    for (int i = 0; i < 4; ++i) {
+        const QStringList names = key(PlaceKeys[i]).split(u',');
+        assignments.append({names.at(0), values[i]});
+        if (plan.placeInIptc)
+            assignments.append({names.at(1), values[i]});
+    }
+}
+
+ReadKeys photoReadKeys(bool photoOffsets, bool cameras, bool places)
 {
     ReadKeys keys;
     for (const char *photoKeys : PhotoReadKeys)
@@ -103,6 +118,11 @@ ReadKeys photoReadKeys(bool photoOffsets, bool cameras)
     if (cameras) {
         for (const char *cameraKeys : {CameraMakeKeys, CameraModelKeys, CameraSerialKeys})
             keys.keys.append(key(cameraKeys));
+    }
+    if (places) {
+        for (const char *placeKeys : PlaceKeys)
+            keys.keys.append(key(placeKeys));
+        keys.keys.append(key(IptcPresenceKeys));
     }
     return keys;
 }
@@ -116,6 +136,8 @@ void takeReading(SurveyedPhoto &photo, const PhotoReading &reading)
     photo.offsetText = photoOffsetText(reading.tags);
     photo.camera = cameraOf(reading.tags);
     photo.hasPosition = hasPosition(reading.tags);
+    photo.hasPlaceNames = hasPlaceNames(reading.tags);
+    photo.hasIptc = hasIptc(reading.tags);
 }
 
 // Photos read with one command batch, and how many photos are read ahead of the one decided.
@@ -206,6 +228,7 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
     const bool photoOffsets = m_settings.options.usePhotoOffset || mode == RunMode::Preview;
     // Likewise the camera, which picks the clock correction.
     const bool cameras = !m_settings.options.cameraClocks.isEmpty() || mode == RunMode::Preview;
+    const bool places = m_settings.places != nullptr;
     // The write into a photo itself reads its alternatives first: read ahead with the photo.
     const QString alternatives =
         !writing ? QString()
@@ -257,8 +280,8 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
                 std::vector<ReadStamp> stamps;
                 for (const ReadRequest &request : requests)
                     stamps.push_back(readStamp(request.file));
-                std::vector<PhotoReading> read =
-                    meta.readAhead(requests, photoReadKeys(photoOffsets, cameras), alternatives);
+                std::vector<PhotoReading> read = meta.readAhead(
+                    requests, photoReadKeys(photoOffsets, cameras, places), alternatives);
                 {
                     std::lock_guard lock(state.mutex);
                     for (qsizetype i = 0; i < photos.size(); ++i) {
@@ -447,14 +470,16 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
             madeSidecars.insert(sidecarKey(k));
         const SerialDate gpsTime = m_settings.options.writeGpsTime ? plan.timeUtc : 0;
         const bool clearStamp = plan.asksOverwrite && gpsTime == 0;
-        m_pool.post([&, k, path, clear, toSidecar, gpsTime, clearStamp, position = plan.position,
+        auto assignments = positionAssignments(plan.position, toSidecar, gpsTime, clearStamp);
+        appendPlaceAssignments(plan, assignments);
+        m_pool.post([&, k, path, clear, assignments = std::move(assignments),
                      forceSidecar = m_settings.forceSidecar, owner = slot.photo.sidecarOwner,
                      alternativesRead = std::move(reading.alternatives)](MetadataEngine &meta) {
             // The protection is lifted for this write alone.
             const bool cleared = clear && setWriteProtected(path, false);
-            const WriteResult written = meta.write(
-                path, positionAssignments(position, toSidecar, gpsTime, clearStamp), forceSidecar,
-                alternativesRead ? &*alternativesRead : nullptr, owner, runStartNs);
+            const WriteResult written =
+                meta.write(path, assignments, forceSidecar,
+                           alternativesRead ? &*alternativesRead : nullptr, owner, runStartNs);
             if (cleared)
                 setWriteProtected(path, true);
             {

@@ -45,6 +45,11 @@ public:
     void setCameraTime(const TimeSettings &settings, const QTimeZone &localZone);
     // Keep the GPS data of RAW and HEIF files in XMP sidecars rather than in the files.
     void setForceSidecar(bool forceSidecar) { m_settings.forceSidecar = forceSidecar; }
+    // Write the nearest place's names with each position; null writes none.
+    void setPlaces(std::shared_ptr<const PlaceIndex> places)
+    {
+        m_settings.places = std::move(places);
+    }
 
 private:
     EnginePool &m_pool;

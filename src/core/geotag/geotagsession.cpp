@@ -91,7 +91,9 @@ void GeotagSession::loadSettings(bool readOnly)
 {
     const SettingsStore store = programStore(readOnly ? SettingsStore::Opening::ReadOnly
                                                       : SettingsStore::Opening::CreateKey);
-    ::loadTimeSettings(m_timeSettings, store);
+    TimeSettings timeSettings;
+    ::loadTimeSettings(timeSettings, store);
+    setTimeSettings(timeSettings);
     setForceSidecar(readForceSidecar(store));
     setMatchOptions(readMatchOptions(store));
 }
@@ -99,6 +101,21 @@ void GeotagSession::loadSettings(bool readOnly)
 void GeotagSession::setTimeSettings(const TimeSettings &settings)
 {
     m_timeSettings = settings;
+    if (settings.zoneByPosition && !settings.useLocalTime && !zonePlaces())
+        m_timeSettings.zoneByPosition = false;
+}
+
+std::shared_ptr<const PlaceIndex> GeotagSession::zonePlaces(QString *problem)
+{
+    if (!m_zonePlaces)
+        m_zonePlaces = PlaceIndex::load(problem, m_placesFolder);
+    return m_zonePlaces;
+}
+
+void GeotagSession::setPlacesFolder(const QString &folder)
+{
+    m_placesFolder = folder;
+    m_zonePlaces.reset();
 }
 
 void GeotagSession::storeTimeSettings(const TimeSettings &settings)
@@ -222,6 +239,7 @@ std::unique_ptr<GeotagSession::TrackLoad> GeotagSession::prepareOpen(const QStri
     for (TrackFile &file : load->m_files) {
         if (!file.reader)
             file.reader = std::make_unique<GpxReader>(m_timeSettings, m_localZone);
+        file.reader->setPlaces(m_timeSettings.zoneByPosition ? m_zonePlaces : nullptr);
     }
     return load;
 }
@@ -231,6 +249,10 @@ std::unique_ptr<GeotagSession::TrackLoad> GeotagSession::prepareReload()
     auto load = std::make_unique<TrackLoad>();
     load->m_files = std::move(m_trackFiles);
     m_trackFiles.clear();
+    for (TrackFile &file : load->m_files) {
+        if (file.reader)
+            file.reader->setPlaces(m_timeSettings.zoneByPosition ? m_zonePlaces : nullptr);
+    }
     return load;
 }
 
@@ -328,5 +350,6 @@ int GeotagSession::run(GeotagFeedback &feedback, RunMode mode)
     geotagger.setMatchOptions(m_matchOptions);
     geotagger.setCameraTime(m_timeSettings, m_localZone);
     geotagger.setForceSidecar(m_forceSidecar);
+    geotagger.setPlaces(m_places);
     return geotagger.run(m_files, m_track, mode, m_unnamableFiles);
 }

@@ -3,6 +3,7 @@
 #include "exiftool/exiftoolprocess.h"
 #include "geotag/clocksync.h"
 #include "geotag/geotagger.h"
+#include "places/placeindex.h"
 #include "settings/programsettings.h"
 #include "time/timesettings.h"
 #include "track/gpxreader.h"
@@ -81,9 +82,13 @@ public:
     // is none (the window makes them on its first start).
     void loadSettings(bool readOnly = false);
     const TimeSettings &timeSettings() const { return m_timeSettings; }
+    // Zones by position without the places to find them fall back to the fixed zone.
     void setTimeSettings(const TimeSettings &settings);
     void storeTimeSettings(const TimeSettings &settings);
     bool forceSidecar() const { return m_forceSidecar; }
+    // The places whose names runs write with positions; null (the default) writes none.
+    const std::shared_ptr<const PlaceIndex> &places() const { return m_places; }
+    void setPlaces(std::shared_ptr<const PlaceIndex> places) { m_places = std::move(places); }
     void setForceSidecar(bool forceSidecar);
     void storeForceSidecar(bool forceSidecar);
     const MatchOptions &matchOptions() const { return m_matchOptions; }
@@ -160,6 +165,11 @@ public:
     const QList<QByteArray> &unnamableFiles() const { return m_unnamableFiles; }
     // The zone local time is in.
     const QTimeZone &localZone() const { return m_localZone; }
+    // The places that zones by position come from, read on first use (and tried again after a
+    // failure). Null with *problem naming the package when their tables cannot be read.
+    std::shared_ptr<const PlaceIndex> zonePlaces(QString *problem = nullptr);
+    // Where the places' tables are read from; empty for the system's.
+    void setPlacesFolder(const QString &folder);
 
     // Geotags the chosen files from the track, on the caller's thread (any one thread, while
     // nothing else of the session is called). Starts ExifTool when it was not.
@@ -168,7 +178,10 @@ public:
 private:
     TimeSettings m_timeSettings;
     QTimeZone m_localZone;
+    QString m_placesFolder;
+    std::shared_ptr<const PlaceIndex> m_zonePlaces;
     bool m_forceSidecar = false;
+    std::shared_ptr<const PlaceIndex> m_places;
     MatchOptions m_matchOptions;
     // The session's ExifTools, each on a thread of its own; kept from one run to the next.
     std::unique_ptr<EnginePool> m_pool;

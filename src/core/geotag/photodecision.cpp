@@ -3,9 +3,11 @@
 #include "exiftool/exiftoolprocess.h"
 #include "metadata/sidecarrule.h"
 #include "platform/fileentry.h"
+#include "util/decimal.h"
 
 #include <QFile>
 
+#include <cmath>
 #include <cstdlib>
 
 QList<SurveyedPhoto> unreadPhotos(const QStringList &files, const QList<QByteArray> &unnamable)
@@ -101,9 +103,11 @@ PhotoPlan PhotoDecider::decide(const SurveyedPhoto &photo, const Track &track)
         plan.cameraTime = shiftSeconds(match.taken, match.clockOffsetSeconds);
     if (int offset = 0; !m_settings.options.usePhotoOffset && plan.cameraTime != 0 &&
                         parseUtcOffset(photo.offsetText, offset)) {
-        plan.photoOffsetMinutes = offset;
-        plan.zoneOffsetMinutes = m_matcher.zoneOffsetAt(plan.cameraTime);
-        plan.offsetDisagrees = plan.photoOffsetMinutes != plan.zoneOffsetMinutes;
+        if (const std::optional<int> zone = m_matcher.zoneOffsetAt(match, plan.cameraTime)) {
+            plan.photoOffsetMinutes = offset;
+            plan.zoneOffsetMinutes = *zone;
+            plan.offsetDisagrees = plan.photoOffsetMinutes != plan.zoneOffsetMinutes;
+        }
     }
     if (match.result != MatchResult::Found) {
         plan.action = PlannedAction::Skip;
@@ -122,9 +126,20 @@ PhotoPlan PhotoDecider::decide(const SurveyedPhoto &photo, const Track &track)
     plan.betweenSegments = around.betweenSegments;
     if (plan.farFromPoint || plan.betweenSegments)
         plan.nearestPointSeconds = roundedSeconds(around.nearestMs);
-    plan.asksOverwrite = photo.hasPosition;
     if (toSidecar)
         plan.target = photo.sidecar;
+    // The position's texts are signed decimals.
+    double lat = NAN, lng = NAN;
+    if (m_settings.places && parseDecimal(plan.position.latitude, lat) &&
+        parseDecimal(plan.position.longitude, lng)) {
+        if (const Place *place = m_settings.places->nearest(lat, lng, &plan.placeKm)) {
+            plan.hasPlace = true;
+            plan.place = *place;
+            plan.placeInIptc = !toSidecar && photo.hasIptc;
+        }
+    }
+    // Place names there are kept unless the same question as for GPS data is answered yes.
+    plan.asksOverwrite = photo.hasPosition || (plan.hasPlace && photo.hasPlaceNames);
     plan.action = plan.asksWriteProtected ? PlannedAction::AskWriteProtected
                   : plan.asksOverwrite    ? PlannedAction::AskOverwrite
                   : toSidecar             ? PlannedAction::WriteSidecar

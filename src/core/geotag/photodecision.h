@@ -3,6 +3,7 @@
 #include "geotag/geotagfeedback.h"
 #include "geotag/photomatch.h"
 #include "metadata/sidecarowner.h"
+#include "places/placeindex.h"
 #include "platform/writeprotection.h"
 #include "time/timesettings.h"
 #include "track/matchoptions.h"
@@ -14,6 +15,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTimeZone>
+
+#include <memory>
 
 // What a run learns of one photo: everything its decision needs besides the track and the
 // settings. The part before `read` is known without ExifTool.
@@ -33,12 +36,14 @@ struct SurveyedPhoto {
     // written in place, written.
     SidecarOwner sidecarOwner = SidecarOwner::Photo;
 
-    bool surveyed = false;     // read so far; false for a photo not reached yet
-    bool answered = false;     // ExifTool answered the read in time
-    SerialDate dateTaken = 0;  // as read, camera time before any correction
-    QString offsetText;        // photoOffsetText: the photo's own UTC offset
-    CameraId camera;           // read when a clock correction is by camera
-    bool hasPosition = false;  // GPS data worth keeping
+    bool surveyed = false;       // read so far; false for a photo not reached yet
+    bool answered = false;       // ExifTool answered the read in time
+    SerialDate dateTaken = 0;    // as read, camera time before any correction
+    QString offsetText;          // photoOffsetText: the photo's own UTC offset
+    CameraId camera;             // read when a clock correction is by camera
+    bool hasPosition = false;    // GPS data worth keeping
+    bool hasPlaceNames = false;  // city, region or country; read only when places are asked for
+    bool hasIptc = false;        // carries IPTC-IIM; read only when places are asked for
 };
 
 // The photos the run works on, in its order, none read yet: the unnamable ones first.
@@ -91,6 +96,11 @@ struct PhotoPlan {
     int zoneOffsetMinutes = 0;
 
     bool doubtful() const { return farFromPoint || betweenSegments || offsetDisagrees; }
+    // The place nearest the position, when places are asked for and a position found.
+    bool hasPlace = false;
+    Place place;
+    double placeKm = 0;        // how far the place lies from the position
+    bool placeInIptc = false;  // its names also go to the photo's IPTC-IIM fields
 };
 
 // How far a photo may lie from the point it is placed at before its time is in doubt.
@@ -102,6 +112,8 @@ struct PlanSettings {
     TimeSettings timeSettings;
     QTimeZone localZone = QTimeZone::utc();
     bool forceSidecar = false;
+    // Place names are written with positions when set.
+    std::shared_ptr<const PlaceIndex> places;
 };
 
 // The one decision of what happens to a photo, for the run, its dry run and the preview alike.

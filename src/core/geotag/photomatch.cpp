@@ -1,11 +1,13 @@
 #include "geotag/photomatch.h"
 
+#include <algorithm>
+
 PhotoMatcher::PhotoMatcher(const MatchOptions &options, const TimeSettings &settings,
                            const QTimeZone &localZone)
     : m_options(options),
       m_settings(settings),
       m_zoneOffset(trackZoneOffset(settings)),
-      m_localZone(localZone)
+      m_localZone(cameraZone(settings, localZone))
 {
 }
 
@@ -20,29 +22,41 @@ PhotoMatch PhotoMatcher::match(const Track &track, SerialDate dateTaken, const Q
     if (int offset = 0;
         m_options.usePhotoOffset && dateTaken != 0 && parseUtcOffset(offsetText, offset)) {
         match.takenUtc = shiftMinutes(dateTaken, -offset);
-        match.taken = utcToCameraTime(match.takenUtc, m_settings, m_zoneOffset, m_localZone);
+        // By position, camera time is the wall clock where the photo was taken: its date.
+        if (!byPosition())
+            match.taken = utcToCameraTime(match.takenUtc, m_settings, m_zoneOffset, m_localZone);
     }
-    if (match.clockOffsetSeconds == m_options.clockOffsetSeconds) {
-        match.result =
-            matchPosition(track, match.taken, m_options, match.position, &match.pointTime);
-    } else {
-        MatchOptions options = m_options;
-        options.clockOffsetSeconds = match.clockOffsetSeconds;
-        match.result = matchPosition(track, match.taken, options, match.position, &match.pointTime);
+    MatchOptions options = m_options;
+    options.clockOffsetSeconds = match.clockOffsetSeconds;
+    match.result = matchPosition(track, match.taken, options, match.position, &match.pointTime);
+    if (byPosition() && match.result == MatchResult::Found) {
+        const auto point =
+            std::lower_bound(track.begin(), track.end(), match.pointTime,
+                             [](const TrackPoint &p, SerialDate time) { return p.time < time; });
+        if (point != track.end())
+            match.pointOffsetSeconds = point->utcOffsetSeconds;
     }
     return match;
 }
 
 SerialDate PhotoMatcher::matchedUtc(const PhotoMatch &match)
 {
-    const SerialDate utc =
-        match.takenUtc != 0 ? match.takenUtc
-                            : cameraTimeToUtc(match.taken, m_settings, m_zoneOffset, m_localZone);
+    SerialDate utc = match.takenUtc;
+    if (utc == 0 && byPosition())
+        utc = shiftSeconds(match.taken, -match.pointOffsetSeconds);
+    else if (utc == 0)
+        utc = cameraTimeToUtc(match.taken, m_settings, m_zoneOffset, m_localZone);
     return shiftSeconds(utc, match.clockOffsetSeconds);
 }
 
-int PhotoMatcher::zoneOffsetAt(SerialDate camera)
+std::optional<int> PhotoMatcher::zoneOffsetAt(const PhotoMatch &match, SerialDate camera)
 {
+    // By position, the zone is the matched point's; without one there is none to compare.
+    if (byPosition()) {
+        if (match.result != MatchResult::Found)
+            return std::nullopt;
+        return match.pointOffsetSeconds / 60;
+    }
     const SerialDate utc = cameraTimeToUtc(camera, m_settings, m_zoneOffset, m_localZone);
     const int64_t ms = dateTimeToMilliseconds(camera) - dateTimeToMilliseconds(utc);
     return int((ms >= 0 ? ms + 30000 : ms - 30000) / 60000);

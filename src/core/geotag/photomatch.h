@@ -8,7 +8,9 @@
 #include "track/trackposition.h"
 
 #include <QString>
+
 #include <QTimeZone>
+#include <optional>
 
 // How one photo's date meets the track.
 struct PhotoMatch {
@@ -23,6 +25,8 @@ struct PhotoMatch {
     SerialDate pointTime = 0;
     // The clock correction the photo gets, by its camera and date taken.
     int clockOffsetSeconds = 0;
+    // That point's camera time less UTC, in seconds, where zones by position gave it.
+    int pointOffsetSeconds = 0;
 };
 
 // The run's matching step for one photo, also used to foresee it: the date and the photo's own
@@ -40,12 +44,15 @@ public:
     // The moment a found match is for, in UTC, with the clock correction: the GPS time stamp,
     // and the time the photo is exported at.
     SerialDate matchedUtc(const PhotoMatch &match);
-    // The UTC offset, in minutes, that the time settings give a camera time.
-    int zoneOffsetAt(SerialDate camera);
+    // The UTC offset, in minutes, that the time settings give a match's camera time; none when
+    // zones come from the track's positions and the match found no point.
+    std::optional<int> zoneOffsetAt(const PhotoMatch &match, SerialDate camera);
 
     const MatchOptions &options() const { return m_options; }
 
 private:
+    bool byPosition() const { return m_settings.zoneByPosition && !m_settings.useLocalTime; }
+
     MatchOptions m_options;
     TimeSettings m_settings;
     int m_zoneOffset = 0;

@@ -29,6 +29,22 @@ inline constexpr char XmpGpsDateTimeKey[] = "XMP-exif:GPSDateTime";
 // none is added. The empty first alternative is the one always written.
 inline constexpr char PhotoXmpGpsDateTimeKeys[] = ",XMP-exif:GPSDateTime";
 
+// Place names, read and written only when places are asked for. XMP first; the IPTC-IIM
+// fields are written only into photos that carry IPTC already, and never into a sidecar.
+inline constexpr char PlaceCityKeys[] = "XMP-photoshop:City,IPTC:City";
+inline constexpr char PlaceStateKeys[] = "XMP-photoshop:State,IPTC:Province-State";
+inline constexpr char PlaceCountryKeys[] = "XMP-photoshop:Country,IPTC:Country-PrimaryLocationName";
+inline constexpr char PlaceCountryCodeKeys[] =
+    "XMP-iptcCore:CountryCode,IPTC:Country-PrimaryLocationCode";
+inline constexpr const char *PlaceKeys[] = {PlaceCityKeys, PlaceStateKeys, PlaceCountryKeys,
+                                            PlaceCountryCodeKeys};
+// A photo that holds any of these carries IPTC-IIM: the record version every IPTC writer sets,
+// and the fields most often filled.
+inline constexpr char IptcPresenceKeys[] =
+    "IPTC:ApplicationRecordVersion,IPTC:CodedCharacterSet,IPTC:ObjectName,IPTC:Keywords,"
+    "IPTC:By-line,IPTC:Caption-Abstract,IPTC:CopyrightNotice,IPTC:DateCreated,IPTC:City,"
+    "IPTC:Province-State,IPTC:Country-PrimaryLocationName,IPTC:Country-PrimaryLocationCode";
+
 // What the run registers before reading a photo, in this order.
 inline constexpr const char *PhotoReadKeys[] = {DateTakenKeys,  LatitudeKeys,     LatitudeRefKeys,
                                                 LongitudeKeys,  LongitudeRefKeys, AltitudeKeys,

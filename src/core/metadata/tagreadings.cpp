@@ -91,3 +91,21 @@ CameraId cameraOf(const TagList &tags)
     camera.serial = tags.find(QString::fromLatin1(CameraSerialKeys)).trimmed();
     return camera;
 }
+
+bool hasPlaceNames(const TagList &tags)
+{
+    for (const char *keys : PlaceKeys) {
+        if (!tags.find(QString::fromLatin1(keys)).trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+bool hasIptc(const TagList &tags)
+{
+    for (const QString &name : QString::fromLatin1(IptcPresenceKeys).split(u',')) {
+        if (!tags.value(name).isEmpty())
+            return true;
+    }
+    return false;
+}

@@ -22,6 +22,10 @@ QString gpsLatitudeText(const TagList &tags);
 QString gpsLongitudeText(const TagList &tags);
 // Both coordinates read as degree texts: the photo has a position worth keeping.
 bool hasPosition(const TagList &tags);
+// The photo names a city, region, country or country code, in XMP or IPTC.
+bool hasPlaceNames(const TagList &tags);
+// The photo carries IPTC-IIM (IptcPresenceKeys).
+bool hasIptc(const TagList &tags);
 // Both GPS coordinates are present, readable or not.
 bool hasGpsTags(const TagList &tags);
 // The camera by Make, Model and SerialNumber, trimmed; the camera keys count only when read.

@@ -10,6 +10,10 @@ void loadTimeSettings(TimeSettings &settings, const SettingsStore &store)
     settings.useLocalTime = store.readBool(OptionsSection, LocalTimeValue, true);
     settings.selectedZone = store.readString(OptionsSection, SelectedZoneValue, QString());
     settings.useDst = store.readBool(OptionsSection, UseDstValue, false);
+    // A name this system does not know falls back to the fixed zone rather than to UTC.
+    const QByteArray named = store.readString(OptionsSection, NamedZoneValue, QString()).toUtf8();
+    settings.namedZone = isZoneName(named) ? named : QByteArray();
+    settings.zoneByPosition = store.readBool(OptionsSection, ZoneByPositionValue, false);
 }
 
 void storeTimeSettings(const TimeSettings &settings, SettingsStore &store)
@@ -17,6 +21,8 @@ void storeTimeSettings(const TimeSettings &settings, SettingsStore &store)
     store.writeBool(OptionsSection, LocalTimeValue, settings.useLocalTime);
     store.writeString(OptionsSection, SelectedZoneValue, settings.selectedZone);
     store.writeBool(OptionsSection, UseDstValue, settings.useDst);
+    store.writeString(OptionsSection, NamedZoneValue, QString::fromUtf8(settings.namedZone));
+    store.writeBool(OptionsSection, ZoneByPositionValue, settings.zoneByPosition);
 }
 
 namespace {

@@ -8,6 +8,9 @@ inline constexpr char OptionsSection[] = "Options";
 inline constexpr char LocalTimeValue[] = "LocalTime";
 inline constexpr char SelectedZoneValue[] = "SelectedZone";
 inline constexpr char UseDstValue[] = "UseDst";
+// Without local time: a zone by its tz database name, or each point's zone by its place.
+inline constexpr char NamedZoneValue[] = "NamedZone";
+inline constexpr char ZoneByPositionValue[] = "ZoneByPosition";
 inline constexpr char ForceSidecarValue[] = "ForceSidecar";
 // How photos are matched: seconds added to their dates, interpolation, the gap limit in seconds.
 inline constexpr char ClockOffsetValue[] = "ClockOffset";

@@ -2,6 +2,23 @@
 
 #include "time/zonerule.h"
 
+bool followsZoneRules(const TimeSettings &settings)
+{
+    return settings.useLocalTime || (!settings.zoneByPosition && !settings.namedZone.isEmpty());
+}
+
+QTimeZone cameraZone(const TimeSettings &settings, const QTimeZone &computerZone)
+{
+    if (settings.useLocalTime || settings.zoneByPosition || settings.namedZone.isEmpty())
+        return computerZone;
+    return QTimeZone(settings.namedZone);
+}
+
+bool isZoneName(const QByteArray &name)
+{
+    return !name.isEmpty() && QTimeZone::isTimeZoneIdAvailable(name);
+}
+
 int trackZoneOffset(const TimeSettings &settings)
 {
     return zoneOffsetMinutes(settings.selectedZone) + (settings.useDst ? 60 : 0);
@@ -20,7 +37,7 @@ SerialDate utcToCameraTime(SerialDate utc, const TimeSettings &settings, int zon
     // that encloses every photo taken before the track begins.
     if (utc == 0)
         return 0;
-    if (settings.useLocalTime)
+    if (followsZoneRules(settings))
         return localZone.toLocal(utc);
     return shiftMinutes(utc, zoneOffset);
 }
@@ -30,7 +47,7 @@ SerialDate cameraTimeToUtc(SerialDate camera, const TimeSettings &settings, int 
 {
     if (camera == 0)
         return 0;
-    if (!settings.useLocalTime)
+    if (!followsZoneRules(settings))
         return shiftMinutes(camera, -zoneOffset);
     // The offset in force at the camera time taken as UTC, then at the moment that gives.
     const auto offsetMs = [&](SerialDate utc) {

@@ -3,8 +3,10 @@
 #include "time/localzone.h"
 #include "time/serialdate.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
+#include <QTimeZone>
 
 #include <string_view>
 
@@ -13,7 +15,21 @@ struct TimeSettings {
     bool useLocalTime = true;  // the computer's zone
     QString selectedZone;      // display text of the chosen zone, "(UTC+hh:mm) ..."
     bool useDst = false;       // one hour more than the chosen zone's offset
+    // Without local time: a zone by its tz database name (Europe/Berlin), converted by its own
+    // rules for each moment, wins over selectedZone when set.
+    QByteArray namedZone {};
+    // Without local time: each track point by the zone of the place it was recorded; wins over
+    // the other two.
+    bool zoneByPosition = false;
 };
+
+// Whether camera times follow a zone's rules (the computer's, or one named) rather than a fixed
+// offset or each point's place.
+bool followsZoneRules(const TimeSettings &settings);
+// The zone whose rules camera times follow: the named one, else the computer's.
+QTimeZone cameraZone(const TimeSettings &settings, const QTimeZone &computerZone);
+// Whether the tz database knows the name; false for an empty one.
+bool isZoneName(const QByteArray &name);
 
 // The fixed offset, in minutes, that a chosen zone gives track times.
 int trackZoneOffset(const TimeSettings &settings);

@@ -2,6 +2,7 @@
 
 #include "platform/filecontents.h"
 #include "track/babelconversion.h"
+#include "track/positionzones.h"
 #include "track/trackformats.h"
 
 #include <QFile>
@@ -10,7 +11,7 @@
 #include <algorithm>
 
 GpxReader::GpxReader(const TimeSettings &settings, const QTimeZone &localZone)
-    : m_settings(settings), m_localZone(localZone)
+    : m_settings(settings), m_computerZone(localZone), m_localZone(localZone)
 {
 }
 
@@ -49,6 +50,8 @@ void GpxReader::loadDocument(const QByteArray &document, Track &trackList)
 {
     trackList.clear();
     m_trackList = &trackList;
+    // The settings may have named another zone since the last load.
+    m_localZone = LocalZone(cameraZone(m_settings, m_computerZone));
     m_segment = 0;
     m_faultLine = 0;
     // Expat, the faster parser, stops at the first fault: a damaged document is read again
@@ -67,6 +70,11 @@ void GpxReader::loadDocument(const QByteArray &document, Track &trackList)
     }
     m_trackList = nullptr;
     m_currentPoint.reset();
+    if (byPosition()) {
+        PositionZones zones(m_places);
+        cameraTimesByPosition(trackList, zones);
+        return;
+    }
     const auto earlier = [](const TrackPoint &a, const TrackPoint &b) {
         return compareTrackPoints(a, b) < 0;
     };
@@ -80,7 +88,7 @@ void GpxReader::xmlDeclaration(std::string_view, std::string_view, std::string_v
     m_inTrackPoint = false;
     m_inTime = false;
     m_inElevation = false;
-    if (m_settings.useLocalTime)
+    if (followsZoneRules(m_settings))
         return;
     m_zoneOffset = trackZoneOffset(m_settings);
 }
@@ -112,7 +120,9 @@ void GpxReader::content(std::string_view text)
     // Flags left over from an earlier document may be set before any point was started.
     if (!m_currentPoint)
         return;
-    if (m_inTime)
+    if (m_inTime && byPosition())
+        m_currentPoint->time = parseTrackTime(text);  // UTC until the points' places are known
+    else if (m_inTime)
         m_currentPoint->time = trackTimeToLocal(text, m_settings, m_zoneOffset, m_localZone);
     else if (m_inElevation)
         m_currentPoint->ele = text;

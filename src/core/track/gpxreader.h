@@ -1,5 +1,6 @@
 #pragma once
 
+#include "places/placeindex.h"
 #include "time/timesettings.h"
 #include "track/trackpoint.h"
 #include "util/xmlscanner.h"
@@ -10,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 
 // Reads GPX track points into a track. The document stays in memory so that the track can be
@@ -21,8 +23,13 @@
 // are kept, and the reader tells that the document was damaged and where.
 class GpxReader : private XmlScanHandler {
 public:
-    // Local-time mode converts track times to wall-clock time in localZone.
+    // Local-time mode converts track times to wall-clock time in localZone; a named zone in the
+    // settings is read at each load.
     GpxReader(const TimeSettings &settings, const QTimeZone &localZone);
+
+    // The places whose zones give camera times when the settings ask for zones by position;
+    // without them such settings fall back to the fixed zone.
+    void setPlaces(std::shared_ptr<const PlaceIndex> places) { m_places = std::move(places); }
 
     // Reads the whole file; without a readable file no document is loaded. A file in another
     // format (told by its extension, see trackformats.h) is converted to GPX by gpsbabel, and
@@ -55,7 +62,14 @@ private:
     bool wantsContent() const override;
     void endTag(std::string_view name) override;
 
+    bool byPosition() const
+    {
+        return m_settings.zoneByPosition && !m_settings.useLocalTime && m_places;
+    }
+
     const TimeSettings &m_settings;
+    std::shared_ptr<const PlaceIndex> m_places;
+    QTimeZone m_computerZone;
     LocalZone m_localZone;
     QString m_fileName;
     QString m_openProblem;

@@ -17,6 +17,8 @@ struct TrackPoint {
     // Points of two segments can interleave once sorted by time, so a segment is told by this
     // id rather than by a range of positions; matching never joins points of two segments.
     uint32_t segment = 0;
+    // Camera time less UTC, in seconds, where the zone of the point's place gave its time.
+    int32_t utcOffsetSeconds = 0;
 };
 
 // The loaded track, ascending by time after a load. A deque grows without moving its points, so

@@ -171,6 +171,14 @@ inline constexpr char SettingsMaxGap[] = QT_TRANSLATE_NOOP("Messages", "gap limi
 inline constexpr char SettingsPhotoOffset[] =
     QT_TRANSLATE_NOOP("Messages", "photos' own UTC offsets");
 inline constexpr char SettingsGpsTime[] = QT_TRANSLATE_NOOP("Messages", "GPS time written");
+// The GeoNames tables that place names and zones by position come from: %1 is the file that
+// could not be read, %2 why.
+inline constexpr char MsgPlaceTablesMissing[] =
+    QT_TRANSLATE_NOOP("Messages", "The places table %1 could not be read (%2). Install the package "
+                                  "\"libtimezonemap-data\" to find places and zones by position.");
+// Reasons for MsgPlaceTablesMissing beside the system's own.
+inline constexpr char MsgPlaceTableTooLarge[] = QT_TRANSLATE_NOOP("Messages", "too large");
+inline constexpr char MsgPlaceTableEmpty[] = QT_TRANSLATE_NOOP("Messages", "no places in it");
 
 inline QString message(const char *text)
 {

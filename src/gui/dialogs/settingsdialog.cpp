@@ -13,15 +13,21 @@ SettingsDialog::SettingsDialog(QWidget *parent, const QString &objectName, const
     setFont(dialogFont);
     setFixedSize(392, 202);
 
-    auto *paButtons = new QWidget(this);
-    paButtons->setObjectName(QStringLiteral("paButtons"));
-    paButtons->setGeometry(0, 161, 392, 41);
-    m_btnOk = new QPushButton(tr("OK"), paButtons);
+    m_paButtons = new QWidget(this);
+    m_paButtons->setObjectName(QStringLiteral("paButtons"));
+    m_paButtons->setGeometry(0, 161, 392, 41);
+    m_btnOk = new QPushButton(tr("OK"), m_paButtons);
     m_btnOk->setObjectName(QStringLiteral("btnOk"));
     m_btnOk->setGeometry(195, 8, 90, 25);
     m_btnOk->setDefault(true);
-    m_btnCancel = new QPushButton(tr("Cancel"), paButtons);
+    m_btnCancel = new QPushButton(tr("Cancel"), m_paButtons);
     m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
     m_btnCancel->setGeometry(294, 8, 90, 25);
     connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void SettingsDialog::setContentHeight(int height)
+{
+    setFixedSize(392, height + 41);
+    m_paButtons->move(0, height);
 }

@@ -12,6 +12,10 @@ public:
     SettingsDialog(QWidget *parent, const QString &objectName, const QString &title);
 
 protected:
+    // Makes room above the buttons for a taller form than the shared one.
+    void setContentHeight(int height);
+
+    QWidget *m_paButtons;
     QPushButton *m_btnOk;
     QPushButton *m_btnCancel;
 };

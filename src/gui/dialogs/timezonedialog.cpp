@@ -5,15 +5,34 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimeZone>
+
+namespace {
+
+// "new york" finds America/New_York: the names spell spaces as underscores.
+QString searchable(QString text)
+{
+    return text.replace(u'_', u' ');
+}
+
+}  // namespace
 
 TimeZoneDialog::TimeZoneDialog(GeotagSession &session, const QStringList &zoneTexts,
                                QWidget *parent)
     : SettingsDialog(parent, QStringLiteral("dlgSetTimezone"), tr("Time zone settings")),
       m_session(session)
 {
-    m_rbLocalTime = new QRadioButton(tr("Use local time"), this);
+    const QByteArray computerZone = session.localZone().id();
+    m_rbLocalTime = new QRadioButton(
+        computerZone.isEmpty()
+            ? tr("Use local time")
+            : tr("Use local time (%1)").arg(searchable(QString::fromUtf8(computerZone))),
+        this);
     m_rbLocalTime->setObjectName(QStringLiteral("rbLocalTime"));
     m_rbLocalTime->setGeometry(24, 24, 241, 17);
     m_rbLocalTime->setChecked(true);
@@ -29,10 +48,34 @@ TimeZoneDialog::TimeZoneDialog(GeotagSession &session, const QStringList &zoneTe
     m_cbDst->setObjectName(QStringLiteral("cbDst"));
     m_cbDst->setGeometry(42, 123, 319, 17);
     m_cbDst->setEnabled(false);
+    m_rbNamedZone = new QRadioButton(tr("Zone by name, with its own summer time"), this);
+    m_rbNamedZone->setObjectName(QStringLiteral("rbNamedZone"));
+    m_rbNamedZone->setGeometry(24, 156, 319, 17);
+    m_edZoneSearch = new QLineEdit(this);
+    m_edZoneSearch->setObjectName(QStringLiteral("edZoneSearch"));
+    m_edZoneSearch->setGeometry(42, 182, 319, 21);
+    m_edZoneSearch->setPlaceholderText(tr("Any part of the name: Berlin, Kolkata, New York"));
+    m_edZoneSearch->setClearButtonEnabled(true);
+    m_lstZoneNames = new QListWidget(this);
+    m_lstZoneNames->setObjectName(QStringLiteral("lstZoneNames"));
+    m_lstZoneNames->setGeometry(42, 208, 319, 120);
+    m_rbZoneByPosition = new QRadioButton(tr("Where each photo was taken"), this);
+    m_rbZoneByPosition->setObjectName(QStringLiteral("rbZoneByPosition"));
+    m_rbZoneByPosition->setGeometry(24, 340, 319, 17);
+    m_lbPositionProblem = new QLabel(this);
+    m_lbPositionProblem->setObjectName(QStringLiteral("lbPositionProblem"));
+    m_lbPositionProblem->setGeometry(42, 360, 319, 30);
+    m_lbPositionProblem->setWordWrap(true);
+    m_lbPositionProblem->hide();
+    setContentHeight(400);
 
     connect(m_rbLocalTime, &QRadioButton::clicked, this, &TimeZoneDialog::updateZoneControls);
     connect(m_rbTimeZone, &QRadioButton::clicked, this, &TimeZoneDialog::updateZoneControls);
     connect(m_cbTimeZone, &QComboBox::currentIndexChanged, this, &TimeZoneDialog::updateOkButton);
+    connect(m_rbNamedZone, &QRadioButton::clicked, this, &TimeZoneDialog::updateZoneControls);
+    connect(m_rbZoneByPosition, &QRadioButton::clicked, this, &TimeZoneDialog::updateZoneControls);
+    connect(m_edZoneSearch, &QLineEdit::textChanged, this, &TimeZoneDialog::filterZoneNames);
+    connect(m_lstZoneNames, &QListWidget::currentRowChanged, this, &TimeZoneDialog::updateOkButton);
     connect(m_btnOk, &QPushButton::clicked, this, &TimeZoneDialog::acceptSettings);
 
     setUp(zoneTexts);
@@ -46,9 +89,28 @@ void TimeZoneDialog::setUp(const QStringList &zoneTexts)
     m_cbTimeZone->addItems(items);
     m_cbTimeZone->setCurrentIndex(-1);
 
+    for (const QByteArray &id : QTimeZone::availableTimeZoneIds())
+        m_lstZoneNames->addItem(QString::fromUtf8(id));
+    m_lstZoneNames->setCurrentRow(-1);
+
+    // Without the place tables the choice cannot work: it says which package brings them.
+    QString problem;
+    const bool places = m_session.zonePlaces(&problem) != nullptr;
+    m_rbZoneByPosition->setEnabled(places);
+    m_lbPositionProblem->setText(problem);
+    m_lbPositionProblem->setVisible(!places);
+
     const TimeSettings &settings = m_session.timeSettings();
+    const bool named =
+        !settings.useLocalTime && !settings.zoneByPosition && !settings.namedZone.isEmpty();
     m_rbLocalTime->setChecked(settings.useLocalTime);
-    m_rbTimeZone->setChecked(!settings.useLocalTime);
+    m_rbTimeZone->setChecked(!settings.useLocalTime && !named && !settings.zoneByPosition);
+    m_rbNamedZone->setChecked(named);
+    m_rbZoneByPosition->setChecked(!settings.useLocalTime && settings.zoneByPosition);
+    const QList<QListWidgetItem *> stored =
+        m_lstZoneNames->findItems(QString::fromUtf8(settings.namedZone), Qt::MatchExactly);
+    if (!settings.namedZone.isEmpty() && !stored.isEmpty())
+        m_lstZoneNames->setCurrentItem(stored.constFirst());
     m_cbDst->setChecked(settings.useDst);
     for (int i = 0; i < m_cbTimeZone->count(); ++i) {
         if (m_cbTimeZone->itemText(i).compare(settings.selectedZone, Qt::CaseInsensitive) == 0) {
@@ -63,12 +125,43 @@ void TimeZoneDialog::updateZoneControls()
 {
     m_cbTimeZone->setEnabled(m_rbTimeZone->isChecked());
     m_cbDst->setEnabled(m_rbTimeZone->isChecked());
+    m_edZoneSearch->setEnabled(m_rbNamedZone->isChecked());
+    m_lstZoneNames->setEnabled(m_rbNamedZone->isChecked());
+    updateOkButton();
+}
+
+void TimeZoneDialog::filterZoneNames(const QString &text)
+{
+    const QString wanted = searchable(text.trimmed());
+    for (int i = 0; i < m_lstZoneNames->count(); ++i) {
+        QListWidgetItem *item = m_lstZoneNames->item(i);
+        item->setHidden(!searchable(item->text()).contains(wanted, Qt::CaseInsensitive));
+    }
+    // A single match is taken at once, so typing "Kolkata" and OK is enough.
+    QListWidgetItem *only = nullptr;
+    int shown = 0;
+    for (int i = 0; i < m_lstZoneNames->count() && shown < 2; ++i) {
+        if (!m_lstZoneNames->item(i)->isHidden()) {
+            only = m_lstZoneNames->item(i);
+            ++shown;
+        }
+    }
+    if (shown == 1)
+        m_lstZoneNames->setCurrentItem(only);
     updateOkButton();
 }
 
 void TimeZoneDialog::updateOkButton()
 {
-    m_btnOk->setEnabled(m_rbLocalTime->isChecked() || m_cbTimeZone->currentIndex() >= 0);
+    const QListWidgetItem *name = m_lstZoneNames->currentItem();
+    if (m_rbTimeZone->isChecked())
+        m_btnOk->setEnabled(m_cbTimeZone->currentIndex() >= 0);
+    else if (m_rbNamedZone->isChecked())
+        m_btnOk->setEnabled(name && !name->isHidden());
+    else if (m_rbZoneByPosition->isChecked())
+        m_btnOk->setEnabled(m_rbZoneByPosition->isEnabled());
+    else
+        m_btnOk->setEnabled(true);
 }
 
 void TimeZoneDialog::acceptSettings()
@@ -78,6 +171,15 @@ void TimeZoneDialog::acceptSettings()
     settings.useDst = m_cbDst->isChecked();
     settings.selectedZone =
         m_cbTimeZone->currentIndex() >= 0 ? m_cbTimeZone->currentText() : QString();
+    const QListWidgetItem *name = m_lstZoneNames->currentItem();
+    if (m_rbNamedZone->isChecked() && name) {
+        settings.useLocalTime = false;
+        settings.namedZone = name->text().toUtf8();
+    }
+    if (m_rbZoneByPosition->isChecked()) {
+        settings.useLocalTime = false;
+        settings.zoneByPosition = true;
+    }
     m_session.storeTimeSettings(settings);
     accept();
 }

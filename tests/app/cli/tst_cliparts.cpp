@@ -8,6 +8,8 @@
 #include "cli/wayfixcli.h"
 #include "geotag/timedoubts.h"
 
+#include "placetables.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -110,7 +112,16 @@ private slots:
             << true;
         QTest::newRow("local time and zone")
             << QStringList {"-l", "-z", "(UTC+01:00)", "t.gpx", "f"}
-            << "--local-time and --zone exclude each other." << false;
+            << "--local-time, --zone and --tz exclude each other." << false;
+        QTest::newRow("zone and tz")
+            << QStringList {"--tz", "Europe/Berlin", "-z", "(UTC+01:00)", "t.gpx", "f"}
+            << "--local-time, --zone and --tz exclude each other." << false;
+        QTest::newRow("unknown tz") << QStringList {"--tz", "Berlin", "t.gpx", "f"}
+                                    << "--tz takes a tz database name such as Europe/Berlin, or "
+                                       "auto, not \"Berlin\"."
+                                    << false;
+        QTest::newRow("dst with tz") << QStringList {"--tz", "Europe/Berlin", "-d", "t.gpx", "f"}
+                                     << "--dst needs --zone." << false;
         QTest::newRow("dst alone")
             << QStringList {"-d", "t.gpx", "f"} << "--dst needs --zone." << false;
         QTest::newRow("zone beyond 14 hours")
@@ -377,6 +388,33 @@ private slots:
         QCOMPARE(settings.selectedZone, QStringLiteral("(UTC-04:00)"));
         QVERIFY(!settings.useDst);  // the stored hour does not carry over
 
+        // --tz names a zone, or asks for each point's own; the stored fixed zone stays for later.
+        TimeSettings storedNamed = stored;
+        storedNamed.namedZone = "Asia/Tokyo";
+        CliOptions named;
+        QVERIFY(parseCliOptions({"wayfix-cli", "--tz", "America/New_York", "t.gpx", "f"}, named,
+                                error));
+        settings = storedNamed;
+        applyTimeOptions(named, settings);
+        QVERIFY(!settings.useLocalTime);
+        QVERIFY(!settings.zoneByPosition);
+        QCOMPARE(settings.namedZone, QByteArray("America/New_York"));
+        QCOMPARE(settings.selectedZone, stored.selectedZone);
+        QVERIFY(followsZoneRules(settings));
+
+        CliOptions byPosition;
+        QVERIFY(parseCliOptions({"wayfix-cli", "--tz", "auto", "t.gpx", "f"}, byPosition, error));
+        settings = storedNamed;
+        applyTimeOptions(byPosition, settings);
+        QVERIFY(!settings.useLocalTime);
+        QVERIFY(settings.zoneByPosition);
+
+        // --zone gives the fixed offset even over a stored zone by name.
+        settings = storedNamed;
+        applyTimeOptions(zone, settings);
+        QVERIFY(!followsZoneRules(settings));
+        QVERIFY(settings.namedZone.isEmpty());
+
         CliOptions local;
         QVERIFY(parseCliOptions({"wayfix-cli", "-l", "t.gpx", "f"}, local, error));
         settings = stored;
@@ -610,6 +648,40 @@ private slots:
             code);
         QCOMPARE(contentOf(out.get()), QByteArray());
         QCOMPARE(contentOf(errors.get()), err);
+    }
+
+    // --tz auto without the place tables ends before anything is read, naming the package; with
+    // them the run goes on (here to the missing track).
+    void zoneByPositionNeedsThePlaces_data()
+    {
+        QTest::addColumn<bool>("tables");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("err");
+        QTest::newRow("tables missing")
+            << false << int(BadUsage) << QByteArray("wayfix-cli: The places table ");
+        QTest::newRow("tables in place")
+            << true << int(NothingToDo) << QByteArray("wayfix-cli: cannot read");
+    }
+
+    void zoneByPositionNeedsThePlaces()
+    {
+        QFETCH(bool, tables);
+        QFETCH(int, code);
+        QFETCH(QByteArray, err);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        if (tables)
+            QVERIFY(writePlaceTables(dir.path(), {"Berlin\t52.52\t13.41\tDE\tEurope/Berlin"}));
+        const QString folder = dir.path();
+        const File in = emptyFile();
+        const File out = emptyFile();
+        const File errors = emptyFile();
+        QCOMPARE(runWayfixCli({"wayfix-cli", "--tz", "auto", "/nonexistent/t.gpx", "/tmp"},
+                              in.get(), out.get(), errors.get(), folder),
+                 code);
+        const QByteArray text = contentOf(errors.get());
+        QVERIFY2(text.startsWith(err), text.constData());
+        QCOMPARE(text.contains("libtimezonemap-data"), code == int(BadUsage));
     }
 
     void helpNamesEveryOption()

@@ -883,6 +883,7 @@ private slots:
         row("zone past 14 hours", {"--zone", "(UTC+15:00)", "TRACK", "FOLDER"}, 2, "--zone takes");
         row("zone and local time", {"-l", "-z", "(UTC+01:00)", "TRACK", "FOLDER"}, 2,
             "exclude each other");
+        row("unknown tz", {"--tz", "Nowhere/Land", "TRACK", "FOLDER"}, 2, "--tz takes");
         row("daylight hour without zone", {"--dst", "TRACK", "FOLDER"}, 2, "--dst needs --zone");
         row("both sidecar options", {"-s", "--no-force-sidecar", "TRACK", "FOLDER"}, 2,
             "exclude each other");

@@ -65,11 +65,14 @@ private slots:
     void trackTimeToLocal();
     void cameraTimeToUtc_data();
     void cameraTimeToUtc();
+    void namedZoneByItsRules_data();
+    void namedZoneByItsRules();
     void parseUtcOffset_data();
     void parseUtcOffset();
     void defaultsOnCleanFolder();
     void storeAndLoad_data();
     void storeAndLoad();
+    void unknownNamedZoneIsDropped();
     void storeKeepsOtherValues();
 
 private:
@@ -223,6 +226,63 @@ void TestTimeSettings::cameraTimeToUtc()
     QCOMPARE(ms(actual), ms(expected));
 }
 
+// A zone by name is converted by its own rules at each moment, not by the computer's zone (UTC
+// here) nor by the fixed list's offset; checked against QTimeZone.
+void TestTimeSettings::namedZoneByItsRules_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDateTime>("utc");
+
+    QTest::newRow("Berlin, summer") << QByteArray("Europe/Berlin") << at(2021, 7, 15, 10);
+    QTest::newRow("Berlin, winter") << QByteArray("Europe/Berlin") << at(2021, 1, 15, 10);
+    QTest::newRow("Berlin, first summer minute")
+        << QByteArray("Europe/Berlin") << at(2021, 3, 28, 1);
+    QTest::newRow("Berlin, last summer minute")
+        << QByteArray("Europe/Berlin") << at(2021, 10, 31, 0, 59);
+    QTest::newRow("New York, summer") << QByteArray("America/New_York") << at(2019, 7, 4, 2);
+    QTest::newRow("New York, 2006 rules") << QByteArray("America/New_York") << at(2006, 3, 20, 12);
+    QTest::newRow("Kolkata, half hour") << QByteArray("Asia/Kolkata") << at(2022, 5, 1, 20);
+    QTest::newRow("Kathmandu, quarter hour") << QByteArray("Asia/Kathmandu") << at(2022, 5, 1, 20);
+    QTest::newRow("Sydney, southern summer")
+        << QByteArray("Australia/Sydney") << at(2023, 1, 10, 3);
+    QTest::newRow("Sydney, southern winter")
+        << QByteArray("Australia/Sydney") << at(2023, 7, 10, 3);
+    QTest::newRow("Adelaide, half hour summer")
+        << QByteArray("Australia/Adelaide") << at(2023, 1, 10, 3);
+    QTest::newRow("St Johns, half hour west")
+        << QByteArray("America/St_Johns") << at(2023, 7, 10, 3);
+}
+
+void TestTimeSettings::namedZoneByItsRules()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QDateTime, utc);
+
+    TimeSettings settings = makeSettings(false, Amsterdam, false);
+    settings.namedZone = zone;
+    QVERIFY(isZoneName(zone));
+    QVERIFY(followsZoneRules(settings));
+    const QTimeZone named(zone);
+    const QDateTime wall = utc.addSecs(named.offsetFromUtc(utc));
+    LocalZone camera {cameraZone(settings, QTimeZone::utc())};
+    const int fixed = ::trackZoneOffset(settings);
+
+    const QByteArray text = utc.toString(Qt::ISODate).toLatin1();
+    const SerialDate local = ::trackTimeToLocal(std::string_view(text.constData(), text.size()),
+                                                settings, fixed, camera);
+    QCOMPARE(ms(local), ms(valueOf(wall)));
+    // An hour the clock passes twice cannot come back to one moment.
+    const bool twice =
+        named.offsetFromUtc(utc.addSecs(-3600)) != named.offsetFromUtc(utc.addSecs(3600));
+    if (!twice)
+        QCOMPARE(ms(::cameraTimeToUtc(local, settings, fixed, camera)), ms(valueOf(utc)));
+
+    // By position, the name and the computer's zone give way.
+    settings.zoneByPosition = true;
+    QVERIFY(!followsZoneRules(settings));
+    QCOMPARE(cameraZone(settings, QTimeZone::utc()), QTimeZone::utc());
+}
+
 // EXIF's OffsetTime form only; the minutes stay untouched when it does not read.
 void TestTimeSettings::parseUtcOffset_data()
 {
@@ -276,6 +336,12 @@ void TestTimeSettings::storeAndLoad_data()
     QTest::newRow("negative zone")
         << makeSettings(false, QStringLiteral("(UTC-03:30) Newfoundland"), false);
     QTest::newRow("local time, zone kept") << makeSettings(true, Amsterdam, false);
+    TimeSettings named = makeSettings(false, Amsterdam, false);
+    named.namedZone = "America/New_York";
+    QTest::newRow("zone by name") << named;
+    TimeSettings byPosition = named;
+    byPosition.zoneByPosition = true;
+    QTest::newRow("zone by position") << byPosition;
 }
 
 void TestTimeSettings::storeAndLoad()
@@ -298,6 +364,29 @@ void TestTimeSettings::storeAndLoad()
     QCOMPARE(loaded.useLocalTime, stored.useLocalTime);
     QCOMPARE(loaded.selectedZone, stored.selectedZone);
     QCOMPARE(loaded.useDst, stored.useDst);
+    QCOMPARE(loaded.namedZone, stored.namedZone);
+    QCOMPARE(loaded.zoneByPosition, stored.zoneByPosition);
+}
+
+// A name the system's tz database lacks (edited by hand, or another system's) is dropped, so the
+// fixed zone applies rather than UTC.
+void TestTimeSettings::unknownNamedZoneIsDropped()
+{
+    {
+        SettingsStore store(QString::fromLatin1(ProgramKey));
+        TimeSettings stored = makeSettings(false, Amsterdam, false);
+        stored.namedZone = "Europe/Berlin";
+        storeTimeSettings(stored, store);
+        store.writeString(QString::fromLatin1(OptionsSection), QString::fromLatin1(NamedZoneValue),
+                          QStringLiteral("Mars/Olympus_Mons"));
+    }
+    TimeSettings loaded;
+    loaded.namedZone = "stale";
+    SettingsStore store(QString::fromLatin1(ProgramKey));
+    loadTimeSettings(loaded, store);
+    QVERIFY(loaded.namedZone.isEmpty());
+    QVERIFY(!followsZoneRules(loaded));
+    QCOMPARE(::trackZoneOffset(loaded), 60);
 }
 
 void TestTimeSettings::storeKeepsOtherValues()

@@ -622,6 +622,14 @@ void TestTrackLoader::reloadFollowsSettings()
     settings.selectedZone = QStringLiteral("(UTC-03:30) Newfoundland");
     loader.loadTrack(list);
     QCOMPARE(times(list), (QStringList {"2021-01-15 06:30:00.000", "2021-06-01 06:30:00.000"}));
+
+    // A zone by name follows its own rules, not the computer's, and a later name takes over.
+    settings.namedZone = "America/New_York";
+    loader.loadTrack(list);
+    QCOMPARE(times(list), (QStringList {"2021-01-15 05:00:00.000", "2021-06-01 06:00:00.000"}));
+    settings.namedZone = "Australia/Sydney";
+    loader.loadTrack(list);
+    QCOMPARE(times(list), (QStringList {"2021-01-15 21:00:00.000", "2021-06-01 20:00:00.000"}));
 }
 
 void TestTrackLoader::offsetKeptWithoutDeclaration()
