@@ -452,8 +452,8 @@ void MainWindow::setUp()
 
 void MainWindow::showSettingsLine()
 {
-    const QString line =
-        settingsLine(m_session.timeSettings(), m_session.matchOptions(), m_session.localZone());
+    const QString line = settingsLine(m_session.timeSettings(), m_session.matchOptions(),
+                                      m_session.localZone(), {}, m_session.places() != nullptr);
     m_laSettings->setText(line);
     m_laSettings->setToolTip(line);
 }

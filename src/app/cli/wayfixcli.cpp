@@ -97,7 +97,8 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
             syncPhotos << (sync.camera.isEmpty() ? sync.photo : sync.camera + u' ' + sync.photo);
         print(err, QStringLiteral("%1: %2").arg(
                        program, settingsLine(timeSettings, matchOptions, session.localZone(),
-                                             syncPhotos.join(QStringLiteral(", ")))));
+                                             syncPhotos.join(QStringLiteral(", ")),
+                                             session.places() != nullptr)));
     }
 
     // A track file named but not read ends the run: a track short of it may miss photos.

@@ -425,7 +425,7 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
             }
             if (again == MaxReadsAgain || reading.unanswered || readStamp(path) == stamp)
                 break;
-            postRead({k});
+            postRead({k}, slot.photo.sidecarOwner);
         }
         if (hung)
             break;  // ExifTool stopped answering while this photo waited

@@ -57,6 +57,10 @@ QString zoneChoiceText(const TimeSettings &time, const QTimeZone &localZone)
 {
     if (time.useLocalTime)
         return message(SettingsLocalTime).arg(QString::fromUtf8(localZone.id()));
+    if (time.zoneByPosition)
+        return message(SettingsZoneByPosition);
+    if (!time.namedZone.isEmpty())
+        return message(SettingsNamedZone).arg(QString::fromUtf8(time.namedZone));
     if (time.useDst)
         return message(SettingsSummerTime).arg(time.selectedZone);
     return message(SettingsFixedZone).arg(time.selectedZone);
@@ -65,7 +69,7 @@ QString zoneChoiceText(const TimeSettings &time, const QTimeZone &localZone)
 }  // namespace
 
 QString settingsLine(const TimeSettings &time, const MatchOptions &options,
-                     const QTimeZone &localZone, const QString &syncPhoto)
+                     const QTimeZone &localZone, const QString &syncPhoto, bool places)
 {
     const MatchOptions defaults;
     QStringList parts {zoneChoiceText(time, localZone)};
@@ -90,6 +94,8 @@ QString settingsLine(const TimeSettings &time, const MatchOptions &options,
         parts << message(SettingsPhotoOffset);
     if (options.writeGpsTime != defaults.writeGpsTime)
         parts << message(SettingsGpsTime);
+    if (places)
+        parts << message(SettingsPlaceNames);
     return parts.join(QStringLiteral("; "));
 }
 

@@ -21,9 +21,10 @@ QStringList timeDoubtTexts(const PhotoPlan &plan);
 
 // The zone choice and every match option not at its default, in one line, as the window and
 // wayfix-cli show what a run will use. localZone names the zone of "local time"; a sync photo,
-// when named, stands for the clock correction it will give.
+// when named, stands for the clock correction it will give; places, that place names are written.
 QString settingsLine(const TimeSettings &time, const MatchOptions &options,
-                     const QTimeZone &localZone, const QString &syncPhoto = {});
+                     const QTimeZone &localZone, const QString &syncPhoto = {},
+                     bool places = false);
 
 // The earliest and latest of some camera times, 0 (none) left out.
 struct TimeSpan {

@@ -155,6 +155,11 @@ inline constexpr char MsgNoOverlap[] = QT_TRANSLATE_NOOP(
 // The one line that says what a run uses: the zone, then each match option not at its default.
 inline constexpr char SettingsLocalTime[] = QT_TRANSLATE_NOOP("Messages", "Local time (%1)");
 inline constexpr char SettingsFixedZone[] = QT_TRANSLATE_NOOP("Messages", "Time zone %1");
+// %1 is a tz database name (Europe/Berlin).
+inline constexpr char SettingsNamedZone[] =
+    QT_TRANSLATE_NOOP("Messages", "Time zone %1, its own rules");
+inline constexpr char SettingsZoneByPosition[] =
+    QT_TRANSLATE_NOOP("Messages", "Time zone of where each photo was taken");
 inline constexpr char SettingsSummerTime[] =
     QT_TRANSLATE_NOOP("Messages", "Time zone %1, summer time (+1 h)");
 inline constexpr char SettingsClockOffset[] = QT_TRANSLATE_NOOP("Messages", "clock correction %1");
@@ -171,6 +176,7 @@ inline constexpr char SettingsMaxGap[] = QT_TRANSLATE_NOOP("Messages", "gap limi
 inline constexpr char SettingsPhotoOffset[] =
     QT_TRANSLATE_NOOP("Messages", "photos' own UTC offsets");
 inline constexpr char SettingsGpsTime[] = QT_TRANSLATE_NOOP("Messages", "GPS time written");
+inline constexpr char SettingsPlaceNames[] = QT_TRANSLATE_NOOP("Messages", "place names written");
 // The GeoNames tables that place names and zones by position come from: %1 is the file that
 // could not be read, %2 why.
 inline constexpr char MsgPlaceTablesMissing[] =

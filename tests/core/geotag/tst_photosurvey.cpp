@@ -348,7 +348,8 @@ private slots:
         for (int row = 0; row < preview.rows.size(); ++row)
             QCOMPARE(preview.rows.at(row), row);
         const QList<SurveyedPhoto> &photos = preview.photos;
-        PlanSettings settings {options, session.timeSettings(), session.localZone(), forceSidecar};
+        PlanSettings settings {
+            options, session.timeSettings(), session.localZone(), forceSidecar, {}};
         const QList<PhotoPlan> planned = planPhotos(photos, session.track(), settings);
         QStringList briefs, runBriefs;
         for (qsizetype i = 0; i < planned.size(); ++i) {

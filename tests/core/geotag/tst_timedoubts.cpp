@@ -269,6 +269,15 @@ private slots:
             << TimeSettings() << cameras << ""
             << "Local time (Europe/Lisbon); clock correction drifting between clock photos; own "
                "clock corrections for EOS 5D, X100V";
+        TimeSettings named;
+        named.useLocalTime = false;
+        named.namedZone = "America/Santiago";
+        QTest::newRow("named zone") << named << MatchOptions() << ""
+                                    << "Time zone America/Santiago, its own rules";
+        TimeSettings byPosition = named;
+        byPosition.zoneByPosition = true;
+        QTest::newRow("by position") << byPosition << MatchOptions() << ""
+                                     << "Time zone of where each photo was taken";
         QTest::newRow("sync photo") << TimeSettings() << clockOffset(60) << "clock.jpg"
                                     << "Local time (Europe/Lisbon); clock correction from "
                                        "clock.jpg";
@@ -281,6 +290,12 @@ private slots:
         QFETCH(QString, syncPhoto);
         QFETCH(QString, line);
         QCOMPARE(settingsLine(time, options, QTimeZone("Europe/Lisbon"), syncPhoto), line);
+    }
+
+    void settingsLineNamesPlaces()
+    {
+        QCOMPARE(settingsLine(TimeSettings(), MatchOptions(), QTimeZone("Europe/Lisbon"), {}, true),
+                 QStringLiteral("Local time (Europe/Lisbon); place names written"));
     }
 
     void overlap_data()
