@@ -1,7 +1,5 @@
 #include "mainwindow.h"
 
-#include "geotag/timedoubts.h"
-
 #include "desktop.h"
 #include "dialogs/aboutdialog.h"
 #include "dialogs/matchingdialog.h"
@@ -9,6 +7,7 @@
 #include "dialogs/timezonedialog.h"
 #include "geotag/appinfo.h"
 #include "geotag/geotagsession.h"
+#include "geotag/timedoubts.h"
 #include "mapwindow.h"
 #include "messagebox.h"
 #include "previewmodel.h"
@@ -188,6 +187,11 @@ public:
         post([this, busy] { showBusyCursor(busy); });
     }
 
+    void photoDecided(int, const SurveyedPhoto &, const PhotoPlan &plan) override
+    {
+        post([this, time = plan.cameraTime] { m_photoTimes.add(time); });
+    }
+
     void fileDone(const GeotagFileResult &result) override
     {
         post([this, result] {
@@ -220,6 +224,8 @@ public:
     int reached() const { return m_reached; }
     // ExifTool's temporary files that earlier runs left, removed on the way.
     int leftoversRemoved() const { return m_leftoversRemoved; }
+    // The camera times of the photos decided on.
+    const TimeSpan &photoTimes() const { return m_photoTimes; }
 
 private:
     // In the run's order, after everything the run handed over before.
@@ -251,6 +257,7 @@ private:
     QStringList m_notWritten;
     int m_reached = 0;
     int m_leftoversRemoved = 0;
+    TimeSpan m_photoTimes;
 };
 
 MainWindow::MainWindow(GeotagSession &session, QWidget *parent)
@@ -753,6 +760,11 @@ void MainWindow::runFinished()
     if (leftovers > 0) {
         finished += u' ' + (leftovers == 1 ? message(StatusLeftoverRemoved)
                                            : message(StatusLeftoversRemoved).arg(leftovers));
+    }
+    // Nothing was placed because the photos and the track never meet: say so, with both spans.
+    if (const QString apart = noOverlapText(trackSpan(m_session.track()), m_feedback->photoTimes());
+        !apart.isEmpty()) {
+        finished += u' ' + apart;
     }
     m_feedback.reset();
     m_runLock.reset();

@@ -848,6 +848,40 @@ private slots:
         QVERIFY(m_messages.isEmpty());
     }
 
+    // A run whose photos share no moment with the track says so in its final text, naming both
+    // spans; one whose photos meet the track does not.
+    void photosBesideTheTrackAreNamedAfterARun_data()
+    {
+        QTest::addColumn<QByteArray>("taken");
+        QTest::addColumn<bool>("apart");
+        QTest::newRow("a day later") << QByteArray("2021:06:02 14:00:30") << true;
+        QTest::newRow("on the track") << QByteArray("2021:06:01 14:00:30") << false;
+    }
+
+    void photosBesideTheTrackAreNamedAfterARun()
+    {
+        QFETCH(QByteArray, taken);
+        QFETCH(bool, apart);
+        QTemporaryDir work;
+        const QString folder = work.filePath(QStringLiteral("photos"));
+        QVERIFY(QDir().mkpath(folder));
+        writeFile(work.filePath(QStringLiteral("track.gpx")), TenMinutes);
+        writeFile(folder + QStringLiteral("/a.jpg"), photoTaken(taken.constData()));
+        qputenv("WAYFIX_FAKE_LOG", QFile::encodeName(work.filePath(QStringLiteral("log"))));
+        m_session->startExifTool(
+            std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)));
+        MainWindow window(*m_session);
+        openTrack(window, work.filePath(QStringLiteral("track.gpx")));
+        window.selectImageFolder(folder);
+        runToEnd(window);
+        const QString text = labelText(window, "laStart");
+        QCOMPARE(text.contains(QStringLiteral("do not overlap in time")), apart);
+        if (apart) {
+            QVERIFY2(text.contains(dateTimeToDisplayText(m_session->track().front().time)),
+                     qPrintable(text));
+        }
+    }
+
     // Start while another run writes to the folder says so in a box, naming that run, and
     // writes nothing; once that run is over, Start runs.
     void folderTakenByAnotherRunSaysSo()

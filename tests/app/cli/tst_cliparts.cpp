@@ -660,7 +660,9 @@ private slots:
         QTest::newRow("tables missing")
             << false << int(BadUsage) << QByteArray("wayfix-cli: The places table ");
         QTest::newRow("tables in place")
-            << true << int(NothingToDo) << QByteArray("wayfix-cli: cannot read");
+            << true << int(NothingToDo)
+            << QByteArray("wayfix-cli: Time zone of where each photo was taken\n"
+                          "wayfix-cli: cannot read");
     }
 
     void zoneByPositionNeedsThePlaces()
