@@ -245,7 +245,8 @@ QVariant PreviewModel::data(const QModelIndex &index, int role) const
             return found ? plan.position.latitude.toDouble() : -1000.0;
         if (!found)
             return QString();
-        return plan.position.latitude + QStringLiteral(", ") + plan.position.longitude;
+        return plan.position.latitude + QStringLiteral(", ") + plan.position.longitude +
+               (plan.hasPlace ? QStringLiteral(" (%1)").arg(placeText(plan.place)) : QString());
     case ActionColumn:
         if (sort)
             return int(plan.action) * 16 + int(plan.reason);

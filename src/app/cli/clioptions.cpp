@@ -72,6 +72,7 @@ struct Parser {
                                "Also write the nearest place's city, region, country and "
                                "country code (offline, from the package libtimezonemap-data). "
                                "Place names a photo has are kept unless --overwrite says yes."};
+    QCommandLineOption noPlaces {"no-places", "Write no place names, as by default."};
     QCommandLineOption overwrite {{"o", "overwrite"},
                                   "Overwrite existing GPS data: ask, yes or no. Default: ask when "
                                   "standard input is a terminal, else no.",
@@ -121,10 +122,10 @@ struct Parser {
             "the run went through but a photo failed (skipped photos do not count), 6\n"
             "when another run is writing to FOLDER (see --wait)."));
         parser.addOptions(
-            {localTime, zone,        dst,           forceSidecar,   noForceSidecar, offset,
-             sync,      interpolate, noInterpolate, maxGap,         photoOffset,    noPhotoOffset,
-             gpsTime,   noGpsTime,   overwrite,     writeProtected, dryRun,         exportGpx,
-             places,    jobs,        wait,          quiet,          help,           version});
+            {localTime,   zone,           dst,    forceSidecar, noForceSidecar, offset,   sync,
+             interpolate, noInterpolate,  maxGap, photoOffset,  noPhotoOffset,  gpsTime,  noGpsTime,
+             overwrite,   writeProtected, dryRun, exportGpx,    places,         noPlaces, jobs,
+             wait,        quiet,          help,   version});
         parser.addPositionalArgument(QStringLiteral("TRACK"),
                                      QStringLiteral("The GPS track files, one or more."),
                                      QStringLiteral("TRACK..."));
@@ -246,7 +247,12 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
     }
     if (p.parser.isSet(p.gpsTime) || p.parser.isSet(p.noGpsTime))
         options.gpsTime = p.parser.isSet(p.gpsTime);
-    options.places = p.parser.isSet(p.places);
+    if (p.parser.isSet(p.places) && p.parser.isSet(p.noPlaces)) {
+        error = QStringLiteral("--places and --no-places exclude each other.");
+        return false;
+    }
+    if (p.parser.isSet(p.places) || p.parser.isSet(p.noPlaces))
+        options.places = p.parser.isSet(p.places);
 
     const std::pair<const QCommandLineOption &, std::optional<AnswerPolicy> &> policies[] = {
         {p.overwrite, options.overwrite}, {p.writeProtected, options.writeProtected}};

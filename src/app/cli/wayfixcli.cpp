@@ -8,7 +8,6 @@
 #include "geotag/appinfo.h"
 #include "geotag/geotagsession.h"
 #include "geotag/runlock.h"
-#include "places/placeindex.h"
 #include "util/messages.h"
 
 #include <QFileInfo>
@@ -72,13 +71,8 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
     session.setMatchOptions(matchOptions);
     if (options.jobs)
         session.setJobs(*options.jobs);
-    if (options.places) {
-        QString problem;
-        auto places = PlaceIndex::load(&problem);
-        if (!places)
-            return fail(BadUsage, QStringLiteral("%1: %2").arg(program, problem));
-        session.setPlaces(std::move(places));
-    }
+    if (options.places && !session.setPlaceNames(*options.places))
+        return fail(BadUsage, QStringLiteral("%1: %2").arg(program, session.placesProblem()));
 
     // A track file named but not read ends the run: a track short of it may miss photos.
     if (!session.openTracks(options.tracks)) {

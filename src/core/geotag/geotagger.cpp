@@ -451,6 +451,8 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
             continue;
         }
         result.target = plan.target;
+        if (plan.hasPlace)
+            result.place = placeText(plan.place);
         result.outcome = writing ? GeotagOutcome::Written : GeotagOutcome::WouldWrite;
         result.timeUtc = plan.timeUtc;
         if (!writing) {

@@ -92,6 +92,40 @@ void GeotagSession::loadSettings(bool readOnly)
     ::loadTimeSettings(m_timeSettings, store);
     setForceSidecar(readForceSidecar(store));
     setMatchOptions(readMatchOptions(store));
+    setPlaceNames(readPlaceNames(store));
+}
+
+bool GeotagSession::setPlaceNames(bool on)
+{
+    if (!on) {
+        m_places.reset();
+        return true;
+    }
+    if (!m_places)
+        m_places = loadedPlaces();
+    return m_places != nullptr;
+}
+
+bool GeotagSession::storePlaceNames(bool on)
+{
+    const bool set = setPlaceNames(on);
+    SettingsStore store = programStore();
+    writePlaceNames(on && set, store);
+    return set;
+}
+
+std::shared_ptr<const PlaceIndex> GeotagSession::loadedPlaces()
+{
+    // Read once a session: the tables take a moment, and do not change under it.
+    if (!m_placeTables && m_placesProblem.isEmpty())
+        m_placeTables = PlaceIndex::load(&m_placesProblem);
+    return m_placeTables;
+}
+
+QString GeotagSession::placesProblem()
+{
+    loadedPlaces();
+    return m_placesProblem;
 }
 
 void GeotagSession::setTimeSettings(const TimeSettings &settings)

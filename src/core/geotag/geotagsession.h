@@ -87,6 +87,12 @@ public:
     // The places whose names runs write with positions; null (the default) writes none.
     const std::shared_ptr<const PlaceIndex> &places() const { return m_places; }
     void setPlaces(std::shared_ptr<const PlaceIndex> places) { m_places = std::move(places); }
+    // Place names on or off, with the installed tables; false when they cannot be read
+    // (placesProblem says why) and names stay off. The store function also stores it.
+    bool setPlaceNames(bool on);
+    bool storePlaceNames(bool on);
+    // Why the installed tables cannot be read (naming their package); empty when they can.
+    QString placesProblem();
     void setForceSidecar(bool forceSidecar);
     void storeForceSidecar(bool forceSidecar);
     const MatchOptions &matchOptions() const { return m_matchOptions; }
@@ -169,6 +175,10 @@ private:
     QTimeZone m_localZone;
     bool m_forceSidecar = false;
     std::shared_ptr<const PlaceIndex> m_places;
+    std::shared_ptr<const PlaceIndex> m_placeTables;  // the installed tables, once read
+    QString m_placesProblem;
+
+    std::shared_ptr<const PlaceIndex> loadedPlaces();
     MatchOptions m_matchOptions;
     // The session's ExifTools, each on a thread of its own; kept from one run to the next.
     std::unique_ptr<EnginePool> m_pool;

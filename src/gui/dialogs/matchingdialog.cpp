@@ -59,10 +59,25 @@ MatchingDialog::MatchingDialog(GeotagSession &session, QWidget *parent)
     m_cbGpsTime = new QCheckBox(tr("Also write the GPS time stamp (UTC)"), this);
     m_cbGpsTime->setObjectName(QStringLiteral("cbGpsTime"));
     m_cbGpsTime->setGeometry(16, 170, 345, 17);
+    m_cbPlaceNames = new QCheckBox(tr("Also write the place's name (city, region, country)"), this);
+    m_cbPlaceNames->setObjectName(QStringLiteral("cbPlaceNames"));
+    m_cbPlaceNames->setGeometry(16, 194, 345, 17);
+    // Without the tables the box says why it cannot be ticked.
+    const QString placesProblem = m_session.placesProblem();
+    int bottom = 218;
+    if (!placesProblem.isEmpty()) {
+        m_cbPlaceNames->setEnabled(false);
+        auto *problem = new QLabel(placesProblem, this);
+        problem->setObjectName(QStringLiteral("laPlacesProblem"));
+        problem->setGeometry(36, 214, 325, 56);
+        problem->setWordWrap(true);
+        problem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        bottom = 274;
+    }
     // Room for the further options above the buttons.
-    setFixedSize(392, 250);
+    setFixedSize(392, bottom + 56);
     if (auto *buttons = findChild<QWidget *>(QStringLiteral("paButtons")))
-        buttons->move(0, 209);
+        buttons->move(0, bottom + 15);
 
     connect(m_leClockOffset, &QLineEdit::textChanged, this, &MatchingDialog::updateControls);
     connect(m_cbMaxGap, &QCheckBox::toggled, this, &MatchingDialog::updateControls);
@@ -74,6 +89,7 @@ MatchingDialog::MatchingDialog(GeotagSession &session, QWidget *parent)
     m_cbInterpolate->setChecked(options.interpolate);
     m_cbPhotoOffset->setChecked(options.usePhotoOffset);
     m_cbGpsTime->setChecked(options.writeGpsTime);
+    m_cbPlaceNames->setChecked(m_session.places() != nullptr);
     m_cbMaxGap->setChecked(options.maxGapSeconds > 0);
     // Without a limit, the box offers half an hour.
     m_sbMaxGap->setValue(options.maxGapSeconds > 0 ? std::min(options.maxGapSeconds, MaxGapShown)
@@ -98,6 +114,7 @@ void MatchingDialog::acceptSettings()
     options.usePhotoOffset = m_cbPhotoOffset->isChecked();
     options.writeGpsTime = m_cbGpsTime->isChecked();
     m_session.storeMatchOptions(options);
+    m_session.storePlaceNames(m_cbPlaceNames->isChecked());
     // Shown as it will be read back: "-2:10" becomes "-0:02:10".
     m_leClockOffset->setText(formatClockOffset(options.clockOffsetSeconds));
     accept();

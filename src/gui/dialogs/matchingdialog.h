@@ -8,9 +8,9 @@ class QSpinBox;
 class GeotagSession;
 
 // "Matching options": the camera clock's correction, interpolation between track points, the
-// gap limit, the photos' own UTC offsets and the GPS time stamp. Made once and kept; its controls
-// are set from the session's options only then, and OK stores them. OK waits for a correction that
-// reads as one.
+// gap limit, the photos' own UTC offsets, the GPS time stamp and place names. Made once and kept;
+// its controls are set from the session's options only then, and OK stores them. OK waits for a
+// correction that reads as one.
 class MatchingDialog : public SettingsDialog {
     Q_OBJECT
 public:
@@ -33,4 +33,5 @@ private:
     QSpinBox *m_sbMaxGap;
     QCheckBox *m_cbPhotoOffset;
     QCheckBox *m_cbGpsTime;
+    QCheckBox *m_cbPlaceNames;
 };
