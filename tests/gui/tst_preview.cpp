@@ -300,6 +300,32 @@ private slots:
                                 "ask), 2 outside the track, 1 without a date, 1 missing"));
     }
 
+    // With place names the position names the place written with it; nothing else changes.
+    void rowsNameThePlace()
+    {
+        PreviewModel model;
+        model.setPhotos(photos());
+        PlanSettings settings = plain();
+        Place baden;
+        baden.city = QStringLiteral("Baden");
+        baden.region = QStringLiteral("Aargau");
+        baden.country = QStringLiteral("Switzerland");
+        baden.latitude = 47.47;
+        baden.longitude = 8.31;
+        settings.places = std::make_shared<const PlaceIndex>(std::vector<Place> {baden});
+        model.replan(track(), settings);
+        QCOMPARE(column(model, PreviewModel::PositionColumn),
+                 QStringList({"47.55, 8.3 (Baden, Aargau, Switzerland)", "",
+                              "47.5, 8.25 (Baden, Aargau, Switzerland)", "",
+                              "47.55, 8.3 (Baden, Aargau, Switzerland)",
+                              "47.5, 8.25 (Baden, Aargau, Switzerland)", "", ""}));
+        QCOMPARE(column(model, PreviewModel::ActionColumn),
+                 QStringList({"Write into the photo", "Skip: outside the track",
+                              "Will ask: has GPS data", "Skip: no date taken", "Write into e.xmp",
+                              "Will ask: write-protected", "Skip: the file is missing",
+                              "Skip: outside the track"}));
+    }
+
     void rowsSortByColumn_data()
     {
         QTest::addColumn<int>("column");
