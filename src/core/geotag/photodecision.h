@@ -93,7 +93,7 @@ struct PlanSettings {
     QTimeZone localZone = QTimeZone::utc();
     bool forceSidecar = false;
     // Place names are written with positions when set.
-    std::shared_ptr<const PlaceIndex> places;
+    std::shared_ptr<const PlaceIndex> places = {};
 };
 
 // The one decision of what happens to a photo, for the run, its dry run and the preview alike.
