@@ -91,7 +91,8 @@ QString PreviewModel::actionText(const PhotoPlan &plan)
     case PlannedAction::WriteSidecar:
         return tr("Write into %1").arg(QFileInfo(plan.target).fileName());
     case PlannedAction::AskOverwrite:
-        return tr("Will ask: has GPS data");
+        return plan.asksForPlaceNamesOnly ? tr("Will ask: has place names")
+                                          : tr("Will ask: has GPS data");
     case PlannedAction::AskWriteProtected:
         return tr("Will ask: write-protected");
     case PlannedAction::CannotWrite:

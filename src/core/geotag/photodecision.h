@@ -84,6 +84,8 @@ struct PhotoPlan {
     Place place;
     double placeKm = 0;        // how far the place lies from the position
     bool placeInIptc = false;  // its names also go to the photo's IPTC-IIM fields
+    // The overwrite question is asked for the photo's place names alone: it has no GPS data.
+    bool asksForPlaceNamesOnly = false;
 };
 
 // The settings a decision depends on, all of them the session's.
