@@ -92,7 +92,8 @@ QString PreviewModel::actionText(const PhotoPlan &plan)
     case PlannedAction::WriteSidecar:
         return tr("Write into %1").arg(QFileInfo(plan.target).fileName());
     case PlannedAction::AskOverwrite:
-        return tr("Will ask: has GPS data");
+        return plan.asksForPlaceNamesOnly ? tr("Will ask: has place names")
+                                          : tr("Will ask: has GPS data");
     case PlannedAction::AskWriteProtected:
         return tr("Will ask: write-protected");
     case PlannedAction::CannotWrite:
@@ -259,7 +260,8 @@ QVariant PreviewModel::data(const QModelIndex &index, int role) const
             return found ? plan.position.latitude.toDouble() : -1000.0;
         if (!found)
             return QString();
-        return plan.position.latitude + QStringLiteral(", ") + plan.position.longitude;
+        return plan.position.latitude + QStringLiteral(", ") + plan.position.longitude +
+               (plan.hasPlace ? QStringLiteral(" (%1)").arg(placeText(plan.place)) : QString());
     case ActionColumn:
         if (sort)
             return int(plan.action) * 16 + int(plan.reason);

@@ -270,6 +270,7 @@ void PreviewWindow::redecide()
     settings.timeSettings = m_session.timeSettings();
     settings.localZone = m_session.localZone();
     settings.forceSidecar = m_session.forceSidecar();
+    settings.places = m_session.places();
     m_model->replan(m_session.track(), settings);
 }
 

@@ -396,10 +396,42 @@ private slots:
         QVERIFY(!child<QCheckBox>(dialog, "cbMaxGap")->isChecked());
         QVERIFY(!child<QCheckBox>(dialog, "cbPhotoOffset")->isChecked());
         QVERIFY(!child<QCheckBox>(dialog, "cbGpsTime")->isChecked());
+        QVERIFY(!child<QCheckBox>(dialog, "cbPlaceNames")->isChecked());
         QVERIFY(!child<QSpinBox>(dialog, "sbMaxGap")->isEnabled());
         QVERIFY(child<QPushButton>(dialog, "btnOk")->isEnabled());
         child<QPushButton>(dialog, "btnOk")->click();
         QVERIFY(session.matchOptions() == MatchOptions());
+        QVERIFY(!session.places());
+    }
+
+    // Place names: OK stores the box and gives the session the installed places; a stored
+    // choice ticks it.
+    void matchingDialogPlaceNames()
+    {
+        if (!GeotagSession().placesProblem().isEmpty())
+            QSKIP("libtimezonemap-data is not installed");
+        GeotagSession &session = startSession();
+        {
+            MatchingDialog dialog(session);
+            auto *box = child<QCheckBox>(dialog, "cbPlaceNames");
+            QVERIFY(box->isEnabled());
+            QVERIFY(!dialog.findChild<QLabel *>("laPlacesProblem"));
+            box->setChecked(true);
+            child<QPushButton>(dialog, "btnOk")->click();
+        }
+        QCOMPARE(stored("PlaceNames"), QVariant(QStringLiteral("1")));
+        QVERIFY(session.places());
+        QCOMPARE(session.places()->nearest(52.5244, 13.4105)->city, QStringLiteral("Berlin"));
+
+        GeotagSession &again = startSession();
+        QVERIFY(again.places());
+        MatchingDialog dialog(again);
+        auto *box = child<QCheckBox>(dialog, "cbPlaceNames");
+        QVERIFY(box->isChecked());
+        box->setChecked(false);
+        child<QPushButton>(dialog, "btnOk")->click();
+        QCOMPARE(stored("PlaceNames"), QVariant(QStringLiteral("0")));
+        QVERIFY(!again.places());
     }
 
     // The stored options fill the controls; Cancel keeps them, OK stores what the controls

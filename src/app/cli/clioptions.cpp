@@ -100,6 +100,7 @@ struct Parser {
                                "Also write the nearest place's city, region, country and "
                                "country code (offline, from the package libtimezonemap-data). "
                                "Place names a photo has are kept unless --overwrite says yes."};
+    QCommandLineOption noPlaces {"no-places", "Write no place names, as by default."};
     QCommandLineOption overwrite {{"o", "overwrite"},
                                   "Overwrite existing GPS data: ask, yes or no. Default: ask when "
                                   "standard input is a terminal, else no.",
@@ -152,8 +153,8 @@ struct Parser {
             {localTime,     zone,    tz,          dst,           forceSidecar,   noForceSidecar,
              offset,        sync,    interpolate, noInterpolate, maxGap,         photoOffset,
              noPhotoOffset, gpsTime, noGpsTime,   overwrite,     writeProtected, dryRun,
-             exportGpx,     places,  jobs,        wait,          quiet,          help,
-             version});
+             exportGpx,     places,  noPlaces,    jobs,          wait,           quiet,
+             help,          version});
         parser.addPositionalArgument(QStringLiteral("TRACK"),
                                      QStringLiteral("The GPS track files, one or more."),
                                      QStringLiteral("TRACK..."));
@@ -319,7 +320,12 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
     }
     if (p.parser.isSet(p.gpsTime) || p.parser.isSet(p.noGpsTime))
         options.gpsTime = p.parser.isSet(p.gpsTime);
-    options.places = p.parser.isSet(p.places);
+    if (p.parser.isSet(p.places) && p.parser.isSet(p.noPlaces)) {
+        error = QStringLiteral("--places and --no-places exclude each other.");
+        return false;
+    }
+    if (p.parser.isSet(p.places) || p.parser.isSet(p.noPlaces))
+        options.places = p.parser.isSet(p.places);
 
     const std::pair<const QCommandLineOption &, std::optional<AnswerPolicy> &> policies[] = {
         {p.overwrite, options.overwrite}, {p.writeProtected, options.writeProtected}};

@@ -41,7 +41,7 @@ struct CliOptions {
     std::optional<int> maxGap;  // --max-gap, seconds; 0 sets no limit
     std::optional<bool> photoOffset;
     std::optional<bool> gpsTime;
-    bool places = false;  // --places: write place names with positions
+    std::optional<bool> places;  // --places: write place names with positions
     // Unset: ask when standard input is a terminal, else No.
     std::optional<AnswerPolicy> overwrite;
     std::optional<AnswerPolicy> writeProtected;

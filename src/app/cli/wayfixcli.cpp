@@ -9,7 +9,6 @@
 #include "geotag/geotagsession.h"
 #include "geotag/runlock.h"
 #include "geotag/timedoubts.h"
-#include "places/placeindex.h"
 #include "util/messages.h"
 
 #include <QFileInfo>
@@ -82,14 +81,8 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
     session.setMatchOptions(matchOptions);
     if (options.jobs)
         session.setJobs(*options.jobs);
-    if (options.places) {
-        QString problem;
-        // The same tables as zones by position: read once.
-        auto places = session.zonePlaces(&problem);
-        if (!places)
-            return fail(BadUsage, QStringLiteral("%1: %2").arg(program, problem));
-        session.setPlaces(std::move(places));
-    }
+    if (options.places && !session.setPlaceNames(*options.places))
+        return fail(BadUsage, QStringLiteral("%1: %2").arg(program, session.placesProblem()));
     // What the run goes by, before anything else it says: stored settings apply unseen otherwise.
     if (!options.quiet) {
         QStringList syncPhotos;

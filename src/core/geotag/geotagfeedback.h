@@ -45,6 +45,7 @@ struct GeotagFileResult {
     // or to be written; else 0.
     SerialDate timeUtc = 0;
     QString target;   // the sidecar written to; empty for the photo itself
+    QString place;    // placeText of the place names written with the position; empty for none
     QString problem;  // why it failed, or why the run could not read the file
     // Why it was skipped; None for a result that is no skip.
     SkipReason reason = SkipReason::None;

@@ -31,15 +31,17 @@ public:
     // The next goAhead asks the user rather than repeating an answer "to All".
     bool willAsk() const { return m_ask; }
 
-    bool goAhead(GeotagFeedback &feedback, const QString &fileName)
+    // text, when given, words the same question for this photo.
+    bool goAhead(GeotagFeedback &feedback, const QString &fileName, const char *text = nullptr)
     {
         if (!m_ask)
             return m_answer;
         feedback.setBusyCursor(false);
         const QString quoted = u'"' + fileName + u'"';
-        const qsizetype at = m_text.indexOf(QStringLiteral("%s"));
+        const QString wording = text ? message(text) : m_text;
+        const qsizetype at = wording.indexOf(QStringLiteral("%s"));
         const Answer result =
-            feedback.ask(m_question, m_text.left(at) + quoted + m_text.mid(at + 2));
+            feedback.ask(m_question, wording.left(at) + quoted + wording.mid(at + 2));
         m_answer = result == Answer::Yes || result == Answer::YesToAll;
         m_ask = result == Answer::Yes || result == Answer::No;
         return m_answer;
@@ -350,7 +352,8 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
         states[size_t(k)].done = true;
     };
     // Before a question: the earlier photos' results come first, then this one's progress.
-    const auto askFor = [&](Question &question, qsizetype k, const QString &name) {
+    const auto askFor = [&](Question &question, qsizetype k, const QString &name,
+                            const char *text = nullptr) {
         if (!asking)
             return true;
         if (question.willAsk()) {
@@ -358,7 +361,7 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
             m_feedback.showProgress(name, int(k + 1), int(total));
             states[size_t(k)].progressShown = true;
         }
-        const bool yes = question.goAhead(m_feedback, name);
+        const bool yes = question.goAhead(m_feedback, name, text);
         m_feedback.setBusyCursor(true);
         return yes;
     };
@@ -451,13 +454,17 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
             finish(k);
             continue;
         }
-        if (plan.asksOverwrite && !askFor(overwrite, k, name)) {
+        if (plan.asksOverwrite &&
+            !askFor(overwrite, k, name,
+                    plan.asksForPlaceNamesOnly ? MsgOverwritePlaceNames : nullptr)) {
             ++skipped;
             result.outcome = GeotagOutcome::Kept;
             finish(k);
             continue;
         }
         result.target = plan.target;
+        if (plan.hasPlace)
+            result.place = placeText(plan.place);
         result.outcome = writing ? GeotagOutcome::Written : GeotagOutcome::WouldWrite;
         result.timeUtc = plan.timeUtc;
         if (!writing) {

@@ -96,6 +96,33 @@ void GeotagSession::loadSettings(bool readOnly)
     setTimeSettings(timeSettings);
     setForceSidecar(readForceSidecar(store));
     setMatchOptions(readMatchOptions(store));
+    setPlaceNames(readPlaceNames(store));
+}
+
+bool GeotagSession::setPlaceNames(bool on)
+{
+    if (!on) {
+        m_places.reset();
+        return true;
+    }
+    if (!m_places)
+        m_places = zonePlaces();
+    return m_places != nullptr;
+}
+
+bool GeotagSession::storePlaceNames(bool on)
+{
+    const bool set = setPlaceNames(on);
+    SettingsStore store = programStore();
+    writePlaceNames(on && set, store);
+    return set;
+}
+
+QString GeotagSession::placesProblem()
+{
+    QString problem;
+    zonePlaces(&problem);
+    return problem;
 }
 
 void GeotagSession::setTimeSettings(const TimeSettings &settings)
@@ -107,8 +134,12 @@ void GeotagSession::setTimeSettings(const TimeSettings &settings)
 
 std::shared_ptr<const PlaceIndex> GeotagSession::zonePlaces(QString *problem)
 {
+    // Read once a session: the tables take a moment, and do not change under it.
+    QString missing;
     if (!m_zonePlaces)
-        m_zonePlaces = PlaceIndex::load(problem, m_placesFolder);
+        m_zonePlaces = PlaceIndex::load(&missing, m_placesFolder);
+    if (problem)
+        *problem = missing;
     return m_zonePlaces;
 }
 

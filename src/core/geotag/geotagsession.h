@@ -89,6 +89,12 @@ public:
     // The places whose names runs write with positions; null (the default) writes none.
     const std::shared_ptr<const PlaceIndex> &places() const { return m_places; }
     void setPlaces(std::shared_ptr<const PlaceIndex> places) { m_places = std::move(places); }
+    // Place names on or off, with the installed tables; false when they cannot be read
+    // (placesProblem says why) and names stay off. The store function also stores it.
+    bool setPlaceNames(bool on);
+    bool storePlaceNames(bool on);
+    // Why the installed tables cannot be read (naming their package); empty when they can.
+    QString placesProblem();
     void setForceSidecar(bool forceSidecar);
     void storeForceSidecar(bool forceSidecar);
     const MatchOptions &matchOptions() const { return m_matchOptions; }
@@ -165,8 +171,9 @@ public:
     const QList<QByteArray> &unnamableFiles() const { return m_unnamableFiles; }
     // The zone local time is in.
     const QTimeZone &localZone() const { return m_localZone; }
-    // The places that zones by position come from, read on first use (and tried again after a
-    // failure). Null with *problem naming the package when their tables cannot be read.
+    // The places that zones by position and place names come from, read on first use (and tried
+    // again after a failure). Null with *problem naming the package when their tables cannot be
+    // read.
     std::shared_ptr<const PlaceIndex> zonePlaces(QString *problem = nullptr);
     // Where the places' tables are read from; empty for the system's.
     void setPlacesFolder(const QString &folder);

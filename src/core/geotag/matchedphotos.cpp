@@ -11,7 +11,7 @@ void MatchedPhotos::add(const GeotagFileResult &result)
     // A track position's texts carry their signs; the references only repeat them for EXIF.
     const TrackPosition &position = result.position;
     m_waypoints.append({QFileInfo(result.path).fileName(), result.timeUtc, position.latitude,
-                        position.longitude, position.altitude});
+                        position.longitude, position.altitude, result.place});
 }
 
 bool MatchedPhotos::writeGpx(const QString &path, QString &problem) const

@@ -16,7 +16,8 @@ public:
     bool isEmpty() const { return m_waypoints.isEmpty(); }
     const QList<Waypoint> &waypoints() const { return m_waypoints; }
 
-    // Each photo as a waypoint named by its file name, at its moment in UTC. False with the
+    // Each photo as a waypoint named by its file name, at its moment in UTC, described by the
+    // place names written with it. False with the
     // reason when the file cannot be written.
     bool writeGpx(const QString &path, QString &problem) const;
 

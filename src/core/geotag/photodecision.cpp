@@ -139,7 +139,8 @@ PhotoPlan PhotoDecider::decide(const SurveyedPhoto &photo, const Track &track)
         }
     }
     // Place names there are kept unless the same question as for GPS data is answered yes.
-    plan.asksOverwrite = photo.hasPosition || (plan.hasPlace && photo.hasPlaceNames);
+    plan.asksForPlaceNamesOnly = !photo.hasPosition && plan.hasPlace && photo.hasPlaceNames;
+    plan.asksOverwrite = photo.hasPosition || plan.asksForPlaceNamesOnly;
     plan.action = plan.asksWriteProtected ? PlannedAction::AskWriteProtected
                   : plan.asksOverwrite    ? PlannedAction::AskOverwrite
                   : toSidecar             ? PlannedAction::WriteSidecar

@@ -101,6 +101,8 @@ struct PhotoPlan {
     Place place;
     double placeKm = 0;        // how far the place lies from the position
     bool placeInIptc = false;  // its names also go to the photo's IPTC-IIM fields
+    // The overwrite question is asked for the photo's place names alone: it has no GPS data.
+    bool asksForPlaceNamesOnly = false;
 };
 
 // How far a photo may lie from the point it is placed at before its time is in doubt.
@@ -113,7 +115,7 @@ struct PlanSettings {
     QTimeZone localZone = QTimeZone::utc();
     bool forceSidecar = false;
     // Place names are written with positions when set.
-    std::shared_ptr<const PlaceIndex> places;
+    std::shared_ptr<const PlaceIndex> places = {};
 };
 
 // The one decision of what happens to a photo, for the run, its dry run and the preview alike.

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -76,6 +77,16 @@ QString text(QByteArrayView field)
 }
 
 }  // namespace
+
+QString placeText(const Place &place)
+{
+    QStringList parts;
+    for (const QString &part : {place.city, place.region, place.country}) {
+        if (!part.isEmpty() && !parts.contains(part))
+            parts << part;
+    }
+    return parts.join(QStringLiteral(", "));
+}
 
 QString PlaceIndex::defaultFolder()
 {

@@ -16,6 +16,10 @@ struct Place {
     double latitude = 0, longitude = 0;
 };
 
+// "City, Region, Country" as the window and exported waypoints show a place; empty parts, and
+// a region named as its city, are left out.
+QString placeText(const Place &place);
+
 // The places of the GeoNames tables, searchable by the nearest one to a position.
 class PlaceIndex {
 public:

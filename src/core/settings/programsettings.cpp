@@ -75,6 +75,16 @@ void writeForceSidecar(bool value, SettingsStore &store)
     store.writeBool(OptionsSection, ForceSidecarValue, value);
 }
 
+bool readPlaceNames(const SettingsStore &store)
+{
+    return store.readBool(OptionsSection, PlaceNamesValue, false);
+}
+
+void writePlaceNames(bool value, SettingsStore &store)
+{
+    store.writeBool(OptionsSection, PlaceNamesValue, value);
+}
+
 QString readImageFolder(const SettingsStore &store)
 {
     return store.readString(RestoreSection, ImageFolderValue, QString());

@@ -18,6 +18,8 @@ void writeMatchOptions(const MatchOptions &options, SettingsStore &store);
 
 bool readForceSidecar(const SettingsStore &store);
 void writeForceSidecar(bool value, SettingsStore &store);
+bool readPlaceNames(const SettingsStore &store);
+void writePlaceNames(bool value, SettingsStore &store);
 
 // Where the map's background tiles come from; with tiles off the map draws a plain grid.
 inline constexpr char DefaultMapTileUrl[] = "https://tile.openstreetmap.org/{z}/{x}/{y}.png";

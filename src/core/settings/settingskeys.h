@@ -22,6 +22,8 @@ inline constexpr char CameraClocksValue[] = "CameraClocks";
 inline constexpr char PhotoOffsetValue[] = "PhotoOffset";
 // The GPS time stamp is written with the position.
 inline constexpr char GpsTimeValue[] = "GpsTime";
+// The nearest place's names are written with the position.
+inline constexpr char PlaceNamesValue[] = "PlaceNames";
 // The map's background: whether tiles are fetched, and the address template of a tile
 // ({z}, {x} and {y} stand for the zoom level and the tile's column and row).
 inline constexpr char MapTilesValue[] = "MapTiles";

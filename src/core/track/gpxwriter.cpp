@@ -74,13 +74,16 @@ QByteArray waypointsGpx(const QList<Waypoint> &waypoints, const QString &creator
         if (!lat || !lon)
             continue;
         gpx += QStringLiteral("  <wpt lat=\"%1\" lon=\"%2\">\n").arg(*lat, *lon);
-        // The schema's order: ele, time, name.
+        // The schema's order: ele, time, name, desc.
         if (const std::optional<QString> ele = decimalText(point.altitude))
             gpx += QStringLiteral("    <ele>%1</ele>\n").arg(*ele);
         if (point.time != 0)
             gpx += QStringLiteral("    <time>%1</time>\n")
                        .arg(dateTimeText(point.time, u'-', u'T') + u'Z');
-        gpx += QStringLiteral("    <name>%1</name>\n  </wpt>\n").arg(xmlText(point.name));
+        gpx += QStringLiteral("    <name>%1</name>\n").arg(xmlText(point.name));
+        if (!point.description.isEmpty())
+            gpx += QStringLiteral("    <desc>%1</desc>\n").arg(xmlText(point.description));
+        gpx += QLatin1String("  </wpt>\n");
     }
     gpx += QLatin1String("</gpx>\n");
     return gpx.toUtf8();

@@ -14,6 +14,7 @@ struct Waypoint {
     QString latitude;
     QString longitude;
     QString altitude;
+    QString description = {};  // empty leaves it out
 };
 
 // A GPX 1.1 document of the waypoints, in the order given. A coordinate that does not read as a

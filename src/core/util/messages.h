@@ -57,6 +57,9 @@ inline constexpr char MsgWriteProtected[] = QT_TRANSLATE_NOOP(
     "Messages", "The file %s is write protected. Are you sure you want to save the changes?");
 inline constexpr char MsgOverwriteGps[] =
     QT_TRANSLATE_NOOP("Messages", "Overwrite existing GPS data in %s?");
+// The same question for a photo without GPS data whose place names would be replaced.
+inline constexpr char MsgOverwritePlaceNames[] =
+    QT_TRANSLATE_NOOP("Messages", "Overwrite the place names in %s?");
 inline constexpr char MsgNoExifTool[] = QT_TRANSLATE_NOOP(
     "Messages",
     "ExifTool could not be started, so no photo can be read or geotagged.\n\n"

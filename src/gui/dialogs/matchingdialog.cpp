@@ -61,12 +61,27 @@ MatchingDialog::MatchingDialog(GeotagSession &session, QWidget *parent)
     m_cbGpsTime = new QCheckBox(tr("Also write the GPS time stamp (UTC)"), this);
     m_cbGpsTime->setObjectName(QStringLiteral("cbGpsTime"));
     m_cbGpsTime->setGeometry(16, 170, 345, 17);
+    m_cbPlaceNames = new QCheckBox(tr("Also write the place's name (city, region, country)"), this);
+    m_cbPlaceNames->setObjectName(QStringLiteral("cbPlaceNames"));
+    m_cbPlaceNames->setGeometry(16, 194, 345, 17);
+    // Without the tables the box says why it cannot be ticked.
+    const QString placesProblem = m_session.placesProblem();
+    int top = 220;
+    if (!placesProblem.isEmpty()) {
+        m_cbPlaceNames->setEnabled(false);
+        auto *problem = new QLabel(placesProblem, this);
+        problem->setObjectName(QStringLiteral("laPlacesProblem"));
+        problem->setGeometry(36, 214, 325, 56);
+        problem->setWordWrap(true);
+        problem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        top = 274;
+    }
     auto *camerasLabel = new QLabel(tr("Corrections by camera (empty: the one above):"), this);
     camerasLabel->setObjectName(QStringLiteral("laCameras"));
-    camerasLabel->setGeometry(16, 196, 345, 17);
+    camerasLabel->setGeometry(16, top, 345, 17);
     m_twCameras = new QTableWidget(0, 2, this);
     m_twCameras->setObjectName(QStringLiteral("twCameras"));
-    m_twCameras->setGeometry(16, 216, 345, 100);
+    m_twCameras->setGeometry(16, top + 20, 345, 100);
     m_twCameras->setHorizontalHeaderLabels({tr("Camera"), tr("Correction")});
     m_twCameras->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_twCameras->verticalHeader()->hide();
@@ -77,14 +92,15 @@ MatchingDialog::MatchingDialog(GeotagSession &session, QWidget *parent)
     m_cbDrift->setObjectName(QStringLiteral("cbDrift"));
     m_cbDrift->setToolTip(tr("Between two photos of a clock the correction changes linearly in "
                              "time; before the first and after the last the nearest one holds."));
-    m_cbDrift->setGeometry(16, 322, 345, 17);
+    m_cbDrift->setGeometry(16, top + 126, 345, 17);
     m_laDrift = new QLabel(this);
     m_laDrift->setObjectName(QStringLiteral("laDrift"));
-    m_laDrift->setGeometry(16, 342, 345, 17);
+    m_laDrift->setGeometry(16, top + 146, 345, 17);
     // Room for the further options above the buttons.
-    setFixedSize(392, 410);
+    const int bottom = top + 170;
+    setFixedSize(392, bottom + 43);
     if (auto *buttons = findChild<QWidget *>(QStringLiteral("paButtons")))
-        buttons->move(0, 369);
+        buttons->move(0, bottom + 2);
 
     connect(m_leClockOffset, &QLineEdit::textChanged, this, &MatchingDialog::updateControls);
     connect(m_cbMaxGap, &QCheckBox::toggled, this, &MatchingDialog::updateControls);
@@ -97,6 +113,7 @@ MatchingDialog::MatchingDialog(GeotagSession &session, QWidget *parent)
     m_cbInterpolate->setChecked(options.interpolate);
     m_cbPhotoOffset->setChecked(options.usePhotoOffset);
     m_cbGpsTime->setChecked(options.writeGpsTime);
+    m_cbPlaceNames->setChecked(m_session.places() != nullptr);
     m_cbMaxGap->setChecked(options.maxGapSeconds > 0);
     // Without a limit, the box offers half an hour.
     m_sbMaxGap->setValue(options.maxGapSeconds > 0 ? std::min(options.maxGapSeconds, MaxGapShown)
@@ -201,6 +218,7 @@ void MatchingDialog::acceptSettings()
     }
     m_clocks = options.cameraClocks;
     m_session.storeMatchOptions(options);
+    m_session.storePlaceNames(m_cbPlaceNames->isChecked());
     // Shown as it will be read back: "-2:10" becomes "-0:02:10".
     m_leClockOffset->setText(formatClockOffset(options.clockOffsetSeconds));
     accept();

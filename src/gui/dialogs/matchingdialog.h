@@ -15,10 +15,9 @@ class QTableWidget;
 class GeotagSession;
 
 // "Matching options": the camera clock's correction, and one for each camera of the folder,
-// interpolation between track points, the gap limit, the photos' own UTC offsets and the GPS time
-// stamp. Made once and kept; its controls
-// are set from the session's options only then, and OK stores them. OK waits for a correction that
-// reads as one.
+// interpolation between track points, the gap limit, the photos' own UTC offsets, the GPS time
+// stamp and place names. Made once and kept; its controls are set from the session's options only
+// then, and OK stores them. OK waits for a correction that reads as one.
 class MatchingDialog : public SettingsDialog {
     Q_OBJECT
 public:
@@ -58,4 +57,5 @@ private:
     // fixed one; false when it does not read.
     bool rowClock(int row, std::optional<CameraClock> &clock) const;
     void showDefaultDrift();
+    QCheckBox *m_cbPlaceNames;
 };

@@ -132,6 +132,9 @@ private slots:
         QTest::newRow("both sidecar options")
             << QStringList {"-s", "--no-force-sidecar", "t.gpx", "f"}
             << "--force-sidecar and --no-force-sidecar exclude each other." << false;
+        QTest::newRow("both place options")
+            << QStringList {"--places", "--no-places", "t.gpx", "f"}
+            << "--places and --no-places exclude each other." << false;
         QTest::newRow("policy word")
             << QStringList {"--overwrite", "always", "t.gpx", "f"}
             << "--overwrite takes ask, yes or no, not \"always\"." << false;

@@ -4,6 +4,7 @@
 
 #include "exiftool/exiftoolprocess.h"
 #include "geotag/runlock.h"
+#include "places/placeindex.h"
 #include "platform/writeprotection.h"
 #include "settings/programsettings.h"
 #include "settings/settingskeys.h"
@@ -733,6 +734,33 @@ private slots:
             QCOMPARE(contentOf(exported), expected);
         }
         QCOMPARE(gpsOf(folder + "/a.jpg"), (QStringList {"3", "25.5", "250"}));
+    }
+
+    // With --places each waypoint is described by the place names written with it; the
+    // photo's names were there already, and are overwritten only as its GPS data would be.
+    void exportGpxWithPlaces()
+    {
+        QString problem;
+        const auto places = PlaceIndex::load(&problem);
+        if (!places)
+            QSKIP(qPrintable(problem));
+        IsolatedConfig config;
+        const QString folder =
+            makeFolder(QStringLiteral("exportplaces"), {{.name = "a.jpg", .date = InTrack}});
+        const QString exported = m_work.filePath("places.gpx");
+        const CliResult result = run({"--interpolate", "-z", "(UTC+01:00)", "--places",
+                                      "--export-gpx", exported, m_track, folder});
+        QCOMPARE(result.code, 0);
+        const Place *place = places->nearest(3, 25.5);
+        QVERIFY(place);
+        QVERIFY(!placeText(*place).isEmpty());
+        QVERIFY2(contentOf(exported).contains("    <name>a.jpg</name>\n    <desc>" +
+                                              placeText(*place).toUtf8() + "</desc>\n"),
+                 contentOf(exported).constData());
+        QCOMPARE(exifToolText(
+                     {"-T", "-XMP-photoshop:City", "-XMP-iptcCore:CountryCode", folder + "/a.jpg"})
+                     .trimmed(),
+                 place->city + u'\t' + place->countryCode);
     }
 
     // An export that cannot be saved says why and ends with its own status, after the run.

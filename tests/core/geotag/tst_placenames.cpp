@@ -69,26 +69,39 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("before");
         QTest::addColumn<int>("answer");  // to the overwrite question; -1: none asked
+        QTest::addColumn<QString>("question");
         QTest::addColumn<QString>("readFrom");
         QTest::addColumn<QStringList>("xmp");
         QTest::addColumn<QStringList>("iptc");
         QTest::addColumn<bool>("positioned");
 
         const QStringList date {"-DateTimeOriginal=2024:06:01 10:05:00"};
-        QTest::newRow("JPEG") << "a.jpg" << date << -1 << "a.jpg" << Zurich << None << true;
-        QTest::newRow("TIFF") << "b.tif" << date << -1 << "b.tif" << Zurich << None << true;
+        QTest::newRow("JPEG") << "a.jpg" << date << -1 << ""
+                              << "a.jpg" << Zurich << None << true;
+        QTest::newRow("TIFF") << "b.tif" << date << -1 << ""
+                              << "b.tif" << Zurich << None << true;
         // IPTC-IIM only where there is IPTC already.
-        QTest::newRow("JPEG with IPTC") << "c.jpg" << (date + QStringList {"-IPTC:Keywords=trip"})
-                                        << -1 << "c.jpg" << Zurich << Zurich << true;
+        QTest::newRow("JPEG with IPTC")
+            << "c.jpg" << (date + QStringList {"-IPTC:Keywords=trip"}) << -1 << ""
+            << "c.jpg" << Zurich << Zurich << true;
         // A RAW file's GPS data kept in its sidecar.
-        QTest::newRow("sidecar") << "d.CR2" << date << -1 << "d.xmp" << Zurich << None << true;
+        QTest::newRow("sidecar") << "d.CR2" << date << -1 << ""
+                                 << "d.xmp" << Zurich << None << true;
         // Names there are the overwrite question's, as GPS data is.
         QTest::newRow("names kept")
             << "e.jpg" << (date + QStringList {"-XMP-photoshop:City=Old"}) << int(Answer::No)
+            << "Overwrite the place names in \"e.jpg\"?"
             << "e.jpg" << QStringList {"Old", "-", "-", "-"} << None << false;
         QTest::newRow("names overwritten")
             << "f.jpg" << (date + QStringList {"-IPTC:City=Old", "-XMP-photoshop:City=Old"})
-            << int(Answer::Yes) << "f.jpg" << Zurich << Zurich << true;
+            << int(Answer::Yes) << "Overwrite the place names in \"f.jpg\"?"
+            << "f.jpg" << Zurich << Zurich << true;
+        QTest::newRow("names with GPS data overwritten")
+            << "g.jpg"
+            << (date + QStringList {"-GPSLatitude=10", "-GPSLatitudeRef=N", "-GPSLongitude=20",
+                                    "-GPSLongitudeRef=E", "-XMP-photoshop:City=Old"})
+            << int(Answer::Yes) << "Overwrite existing GPS data in \"g.jpg\"?"
+            << "g.jpg" << Zurich << None << true;
     }
 
     void writtenWithThePosition()
@@ -126,7 +139,8 @@ private slots:
             geotagger.setForceSidecar(name.endsWith(".CR2"));
             geotagger.run({path}, track);
         }
-        QCOMPARE(view.asked.size(), answer >= 0 ? 1 : 0);
+        QFETCH(QString, question);
+        QCOMPARE(view.asked, question.isEmpty() ? QStringList() : QStringList {question});
         const QString target = dir.filePath(readFrom);
         QTEST(readPlace(target, "XMP"), "xmp");
         QTEST(readPlace(target, "IPTC"), "iptc");

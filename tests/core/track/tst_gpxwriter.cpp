@@ -86,6 +86,14 @@ private slots:
             << QByteArray("  <wpt lat=\"1\" lon=\"2\">\n"
                           "    <name>x&#10;y\xef\xbf\xbdz\xef\xbf\xbd.jpg</name>\n  </wpt>\n")
             << QStringLiteral("1 2 x\ny\ufffdz\ufffd.jpg");
+        // The place names written with the position describe it, after the name.
+        QTest::newRow("a place")
+            << Waypoint {"g.jpg", 0, "47.37", "8.55", "", "Zürich, <Zurich> & Co, Switzerland"}
+            << QByteArray("  <wpt lat=\"47.37\" lon=\"8.55\">\n"
+                          "    <name>g.jpg</name>\n"
+                          "    <desc>Z\xc3\xbcrich, &lt;Zurich&gt; &amp; Co, Switzerland</desc>\n"
+                          "  </wpt>\n")
+            << QStringLiteral("47.37 8.55 g.jpg Zürich, <Zurich> & Co, Switzerland");
         QTest::newRow("not a latitude")
             << Waypoint {"d.jpg", 0, "north", "2", ""} << QByteArray() << QString();
         QTest::newRow("no longitude")
