@@ -345,565 +345,559 @@ private slots:
             QVERIFY2(text.contains(dateTimeToDisplayText(named)), qPrintable(text));
         model.setPhotos(1, {photo("b.jpg", at(14, 10, 0))});
         QCOMPARE(model.overlapText(), QString());
+    }
 
-        // With place names the position names the place written with it; nothing else changes.
-        void rowsNameThePlace()
-        {
-            PreviewModel model;
-            model.setPhotos(photos());
-            PlanSettings settings = plain();
-            Place baden;
-            baden.city = QStringLiteral("Baden");
-            baden.region = QStringLiteral("Aargau");
-            baden.country = QStringLiteral("Switzerland");
-            baden.latitude = 47.47;
-            baden.longitude = 8.31;
-            settings.places = std::make_shared<const PlaceIndex>(std::vector<Place> {baden});
-            model.replan(track(), settings);
-            QCOMPARE(column(model, PreviewModel::PositionColumn),
-                     QStringList({"47.55, 8.3 (Baden, Aargau, Switzerland)", "",
-                                  "47.5, 8.25 (Baden, Aargau, Switzerland)", "",
-                                  "47.55, 8.3 (Baden, Aargau, Switzerland)",
-                                  "47.5, 8.25 (Baden, Aargau, Switzerland)", "", ""}));
-            QCOMPARE(column(model, PreviewModel::ActionColumn),
-                     QStringList({"Write into the photo", "Skip: outside the track",
-                                  "Will ask: has GPS data", "Skip: no date taken",
-                                  "Write into e.xmp", "Will ask: write-protected",
-                                  "Skip: the file is missing", "Skip: outside the track"}));
-        }
+    // With place names the position names the place written with it; nothing else changes.
+    void rowsNameThePlace()
+    {
+        PreviewModel model;
+        model.setPhotos(photos());
+        PlanSettings settings = plain();
+        Place baden;
+        baden.city = QStringLiteral("Baden");
+        baden.region = QStringLiteral("Aargau");
+        baden.country = QStringLiteral("Switzerland");
+        baden.latitude = 47.47;
+        baden.longitude = 8.31;
+        settings.places = std::make_shared<const PlaceIndex>(std::vector<Place> {baden});
+        model.replan(track(), settings);
+        QCOMPARE(column(model, PreviewModel::PositionColumn),
+                 QStringList({"47.55, 8.3 (Baden, Aargau, Switzerland)", "",
+                              "47.5, 8.25 (Baden, Aargau, Switzerland)", "",
+                              "47.55, 8.3 (Baden, Aargau, Switzerland)",
+                              "47.5, 8.25 (Baden, Aargau, Switzerland)", "", ""}));
+        QCOMPARE(column(model, PreviewModel::ActionColumn),
+                 QStringList({"Write into the photo", "Skip: outside the track",
+                              "Will ask: has GPS data", "Skip: no date taken", "Write into e.xmp",
+                              "Will ask: write-protected", "Skip: the file is missing",
+                              "Skip: outside the track"}));
+    }
 
-        void rowsSortByColumn_data()
-        {
-            QTest::addColumn<int>("column");
-            QTest::addColumn<int>("order");
-            QTest::addColumn<QStringList>("names");
+    void rowsSortByColumn_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QStringList>("names");
 
-            QTest::newRow("name") << int(PreviewModel::NameColumn) << int(Qt::AscendingOrder)
-                                  << QStringList {"a.jpg", "b.jpg", "c.jpg", "d.jpg",
-                                                  "e.nef", "f.jpg", "g.jpg", "h.jpg"};
-            QTest::newRow("name, descending")
-                << int(PreviewModel::NameColumn) << int(Qt::DescendingOrder)
-                << QStringList {"h.jpg", "g.jpg", "f.jpg", "e.nef",
-                                "d.jpg", "c.jpg", "b.jpg", "a.jpg"};
-            // By the time, not its text; no date first (the missing g.jpg is never read).
-            QTest::newRow("date taken") << int(PreviewModel::DateColumn) << int(Qt::AscendingOrder)
-                                        << QStringList {"b.jpg", "g.jpg", "a.jpg", "d.jpg",
-                                                        "f.jpg", "c.jpg", "e.nef", "h.jpg"};
-            // Unmatched photos after every difference, in the run's order.
-            QTest::newRow("difference")
-                << int(PreviewModel::DifferenceColumn) << int(Qt::AscendingOrder)
-                << QStringList {"c.jpg", "d.jpg", "f.jpg", "e.nef",
-                                "a.jpg", "b.jpg", "g.jpg", "h.jpg"};
-            QTest::newRow("what Start does")
-                << int(PreviewModel::ActionColumn) << int(Qt::AscendingOrder)
-                << QStringList {"c.jpg", "e.nef", "d.jpg", "f.jpg",
-                                "b.jpg", "a.jpg", "h.jpg", "g.jpg"};
-        }
+        QTest::newRow("name") << int(PreviewModel::NameColumn) << int(Qt::AscendingOrder)
+                              << QStringList {"a.jpg", "b.jpg", "c.jpg", "d.jpg",
+                                              "e.nef", "f.jpg", "g.jpg", "h.jpg"};
+        QTest::newRow("name, descending")
+            << int(PreviewModel::NameColumn) << int(Qt::DescendingOrder)
+            << QStringList {"h.jpg", "g.jpg", "f.jpg", "e.nef", "d.jpg", "c.jpg", "b.jpg", "a.jpg"};
+        // By the time, not its text; no date first (the missing g.jpg is never read).
+        QTest::newRow("date taken")
+            << int(PreviewModel::DateColumn) << int(Qt::AscendingOrder)
+            << QStringList {"b.jpg", "g.jpg", "a.jpg", "d.jpg", "f.jpg", "c.jpg", "e.nef", "h.jpg"};
+        // Unmatched photos after every difference, in the run's order.
+        QTest::newRow("difference")
+            << int(PreviewModel::DifferenceColumn) << int(Qt::AscendingOrder)
+            << QStringList {"c.jpg", "d.jpg", "f.jpg", "e.nef", "a.jpg", "b.jpg", "g.jpg", "h.jpg"};
+        QTest::newRow("what Start does")
+            << int(PreviewModel::ActionColumn) << int(Qt::AscendingOrder)
+            << QStringList {"c.jpg", "e.nef", "d.jpg", "f.jpg", "b.jpg", "a.jpg", "h.jpg", "g.jpg"};
+    }
 
-        void rowsSortByColumn()
-        {
-            QFETCH(int, column);
-            QFETCH(int, order);
-            QFETCH(QStringList, names);
-            const Track points = track();
-            PreviewModel model;
-            model.setPhotos(photos());
-            model.replan(points, plain());
-            QSortFilterProxyModel proxy;
-            proxy.setSourceModel(&model);
-            proxy.setSortRole(PreviewModel::SortRole);
-            proxy.sort(column, Qt::SortOrder(order));
-            QCOMPARE(::column(proxy, PreviewModel::NameColumn), names);
-        }
+    void rowsSortByColumn()
+    {
+        QFETCH(int, column);
+        QFETCH(int, order);
+        QFETCH(QStringList, names);
+        const Track points = track();
+        PreviewModel model;
+        model.setPhotos(photos());
+        model.replan(points, plain());
+        QSortFilterProxyModel proxy;
+        proxy.setSourceModel(&model);
+        proxy.setSortRole(PreviewModel::SortRole);
+        proxy.sort(column, Qt::SortOrder(order));
+        QCOMPARE(::column(proxy, PreviewModel::NameColumn), names);
+    }
 
-        // The window reads the photos once through the session's ExifTool; a new zone and a clock
-        // correction decide them again without a single command.
-        void settingsDecideAgainWithoutReading()
-        {
-            QTemporaryDir work;
-            QVERIFY(work.isValid());
-            const QString log = work.filePath(QStringLiteral("commands.log"));
-            const QString folder = work.filePath(QStringLiteral("photos"));
-            QVERIFY(QDir().mkpath(folder));
-            writeFile(work.filePath(QStringLiteral("track.gpx")), TenMinutes);
-            writeFile(folder + QStringLiteral("/a.jpg"), written("2021:06:01 14:00:30"));
-            writeFile(folder + QStringLiteral("/b.jpg"), photoTaken("2021:06:01 14:05:00"));
-            writeFile(folder + QStringLiteral("/c.jpg"), photoTaken("2021:06:01 12:05:00"));
-            writeFile(folder + QStringLiteral("/d.jpg"), "no date\n");
-            writeFile(folder + QStringLiteral("/e.nef"), photoTaken("2021:06:01 14:07:00"));
-            qputenv("WAYFIX_FAKE_LOG", QFile::encodeName(log));
-            // One ExifTool: its commands are the preview's alone.
-            m_session->setJobs(1);
-            m_session->startExifTool(fakeExifTool());
+    // The window reads the photos once through the session's ExifTool; a new zone and a clock
+    // correction decide them again without a single command.
+    void settingsDecideAgainWithoutReading()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QString log = work.filePath(QStringLiteral("commands.log"));
+        const QString folder = work.filePath(QStringLiteral("photos"));
+        QVERIFY(QDir().mkpath(folder));
+        writeFile(work.filePath(QStringLiteral("track.gpx")), TenMinutes);
+        writeFile(folder + QStringLiteral("/a.jpg"), written("2021:06:01 14:00:30"));
+        writeFile(folder + QStringLiteral("/b.jpg"), photoTaken("2021:06:01 14:05:00"));
+        writeFile(folder + QStringLiteral("/c.jpg"), photoTaken("2021:06:01 12:05:00"));
+        writeFile(folder + QStringLiteral("/d.jpg"), "no date\n");
+        writeFile(folder + QStringLiteral("/e.nef"), photoTaken("2021:06:01 14:07:00"));
+        qputenv("WAYFIX_FAKE_LOG", QFile::encodeName(log));
+        // One ExifTool: its commands are the preview's alone.
+        m_session->setJobs(1);
+        m_session->startExifTool(fakeExifTool());
 
-            MainWindow window(*m_session);
-            openTrack(window, work.filePath(QStringLiteral("track.gpx")));
-            window.selectImageFolder(folder);
-            QAction *preview = window.findChild<QAction *>(QStringLiteral("miPreview"));
-            QVERIFY(preview);
-            preview->trigger();
-            PreviewWindow *previewWindow = window.previewWindow();
-            QVERIFY(previewWindow);
-            QVERIFY(previewWindow->isVisible());
-            QVERIFY(previewWindow->isWindow());
-            QTRY_VERIFY(!previewWindow->reading());
-            auto *count = previewWindow->findChild<QLabel *>(QStringLiteral("laCount"));
-            QTRY_COMPARE(count->text(),
-                         QStringLiteral("3 to write, 1 outside the track, 1 without a date"));
-            QVERIFY(!previewWindow->findChild<QProgressBar *>(QStringLiteral("pbReading"))
-                         ->isVisible());
-            auto *table = previewWindow->findChild<QTableView *>(QStringLiteral("tvPhotos"));
-            QCOMPARE(table->model()->rowCount(), 5);
-            // The version, then the preview's reads: each names photos of the folder, none writes,
-            // and every photo is read.
-            const QList<QStringList> logged = loggedCommands(log);
-            const qsizetype commands = logged.size();
-            QVERIFY(commands >= 2);
-            QCOMPARE(logged.constFirst(), QStringList {QStringLiteral("-ver")});
-            QSet<QString> read;
-            for (const QStringList &command : logged.mid(1)) {
-                QVERIFY2(command.last().startsWith(folder + u'/'), qPrintable(command.last()));
-                QVERIFY(!command.contains(QStringLiteral("-overwrite_original")));
-                for (const QString &argument : command) {
-                    if (argument.startsWith(folder + u'/'))
-                        read.insert(argument.section(u'/', -1));
-                }
-            }
-            QCOMPARE(read, QSet<QString>({"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.nef"}));
-
-            // Camera time is UTC: c.jpg's 12:05 meets the track, the others do not.
-            TimeSettings zone;
-            zone.useLocalTime = false;
-            zone.selectedZone = QStringLiteral("(UTC+00:00) UTC");
-            m_session->setTimeSettings(zone);
-            reloadTrack(window);
-            QCOMPARE(count->text(),
-                     QStringLiteral("1 to write, 3 outside the track, 1 without a date"));
-
-            // A clock two hours fast, confirmed in the matching options: back to the first answer,
-            // shifted.
-            QTimer::singleShot(0, this, [] {
-                QWidget *dialog = QApplication::activeModalWidget();
-                if (!dialog)
-                    return;
-                dialog->findChild<QLineEdit *>(QStringLiteral("leClockOffset"))
-                    ->setText(QStringLiteral("-2:00:00"));
-                dialog->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
-            });
-            window.showMatchingOptions();
-            QCOMPARE(m_session->matchOptions().clockOffsetSeconds, -7200);
-            QCOMPARE(count->text(),
+        MainWindow window(*m_session);
+        openTrack(window, work.filePath(QStringLiteral("track.gpx")));
+        window.selectImageFolder(folder);
+        QAction *preview = window.findChild<QAction *>(QStringLiteral("miPreview"));
+        QVERIFY(preview);
+        preview->trigger();
+        PreviewWindow *previewWindow = window.previewWindow();
+        QVERIFY(previewWindow);
+        QVERIFY(previewWindow->isVisible());
+        QVERIFY(previewWindow->isWindow());
+        QTRY_VERIFY(!previewWindow->reading());
+        auto *count = previewWindow->findChild<QLabel *>(QStringLiteral("laCount"));
+        QTRY_COMPARE(count->text(),
                      QStringLiteral("3 to write, 1 outside the track, 1 without a date"));
-
-            // RAW files kept in sidecars: e.nef's write goes to its sidecar.
-            const auto actionOf = [&](const char *name) {
-                const PreviewModel &model = *previewWindow->model();
-                for (int row = 0; row < model.rowCount(); ++row) {
-                    if (model.index(row, PreviewModel::NameColumn).data() == QLatin1String(name))
-                        return model.index(row, PreviewModel::ActionColumn).data().toString();
-                }
-                return QString();
-            };
-            QCOMPARE(actionOf("e.nef"), QStringLiteral("Write into the photo"));
-            QCOMPARE(actionOf("a.jpg"), QStringLiteral("Write into the photo"));
-            QTimer::singleShot(0, this, [] {
-                QWidget *dialog = QApplication::activeModalWidget();
-                if (!dialog)
-                    return;
-                dialog->findChild<QCheckBox *>(QStringLiteral("cbForceSidecar"))->setChecked(true);
-                dialog->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
-            });
-            window.showRawFilesSettings();
-            QVERIFY(m_session->forceSidecar());
-            QCOMPARE(actionOf("e.nef"), QStringLiteral("Write into e.xmp"));
-            QCOMPARE(actionOf("a.jpg"), QStringLiteral("Write into the photo"));
-            QCOMPARE(loggedCommands(log).size(), commands);
+        QVERIFY(
+            !previewWindow->findChild<QProgressBar *>(QStringLiteral("pbReading"))->isVisible());
+        auto *table = previewWindow->findChild<QTableView *>(QStringLiteral("tvPhotos"));
+        QCOMPARE(table->model()->rowCount(), 5);
+        // The version, then the preview's reads: each names photos of the folder, none writes,
+        // and every photo is read.
+        const QList<QStringList> logged = loggedCommands(log);
+        const qsizetype commands = logged.size();
+        QVERIFY(commands >= 2);
+        QCOMPARE(logged.constFirst(), QStringList {QStringLiteral("-ver")});
+        QSet<QString> read;
+        for (const QStringList &command : logged.mid(1)) {
+            QVERIFY2(command.last().startsWith(folder + u'/'), qPrintable(command.last()));
+            QVERIFY(!command.contains(QStringLiteral("-overwrite_original")));
+            for (const QString &argument : command) {
+                if (argument.startsWith(folder + u'/'))
+                    read.insert(argument.section(u'/', -1));
+            }
         }
+        QCOMPARE(read, QSet<QString>({"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.nef"}));
 
-        // Cancel stops the reading: the rows not reached say so, and the window is usable. A window
-        // not painted yet has not started its survey.
-        void cancelStopsReading_data()
-        {
-            QTest::addColumn<bool>("painted");
-            QTest::newRow("before the first paint") << false;
-            QTest::newRow("while reading") << true;
-        }
+        // Camera time is UTC: c.jpg's 12:05 meets the track, the others do not.
+        TimeSettings zone;
+        zone.useLocalTime = false;
+        zone.selectedZone = QStringLiteral("(UTC+00:00) UTC");
+        m_session->setTimeSettings(zone);
+        reloadTrack(window);
+        QCOMPARE(count->text(),
+                 QStringLiteral("1 to write, 3 outside the track, 1 without a date"));
 
-        void cancelStopsReading()
-        {
-            QFETCH(bool, painted);
-            QTemporaryDir work;
-            QVERIFY(work.isValid());
-            writeFile(work.filePath(QStringLiteral("track.gpx")), TenMinutes);
-            for (int i = 0; i < 400; ++i)
-                writeFile(work.filePath(QStringLiteral("p%1.jpg").arg(i, 3, 10, QLatin1Char('0'))),
-                          photoTaken("2021:06:01 14:00:30"));
-            m_session->openTrack(work.filePath(QStringLiteral("track.gpx")));
-            m_session->chooseFolder(work.path());
-            m_session->startExifTool(fakeExifTool());
-            PreviewWindow preview(*m_session);
-            preview.show();
-            if (painted)
-                QVERIFY(QTest::qWaitForWindowExposed(&preview));
-            preview.readPhotos();
-            QVERIFY(preview.reading());
-            auto *cancel = preview.findChild<QPushButton *>(QStringLiteral("btnCancel"));
-            QVERIFY(cancel->isVisible());
-            cancel->click();
-            QTRY_VERIFY(!preview.reading());
-            QTRY_VERIFY(!cancel->isVisible());
-            const QString text = preview.findChild<QLabel *>(QStringLiteral("laCount"))->text();
-            QVERIFY2(text.contains(QLatin1String("still to read")), qPrintable(text));
-        }
+        // A clock two hours fast, confirmed in the matching options: back to the first answer,
+        // shifted.
+        QTimer::singleShot(0, this, [] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            dialog->findChild<QLineEdit *>(QStringLiteral("leClockOffset"))
+                ->setText(QStringLiteral("-2:00:00"));
+            dialog->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+        });
+        window.showMatchingOptions();
+        QCOMPARE(m_session->matchOptions().clockOffsetSeconds, -7200);
+        QCOMPARE(count->text(),
+                 QStringLiteral("3 to write, 1 outside the track, 1 without a date"));
 
-        // Start while the preview reads: the preview's run ends before the window's begins (the
-        // session runs one at a time), and the preview reads the written photos again afterwards.
-        void startWaitsForThePreviewsRun()
-        {
-            const QStringList paths = openSlowPreview(40);
-            PreviewWindow *preview = m_window->previewWindow();
-            QTRY_VERIFY(preview->running());
-            auto *cancel = m_window->findChild<QPushButton *>(QStringLiteral("btnCancel"));
-            // The window's run shows Cancel from its start to its end.
-            bool both = false;
-            int ticks = 0;
-            QTimer watch;
-            watch.setInterval(0);
-            connect(&watch, &QTimer::timeout, this, [&] {
-                ++ticks;
-                both = both || (cancel->isVisible() && preview->running());
-            });
-            watch.start();
-            QStringList order;
-            connect(preview, &PreviewWindow::runEnded, this, [&] {
-                order << QStringLiteral("preview stopped: ") + preview->model()->countText();
-            });
-            QSignalSpy ended(m_window.get(), &MainWindow::geotaggingFinished);
-            connect(m_window.get(), &MainWindow::geotaggingFinished, this,
-                    [&] { order << QStringLiteral("run ended"); });
-            m_window->findChild<QPushButton *>(QStringLiteral("btnStart"))->click();
-            QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, WindowWaitMs);
-            // Stopped with photos still to read.
-            QCOMPARE(order.size(), 2);
-            QVERIFY2(order.at(0).contains(QLatin1String("still to read")), qPrintable(order.at(0)));
-            QCOMPARE(order.at(1), QStringLiteral("run ended"));
-            QVERIFY(ticks > 0);
-            QVERIFY(!both);
-            QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("laStart"))->text(),
-                     QStringLiteral("Finished."));
-            const QString log = m_work->filePath(QStringLiteral("log"));
-            // Written side by side: in any order.
-            QStringList written = writtenFiles(loggedCommands(log));
-            written.sort();
-            QCOMPARE(written, paths);
+        // RAW files kept in sidecars: e.nef's write goes to its sidecar.
+        const auto actionOf = [&](const char *name) {
+            const PreviewModel &model = *previewWindow->model();
+            for (int row = 0; row < model.rowCount(); ++row) {
+                if (model.index(row, PreviewModel::NameColumn).data() == QLatin1String(name))
+                    return model.index(row, PreviewModel::ActionColumn).data().toString();
+            }
+            return QString();
+        };
+        QCOMPARE(actionOf("e.nef"), QStringLiteral("Write into the photo"));
+        QCOMPARE(actionOf("a.jpg"), QStringLiteral("Write into the photo"));
+        QTimer::singleShot(0, this, [] {
+            QWidget *dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            dialog->findChild<QCheckBox *>(QStringLiteral("cbForceSidecar"))->setChecked(true);
+            dialog->findChild<QPushButton *>(QStringLiteral("btnOk"))->click();
+        });
+        window.showRawFilesSettings();
+        QVERIFY(m_session->forceSidecar());
+        QCOMPARE(actionOf("e.nef"), QStringLiteral("Write into e.xmp"));
+        QCOMPARE(actionOf("a.jpg"), QStringLiteral("Write into the photo"));
+        QCOMPARE(loggedCommands(log).size(), commands);
+    }
 
-            QTRY_VERIFY_WITH_TIMEOUT(!preview->reading(), WindowWaitMs);
-            watch.stop();
-            QVERIFY(!both);
-            QCOMPARE(preview->findChild<QLabel *>(QStringLiteral("laCount"))->text(),
-                     QStringLiteral("40 to write"));
-        }
+    // Cancel stops the reading: the rows not reached say so, and the window is usable. A window
+    // not painted yet has not started its survey.
+    void cancelStopsReading_data()
+    {
+        QTest::addColumn<bool>("painted");
+        QTest::newRow("before the first paint") << false;
+        QTest::newRow("while reading") << true;
+    }
 
-        // A track loaded while the preview reads stops its run before the track is taken in; the
-        // preview then reads every photo again and decides it by the new track.
-        void trackLoadStopsThePreviewsRunFirst()
-        {
-            openSlowPreview(40);
-            PreviewWindow *preview = m_window->previewWindow();
-            QTRY_VERIFY(preview->running());
-            // As the track is shown: the preview's run has ended, with photos still to read.
-            bool previewRunning = true;
-            QString count;
-            connect(m_window.get(), &MainWindow::trackShown, this, [&] {
-                previewRunning = preview->running();
-                count = preview->model()->countText();
-            });
-            // Camera time is UTC: the photos' 14:00:30 lies after the track.
-            TimeSettings zone;
-            zone.useLocalTime = false;
-            zone.selectedZone = QStringLiteral("(UTC+00:00) UTC");
-            m_session->setTimeSettings(zone);
-            reloadTrack(*m_window);
-            QVERIFY(!previewRunning);
-            QVERIFY2(count.contains(QLatin1String("still to read")), qPrintable(count));
-
-            QTRY_VERIFY_WITH_TIMEOUT(!preview->reading(), WindowWaitMs);
-            QCOMPARE(preview->findChild<QLabel *>(QStringLiteral("laCount"))->text(),
-                     QStringLiteral("40 outside the track"));
-            QVERIFY(!preview->findChild<QProgressBar *>(QStringLiteral("pbReading"))->isVisible());
-        }
-
-        // Another folder chosen while the preview reads: its run stops before the files change, and
-        // the rows are the new folder's alone, every one read.
-        void anotherFolderWhileReading()
-        {
-            openSlowPreview(40);
-            PreviewWindow *preview = m_window->previewWindow();
-            QTRY_VERIFY(preview->running());
-            const QString other = m_work->filePath(QStringLiteral("other"));
-            QVERIFY(QDir().mkpath(other));
-            writeFile(other + QStringLiteral("/x.jpg"), written("2021:06:01 14:00:30"));
-            writeFile(other + QStringLiteral("/y.jpg"), photoTaken("2021:06:01 13:00:00"));
-            m_window->selectImageFolder(other);
-            QTRY_VERIFY_WITH_TIMEOUT(!preview->reading(), WindowWaitMs);
-            QCOMPARE(m_session->files().size(), 2);
-            QCOMPARE(column(*preview->model(), PreviewModel::NameColumn),
-                     QStringList({"x.jpg", "y.jpg"}));
-            QCOMPARE(preview->findChild<QLabel *>(QStringLiteral("laCount"))->text(),
-                     QStringLiteral("1 to write, 1 outside the track"));
-        }
-
-        // A photo the decoder can scale shows a small picture of itself beside its name, turned as
-        // the photo says; a file that does not decode as a JPEG has none, and no box says so.
-        void rowsShowPictures_data()
-        {
-            QTest::addColumn<QByteArray>("kind");
-            QTest::addColumn<QSize>("size");  // empty for none
-            QTest::newRow("JPEG, wide") << QByteArray("wide") << QSize(48, 36);
-            QTest::newRow("JPEG, tall") << QByteArray("tall") << QSize(24, 48);
-            QTest::newRow("JPEG, wide, turned upright") << QByteArray("turned") << QSize(36, 48);
-            QTest::newRow("JPEG, smaller than a picture, as it is")
-                << QByteArray("small") << QSize(20, 10);
-            QTest::newRow("JPEG header, nothing after") << QByteArray("cut") << QSize();
-            QTest::newRow("text named .jpg") << QByteArray("text") << QSize();
-            QTest::newRow("TIFF") << QByteArray("tiff") << QSize();
-        }
-
-        void rowsShowPictures()
-        {
-            QFETCH(QByteArray, kind);
-            QFETCH(QSize, size);
-            const QColor colour(200, 40, 60);
-            QTemporaryDir work;
-            QVERIFY(work.isValid());
-            const QString name = kind == "tiff" ? QStringLiteral("p.tif") : QStringLiteral("p.jpg");
-            const QString path = work.filePath(name);
-            // Beside it a photo that decodes, so that the loader is seen to work on this folder.
-            QImage other(64, 64, QImage::Format_RGB32);
-            other.fill(Qt::white);
-            QVERIFY(other.save(work.filePath(QStringLiteral("o.jpg")), "JPEG"));
-            const auto picture = [&](int width, int height, const char *format) {
-                QImage image(width, height, QImage::Format_RGB32);
-                image.fill(colour);
-                QVERIFY(image.save(path, format, 95));
-            };
-            if (kind == "turned") {
-                QImage image(640, 480, QImage::Format_RGB32);
-                image.fill(colour);
-                QImageWriter writer(path, "jpeg");
-                writer.setTransformation(QImageIOHandler::TransformationRotate90);
-                QVERIFY2(writer.write(image), qPrintable(writer.errorString()));
-            } else if (kind == "wide")
-                picture(640, 480, "JPEG");
-            else if (kind == "tall")
-                picture(300, 600, "JPEG");
-            else if (kind == "small")
-                picture(20, 10, "JPEG");
-            else if (kind == "cut")
-                writeFile(path, QByteArray::fromHex("ffd8ffe000104a46494600010100000100010000"));
-            else if (kind == "text")
-                writeFile(path, photoTaken("2021:06:01 14:00:30"));
-            else
-                picture(64, 48, "TIFF");
-            QVERIFY(!QTest::currentTestFailed());
-
-            int boxes = 0;
-            MessageBox::setHook([&boxes](const QString &, MessageKind, MessageButtons) {
-                ++boxes;
-                return Answer::OK;
-            });
-            m_session->chooseFolder(work.path());
-            QCOMPARE(m_session->files().size(), 2);
-            PreviewWindow preview(*m_session);
-            auto *loader = preview.findChild<ThumbnailLoader *>();
-            QVERIFY(loader);
-            QSignalSpy loaded(loader, &ThumbnailLoader::loaded);
-            preview.show();
+    void cancelStopsReading()
+    {
+        QFETCH(bool, painted);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        writeFile(work.filePath(QStringLiteral("track.gpx")), TenMinutes);
+        for (int i = 0; i < 400; ++i)
+            writeFile(work.filePath(QStringLiteral("p%1.jpg").arg(i, 3, 10, QLatin1Char('0'))),
+                      photoTaken("2021:06:01 14:00:30"));
+        m_session->openTrack(work.filePath(QStringLiteral("track.gpx")));
+        m_session->chooseFolder(work.path());
+        m_session->startExifTool(fakeExifTool());
+        PreviewWindow preview(*m_session);
+        preview.show();
+        if (painted)
             QVERIFY(QTest::qWaitForWindowExposed(&preview));
-            // The rows without reading them: the picture needs no ExifTool.
-            preview.model()->setPhotos(unreadPhotos(m_session->files(), {}));
-            const auto decoded = [&loaded](const QString &file) {
-                for (const QList<QVariant> &arguments : loaded) {
-                    if (arguments.at(0).toString() == file)
-                        return true;
-                }
-                return false;
-            };
-            // Both rows are in view, so both are asked for.
-            QTRY_VERIFY(decoded(path));
-            QTRY_VERIFY(decoded(work.filePath(QStringLiteral("o.jpg"))));
-            // The spy hears the loader's thread at once; the model hears it queued, already posted.
-            QCoreApplication::sendPostedEvents();
+        preview.readPhotos();
+        QVERIFY(preview.reading());
+        auto *cancel = preview.findChild<QPushButton *>(QStringLiteral("btnCancel"));
+        QVERIFY(cancel->isVisible());
+        cancel->click();
+        QTRY_VERIFY(!preview.reading());
+        QTRY_VERIFY(!cancel->isVisible());
+        const QString text = preview.findChild<QLabel *>(QStringLiteral("laCount"))->text();
+        QVERIFY2(text.contains(QLatin1String("still to read")), qPrintable(text));
+    }
 
-            const PreviewModel *model = preview.model();
-            int row = -1, otherRow = -1;
-            for (int i = 0; i < model->rowCount(); ++i)
-                (model->photo(i).path == path ? row : otherRow) = i;
-            QVERIFY(row >= 0 && otherRow >= 0);
-            QTRY_VERIFY(!model->index(otherRow, PreviewModel::NameColumn)
-                             .data(Qt::DecorationRole)
-                             .value<QImage>()
-                             .isNull());
-            const QVariant decoration =
-                model->index(row, PreviewModel::NameColumn).data(Qt::DecorationRole);
-            // Only the name column has one.
-            QVERIFY(
-                !model->index(row, PreviewModel::DateColumn).data(Qt::DecorationRole).isValid());
-            QCOMPARE(boxes, 0);
-            if (size.isEmpty()) {
-                QVERIFY2(!decoration.isValid(), decoration.typeName());
-                return;
+    // Start while the preview reads: the preview's run ends before the window's begins (the
+    // session runs one at a time), and the preview reads the written photos again afterwards.
+    void startWaitsForThePreviewsRun()
+    {
+        const QStringList paths = openSlowPreview(40);
+        PreviewWindow *preview = m_window->previewWindow();
+        QTRY_VERIFY(preview->running());
+        auto *cancel = m_window->findChild<QPushButton *>(QStringLiteral("btnCancel"));
+        // The window's run shows Cancel from its start to its end.
+        bool both = false;
+        int ticks = 0;
+        QTimer watch;
+        watch.setInterval(0);
+        connect(&watch, &QTimer::timeout, this, [&] {
+            ++ticks;
+            both = both || (cancel->isVisible() && preview->running());
+        });
+        watch.start();
+        QStringList order;
+        connect(preview, &PreviewWindow::runEnded, this, [&] {
+            order << QStringLiteral("preview stopped: ") + preview->model()->countText();
+        });
+        QSignalSpy ended(m_window.get(), &MainWindow::geotaggingFinished);
+        connect(m_window.get(), &MainWindow::geotaggingFinished, this,
+                [&] { order << QStringLiteral("run ended"); });
+        m_window->findChild<QPushButton *>(QStringLiteral("btnStart"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, WindowWaitMs);
+        // Stopped with photos still to read.
+        QCOMPARE(order.size(), 2);
+        QVERIFY2(order.at(0).contains(QLatin1String("still to read")), qPrintable(order.at(0)));
+        QCOMPARE(order.at(1), QStringLiteral("run ended"));
+        QVERIFY(ticks > 0);
+        QVERIFY(!both);
+        QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("laStart"))->text(),
+                 QStringLiteral("Finished."));
+        const QString log = m_work->filePath(QStringLiteral("log"));
+        // Written side by side: in any order.
+        QStringList written = writtenFiles(loggedCommands(log));
+        written.sort();
+        QCOMPARE(written, paths);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!preview->reading(), WindowWaitMs);
+        watch.stop();
+        QVERIFY(!both);
+        QCOMPARE(preview->findChild<QLabel *>(QStringLiteral("laCount"))->text(),
+                 QStringLiteral("40 to write"));
+    }
+
+    // A track loaded while the preview reads stops its run before the track is taken in; the
+    // preview then reads every photo again and decides it by the new track.
+    void trackLoadStopsThePreviewsRunFirst()
+    {
+        openSlowPreview(40);
+        PreviewWindow *preview = m_window->previewWindow();
+        QTRY_VERIFY(preview->running());
+        // As the track is shown: the preview's run has ended, with photos still to read.
+        bool previewRunning = true;
+        QString count;
+        connect(m_window.get(), &MainWindow::trackShown, this, [&] {
+            previewRunning = preview->running();
+            count = preview->model()->countText();
+        });
+        // Camera time is UTC: the photos' 14:00:30 lies after the track.
+        TimeSettings zone;
+        zone.useLocalTime = false;
+        zone.selectedZone = QStringLiteral("(UTC+00:00) UTC");
+        m_session->setTimeSettings(zone);
+        reloadTrack(*m_window);
+        QVERIFY(!previewRunning);
+        QVERIFY2(count.contains(QLatin1String("still to read")), qPrintable(count));
+
+        QTRY_VERIFY_WITH_TIMEOUT(!preview->reading(), WindowWaitMs);
+        QCOMPARE(preview->findChild<QLabel *>(QStringLiteral("laCount"))->text(),
+                 QStringLiteral("40 outside the track"));
+        QVERIFY(!preview->findChild<QProgressBar *>(QStringLiteral("pbReading"))->isVisible());
+    }
+
+    // Another folder chosen while the preview reads: its run stops before the files change, and
+    // the rows are the new folder's alone, every one read.
+    void anotherFolderWhileReading()
+    {
+        openSlowPreview(40);
+        PreviewWindow *preview = m_window->previewWindow();
+        QTRY_VERIFY(preview->running());
+        const QString other = m_work->filePath(QStringLiteral("other"));
+        QVERIFY(QDir().mkpath(other));
+        writeFile(other + QStringLiteral("/x.jpg"), written("2021:06:01 14:00:30"));
+        writeFile(other + QStringLiteral("/y.jpg"), photoTaken("2021:06:01 13:00:00"));
+        m_window->selectImageFolder(other);
+        QTRY_VERIFY_WITH_TIMEOUT(!preview->reading(), WindowWaitMs);
+        QCOMPARE(m_session->files().size(), 2);
+        QCOMPARE(column(*preview->model(), PreviewModel::NameColumn),
+                 QStringList({"x.jpg", "y.jpg"}));
+        QCOMPARE(preview->findChild<QLabel *>(QStringLiteral("laCount"))->text(),
+                 QStringLiteral("1 to write, 1 outside the track"));
+    }
+
+    // A photo the decoder can scale shows a small picture of itself beside its name, turned as
+    // the photo says; a file that does not decode as a JPEG has none, and no box says so.
+    void rowsShowPictures_data()
+    {
+        QTest::addColumn<QByteArray>("kind");
+        QTest::addColumn<QSize>("size");  // empty for none
+        QTest::newRow("JPEG, wide") << QByteArray("wide") << QSize(48, 36);
+        QTest::newRow("JPEG, tall") << QByteArray("tall") << QSize(24, 48);
+        QTest::newRow("JPEG, wide, turned upright") << QByteArray("turned") << QSize(36, 48);
+        QTest::newRow("JPEG, smaller than a picture, as it is")
+            << QByteArray("small") << QSize(20, 10);
+        QTest::newRow("JPEG header, nothing after") << QByteArray("cut") << QSize();
+        QTest::newRow("text named .jpg") << QByteArray("text") << QSize();
+        QTest::newRow("TIFF") << QByteArray("tiff") << QSize();
+    }
+
+    void rowsShowPictures()
+    {
+        QFETCH(QByteArray, kind);
+        QFETCH(QSize, size);
+        const QColor colour(200, 40, 60);
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        const QString name = kind == "tiff" ? QStringLiteral("p.tif") : QStringLiteral("p.jpg");
+        const QString path = work.filePath(name);
+        // Beside it a photo that decodes, so that the loader is seen to work on this folder.
+        QImage other(64, 64, QImage::Format_RGB32);
+        other.fill(Qt::white);
+        QVERIFY(other.save(work.filePath(QStringLiteral("o.jpg")), "JPEG"));
+        const auto picture = [&](int width, int height, const char *format) {
+            QImage image(width, height, QImage::Format_RGB32);
+            image.fill(colour);
+            QVERIFY(image.save(path, format, 95));
+        };
+        if (kind == "turned") {
+            QImage image(640, 480, QImage::Format_RGB32);
+            image.fill(colour);
+            QImageWriter writer(path, "jpeg");
+            writer.setTransformation(QImageIOHandler::TransformationRotate90);
+            QVERIFY2(writer.write(image), qPrintable(writer.errorString()));
+        } else if (kind == "wide")
+            picture(640, 480, "JPEG");
+        else if (kind == "tall")
+            picture(300, 600, "JPEG");
+        else if (kind == "small")
+            picture(20, 10, "JPEG");
+        else if (kind == "cut")
+            writeFile(path, QByteArray::fromHex("ffd8ffe000104a46494600010100000100010000"));
+        else if (kind == "text")
+            writeFile(path, photoTaken("2021:06:01 14:00:30"));
+        else
+            picture(64, 48, "TIFF");
+        QVERIFY(!QTest::currentTestFailed());
+
+        int boxes = 0;
+        MessageBox::setHook([&boxes](const QString &, MessageKind, MessageButtons) {
+            ++boxes;
+            return Answer::OK;
+        });
+        m_session->chooseFolder(work.path());
+        QCOMPARE(m_session->files().size(), 2);
+        PreviewWindow preview(*m_session);
+        auto *loader = preview.findChild<ThumbnailLoader *>();
+        QVERIFY(loader);
+        QSignalSpy loaded(loader, &ThumbnailLoader::loaded);
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        // The rows without reading them: the picture needs no ExifTool.
+        preview.model()->setPhotos(unreadPhotos(m_session->files(), {}));
+        const auto decoded = [&loaded](const QString &file) {
+            for (const QList<QVariant> &arguments : loaded) {
+                if (arguments.at(0).toString() == file)
+                    return true;
             }
-            const QImage image = decoration.value<QImage>();
-            QCOMPARE(image.size(), size);
-            // JPEG blurs a flat colour only a little.
-            const QColor middle = image.pixelColor(size.width() / 2, size.height() / 2);
-            QVERIFY2(qAbs(middle.red() - colour.red()) < 16 &&
-                         qAbs(middle.green() - colour.green()) < 16 &&
-                         qAbs(middle.blue() - colour.blue()) < 16,
-                     qPrintable(middle.name()));
+            return false;
+        };
+        // Both rows are in view, so both are asked for.
+        QTRY_VERIFY(decoded(path));
+        QTRY_VERIFY(decoded(work.filePath(QStringLiteral("o.jpg"))));
+        // The spy hears the loader's thread at once; the model hears it queued, already posted.
+        QCoreApplication::sendPostedEvents();
+
+        const PreviewModel *model = preview.model();
+        int row = -1, otherRow = -1;
+        for (int i = 0; i < model->rowCount(); ++i)
+            (model->photo(i).path == path ? row : otherRow) = i;
+        QVERIFY(row >= 0 && otherRow >= 0);
+        QTRY_VERIFY(!model->index(otherRow, PreviewModel::NameColumn)
+                         .data(Qt::DecorationRole)
+                         .value<QImage>()
+                         .isNull());
+        const QVariant decoration =
+            model->index(row, PreviewModel::NameColumn).data(Qt::DecorationRole);
+        // Only the name column has one.
+        QVERIFY(!model->index(row, PreviewModel::DateColumn).data(Qt::DecorationRole).isValid());
+        QCOMPARE(boxes, 0);
+        if (size.isEmpty()) {
+            QVERIFY2(!decoration.isValid(), decoration.typeName());
+            return;
+        }
+        const QImage image = decoration.value<QImage>();
+        QCOMPARE(image.size(), size);
+        // JPEG blurs a flat colour only a little.
+        const QColor middle = image.pixelColor(size.width() / 2, size.height() / 2);
+        QVERIFY2(qAbs(middle.red() - colour.red()) < 16 &&
+                     qAbs(middle.green() - colour.green()) < 16 &&
+                     qAbs(middle.blue() - colour.blue()) < 16,
+                 qPrintable(middle.name()));
+    }
+
+    // The map marks the photos the preview would place, where it would place them, and moves
+    // them as soon as the preview decides again.
+    void mapMarksThePhotosThePreviewPlaces()
+    {
+        openPreviewAndMap();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(markers(),
+                 QStringList({"a.jpg 47.5 8.25", "b.jpg 47.53 8.28", "e.jpg 47.56 8.31"}));
+        // Each at the position its row shows.
+        const PreviewModel &model = *m_window->previewWindow()->model();
+        for (const MapPhoto &photo : m_window->mapWindow()->view()->photos()) {
+            const QModelIndexList rows =
+                model.match(model.index(0, PreviewModel::NameColumn), Qt::DisplayRole, photo.name,
+                            1, Qt::MatchExactly);
+            QCOMPARE(rows.size(), 1);
+            QCOMPARE(model.index(rows[0].row(), PreviewModel::PositionColumn).data().toString(),
+                     QStringLiteral("%1, %2").arg(photo.latitude).arg(photo.longitude));
         }
 
-        // The map marks the photos the preview would place, where it would place them, and moves
-        // them as soon as the preview decides again.
-        void mapMarksThePhotosThePreviewPlaces()
-        {
-            openPreviewAndMap();
-            if (QTest::currentTestFailed())
-                return;
-            QCOMPARE(markers(),
-                     QStringList({"a.jpg 47.5 8.25", "b.jpg 47.53 8.28", "e.jpg 47.56 8.31"}));
-            // Each at the position its row shows.
-            const PreviewModel &model = *m_window->previewWindow()->model();
-            for (const MapPhoto &photo : m_window->mapWindow()->view()->photos()) {
-                const QModelIndexList rows =
-                    model.match(model.index(0, PreviewModel::NameColumn), Qt::DisplayRole,
-                                photo.name, 1, Qt::MatchExactly);
-                QCOMPARE(rows.size(), 1);
-                QCOMPARE(model.index(rows[0].row(), PreviewModel::PositionColumn).data().toString(),
-                         QStringLiteral("%1, %2").arg(photo.latitude).arg(photo.longitude));
-            }
+        TimeSettings zone;
+        zone.useLocalTime = false;
+        zone.selectedZone = QStringLiteral("(UTC+00:00) UTC");
+        m_session->setTimeSettings(zone);
+        reloadTrack(*m_window);
+        QCOMPARE(markers(), QStringList({"c.jpg 47.53 8.28"}));
+    }
 
-            TimeSettings zone;
-            zone.useLocalTime = false;
-            zone.selectedZone = QStringLiteral("(UTC+00:00) UTC");
-            m_session->setTimeSettings(zone);
-            reloadTrack(*m_window);
-            QCOMPARE(markers(), QStringList({"c.jpg 47.53 8.28"}));
-        }
+    // After a run the map marks what the run placed, the preview reading the photos again or
+    // not, until the preview decides anew; closed, the preview leaves the run's markers.
+    void runMarksItsPhotosUntilThePreviewDecidesAgain()
+    {
+        openPreviewAndMap(true);
+        if (QTest::currentTestFailed())
+            return;
+        const QStringList placed {"a.jpg 47.5 8.25", "b.jpg 47.53 8.28", "e.jpg 47.56 8.31"};
+        QCOMPARE(markers(), placed + QStringList {"f.crw 47.56 8.31"});
+        m_session->startExifTool(fakeExifTool());
+        runToEnd(*m_window);
+        QCOMPARE(markers(), placed);
+        // Read again, the photos are as they were: the fake ExifTool changes no file.
+        QTRY_COMPARE(
+            m_window->previewWindow()->findChild<QLabel *>(QStringLiteral("laCount"))->text(),
+            QStringLiteral("4 to write, 1 outside the track, 1 without a date"));
+        QCOMPARE(markers(), placed);
 
-        // After a run the map marks what the run placed, the preview reading the photos again or
-        // not, until the preview decides anew; closed, the preview leaves the run's markers.
-        void runMarksItsPhotosUntilThePreviewDecidesAgain()
-        {
-            openPreviewAndMap(true);
-            if (QTest::currentTestFailed())
-                return;
-            const QStringList placed {"a.jpg 47.5 8.25", "b.jpg 47.53 8.28", "e.jpg 47.56 8.31"};
-            QCOMPARE(markers(), placed + QStringList {"f.crw 47.56 8.31"});
-            m_session->startExifTool(fakeExifTool());
-            runToEnd(*m_window);
-            QCOMPARE(markers(), placed);
-            // Read again, the photos are as they were: the fake ExifTool changes no file.
-            QTRY_COMPARE(
-                m_window->previewWindow()->findChild<QLabel *>(QStringLiteral("laCount"))->text(),
-                QStringLiteral("4 to write, 1 outside the track, 1 without a date"));
-            QCOMPARE(markers(), placed);
+        TimeSettings zone;
+        zone.useLocalTime = false;
+        zone.selectedZone = QStringLiteral("(UTC+00:00) UTC");
+        m_session->setTimeSettings(zone);
+        reloadTrack(*m_window);
+        QCOMPARE(markers(), QStringList({"c.jpg 47.53 8.28"}));
+        m_window->previewWindow()->close();
+        QCOMPARE(markers(), placed);
+    }
 
-            TimeSettings zone;
-            zone.useLocalTime = false;
-            zone.selectedZone = QStringLiteral("(UTC+00:00) UTC");
-            m_session->setTimeSettings(zone);
-            reloadTrack(*m_window);
-            QCOMPARE(markers(), QStringList({"c.jpg 47.53 8.28"}));
-            m_window->previewWindow()->close();
-            QCOMPARE(markers(), placed);
-        }
+    // A row clicked selects its photo's marker, none for a photo without a position; with the
+    // map closed it does nothing more.
+    void rowClickSelectsItsMarker_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("placed");
+        QTest::newRow("written") << QStringLiteral("a.jpg") << true;
+        QTest::newRow("last written") << QStringLiteral("e.jpg") << true;
+        QTest::newRow("outside the track") << QStringLiteral("c.jpg") << false;
+        QTest::newRow("no date") << QStringLiteral("d.jpg") << false;
+    }
 
-        // A row clicked selects its photo's marker, none for a photo without a position; with the
-        // map closed it does nothing more.
-        void rowClickSelectsItsMarker_data()
-        {
-            QTest::addColumn<QString>("name");
-            QTest::addColumn<bool>("placed");
-            QTest::newRow("written") << QStringLiteral("a.jpg") << true;
-            QTest::newRow("last written") << QStringLiteral("e.jpg") << true;
-            QTest::newRow("outside the track") << QStringLiteral("c.jpg") << false;
-            QTest::newRow("no date") << QStringLiteral("d.jpg") << false;
-        }
+    void rowClickSelectsItsMarker()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, placed);
+        openPreviewAndMap();
+        if (QTest::currentTestFailed())
+            return;
+        MapView *map = m_window->mapWindow()->view();
+        // Another order than the model's: the click is on the sorted line.
+        table()->sortByColumn(PreviewModel::DateColumn, Qt::DescendingOrder);
+        map->selectPhoto(markerOf(QStringLiteral("b.jpg")));
+        QCOMPARE(map->selectedPhoto(), 1);
+        clickRow(name);
+        QCOMPARE(m_window->previewWindow()
+                     ->model()
+                     ->photo(m_window->previewWindow()->selectedPhotoRow())
+                     .path.section(u'/', -1),
+                 name);
+        QCOMPARE(map->selectedPhoto(), placed ? markerOf(name) : -1);
+        if (placed)
+            QVERIFY(map->selectedPhoto() >= 0);
 
-        void rowClickSelectsItsMarker()
-        {
-            QFETCH(QString, name);
-            QFETCH(bool, placed);
-            openPreviewAndMap();
-            if (QTest::currentTestFailed())
-                return;
-            MapView *map = m_window->mapWindow()->view();
-            // Another order than the model's: the click is on the sorted line.
-            table()->sortByColumn(PreviewModel::DateColumn, Qt::DescendingOrder);
-            map->selectPhoto(markerOf(QStringLiteral("b.jpg")));
-            QCOMPARE(map->selectedPhoto(), 1);
-            clickRow(name);
-            QCOMPARE(m_window->previewWindow()
-                         ->model()
-                         ->photo(m_window->previewWindow()->selectedPhotoRow())
-                         .path.section(u'/', -1),
-                     name);
-            QCOMPARE(map->selectedPhoto(), placed ? markerOf(name) : -1);
-            if (placed)
-                QVERIFY(map->selectedPhoto() >= 0);
+        m_window->mapWindow()->close();
+        map->selectPhoto(markerOf(QStringLiteral("b.jpg")));
+        clickRow(name == QLatin1String("a.jpg") ? QStringLiteral("e.jpg")
+                                                : QStringLiteral("a.jpg"));
+        QVERIFY(!m_window->mapWindow()->isVisible());
+        QCOMPARE(map->selectedPhoto(), markerOf(QStringLiteral("b.jpg")));
+    }
 
-            m_window->mapWindow()->close();
-            map->selectPhoto(markerOf(QStringLiteral("b.jpg")));
-            clickRow(name == QLatin1String("a.jpg") ? QStringLiteral("e.jpg")
-                                                    : QStringLiteral("a.jpg"));
-            QVERIFY(!m_window->mapWindow()->isVisible());
-            QCOMPARE(map->selectedPhoto(), markerOf(QStringLiteral("b.jpg")));
-        }
+    // A marker clicked selects its photo's line, whatever column the table is sorted by, and
+    // stays the map's selection.
+    void markerClickSelectsItsRow_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("run's order") << -1 << int(Qt::AscendingOrder) << QStringLiteral("b.jpg");
+        QTest::newRow("name, descending")
+            << int(PreviewModel::NameColumn) << int(Qt::DescendingOrder) << QStringLiteral("a.jpg");
+        QTest::newRow("date taken, descending")
+            << int(PreviewModel::DateColumn) << int(Qt::DescendingOrder) << QStringLiteral("b.jpg");
+        QTest::newRow("what Start does") << int(PreviewModel::ActionColumn)
+                                         << int(Qt::DescendingOrder) << QStringLiteral("e.jpg");
+    }
 
-        // A marker clicked selects its photo's line, whatever column the table is sorted by, and
-        // stays the map's selection.
-        void markerClickSelectsItsRow_data()
-        {
-            QTest::addColumn<int>("column");
-            QTest::addColumn<int>("order");
-            QTest::addColumn<QString>("name");
-            QTest::newRow("run's order")
-                << -1 << int(Qt::AscendingOrder) << QStringLiteral("b.jpg");
-            QTest::newRow("name, descending")
-                << int(PreviewModel::NameColumn) << int(Qt::DescendingOrder)
-                << QStringLiteral("a.jpg");
-            QTest::newRow("date taken, descending")
-                << int(PreviewModel::DateColumn) << int(Qt::DescendingOrder)
-                << QStringLiteral("b.jpg");
-            QTest::newRow("what Start does") << int(PreviewModel::ActionColumn)
-                                             << int(Qt::DescendingOrder) << QStringLiteral("e.jpg");
-        }
+    void markerClickSelectsItsRow()
+    {
+        QFETCH(int, column);
+        QFETCH(int, order);
+        QFETCH(QString, name);
+        openPreviewAndMap();
+        if (QTest::currentTestFailed())
+            return;
+        table()->sortByColumn(column, Qt::SortOrder(order));
+        MapView *map = m_window->mapWindow()->view();
+        const int marker = markerOf(name);
+        QVERIFY(marker >= 0);
+        const MapPhoto photo = map->photos().at(marker);
+        QTest::mouseClick(map, Qt::LeftButton, {},
+                          map->toScreen(photo.latitude, photo.longitude).toPoint());
+        QCOMPARE(map->selectedPhoto(), marker);
+        const QModelIndexList lines =
+            table()->selectionModel()->selectedRows(PreviewModel::NameColumn);
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(lines[0].data().toString(), name);
+        QCOMPARE(table()->currentIndex().row(), lines[0].row());
+    }
+};
 
-        void markerClickSelectsItsRow()
-        {
-            QFETCH(int, column);
-            QFETCH(int, order);
-            QFETCH(QString, name);
-            openPreviewAndMap();
-            if (QTest::currentTestFailed())
-                return;
-            table()->sortByColumn(column, Qt::SortOrder(order));
-            MapView *map = m_window->mapWindow()->view();
-            const int marker = markerOf(name);
-            QVERIFY(marker >= 0);
-            const MapPhoto photo = map->photos().at(marker);
-            QTest::mouseClick(map, Qt::LeftButton, {},
-                              map->toScreen(photo.latitude, photo.longitude).toPoint());
-            QCOMPARE(map->selectedPhoto(), marker);
-            const QModelIndexList lines =
-                table()->selectionModel()->selectedRows(PreviewModel::NameColumn);
-            QCOMPARE(lines.size(), 1);
-            QCOMPARE(lines[0].data().toString(), name);
-            QCOMPARE(table()->currentIndex().row(), lines[0].row());
-        }
-    };
-
-    QTEST_MAIN(TestPreview)
+QTEST_MAIN(TestPreview)
 #include "tst_preview.moc"
