@@ -75,6 +75,7 @@ case $mode in
     # The preview's benchmark opens a window: offscreen when there is no display.
     [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
     build/bench/bench_gpxload && build/bench/bench_metaread &&
+    build/bench/bench_historyload &&
     build/bench/bench_trackposition && build/bench/bench_geotagrun &&
     build/bench/bench_places &&
     exec build/bench/bench_preview ;;

@@ -24,13 +24,19 @@ class ChunkStream {
 public:
     using Ch = char;
 
-    ChunkStream(QFile &file, qint64 total, const LocationHistoryProgress &progress)
-        : m_file(file), m_total(total), m_progress(progress), m_buffer(ChunkSize + 1)
+    ChunkStream(QIODevice &file, qint64 total, const LocationHistoryProgress &progress)
+        : m_file(file),
+          m_total(total),
+          m_progress(progress),
+          m_buffer(size_t(std::clamp<qint64>(total, 1, ChunkSize)) + 1)
     {
         fill();
         // A byte order mark is no JSON.
-        if (m_count >= 3 && std::string_view(m_buffer.data(), 3) == "\xEF\xBB\xBF")
+        if (m_count >= 3 && std::string_view(m_buffer.data(), 3) == "\xEF\xBB\xBF") {
             m_pos = 3;
+            if (m_pos == m_count)
+                fill();
+        }
     }
 
     Ch Peek() const { return m_buffer[m_pos]; }
@@ -55,7 +61,7 @@ private:
     void fill()
     {
         m_done += qint64(m_count);
-        const qint64 got = m_file.read(m_buffer.data(), ChunkSize);
+        const qint64 got = m_file.read(m_buffer.data(), qint64(m_buffer.size()) - 1);
         m_count = got > 0 ? size_t(got) : 0;
         m_pos = 0;
         m_buffer[m_count] = '\0';
@@ -63,7 +69,7 @@ private:
             m_progress(std::min(m_done + qint64(m_count), m_total), m_total);
     }
 
-    QFile &m_file;
+    QIODevice &m_file;
     qint64 m_total;
     const LocationHistoryProgress &m_progress;
     std::vector<char> m_buffer;
@@ -690,7 +696,7 @@ void HistoryHandler::emitSegment()
 }
 
 // The line of a byte: the line breaks before it, counted by reading the file again.
-qint64 lineOfByte(QFile &file, qint64 offset)
+qint64 lineOfByte(QIODevice &file, qint64 offset)
 {
     if (!file.seek(0))
         return 1;
@@ -706,14 +712,11 @@ qint64 lineOfByte(QFile &file, qint64 offset)
     return line;
 }
 
-LocationHistoryRead parse(const QString &path, bool probe, int maxAccuracy,
+LocationHistoryRead parse(QIODevice &file, bool probe, int maxAccuracy,
                           const std::function<void(TrackPoint &&)> *take,
                           const LocationHistoryProgress &progress)
 {
     LocationHistoryRead read;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return read;
     read.opened = true;
     HistoryHandler handler(probe, maxAccuracy, take);
     ChunkStream stream(file, file.size(), progress);
@@ -740,12 +743,24 @@ bool isLocationHistoryFile(const QString &path)
 
 LocationHistoryRead probeLocationHistory(const QString &path)
 {
-    return parse(path, true, 0, nullptr, {});
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return parse(file, true, 0, nullptr, {});
 }
 
 LocationHistoryRead readLocationHistory(const QString &path, int maxAccuracyMetres,
                                         const std::function<void(TrackPoint &&)> &take,
                                         const LocationHistoryProgress &progress)
 {
-    return parse(path, false, maxAccuracyMetres, &take, progress);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return parse(file, false, maxAccuracyMetres, &take, progress);
+}
+
+LocationHistoryRead readLocationHistory(QIODevice &device, int maxAccuracyMetres,
+                                        const std::function<void(TrackPoint &&)> &take)
+{
+    return parse(device, false, maxAccuracyMetres, &take, {});
 }

@@ -2,6 +2,7 @@
 
 #include "track/trackpoint.h"
 
+#include <QIODevice>
 #include <QString>
 #include <QtGlobal>
 
@@ -43,3 +44,6 @@ using LocationHistoryProgress = std::function<void(qint64 done, qint64 total)>;
 LocationHistoryRead readLocationHistory(const QString &path, int maxAccuracyMetres,
                                         const std::function<void(TrackPoint &&)> &take,
                                         const LocationHistoryProgress &progress = {});
+// The same from an open device that can seek (a buffer, say).
+LocationHistoryRead readLocationHistory(QIODevice &device, int maxAccuracyMetres,
+                                        const std::function<void(TrackPoint &&)> &take);
