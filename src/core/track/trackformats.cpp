@@ -77,9 +77,10 @@ bool isGpxTrack(const QString &path)
 
 QString trackFilePatterns()
 {
-    QStringList patterns = {QStringLiteral("*.gpx"), patternsOf(LocationHistory)};
+    QStringList patterns = {QStringLiteral("*.gpx")};
     for (const TrackFormat &format : BabelFormats)
         patterns << patternsOf(format);
+    patterns << patternsOf(LocationHistory);
     return patterns.join(u' ');
 }
 
