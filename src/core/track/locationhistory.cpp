@@ -10,7 +10,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -382,13 +381,13 @@ private:
     }
     // Whether it lies at this path below a Timeline.json segment, or a Semantic Location History
     // object's part (activitySegment or placeVisit).
-    bool inSegment(Path below) const { return below1(3, below, Field::SemanticSegments); }
+    bool inSegment(Path below) const { return under(3, below, Field::SemanticSegments); }
     bool inObject(Field part, Path below) const
     {
         return m_depth == 4 + int(below.size()) && m_path[3] == part &&
-               below1(4, below, Field::TimelineObjects);
+               under(4, below, Field::TimelineObjects);
     }
-    bool below1(int from, Path below, Field list) const
+    bool under(int from, Path below, Field list) const
     {
         return m_depth == from + int(below.size()) && m_depth >= 3 && m_path[1] == list &&
                m_path[2] == Field::Item &&
@@ -449,7 +448,7 @@ private:
     void take(std::string_view text);
     void hand(const PendingPoint &point, const Coordinates &place, SerialDate time,
               uint32_t segment);
-    void emitSegment();
+    void handSegment();
     uint32_t newSegment() { return ++m_segments; }
     static uint32_t once(uint32_t &segment, uint32_t next)
     {
@@ -509,7 +508,7 @@ void HistoryHandler::ended()
             m_segment.waypoints.push_back(std::move(place));
     } else if (inSegment({}) || inObject(Field::ActivitySegment, {}) ||
                inObject(Field::PlaceVisit, {})) {
-        emitSegment();
+        handSegment();
     }
 }
 
@@ -642,7 +641,7 @@ double spacing(const Coordinates &a, const Coordinates &b)
     return std::hypot(lat2 - lat1, dlng * std::cos((lat1 + lat2) / 2));
 }
 
-void HistoryHandler::emitSegment()
+void HistoryHandler::handSegment()
 {
     PendingSegment &s = m_segment;
     std::vector<PendingPoint> &path = s.path;
