@@ -206,6 +206,12 @@ private slots:
                             "-33.5000001,-70.5000000@10:05:00/1",
                             "47.5200000,11.2700000@10:15:00/1"}
             << qint64(1);
+        // A byte order mark is passed over; the extension is told in any case.
+        QTest::newRow("byte order mark") << "\xEF\xBB\xBF" + Records << "HISTORY.JSON" << 100
+                                         << int(LocationHistoryForm::Records)
+                                         << QStringList {"47.5000000,11.2500000@10:00:00/1^570",
+                                                         "47.5200000,11.2700000@10:15:00/1"}
+                                         << qint64(2);
         QTest::newRow("Records.json, no accuracy limit")
             << Records << "records.json" << 0 << int(LocationHistoryForm::Records)
             << QStringList {"47.5000000,11.2500000@10:00:00/1^570",
