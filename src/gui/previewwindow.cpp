@@ -271,6 +271,7 @@ void PreviewWindow::redecide()
     settings.localZone = m_session.localZone();
     settings.forceSidecar = m_session.forceSidecar();
     settings.places = m_session.places();
+    settings.videoLocalTime = m_session.folderOptions().videoLocalTime;
     m_model->replan(m_session.track(), settings);
 }
 

@@ -51,6 +51,9 @@ public:
         m_settings.places = std::move(places);
     }
 
+    // Videos' QuickTime dates are the camera's local time rather than UTC.
+    void setVideoLocalTime(bool localTime) { m_settings.videoLocalTime = localTime; }
+
 private:
     EnginePool &m_pool;
     GeotagFeedback &m_feedback;

@@ -97,6 +97,14 @@ void GeotagSession::loadSettings(bool readOnly)
     setForceSidecar(readForceSidecar(store));
     setMatchOptions(readMatchOptions(store));
     setPlaceNames(readPlaceNames(store));
+    setFolderOptions(readFolderOptions(store));
+}
+
+void GeotagSession::storeFolderOptions(const FolderOptions &options)
+{
+    setFolderOptions(options);
+    SettingsStore store = programStore();
+    writeFolderOptions(options, store);
 }
 
 bool GeotagSession::setPlaceNames(bool on)
@@ -368,8 +376,20 @@ qint64 GeotagSession::trackFaultLine() const
 qsizetype GeotagSession::chooseFolder(const QString &folder)
 {
     m_folder = folder;
-    m_files = scanFolder(folder, &m_unnamableFiles);
+    m_scan = scanFolders(folder, {m_folderOptions.subfolders, m_folderOptions.videos});
+    m_files = m_scan.files;
+    m_unnamableFiles = m_scan.unnamable;
     return photoCount();
+}
+
+qsizetype GeotagSession::filesInSubfolders(qsizetype *folders) const
+{
+    const FolderScan all = scanFolders(m_folder, {true, m_folderOptions.videos});
+    const FolderScan top = scanFolders(m_folder, {false, m_folderOptions.videos});
+    const qsizetype topFiles = top.files.size() + top.unnamable.size();
+    if (folders)
+        *folders = all.foldersWithFiles - top.foldersWithFiles;
+    return all.files.size() + all.unnamable.size() - topFiles;
 }
 
 int GeotagSession::run(GeotagFeedback &feedback, RunMode mode)
@@ -382,5 +402,6 @@ int GeotagSession::run(GeotagFeedback &feedback, RunMode mode)
     geotagger.setCameraTime(m_timeSettings, m_localZone);
     geotagger.setForceSidecar(m_forceSidecar);
     geotagger.setPlaces(m_places);
+    geotagger.setVideoLocalTime(m_folderOptions.videoLocalTime);
     return geotagger.run(m_files, m_track, mode, m_unnamableFiles);
 }

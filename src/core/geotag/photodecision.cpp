@@ -1,6 +1,7 @@
 #include "geotag/photodecision.h"
 
 #include "exiftool/exiftoolprocess.h"
+#include "metadata/photoformats.h"
 #include "metadata/sidecarrule.h"
 #include "platform/fileentry.h"
 #include "util/decimal.h"
@@ -33,6 +34,7 @@ SurveyedPhoto photoBeforeRead(const QString &path, SidecarOwner sidecarOwner)
     SurveyedPhoto photo;
     photo.path = path;
     photo.sidecarOwner = sidecarOwner;
+    photo.video = isVideoFile(path);
     // Nothing more is wanted of such photos.
     photo.nameUnpassable = fileNameForPipe(path).isEmpty();
     if (photo.nameUnpassable)
@@ -96,13 +98,26 @@ PhotoPlan PhotoDecider::decide(const SurveyedPhoto &photo, const Track &track)
         plan.action = PlannedAction::Unreadable;
         return plan;
     }
-    const PhotoMatch match =
-        m_matcher.match(track, photo.dateTaken, photo.offsetText, photo.camera);
+    // A video's date is UTC, or the local time its own zone names, unless its camera is known
+    // to store local time there: then it is camera time like a photo's, without an offset.
+    SerialDate date = photo.dateTaken;
+    QString offsetText = photo.offsetText;
+    DateBasis basis = DateBasis::Camera;
+    if (photo.video && m_settings.videoLocalTime) {
+        offsetText.clear();
+    } else if (photo.video && photo.videoZoneDate != 0 && !offsetText.isEmpty()) {
+        date = photo.videoZoneDate;
+        basis = DateBasis::OwnOffset;
+    } else if (photo.video) {
+        offsetText.clear();
+        basis = DateBasis::Utc;
+    }
+    const PhotoMatch match = m_matcher.match(track, date, offsetText, photo.camera, basis);
     plan.clockOffsetSeconds = match.clockOffsetSeconds;
     if (match.taken != 0)
         plan.cameraTime = shiftSeconds(match.taken, match.clockOffsetSeconds);
-    if (int offset = 0; !m_settings.options.usePhotoOffset && plan.cameraTime != 0 &&
-                        parseUtcOffset(photo.offsetText, offset)) {
+    if (int offset = 0; !m_settings.options.usePhotoOffset && basis == DateBasis::Camera &&
+                        plan.cameraTime != 0 && parseUtcOffset(offsetText, offset)) {
         if (const std::optional<int> zone = m_matcher.zoneOffsetAt(match, plan.cameraTime)) {
             plan.photoOffsetMinutes = offset;
             plan.zoneOffsetMinutes = *zone;
