@@ -98,19 +98,17 @@ PhotoPlan PhotoDecider::decide(const SurveyedPhoto &photo, const Track &track)
         plan.action = PlannedAction::Unreadable;
         return plan;
     }
-    // A video's date is UTC, or the local time its own zone names, unless its camera is known
-    // to store local time there: then it is camera time like a photo's, without an offset.
+    // A video's date with its own zone says what it means; its QuickTime date is UTC, unless
+    // its camera is known to store local time there: camera time like a photo's then.
     SerialDate date = photo.dateTaken;
     QString offsetText = photo.offsetText;
     DateBasis basis = DateBasis::Camera;
-    if (photo.video && m_settings.videoLocalTime) {
-        offsetText.clear();
-    } else if (photo.video && photo.videoZoneDate != 0 && !offsetText.isEmpty()) {
+    if (photo.video && photo.videoZoneDate != 0 && !offsetText.isEmpty()) {
         date = photo.videoZoneDate;
         basis = DateBasis::OwnOffset;
     } else if (photo.video) {
         offsetText.clear();
-        basis = DateBasis::Utc;
+        basis = m_settings.videoLocalTime ? DateBasis::Camera : DateBasis::Utc;
     }
     const PhotoMatch match = m_matcher.match(track, date, offsetText, photo.camera, basis);
     plan.clockOffsetSeconds = match.clockOffsetSeconds;
