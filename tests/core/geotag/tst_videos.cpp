@@ -9,13 +9,13 @@
 
 #include "exiftoolrun.h"
 #include "scriptedfeedback.h"
+#include "videofixture.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
 
 namespace {
 
@@ -29,36 +29,6 @@ constexpr char TrackGpx[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 <trkpt lat="49" lon="12"><ele>600</ele><time>2024-05-01T13:00:00Z</time></trkpt>
 </trkseg></trk></gpx>
 )";
-
-QByteArray box(const char *type, const QByteArray &payload)
-{
-    QByteArray size(4, '\0');
-    qToBigEndian<quint32>(quint32(8 + payload.size()), size.data());
-    return size + QByteArray(type, 4) + payload;
-}
-
-QByteArray bigEndian(quint32 value)
-{
-    QByteArray bytes(4, '\0');
-    qToBigEndian<quint32>(value, bytes.data());
-    return bytes;
-}
-
-// ftyp, a movie header dated `utc` (seconds since 1904, UTC by the format) and empty media data.
-QByteArray minimalVideo(const QByteArray &brand, const QDateTime &utc)
-{
-    const quint32 seconds =
-        utc.isValid() ? quint32(utc.toSecsSinceEpoch() + 2082844800)  // 1904-01-01 to 1970-01-01
-                      : 0;
-    QByteArray mvhd = QByteArray(4, '\0') + bigEndian(seconds) + bigEndian(seconds) +
-                      bigEndian(1000) + bigEndian(0) + bigEndian(0x00010000) +
-                      QByteArray("\x01\x00", 2) + QByteArray(10, '\0');
-    for (quint32 value : {0x10000u, 0u, 0u, 0u, 0x10000u, 0u, 0u, 0u, 0x40000000u})
-        mvhd += bigEndian(value);
-    mvhd += QByteArray(24, '\0') + bigEndian(2);
-    return box("ftyp", brand + bigEndian(0) + brand) + box("moov", box("mvhd", mvhd)) +
-           box("mdat", {});
-}
 
 const QDateTime TakenUtc(QDate(2024, 5, 1), QTime(12, 30), Qt::UTC);
 
