@@ -242,11 +242,12 @@ private slots:
                 items << (item->isSeparator() ? QStringLiteral("-") : item->text());
         }
         QCOMPARE(menus, QStringList({"File", "Extras", "Help"}));
-        QCOMPARE(items, QStringList({"Open GPS file...", "Select image folder...",
-                                     "Export matched photos...", "-", "Close",
-                                     "Time zone settings...", "Geotag RAW files...",
-                                     "Matching options...", "Preview...", "Map...", "Contents", "-",
-                                     "Quorvel Systems Website", "Follow Us", "-", "About"}));
+        QCOMPARE(items,
+                 QStringList({"Open GPS file...", "Select image folder...",
+                              "Export matched photos...", "-", "Close", "Time zone settings...",
+                              "Geotag RAW files...", "Matching options...",
+                              "Videos' dates are local time", "Preview...", "Map...", "Contents",
+                              "-", "Quorvel Systems Website", "Follow Us", "-", "About"}));
     }
 
     void viewerCheck_data()

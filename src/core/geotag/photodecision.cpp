@@ -24,6 +24,7 @@ QList<SurveyedPhoto> unreadPhotos(const QStringList &files, const QList<QByteArr
     for (const QString &path : files) {
         SurveyedPhoto photo;
         photo.path = path;
+        photo.video = isVideoFile(path);
         photos << photo;
     }
     return photos;
