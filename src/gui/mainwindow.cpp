@@ -730,8 +730,8 @@ void MainWindow::selectImageFolder(const QString &folder)
             m_laImageFolder->setText(folder);
             m_laNumberFilesLabel->setText(tr("Image files:"));
             m_laNumberFiles->setText(
-                scan.foldersWithFiles > 1
-                    ? message(FilesInFoldersLabel).arg(found).arg(scan.foldersWithFiles)
+                scan.holding.size() > 1
+                    ? message(FilesInFoldersLabel).arg(found).arg(scan.holding.size())
                     : QString::number(found));
             m_btnStart->setEnabled(!m_loading && !m_session.track().empty());
         }
@@ -775,10 +775,8 @@ void MainWindow::beginRun(bool startEnabled)
     // Closed while the preview's run was ending: nothing was begun.
     const bool closing = m_closeWhenIdle;
     // Another run writing to the folder would decide on what this one is about to change.
-    // A run over subfolders holds each of them too.
-    m_runLock = std::make_unique<RunLock>(m_session.folder(), m_session.folderOptions().subfolders
-                                                                  ? m_session.folderScan().folders
-                                                                  : QStringList());
+    // A run over subfolders holds each folder it works in too.
+    m_runLock = std::make_unique<RunLock>(m_session.folder(), m_session.runLockFolders());
     const bool busy =
         !closing && m_session.exifToolRunning() && m_runLock->tryTake() == RunLock::State::Busy;
     if (closing || !m_session.exifToolRunning() || busy) {

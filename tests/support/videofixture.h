@@ -19,8 +19,10 @@ inline QByteArray quickTimeBox(const char *type, const QByteArray &payload)
 }
 
 // ftyp with the brand ("isom" MP4, "qt  " MOV, "M4V " M4V, "3gp4" 3GP), a movie header dated
-// `utc` (seconds since 1904, UTC by the format; never set when invalid) and empty media data.
-inline QByteArray minimalVideo(const QByteArray &brand, const QDateTime &utc)
+// `utc` (seconds since 1904, UTC by the format; never set when invalid) and empty media data;
+// with mediaFirst, media data of some bytes before the movie header, as cameras write them.
+inline QByteArray minimalVideo(const QByteArray &brand, const QDateTime &utc,
+                               bool mediaFirst = false)
 {
     constexpr qint64 From1904To1970 = 2082844800;
     const quint32 seconds = utc.isValid() ? quint32(utc.toSecsSinceEpoch() + From1904To1970) : 0;
@@ -30,6 +32,9 @@ inline QByteArray minimalVideo(const QByteArray &brand, const QDateTime &utc)
     for (quint32 value : {0x10000u, 0u, 0u, 0u, 0x10000u, 0u, 0u, 0u, 0x40000000u})
         mvhd += bigEndian(value);
     mvhd += QByteArray(24, '\0') + bigEndian(2);
-    return quickTimeBox("ftyp", brand + bigEndian(0) + brand) +
-           quickTimeBox("moov", quickTimeBox("mvhd", mvhd)) + quickTimeBox("mdat", {});
+    const QByteArray movie = quickTimeBox("moov", quickTimeBox("mvhd", mvhd));
+    const QByteArray ftyp = quickTimeBox("ftyp", brand + bigEndian(0) + brand);
+    if (mediaFirst)
+        return ftyp + quickTimeBox("mdat", QByteArray(4096, '\0')) + movie;
+    return ftyp + movie + quickTimeBox("mdat", {});
 }

@@ -177,9 +177,8 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
     // protection lifted, say).
     catchInterrupts();
     // Two runs writing to one folder would each decide on what the other is about to change.
-    // A run over subfolders holds each of them too.
-    RunLock lock(options.folder,
-                 folderOptions.subfolders ? session.folderScan().folders : QStringList());
+    // A run over subfolders holds each folder it works in too.
+    RunLock lock(options.folder, session.runLockFolders());
     if (!options.dryRun) {
         bool told = false;
         while (lock.tryTake() == RunLock::State::Busy) {

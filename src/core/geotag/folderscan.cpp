@@ -77,7 +77,7 @@ void scanTree(const QString &prefix, const ScanOptions &options, QSet<QByteArray
     scan.files += files;
     scan.unnamable += unnamable;
     if (!files.isEmpty() || !unnamable.isEmpty())
-        ++scan.foldersWithFiles;
+        scan.holding.append(scan.folders.constLast());
     const QByteArray nativePrefix = QFile::encodeName(prefix) + '/';
     QList<Entry> subfolders;
     for (const QByteArray &bytes : subfolderNames(nativePrefix)) {
@@ -124,7 +124,8 @@ FolderScan scanFolders(const QString &folder, const ScanOptions &options)
     if (!options.subfolders) {
         scan.files = scanFolder(folder, &scan.unnamable, options.videos);
         scan.folders.append(absolutePrefix(folder));
-        scan.foldersWithFiles = scan.files.isEmpty() && scan.unnamable.isEmpty() ? 0 : 1;
+        if (!scan.files.isEmpty() || !scan.unnamable.isEmpty())
+            scan.holding = scan.folders;
         return scan;
     }
     const QString prefix = absolutePrefix(folder);

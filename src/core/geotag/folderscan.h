@@ -24,8 +24,8 @@ struct FolderScan {
     QStringList files;            // as scanFolder lists them, folder by folder
     QList<QByteArray> unnamable;  // likewise
     QStringList folders;          // the folders read, the chosen one first
-    qsizetype foldersWithFiles = 0;
-    QStringList unreadable;  // subfolders that could not be read, skipped
+    QStringList holding;          // those of them that hold files listed
+    QStringList unreadable;       // subfolders that could not be read, skipped
 };
 
 // The folder's files as scanFolder lists them; with subfolders, then each subfolder's (hidden

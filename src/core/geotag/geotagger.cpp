@@ -132,6 +132,7 @@ ReadKeys photoReadKeys(bool photoOffsets, bool cameras, bool places, bool videos
     if (videos) {
         for (const char *videoKeys : {VideoDateKeys, VideoZoneDateKeys, VideoGpsKeys})
             keys.keys.append(key(videoKeys));
+        keys.pastMediaData = true;
     }
     if (photoOffsets)
         keys.keys.append(key(PhotoOffsetKeys));
@@ -254,7 +255,6 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
     // Likewise the camera, which picks the clock correction.
     const bool cameras = !m_settings.options.cameraClocks.isEmpty() || mode == RunMode::Preview;
     const bool places = m_settings.places != nullptr;
-    const bool videos = std::any_of(files.begin(), files.end(), isVideoFile);
     // The write into a photo itself reads its alternatives first: read ahead with the photo.
     const QString alternatives =
         !writing ? QString()
@@ -301,8 +301,11 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
                                  !isSidecarTarget(path, m_settings.forceSidecar, owner),
                              owner});
         }
+        // Only a batch with videos asks for their tags and reads them whole.
+        const bool videos = std::any_of(requests.begin(), requests.end(),
+                                        [](const ReadRequest &r) { return isVideoFile(r.file); });
         m_pool.post(
-            [&, photos, requests](MetadataEngine &meta) {
+            [&, photos, requests, videos](MetadataEngine &meta) {
                 std::vector<ReadStamp> stamps;
                 for (const ReadRequest &request : requests)
                     stamps.push_back(readStamp(request.file));

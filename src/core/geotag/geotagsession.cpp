@@ -388,8 +388,13 @@ qsizetype GeotagSession::filesInSubfolders(qsizetype *folders) const
     const FolderScan top = scanFolders(m_folder, {false, m_folderOptions.videos});
     const qsizetype topFiles = top.files.size() + top.unnamable.size();
     if (folders)
-        *folders = all.foldersWithFiles - top.foldersWithFiles;
+        *folders = all.holding.size() - top.holding.size();
     return all.files.size() + all.unnamable.size() - topFiles;
+}
+
+QStringList GeotagSession::runLockFolders() const
+{
+    return m_folderOptions.subfolders ? m_scan.holding.mid(0, MaxRunLockFolders) : QStringList();
 }
 
 int GeotagSession::run(GeotagFeedback &feedback, RunMode mode)

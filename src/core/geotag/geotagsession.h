@@ -174,6 +174,11 @@ public:
     // The files the chosen folder's subfolders hold as the scan with subfolders would list
     // them, and in how many folders; what a scan without subfolders leaves out.
     qsizetype filesInSubfolders(qsizetype *folders = nullptr) const;
+    // The folders a writing run holds the lock of beside the chosen one: with subfolders, those
+    // whose files it works on, up to MaxRunLockFolders (each lock holds a file open; the
+    // chosen folder's lock covers the rest); none without.
+    static constexpr qsizetype MaxRunLockFolders = 256;
+    QStringList runLockFolders() const;
     // The folder chosen last.
     const QString &folder() const { return m_folder; }
     // The photos found, those whose names are not valid UTF-8 included: no command can name

@@ -17,9 +17,9 @@ public:
     enum class State { Held, Busy, Failed };
 
     explicit RunLock(const QString &folder);
-    // A run over subfolders holds each folder it reads as well (folders from scanFolders, the
-    // chosen one first), so that no run on one of them, nor over a tree that holds one, goes on
-    // beside it.
+    // A run over subfolders holds the folders it works in as well (GeotagSession's
+    // runLockFolders; the chosen one among them counts once), so that no run on one of them,
+    // nor over a tree that holds one, goes on beside it.
     RunLock(const QString &folder, const QStringList &subfolders);
     ~RunLock();
 

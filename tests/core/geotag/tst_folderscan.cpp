@@ -225,7 +225,7 @@ private slots:
         };
         QCOMPARE(scan.files, under(files));
         QCOMPARE(scan.folders, under(folders));
-        QCOMPARE(scan.foldersWithFiles, qsizetype(withFiles));
+        QCOMPARE(scan.holding.size(), qsizetype(withFiles));
         QCOMPARE(scan.unreadable, QStringList());
     }
 

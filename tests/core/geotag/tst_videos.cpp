@@ -108,17 +108,21 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("brand");
-        QTest::newRow("mp4") << "clip.mp4" << QByteArray("isom");
-        QTest::newRow("mov") << "clip.MOV" << QByteArray("qt  ");
-        QTest::newRow("m4v") << "clip.m4v" << QByteArray("M4V ");
-        QTest::newRow("3gp") << "clip.3gp" << QByteArray("3gp4");
+        QTest::addColumn<bool>("mediaFirst");
+        QTest::newRow("mp4") << "clip.mp4" << QByteArray("isom") << false;
+        QTest::newRow("mov") << "clip.MOV" << QByteArray("qt  ") << false;
+        QTest::newRow("m4v") << "clip.m4v" << QByteArray("M4V ") << false;
+        QTest::newRow("3gp") << "clip.3gp" << QByteArray("3gp4") << false;
+        // Read whole: ExifTool's fastest reading stops at the media data.
+        QTest::newRow("mp4, media data first") << "clip.mp4" << QByteArray("isom") << true;
     }
 
     void writesQuickTimeCoordinates()
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, brand);
-        const QString folder = folderWith(name, minimalVideo(brand, TakenUtc));
+        QFETCH(bool, mediaFirst);
+        const QString folder = folderWith(name, minimalVideo(brand, TakenUtc, mediaFirst));
         const QString video = folder + u'/' + name;
         QCOMPARE(coordinates(video), QString());
         GeotagSession session(QTimeZone("Europe/Berlin"));
