@@ -716,13 +716,21 @@ private slots:
     void aFolderWithoutPhotosSaysSoAndIsRememberedAnyway_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("only unsupported files") << QStringLiteral("documents");
-        QTest::newRow("missing folder") << QStringLiteral("missing");
+        QTest::addColumn<QString>("message");
+        // Its subfolder holds a photo: the message says where to find it.
+        QTest::newRow("only unsupported files")
+            << QStringLiteral("documents")
+            << QStringLiteral(
+                   "No supported images here; 1 in 1 subfolder: tick Include subfolders.");
+        QTest::newRow("missing folder")
+            << QStringLiteral("missing")
+            << QStringLiteral("Folder doesn't contain any supported image file!");
     }
 
     void aFolderWithoutPhotosSaysSoAndIsRememberedAnyway()
     {
         QFETCH(QString, name);
+        QFETCH(QString, message);
         writeFile(filePath("holiday.gpx"), ThreePoints);
         QTemporaryDir root;
         const QString photos = root.filePath(QStringLiteral("photos"));
@@ -741,8 +749,7 @@ private slots:
 
         window.selectImageFolder(chosen);
         QCOMPARE(m_messages.size(), 1);
-        QCOMPARE(m_messages[0].text,
-                 QStringLiteral("Folder doesn't contain any supported image file!"));
+        QCOMPARE(m_messages[0].text, message);
         QCOMPARE(m_messages[0].type, MessageKind::Information);
         QCOMPARE(m_messages[0].buttons, MessageButtons(OkButton));
         QCOMPARE(labelText(window, "laImageFolder"),
