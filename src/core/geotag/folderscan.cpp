@@ -66,6 +66,9 @@ QStringList listFolder(const QString &prefix, QList<QByteArray> *unnamable, bool
 void scanTree(const QString &prefix, const ScanOptions &options, QSet<QByteArray> &seen,
               FolderScan &scan)
 {
+    if (options.maxFolders > 0 &&
+        scan.folders.size() + scan.unreadable.size() >= options.maxFolders)
+        return;
     QList<QByteArray> unnamable;
     bool readable = true;
     const QStringList files = listFolder(prefix, &unnamable, options.videos, &readable);

@@ -17,6 +17,9 @@ QStringList scanFolder(const QString &folder, QList<QByteArray> *unnamable = nul
 struct ScanOptions {
     bool subfolders = false;  // every folder below too
     bool videos = false;      // videos beside the photos
+    // With subfolders: at most this many folders are read (0 for no bound); the others are
+    // left out as if they were not there.
+    qsizetype maxFolders = 0;
 };
 
 // What a scan found.

@@ -384,7 +384,9 @@ qsizetype GeotagSession::chooseFolder(const QString &folder)
 
 qsizetype GeotagSession::filesInSubfolders(qsizetype *folders) const
 {
-    const FolderScan all = scanFolders(m_folder, {true, m_folderOptions.videos});
+    // Only a hint: a folder chosen by mistake ("/", the home folder) must not take minutes.
+    constexpr qsizetype MaxFolders = 2000;
+    const FolderScan all = scanFolders(m_folder, {true, m_folderOptions.videos, MaxFolders});
     const FolderScan top = scanFolders(m_folder, {false, m_folderOptions.videos});
     const qsizetype topFiles = top.files.size() + top.unnamable.size();
     if (folders)

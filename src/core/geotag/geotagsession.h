@@ -172,7 +172,8 @@ public:
     // that could not be read.
     const FolderScan &folderScan() const { return m_scan; }
     // The files the chosen folder's subfolders hold as the scan with subfolders would list
-    // them, and in how many folders; what a scan without subfolders leaves out.
+    // them, and in how many folders; what a scan without subfolders leaves out. Counts the
+    // first 2000 folders only.
     qsizetype filesInSubfolders(qsizetype *folders = nullptr) const;
     // The folders a writing run holds the lock of beside the chosen one: with subfolders, those
     // whose files it works on, up to MaxRunLockFolders (each lock holds a file open; the

@@ -276,6 +276,24 @@ private slots:
                  tree + QStringLiteral("/open/b.jpg\n|\n") + tree + QStringLiteral("/locked"));
     }
 
+    // A bound on the folders read leaves the later ones out, in the scan's own order.
+    void boundedScan()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        for (const char *file : {"a/1.jpg", "b/2.jpg", "b/c/3.jpg", "d/4.jpg"}) {
+            const QString path = dir.filePath(QString::fromLatin1(file));
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+            touch(path);
+        }
+        ScanOptions options {true, false, 3};
+        const FolderScan scan = scanFolders(dir.path(), options);
+        QCOMPARE(scan.files, QStringList({dir.filePath(QStringLiteral("a/1.jpg")),
+                                          dir.filePath(QStringLiteral("b/2.jpg"))}));
+        options.maxFolders = 0;
+        QCOMPARE(scanFolders(dir.path(), options).files.size(), 4);
+    }
+
     void subfoldersText()
     {
         QCOMPARE(filesInSubfoldersText(312, 4, MsgTickSubfolders),
