@@ -767,6 +767,9 @@ void MainWindow::setRunControlsEnabled(bool enabled)
 {
     setTrackActionsEnabled(enabled);
     m_btnImageFolder->setEnabled(enabled);
+    // Either box would choose the folder's files again under the run.
+    m_cbSubfolders->setEnabled(enabled);
+    m_cbVideos->setEnabled(enabled);
     menuBar()->setEnabled(enabled);
 }
 

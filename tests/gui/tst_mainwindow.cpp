@@ -65,7 +65,7 @@ QString labelText(const QWidget &window, const char *name)
 
 bool isEnabled(const QWidget &window, const char *name)
 {
-    return window.findChild<QPushButton *>(QString::fromLatin1(name))->isEnabled();
+    return window.findChild<QWidget *>(QString::fromLatin1(name))->isEnabled();
 }
 
 void writeFile(const QString &path, const QByteArray &text)
@@ -1283,7 +1283,9 @@ private slots:
                 during.cancelEnabled = cancel->isEnabled();
                 during.menuEnabled = window.menuBar()->isEnabled();
                 during.trackEnabled = isEnabled(window, "btnGpsFile");
-                during.folderEnabled = isEnabled(window, "btnImageFolder");
+                during.folderEnabled = isEnabled(window, "btnImageFolder") ||
+                                       isEnabled(window, "cbSubfolders") ||
+                                       isEnabled(window, "cbVideos");
                 during.startEnabled = isEnabled(window, "btnStart");
                 if (closing)
                     window.close();
@@ -1322,6 +1324,7 @@ private slots:
         QVERIFY(window.menuBar()->isEnabled());
         QVERIFY(isEnabled(window, "btnGpsFile"));
         QVERIFY(isEnabled(window, "btnImageFolder"));
+        QVERIFY(isEnabled(window, "cbSubfolders") && isEnabled(window, "cbVideos"));
         QVERIFY(!isEnabled(window, "btnStart"));
     }
 
