@@ -21,6 +21,7 @@
 #include "widgets/stepstrip.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -33,6 +34,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -353,6 +355,11 @@ void MainWindow::createMenu()
         QT_TR_NOOP("Geotag RAW files"), &MainWindow::showRawFilesSettings);
     add(extras, "miMatchingOptions", QT_TR_NOOP("Matching options..."),
         QT_TR_NOOP("Matching options"), &MainWindow::showMatchingOptions);
+    m_videoLocalTimeAction =
+        add(extras, "miVideoLocalTime", QT_TR_NOOP("Videos' dates are local time"),
+            QT_TR_NOOP("For cameras that store local time in videos rather than UTC"),
+            &MainWindow::changeFolderOptions);
+    m_videoLocalTimeAction->setCheckable(true);
     add(extras, "miPreview", QT_TR_NOOP("Preview..."),
         QT_TR_NOOP("What Start will do with each photo"), &MainWindow::showPreview);
     add(extras, "miMap", QT_TR_NOOP("Map..."), QT_TR_NOOP("Map"), &MainWindow::showMap);
@@ -401,6 +408,14 @@ void MainWindow::createSteps(QWidget *panel)
     m_laImageFolder = pathLabel(panel, "laImageFolder", 224, 125);
     m_laNumberFilesLabel = plainLabel(panel, "laNumberFilesLabel", 224, 147);
     m_laNumberFiles = plainLabel(panel, "laNumberFiles", 331, 147);
+    const auto folderOption = [panel, this](const char *name, const QString &text, int y) {
+        auto *box = named(new QCheckBox(text, panel), name);
+        box->setGeometry(78, y, 140, 17);
+        connect(box, &QCheckBox::toggled, this, &MainWindow::changeFolderOptions);
+        return box;
+    };
+    m_cbSubfolders = folderOption("cbSubfolders", tr("Include subfolders"), 149);
+    m_cbVideos = folderOption("cbVideos", tr("Include videos"), 166);
 
     auto *bevel1 = named(new QFrame(panel), "Bevel1");
     bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
@@ -454,7 +469,36 @@ void MainWindow::setUp()
     m_laProcessingFile->clear();
     m_laAd->hide();
     m_viewerInstalled = m_session.viewerInstalled();
+    const FolderOptions &options = m_session.folderOptions();
+    for (const auto &[box, on] :
+         {std::pair {m_cbSubfolders, options.subfolders}, std::pair {m_cbVideos, options.videos}}) {
+        const QSignalBlocker quiet(box);
+        box->setChecked(on);
+    }
+    m_videoLocalTimeAction->setChecked(options.videoLocalTime);
     showSettingsLine();
+}
+
+void MainWindow::changeFolderOptions()
+{
+    FolderOptions options;
+    options.subfolders = m_cbSubfolders->isChecked();
+    options.videos = m_cbVideos->isChecked();
+    options.videoLocalTime = m_videoLocalTimeAction->isChecked();
+    const bool rescan = options.subfolders != m_session.folderOptions().subfolders ||
+                        options.videos != m_session.folderOptions().videos;
+    if (options.videoLocalTime != m_session.folderOptions().videoLocalTime) {
+        // The preview's run reads by the options it started with.
+        withPreviewHeld([this, options] {
+            m_session.storeFolderOptions(options);
+            if (m_preview && m_preview->isVisible())
+                m_preview->readPhotos();
+        });
+    } else {
+        m_session.storeFolderOptions(options);
+    }
+    if (rescan && !m_session.folder().isEmpty())
+        selectImageFolder(m_session.folder());
 }
 
 void MainWindow::showSettingsLine()
@@ -678,14 +722,29 @@ void MainWindow::selectImageFolder(const QString &folder)
     withPreviewHeld([this, folder] {
         m_laStart->setText(message(StatusReady));
         const qsizetype found = m_session.chooseFolder(folder);
+        const FolderScan &scan = m_session.folderScan();
+        if (!scan.unreadable.isEmpty()) {
+            QStringList said;
+            for (const QString &unreadable : scan.unreadable)
+                said << message(MsgSubfolderUnreadable).arg(unreadable);
+            MessageBox::ask(said.join(u'\n'), MessageKind::Warning, OkButton, this);
+        }
         if (found == 0) {
             clearImageFolder();
-            MessageBox::ask(message(MsgNoImageFiles), MessageKind::Information, OkButton, this);
+            qsizetype folders = 0;
+            const qsizetype below =
+                m_session.folderOptions().subfolders ? 0 : m_session.filesInSubfolders(&folders);
+            MessageBox::ask(below == 0 ? message(MsgNoImageFiles)
+                                       : filesInSubfoldersText(below, folders, MsgTickSubfolders),
+                            MessageKind::Information, OkButton, this);
             m_btnStart->setEnabled(false);
         } else {
             m_laImageFolder->setText(folder);
             m_laNumberFilesLabel->setText(tr("Image files:"));
-            m_laNumberFiles->setText(QString::number(found));
+            m_laNumberFiles->setText(
+                scan.holding.size() > 1
+                    ? message(FilesInFoldersLabel).arg(found).arg(scan.holding.size())
+                    : QString::number(found));
             m_btnStart->setEnabled(!m_loading && !m_session.track().empty());
         }
         m_session.rememberImageFolder(folder);
@@ -720,6 +779,9 @@ void MainWindow::setRunControlsEnabled(bool enabled)
 {
     setTrackActionsEnabled(enabled);
     m_btnImageFolder->setEnabled(enabled);
+    // Either box would choose the folder's files again under the run.
+    m_cbSubfolders->setEnabled(enabled);
+    m_cbVideos->setEnabled(enabled);
     menuBar()->setEnabled(enabled);
 }
 
@@ -728,7 +790,8 @@ void MainWindow::beginRun(bool startEnabled)
     // Closed while the preview's run was ending: nothing was begun.
     const bool closing = m_closeWhenIdle;
     // Another run writing to the folder would decide on what this one is about to change.
-    m_runLock = std::make_unique<RunLock>(m_session.folder());
+    // A run over subfolders holds each folder it works in too.
+    m_runLock = std::make_unique<RunLock>(m_session.folder(), m_session.runLockFolders());
     const bool busy =
         !closing && m_session.exifToolRunning() && m_runLock->tryTake() == RunLock::State::Busy;
     if (closing || !m_session.exifToolRunning() || busy) {

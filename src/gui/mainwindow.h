@@ -15,6 +15,7 @@
 #include <memory>
 
 class QAction;
+class QCheckBox;
 class QFileDialog;
 class QLabel;
 class QProgressBar;
@@ -125,6 +126,8 @@ private:
     // The zone and the match options not at their defaults, which apply unseen otherwise.
     void showSettingsLine();
     void clearImageFolder();
+    // The folder options changed: stored, and the chosen folder read again by them.
+    void changeFolderOptions();
     // The preview, when open, decides its photos again by the settings now in force.
     void redecidePreview();
     // The map's markers follow whichever came last: the open preview's decisions (its photos
@@ -184,6 +187,9 @@ private:
     ElidedLabel *m_laImageFolder;
     QLabel *m_laNumberFilesLabel;
     QLabel *m_laNumberFiles;
+    QCheckBox *m_cbSubfolders;
+    QCheckBox *m_cbVideos;
+    QAction *m_videoLocalTimeAction = nullptr;
     QPushButton *m_btnStart;
     QPushButton *m_btnCancel;
     QLabel *m_laStart;

@@ -4,7 +4,10 @@
 #include "thumbnailloader.h"
 #include "track/matchoptions.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
+#include <QStyle>
 
 #include <limits>
 
@@ -224,8 +227,13 @@ QVariant PreviewModel::data(const QModelIndex &index, int role) const
     if (role == Qt::DecorationRole) {
         if (index.column() != NameColumn || !m_loader || !photo.nativePath.isEmpty())
             return {};
-        if (const auto it = m_thumbnails.constFind(photo.path); it != m_thumbnails.cend())
+        if (const auto it = m_thumbnails.constFind(photo.path); it != m_thumbnails.cend()) {
+            // A video without a picture of its own shows that it is one.
+            if (it->isNull() && photo.video)
+                return QIcon::fromTheme(QStringLiteral("video-x-generic"),
+                                        QApplication::style()->standardIcon(QStyle::SP_MediaPlay));
             return it->isNull() ? QVariant() : QVariant(*it);
+        }
         if (!m_thumbnailsAsked.contains(photo.path)) {
             m_thumbnailsAsked.insert(photo.path);
             m_loader->request(photo.path);

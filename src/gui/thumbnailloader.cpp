@@ -1,7 +1,14 @@
 #include "thumbnailloader.h"
 
+#include "exiftool/exiftoolprocess.h"
+#include "metadata/photoformats.h"
+
 #include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMutexLocker>
+#include <QProcess>
 #include <QtConcurrent/QtConcurrentRun>
 
 ThumbnailLoader::ThumbnailLoader(int edge, QObject *parent) : QObject(parent), m_edge(edge)
@@ -52,8 +59,49 @@ void ThumbnailLoader::work()
     }
 }
 
+namespace {
+
+// The picture a video carries for itself (its thumbnail, preview or cover), as ExifTool hands
+// it over in one short command; decoding a frame of the film itself would take far longer.
+QImage videoPicture(const QString &path)
+{
+    const QString exifTool = findExifTool();
+    // Only an absolute path: no name can pass for one of ExifTool's options.
+    if (exifTool.isEmpty() || !path.startsWith(u'/'))
+        return {};
+    constexpr int TimeLimitMs = 10000;
+    QProcess process;
+    process.start(exifTool,
+                  {QStringLiteral("-j"), QStringLiteral("-b"), QStringLiteral("-ThumbnailImage"),
+                   QStringLiteral("-PreviewImage"), QStringLiteral("-CoverArt"), path});
+    if (!process.waitForFinished(TimeLimitMs)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    const QJsonObject tags =
+        QJsonDocument::fromJson(process.readAllStandardOutput()).array().first().toObject();
+    for (const char *tag : {"ThumbnailImage", "PreviewImage", "CoverArt"}) {
+        const QString value = tags.value(QLatin1String(tag)).toString();
+        if (!value.startsWith(QLatin1String("base64:")))
+            continue;
+        const QImage image = QImage::fromData(QByteArray::fromBase64(value.mid(7).toLatin1()));
+        if (!image.isNull())
+            return image;
+    }
+    return {};
+}
+
+}  // namespace
+
 QImage ThumbnailLoader::decode(const QString &path, int edge)
 {
+    if (isVideoFile(path)) {
+        const QImage picture = videoPicture(path);
+        if (picture.isNull() || (picture.width() <= edge && picture.height() <= edge))
+            return picture;
+        return picture.scaled(edge, edge, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
     QImageReader reader(path);
     // By what the file holds, whatever its name says: only JPEG scales while it decodes.
     reader.setDecideFormatFromContent(true);

@@ -8,7 +8,8 @@
 #include <QThreadPool>
 
 // Small pictures of photos, decoded one at a time in the background, where the decoder can
-// scale while it reads: JPEG at an eighth of its size or less costs little. Other files get none.
+// scale while it reads: JPEG at an eighth of its size or less costs little. A video's is the
+// picture it carries (thumbnail, preview or cover), through ExifTool. Other files get none.
 class ThumbnailLoader : public QObject {
     Q_OBJECT
 public:
@@ -25,7 +26,7 @@ public:
     void clear();
 
     // The picture of a photo fitting edge x edge, turned as the photo says; null when the file
-    // is no JPEG or cannot be decoded.
+    // is no JPEG (nor a video carrying a picture) or cannot be decoded.
     static QImage decode(const QString &path, int edge);
 
 signals:

@@ -65,7 +65,7 @@ QString labelText(const QWidget &window, const char *name)
 
 bool isEnabled(const QWidget &window, const char *name)
 {
-    return window.findChild<QPushButton *>(QString::fromLatin1(name))->isEnabled();
+    return window.findChild<QWidget *>(QString::fromLatin1(name))->isEnabled();
 }
 
 void writeFile(const QString &path, const QByteArray &text)
@@ -242,11 +242,12 @@ private slots:
                 items << (item->isSeparator() ? QStringLiteral("-") : item->text());
         }
         QCOMPARE(menus, QStringList({"File", "Extras", "Help"}));
-        QCOMPARE(items, QStringList({"Open GPS file...", "Select image folder...",
-                                     "Export matched photos...", "-", "Close",
-                                     "Time zone settings...", "Geotag RAW files...",
-                                     "Matching options...", "Preview...", "Map...", "Contents", "-",
-                                     "Quorvel Systems Website", "Follow Us", "-", "About"}));
+        QCOMPARE(items,
+                 QStringList({"Open GPS file...", "Select image folder...",
+                              "Export matched photos...", "-", "Close", "Time zone settings...",
+                              "Geotag RAW files...", "Matching options...",
+                              "Videos' dates are local time", "Preview...", "Map...", "Contents",
+                              "-", "Quorvel Systems Website", "Follow Us", "-", "About"}));
     }
 
     void viewerCheck_data()
@@ -745,13 +746,21 @@ private slots:
     void aFolderWithoutPhotosSaysSoAndIsRememberedAnyway_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::newRow("only unsupported files") << QStringLiteral("documents");
-        QTest::newRow("missing folder") << QStringLiteral("missing");
+        QTest::addColumn<QString>("message");
+        // Its subfolder holds a photo: the message says where to find it.
+        QTest::newRow("only unsupported files")
+            << QStringLiteral("documents")
+            << QStringLiteral(
+                   "No supported images here; 1 in 1 subfolder: tick Include subfolders.");
+        QTest::newRow("missing folder")
+            << QStringLiteral("missing")
+            << QStringLiteral("Folder doesn't contain any supported image file!");
     }
 
     void aFolderWithoutPhotosSaysSoAndIsRememberedAnyway()
     {
         QFETCH(QString, name);
+        QFETCH(QString, message);
         writeFile(filePath("holiday.gpx"), ThreePoints);
         QTemporaryDir root;
         const QString photos = root.filePath(QStringLiteral("photos"));
@@ -770,8 +779,7 @@ private slots:
 
         window.selectImageFolder(chosen);
         QCOMPARE(m_messages.size(), 1);
-        QCOMPARE(m_messages[0].text,
-                 QStringLiteral("Folder doesn't contain any supported image file!"));
+        QCOMPARE(m_messages[0].text, message);
         QCOMPARE(m_messages[0].type, MessageKind::Information);
         QCOMPARE(m_messages[0].buttons, MessageButtons(OkButton));
         QCOMPARE(labelText(window, "laImageFolder"),
@@ -1305,7 +1313,9 @@ private slots:
                 during.cancelEnabled = cancel->isEnabled();
                 during.menuEnabled = window.menuBar()->isEnabled();
                 during.trackEnabled = isEnabled(window, "btnGpsFile");
-                during.folderEnabled = isEnabled(window, "btnImageFolder");
+                during.folderEnabled = isEnabled(window, "btnImageFolder") ||
+                                       isEnabled(window, "cbSubfolders") ||
+                                       isEnabled(window, "cbVideos");
                 during.startEnabled = isEnabled(window, "btnStart");
                 if (closing)
                     window.close();
@@ -1344,6 +1354,7 @@ private slots:
         QVERIFY(window.menuBar()->isEnabled());
         QVERIFY(isEnabled(window, "btnGpsFile"));
         QVERIFY(isEnabled(window, "btnImageFolder"));
+        QVERIFY(isEnabled(window, "cbSubfolders") && isEnabled(window, "cbVideos"));
         QVERIFY(!isEnabled(window, "btnStart"));
     }
 

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -106,6 +107,22 @@ struct Parser {
                                "country code (offline, from the package libtimezonemap-data). "
                                "Place names a photo has are kept unless --overwrite says yes."};
     QCommandLineOption noPlaces {"no-places", "Write no place names, as by default."};
+    QCommandLineOption recursive {{"r", "recursive"},
+                                  "Also geotag the photos in every subfolder of FOLDER, folder by "
+                                  "folder; hidden folders are left out, and a subfolder that "
+                                  "cannot be read is named and skipped."};
+    QCommandLineOption noRecursive {"no-recursive", "Only the photos directly in FOLDER."};
+    QCommandLineOption videos {"videos",
+                               "Also geotag the videos (MP4, MOV, M4V, 3GP and the other "
+                               "QuickTime-based kinds): the position goes into the video's "
+                               "QuickTime GPS coordinates, or its sidecar with "
+                               "--force-sidecar. Their dates are taken as UTC."};
+    QCommandLineOption noVideos {"no-videos", "Leave videos out, as by default."};
+    QCommandLineOption videoLocalTime {"video-local-time",
+                                       "Take videos' dates as the camera's local time, for "
+                                       "cameras known to store it there rather than UTC."};
+    QCommandLineOption noVideoLocalTime {"no-video-local-time",
+                                         "Take videos' dates as UTC, as by default."};
     QCommandLineOption overwrite {{"o", "overwrite"},
                                   "Overwrite existing GPS data: ask, yes or no. Default: ask when "
                                   "standard input is a terminal, else no.",
@@ -161,6 +178,8 @@ struct Parser {
              exportGpx,     places,  noPlaces,    jobs,          wait,           quiet,
              help,          version});
         parser.addOption(maxAccuracy);
+        parser.addOptions(
+            {recursive, noRecursive, videos, noVideos, videoLocalTime, noVideoLocalTime});
         parser.addPositionalArgument(QStringLiteral("TRACK"),
                                      QStringLiteral("The GPS track files, one or more."),
                                      QStringLiteral("TRACK..."));
@@ -345,6 +364,20 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
     if (p.parser.isSet(p.places) || p.parser.isSet(p.noPlaces))
         options.places = p.parser.isSet(p.places);
 
+    const std::tuple<const QCommandLineOption &, const QCommandLineOption &, std::optional<bool> &>
+        switches[] = {{p.recursive, p.noRecursive, options.subfolders},
+                      {p.videos, p.noVideos, options.videos},
+                      {p.videoLocalTime, p.noVideoLocalTime, options.videoLocalTime}};
+    for (const auto &[on, off, value] : switches) {
+        if (p.parser.isSet(on) && p.parser.isSet(off)) {
+            error = QStringLiteral("--%1 and --%2 exclude each other.")
+                        .arg(on.names().constLast(), off.names().constLast());
+            return false;
+        }
+        if (p.parser.isSet(on) || p.parser.isSet(off))
+            value = p.parser.isSet(on);
+    }
+
     const std::pair<const QCommandLineOption &, std::optional<AnswerPolicy> &> policies[] = {
         {p.overwrite, options.overwrite}, {p.writeProtected, options.writeProtected}};
     for (const auto &[option, policy] : policies) {
@@ -391,6 +424,16 @@ void applyTimeOptions(const CliOptions &options, TimeSettings &settings)
         settings.selectedZone = options.zone;
         settings.useDst = options.dst;
     }
+}
+
+void applyFolderOptions(const CliOptions &options, FolderOptions &folderOptions)
+{
+    if (options.subfolders)
+        folderOptions.subfolders = *options.subfolders;
+    if (options.videos)
+        folderOptions.videos = *options.videos;
+    if (options.videoLocalTime)
+        folderOptions.videoLocalTime = *options.videoLocalTime;
 }
 
 void applyMatchOptions(const CliOptions &options, MatchOptions &matchOptions)

@@ -43,6 +43,11 @@ struct CliOptions {
     std::optional<bool> photoOffset;
     std::optional<bool> gpsTime;
     std::optional<bool> places;  // --places: write place names with positions
+    // --recursive: the photos of every subfolder too; --videos: videos too; --video-local-time:
+    // videos' dates are local time, not UTC.
+    std::optional<bool> subfolders;
+    std::optional<bool> videos;
+    std::optional<bool> videoLocalTime;
     // Unset: ask when standard input is a terminal, else No.
     std::optional<AnswerPolicy> overwrite;
     std::optional<AnswerPolicy> writeProtected;
@@ -66,6 +71,10 @@ QString cliHelpText();
 
 // The stored settings with the command line's time overrides laid over them.
 void applyTimeOptions(const CliOptions &options, TimeSettings &settings);
+
+// The stored folder options with the command line's overrides laid over them.
+struct FolderOptions;
+void applyFolderOptions(const CliOptions &options, FolderOptions &folderOptions);
 
 // The stored matching options with the command line's overrides laid over them.
 void applyMatchOptions(const CliOptions &options, MatchOptions &matchOptions);

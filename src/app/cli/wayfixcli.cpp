@@ -81,6 +81,9 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
     session.setMatchOptions(matchOptions);
     if (options.jobs)
         session.setJobs(*options.jobs);
+    FolderOptions folderOptions = session.folderOptions();
+    applyFolderOptions(options, folderOptions);
+    session.setFolderOptions(folderOptions);
     if (options.places && !session.setPlaceNames(*options.places))
         return fail(BadUsage, QStringLiteral("%1: %2").arg(program, session.placesProblem()));
     // What the run goes by, before anything else it says: stored settings apply unseen otherwise.
@@ -130,8 +133,19 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
     if (!QFileInfo(options.folder).isDir())
         return fail(NothingToDo,
                     QStringLiteral("%1: \"%2\" is no folder.").arg(program, options.folder));
-    if (session.chooseFolder(options.folder) == 0)
-        return fail(NothingToDo, message(MsgNoImageFiles));
+    const qsizetype found = session.chooseFolder(options.folder);
+    for (const QString &unreadable : session.folderScan().unreadable) {
+        print(err, QStringLiteral("%1: warning: %2")
+                       .arg(program, message(MsgSubfolderUnreadable).arg(unreadable)));
+    }
+    if (found == 0) {
+        qsizetype folders = 0;
+        const qsizetype below = folderOptions.subfolders ? 0 : session.filesInSubfolders(&folders);
+        return fail(NothingToDo, below == 0 ? message(MsgNoImageFiles)
+                                            : QStringLiteral("%1: %2").arg(
+                                                  program, filesInSubfoldersText(below, folders,
+                                                                                 MsgUseRecursive)));
+    }
 
     session.startExifTool(std::move(exifTool));
     if (!session.exifToolRunning())
@@ -170,7 +184,8 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
     // protection lifted, say).
     catchInterrupts();
     // Two runs writing to one folder would each decide on what the other is about to change.
-    RunLock lock(options.folder);
+    // A run over subfolders holds each folder it works in too.
+    RunLock lock(options.folder, session.runLockFolders());
     if (!options.dryRun) {
         bool told = false;
         while (lock.tryTake() == RunLock::State::Busy) {

@@ -2,6 +2,7 @@
 
 #include "geotag/enginepool.h"
 #include "metadata/metadataengine.h"
+#include "metadata/photoformats.h"
 #include "metadata/sidecarrule.h"
 #include "metadata/tagkeys.h"
 #include "metadata/tagreadings.h"
@@ -95,6 +96,19 @@ QList<std::pair<QString, QString>> positionAssignments(const TrackPosition &posi
     return assignments;
 }
 
+// A video written in place takes its position as QuickTime GPS coordinates, "lat lon alt" in
+// signed decimals, where ExifTool's own geotagging puts them; it has no GPS time stamp tag.
+QList<std::pair<QString, QString>> videoPositionAssignments(const TrackPosition &position)
+{
+    QString coordinates = position.latitude + u' ' + position.longitude;
+    if (!position.altitude.isEmpty())
+        coordinates += u' ' + position.altitude;
+    QList<std::pair<QString, QString>> assignments;
+    for (const char *keys : VideoGpsWriteKeys)
+        assignments.append({key(keys), coordinates});
+    return assignments;
+}
+
 // The place's names in ExifTool's tags: XMP always, IPTC-IIM where the plan says so.
 void appendPlaceAssignments(const PhotoPlan &plan, QList<std::pair<QString, QString>> &assignments)
 {
@@ -110,11 +124,16 @@ void appendPlaceAssignments(const PhotoPlan &plan, QList<std::pair<QString, QStr
     }
 }
 
-ReadKeys photoReadKeys(bool photoOffsets, bool cameras, bool places)
+ReadKeys photoReadKeys(bool photoOffsets, bool cameras, bool places, bool videos)
 {
     ReadKeys keys;
     for (const char *photoKeys : PhotoReadKeys)
         keys.keys.append(key(photoKeys));
+    if (videos) {
+        for (const char *videoKeys : {VideoDateKeys, VideoZoneDateKeys, VideoGpsKeys})
+            keys.keys.append(key(videoKeys));
+        keys.pastMediaData = true;
+    }
     if (photoOffsets)
         keys.keys.append(key(PhotoOffsetKeys));
     if (cameras) {
@@ -134,8 +153,13 @@ void takeReading(SurveyedPhoto &photo, const PhotoReading &reading)
 {
     photo.surveyed = true;
     photo.answered = !reading.unanswered;
-    photo.dateTaken = dateTaken(reading.tags);
-    photo.offsetText = photoOffsetText(reading.tags);
+    if (photo.video) {
+        photo.dateTaken = videoDateTaken(reading.tags);
+        photo.videoZoneDate = videoZoneDate(reading.tags, &photo.offsetText);
+    } else {
+        photo.dateTaken = dateTaken(reading.tags);
+        photo.offsetText = photoOffsetText(reading.tags);
+    }
     photo.camera = cameraOf(reading.tags);
     photo.hasPosition = hasPosition(reading.tags);
     photo.hasPlaceNames = hasPlaceNames(reading.tags);
@@ -272,18 +296,21 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
         QList<ReadRequest> requests;
         for (qsizetype k : photos) {
             const QString &path = files.at(k);
-            requests.append(
-                {path,
-                 !alternatives.isEmpty() && !isSidecarTarget(path, m_settings.forceSidecar, owner),
-                 owner});
+            requests.append({path,
+                             !alternatives.isEmpty() && !isVideoFile(path) &&
+                                 !isSidecarTarget(path, m_settings.forceSidecar, owner),
+                             owner});
         }
+        // Only a batch with videos asks for their tags and reads them whole.
+        const bool videos = std::any_of(requests.begin(), requests.end(),
+                                        [](const ReadRequest &r) { return isVideoFile(r.file); });
         m_pool.post(
-            [&, photos, requests](MetadataEngine &meta) {
+            [&, photos, requests, videos](MetadataEngine &meta) {
                 std::vector<ReadStamp> stamps;
                 for (const ReadRequest &request : requests)
                     stamps.push_back(readStamp(request.file));
                 std::vector<PhotoReading> read = meta.readAhead(
-                    requests, photoReadKeys(photoOffsets, cameras, places), alternatives);
+                    requests, photoReadKeys(photoOffsets, cameras, places, videos), alternatives);
                 {
                     std::lock_guard lock(state.mutex);
                     for (qsizetype i = 0; i < photos.size(); ++i) {
@@ -477,7 +504,9 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
             madeSidecars.insert(sidecarKey(k));
         const SerialDate gpsTime = m_settings.options.writeGpsTime ? plan.timeUtc : 0;
         const bool clearStamp = plan.asksOverwrite && gpsTime == 0;
-        auto assignments = positionAssignments(plan.position, toSidecar, gpsTime, clearStamp);
+        auto assignments = slot.photo.video && !toSidecar
+                               ? videoPositionAssignments(plan.position)
+                               : positionAssignments(plan.position, toSidecar, gpsTime, clearStamp);
         appendPlaceAssignments(plan, assignments);
         m_pool.post([&, k, path, clear, assignments = std::move(assignments),
                      forceSidecar = m_settings.forceSidecar, owner = slot.photo.sidecarOwner,

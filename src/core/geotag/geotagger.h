@@ -56,6 +56,9 @@ public:
         m_settings.placements = std::move(placements);
     }
 
+    // Videos' QuickTime dates are the camera's local time rather than UTC.
+    void setVideoLocalTime(bool localTime) { m_settings.videoLocalTime = localTime; }
+
 private:
     EnginePool &m_pool;
     GeotagFeedback &m_feedback;

@@ -100,6 +100,14 @@ void GeotagSession::loadSettings(bool readOnly)
     setForceSidecar(readForceSidecar(store));
     setMatchOptions(readMatchOptions(store));
     setPlaceNames(readPlaceNames(store));
+    setFolderOptions(readFolderOptions(store));
+}
+
+void GeotagSession::storeFolderOptions(const FolderOptions &options)
+{
+    setFolderOptions(options);
+    SettingsStore store = programStore();
+    writeFolderOptions(options, store);
 }
 
 bool GeotagSession::setPlaceNames(bool on)
@@ -376,9 +384,28 @@ qint64 GeotagSession::trackFaultLine() const
 qsizetype GeotagSession::chooseFolder(const QString &folder)
 {
     m_folder = folder;
-    m_files = scanFolder(folder, &m_unnamableFiles);
+    m_scan = scanFolders(folder, {m_folderOptions.subfolders, m_folderOptions.videos});
+    m_files = m_scan.files;
+    m_unnamableFiles = m_scan.unnamable;
     clearPlacements();
     return photoCount();
+}
+
+qsizetype GeotagSession::filesInSubfolders(qsizetype *folders) const
+{
+    // Only a hint: a folder chosen by mistake ("/", the home folder) must not take minutes.
+    constexpr qsizetype MaxFolders = 2000;
+    const FolderScan all = scanFolders(m_folder, {true, m_folderOptions.videos, MaxFolders});
+    const FolderScan top = scanFolders(m_folder, {false, m_folderOptions.videos});
+    const qsizetype topFiles = top.files.size() + top.unnamable.size();
+    if (folders)
+        *folders = all.holding.size() - top.holding.size();
+    return all.files.size() + all.unnamable.size() - topFiles;
+}
+
+QStringList GeotagSession::runLockFolders() const
+{
+    return m_folderOptions.subfolders ? m_scan.holding.mid(0, MaxRunLockFolders) : QStringList();
 }
 
 int GeotagSession::run(GeotagFeedback &feedback, RunMode mode)
@@ -392,6 +419,7 @@ int GeotagSession::run(GeotagFeedback &feedback, RunMode mode)
     geotagger.setForceSidecar(m_forceSidecar);
     geotagger.setPlaces(m_places);
     geotagger.setPlacements(m_placements);
+    geotagger.setVideoLocalTime(m_folderOptions.videoLocalTime);
     return geotagger.run(m_files, m_track, mode, m_unnamableFiles);
 }
 
@@ -404,6 +432,7 @@ PlanSettings GeotagSession::planSettings() const
     settings.forceSidecar = m_forceSidecar;
     settings.places = m_places;
     settings.placements = m_placements;
+    settings.videoLocalTime = m_folderOptions.videoLocalTime;
     return settings;
 }
 

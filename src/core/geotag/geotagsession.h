@@ -2,6 +2,7 @@
 
 #include "exiftool/exiftoolprocess.h"
 #include "geotag/clocksync.h"
+#include "geotag/folderscan.h"
 #include "geotag/geotagger.h"
 #include "places/placeindex.h"
 #include "settings/programsettings.h"
@@ -158,8 +159,27 @@ public:
     bool trackDamaged() const;
     qint64 trackFaultLine() const;
 
-    // Lists the supported photos directly in the folder; returns how many it found.
+    // Lists the supported photos directly in the folder (and in its subfolders, and videos, as
+    // the folder options say); returns how many it found.
     qsizetype chooseFolder(const QString &folder);
+    // Which files a folder gives and how videos' dates are read. Subfolders and videos count
+    // from the next chooseFolder, the videos' time from the next run. The store function also
+    // stores them.
+    const FolderOptions &folderOptions() const { return m_folderOptions; }
+    void setFolderOptions(const FolderOptions &options) { m_folderOptions = options; }
+    void storeFolderOptions(const FolderOptions &options);
+    // What the last chooseFolder found: the folders read, how many held files, the subfolders
+    // that could not be read.
+    const FolderScan &folderScan() const { return m_scan; }
+    // The files the chosen folder's subfolders hold as the scan with subfolders would list
+    // them, and in how many folders; what a scan without subfolders leaves out. Counts the
+    // first 2000 folders only.
+    qsizetype filesInSubfolders(qsizetype *folders = nullptr) const;
+    // The folders a writing run holds the lock of beside the chosen one: with subfolders, those
+    // whose files it works on, up to MaxRunLockFolders (each lock holds a file open; the
+    // chosen folder's lock covers the rest); none without.
+    static constexpr qsizetype MaxRunLockFolders = 256;
+    QStringList runLockFolders() const;
     // The folder chosen last.
     const QString &folder() const { return m_folder; }
     // The photos found, those whose names are not valid UTF-8 included: no command can name
@@ -202,6 +222,8 @@ private:
     bool m_forceSidecar = false;
     std::shared_ptr<const PlaceIndex> m_places;
     MatchOptions m_matchOptions;
+    FolderOptions m_folderOptions;
+    FolderScan m_scan;
     // The session's ExifTools, each on a thread of its own; kept from one run to the next.
     std::unique_ptr<EnginePool> m_pool;
     int m_jobs = defaultJobs();

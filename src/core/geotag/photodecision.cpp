@@ -1,6 +1,7 @@
 #include "geotag/photodecision.h"
 
 #include "exiftool/exiftoolprocess.h"
+#include "metadata/photoformats.h"
 #include "metadata/sidecarrule.h"
 #include "platform/fileentry.h"
 #include "util/decimal.h"
@@ -23,6 +24,7 @@ QList<SurveyedPhoto> unreadPhotos(const QStringList &files, const QList<QByteArr
     for (const QString &path : files) {
         SurveyedPhoto photo;
         photo.path = path;
+        photo.video = isVideoFile(path);
         photos << photo;
     }
     return photos;
@@ -33,6 +35,7 @@ SurveyedPhoto photoBeforeRead(const QString &path, SidecarOwner sidecarOwner)
     SurveyedPhoto photo;
     photo.path = path;
     photo.sidecarOwner = sidecarOwner;
+    photo.video = isVideoFile(path);
     // Nothing more is wanted of such photos.
     photo.nameUnpassable = fileNameForPipe(path).isEmpty();
     if (photo.nameUnpassable)
@@ -96,13 +99,24 @@ PhotoPlan PhotoDecider::decide(const SurveyedPhoto &photo, const Track &track)
         plan.action = PlannedAction::Unreadable;
         return plan;
     }
-    const PhotoMatch match =
-        m_matcher.match(track, photo.dateTaken, photo.offsetText, photo.camera);
+    // A video's date with its own zone says what it means; its QuickTime date is UTC, unless
+    // its camera is known to store local time there: camera time like a photo's then.
+    SerialDate date = photo.dateTaken;
+    QString offsetText = photo.offsetText;
+    DateBasis basis = DateBasis::Camera;
+    if (photo.video && photo.videoZoneDate != 0 && !offsetText.isEmpty()) {
+        date = photo.videoZoneDate;
+        basis = DateBasis::OwnOffset;
+    } else if (photo.video) {
+        offsetText.clear();
+        basis = m_settings.videoLocalTime ? DateBasis::Camera : DateBasis::Utc;
+    }
+    const PhotoMatch match = m_matcher.match(track, date, offsetText, photo.camera, basis);
     plan.clockOffsetSeconds = match.clockOffsetSeconds;
     if (match.taken != 0)
         plan.cameraTime = shiftSeconds(match.taken, match.clockOffsetSeconds);
-    if (int offset = 0; !m_settings.options.usePhotoOffset && plan.cameraTime != 0 &&
-                        parseUtcOffset(photo.offsetText, offset)) {
+    if (int offset = 0; !m_settings.options.usePhotoOffset && basis == DateBasis::Camera &&
+                        plan.cameraTime != 0 && parseUtcOffset(offsetText, offset)) {
         if (const std::optional<int> zone = m_matcher.zoneOffsetAt(match, plan.cameraTime)) {
             plan.photoOffsetMinutes = offset;
             plan.zoneOffsetMinutes = *zone;

@@ -37,10 +37,15 @@ struct SurveyedPhoto {
     // written in place, written.
     SidecarOwner sidecarOwner = SidecarOwner::Photo;
 
-    bool surveyed = false;       // read so far; false for a photo not reached yet
-    bool answered = false;       // ExifTool answered the read in time
-    SerialDate dateTaken = 0;    // as read, camera time before any correction
-    QString offsetText;          // photoOffsetText: the photo's own UTC offset
+    bool video = false;  // a QuickTime-based video (photoformats' VideoExtensions)
+
+    bool surveyed = false;  // read so far; false for a photo not reached yet
+    bool answered = false;  // ExifTool answered the read in time
+    // As read, camera time before any correction; a video's QuickTime date, UTC by the format.
+    SerialDate dateTaken = 0;
+    QString offsetText;  // photoOffsetText: the photo's own UTC offset; a video's zone date's
+    // A video's date with its own zone, the local time offsetText names; 0 for none.
+    SerialDate videoZoneDate = 0;
     CameraId camera;             // read when a clock correction is by camera
     bool hasPosition = false;    // GPS data worth keeping
     bool hasPlaceNames = false;  // city, region or country; read only when places are asked for
@@ -122,6 +127,9 @@ struct PlanSettings {
     std::shared_ptr<const PlaceIndex> places = {};
     // Photos placed by hand take these positions whatever the track says.
     std::shared_ptr<const Placements> placements = {};
+    // Videos' QuickTime dates are the camera's local time, as some cameras store them, rather
+    // than UTC.
+    bool videoLocalTime = false;
 };
 
 // The one decision of what happens to a photo, for the run, its dry run and the preview alike.

@@ -11,16 +11,46 @@ PhotoMatcher::PhotoMatcher(const MatchOptions &options, const TimeSettings &sett
 {
 }
 
+namespace {
+
+// The wall-clock time where the track was at a UTC moment, when the track's times are each
+// point's local time: the UTC moment shifted by the zone of the point it lies at. Looked up
+// twice, as the first guess may lie across a change of zone.
+SerialDate wallClockAt(const Track &track, SerialDate utc)
+{
+    if (track.empty())
+        return utc;
+    const auto offsetNear = [&track](SerialDate camera) {
+        auto point =
+            std::lower_bound(track.begin(), track.end(), camera,
+                             [](const TrackPoint &p, SerialDate time) { return p.time < time; });
+        if (point == track.end())
+            --point;
+        return point->utcOffsetSeconds;
+    };
+    const SerialDate guess = shiftSeconds(utc, offsetNear(utc));
+    return shiftSeconds(utc, offsetNear(guess));
+}
+
+}  // namespace
+
 PhotoMatch PhotoMatcher::match(const Track &track, SerialDate dateTaken, const QString &offsetText,
-                               const CameraId &camera)
+                               const CameraId &camera, DateBasis basis)
 {
     PhotoMatch match;
     match.taken = dateTaken;
     // Syncs are camera times as read, so the date as read picks the correction.
     match.clockOffsetSeconds = m_options.clockOffsetFor(camera, dateTaken);
-    // Its date less its own offset is UTC, which becomes camera time like the track's.
-    if (int offset = 0;
-        m_options.usePhotoOffset && dateTaken != 0 && parseUtcOffset(offsetText, offset)) {
+    if (basis == DateBasis::Utc && dateTaken != 0) {
+        // Its date is UTC already: it becomes camera time like the track's, never shifted by
+        // the local zone as a camera's date is.
+        match.takenUtc = dateTaken;
+        match.taken = byPosition()
+                          ? wallClockAt(track, dateTaken)
+                          : utcToCameraTime(dateTaken, m_settings, m_zoneOffset, m_localZone);
+    } else if (int offset = 0; (m_options.usePhotoOffset || basis == DateBasis::OwnOffset) &&
+                               dateTaken != 0 && parseUtcOffset(offsetText, offset)) {
+        // Its date less its own offset is UTC, which becomes camera time like the track's.
         match.takenUtc = shiftMinutes(dateTaken, -offset);
         // By position, camera time is the wall clock where the photo was taken: its date.
         if (!byPosition())

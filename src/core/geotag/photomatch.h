@@ -29,6 +29,13 @@ struct PhotoMatch {
     int pointOffsetSeconds = 0;
 };
 
+// What a date read from a file is.
+enum class DateBasis {
+    Camera,     // camera time; the file's own offset counts when the options say so
+    OwnOffset,  // the local time its own offset names, whatever the options say
+    Utc,        // UTC (a video's QuickTime date)
+};
+
 // The run's matching step for one photo, also used to foresee it: the date and the photo's own
 // offset become camera time, and the track gives a position by the match options. Reads
 // nothing; the zone's rules are kept between photos.
@@ -40,7 +47,7 @@ public:
     // dateTaken as read; offsetText the photo's own UTC offset (photoOffsetText), used only
     // when the options say so.
     PhotoMatch match(const Track &track, SerialDate dateTaken, const QString &offsetText,
-                     const CameraId &camera = {});
+                     const CameraId &camera = {}, DateBasis basis = DateBasis::Camera);
     // The moment a found match is for, in UTC, with the clock correction: the GPS time stamp,
     // and the time the photo is exported at.
     SerialDate matchedUtc(const PhotoMatch &match);

@@ -39,6 +39,23 @@ RunLock::RunLock(const QString &folder) : m_folder(folder)
 {
 }
 
+RunLock::RunLock(const QString &folder, const QStringList &subfolders)
+    : m_folder(folder), m_subfolders(subfolders)
+{
+    const QString chosen = QFileInfo(folder).canonicalFilePath();
+    m_subfolders.removeIf([&chosen](const QString &subfolder) {
+        return QFileInfo(subfolder).canonicalFilePath() == chosen;
+    });
+}
+
+RunLock::~RunLock() = default;
+
+void RunLock::release()
+{
+    m_subfolderLocks.clear();
+    m_lock.unlock();
+}
+
 QString RunLock::lockFile(const QString &folder)
 {
     const QString runtime = runtimeFolder();
@@ -53,26 +70,57 @@ QString RunLock::lockFile(const QString &folder)
            QStringLiteral(".lock");
 }
 
-RunLock::State RunLock::tryTake()
+namespace {
+
+RunLock::State takeLock(FileLock &lock, const QString &folder)
 {
-    const QString file = lockFile(m_folder);
+    const QString file = RunLock::lockFile(folder);
     if (file.isEmpty() || !QDir().mkpath(QFileInfo(file).absolutePath()))
-        return State::Failed;
-    switch (m_lock.tryLock(file)) {
+        return RunLock::State::Failed;
+    switch (lock.tryLock(file)) {
     case FileLock::State::Held:
-        return State::Held;
+        return RunLock::State::Held;
     case FileLock::State::Busy:
-        return State::Busy;
+        return RunLock::State::Busy;
     case FileLock::State::Unlocked:
     case FileLock::State::Failed:
         break;
     }
-    return State::Failed;
+    return RunLock::State::Failed;
+}
+
+}  // namespace
+
+RunLock::State RunLock::tryTake()
+{
+    m_busy = nullptr;
+    m_busyFolder.clear();
+    const State state = takeLock(m_lock, m_folder);
+    if (state != State::Held)
+        return state;
+    m_subfolderLocks.clear();
+    for (const QString &subfolder : std::as_const(m_subfolders)) {
+        auto lock = std::make_unique<FileLock>();
+        const State taken = takeLock(*lock, subfolder);
+        if (taken == State::Busy) {
+            // None is held while another run works in there; the busy one tells by whom.
+            m_subfolderLocks.clear();
+            m_subfolderLocks.push_back(std::move(lock));
+            m_busy = m_subfolderLocks.back().get();
+            m_busyFolder = subfolder;
+            m_lock.unlock();
+            return State::Busy;
+        }
+        // A subfolder whose lock cannot be made is left to the chosen folder's.
+        if (taken == State::Held)
+            m_subfolderLocks.push_back(std::move(lock));
+    }
+    return State::Held;
 }
 
 QString RunLock::busyText() const
 {
-    const QString folder = QDir::toNativeSeparators(m_folder);
+    const QString folder = QDir::toNativeSeparators(m_busy ? m_busyFolder : m_folder);
     return holder() > 0 ? message(MsgFolderBusy).arg(folder).arg(holder())
                         : message(MsgFolderBusyUnknown).arg(folder);
 }

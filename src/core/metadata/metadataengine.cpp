@@ -34,7 +34,9 @@ QString readArguments(const ReadKeys &keys)
         tagArgs += tagArgumentLines(key);
     }
     QString args = QLatin1String(ReadArguments);
-    args += keys.fast ? QStringLiteral("\n-fast2\n-e") : QStringLiteral("\n-fast");
+    args += !keys.fast           ? QStringLiteral("\n-fast")
+            : keys.pastMediaData ? QStringLiteral("\n-fast\n-e")
+                                 : QStringLiteral("\n-fast2\n-e");
     return args + u'\n' + tagArgs;
 }
 

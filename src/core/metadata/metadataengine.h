@@ -29,6 +29,9 @@ struct ReadKeys {
     QStringList keys;
     // False asks ExifTool to scan the maker notes too.
     bool fast = true;
+    // Read QuickTime files past their media data, where a camera's movie header often lies:
+    // ExifTool's fastest reading stops there. Costs the maker notes' scan too.
+    bool pastMediaData = false;
 };
 
 // Where a read's tags came from.

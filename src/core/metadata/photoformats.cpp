@@ -9,6 +9,9 @@ const ExtensionList SidecarOnlyExtensions(QStringLiteral(".bay,.srf,.dcr,.kdc,.3
 const ExtensionList EmbeddableExtensions(JpegTiffExtensions, RawExtensions,
                                          QStringLiteral(".jp2,.psd"));
 const ExtensionList SupportedExtensions(EmbeddableExtensions, SidecarOnlyExtensions);
+// The QuickTime-based videos ExifTool writes GPS coordinates into.
+const ExtensionList VideoExtensions(QStringLiteral(".mp4,.m4v,.mov,.qt,.3gp,.3g2,.mqv,.f4v"));
+const ExtensionList SupportedWithVideoExtensions(SupportedExtensions, VideoExtensions);
 
 ExtensionList::ExtensionList(const QString &commaText)
     : m_entries(commaText.split(QLatin1Char(','), Qt::SkipEmptyParts))
@@ -31,4 +34,10 @@ QString fileExtension(const QString &fileName)
 {
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
     return dot < 0 ? QString() : fileName.mid(dot).toLower();
+}
+
+bool isVideoFile(const QString &path)
+{
+    return VideoExtensions.contains(
+        fileExtension(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1)));
 }

@@ -71,8 +71,9 @@ bool sidecarNameTaken(const QString &photo)
 bool sidecarMayBeCreated(const QString &photo, bool forceSidecar)
 {
     const QString extension = extensionOf(photo);
-    return (forceSidecar && RawExtensions.contains(extension)) ||
-           !EmbeddableExtensions.contains(extension);
+    const bool video = VideoExtensions.contains(extension);
+    return (forceSidecar && (RawExtensions.contains(extension) || video)) ||
+           !(EmbeddableExtensions.contains(extension) || video);
 }
 
 bool isSidecarTarget(const QString &photo, bool forceSidecar, SidecarOwner owner)

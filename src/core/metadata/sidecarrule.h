@@ -22,7 +22,8 @@ QString sidecarFor(const QString &photo);
 bool sidecarNameTaken(const QString &photo);
 
 // A missing sidecar is made for formats whose metadata is not written into the file itself,
-// and for RAW and HEIF files when the user keeps their GPS data in sidecars (forceSidecar).
+// and for RAW, HEIF and video files when the user keeps their GPS data in sidecars
+// (forceSidecar).
 bool sidecarMayBeCreated(const QString &photo, bool forceSidecar);
 
 // A write goes to the photo's XMP sidecar, so the image file's own write protection does not

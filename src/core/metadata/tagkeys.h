@@ -45,6 +45,17 @@ inline constexpr char IptcPresenceKeys[] =
     "IPTC:By-line,IPTC:Caption-Abstract,IPTC:CopyrightNotice,IPTC:DateCreated,IPTC:City,"
     "IPTC:Province-State,IPTC:Country-PrimaryLocationName,IPTC:Country-PrimaryLocationCode";
 
+// Videos (QuickTime-based), read only when the run has any. The movie's dates, which the format
+// keeps in UTC; a date with the camera's own zone, which counts only when it names its offset
+// ("2024:05:01 14:00:00+02:00"); the GPS coordinates ("lat lon alt", signed decimals), which a
+// write into the video sets in both places ExifTool's geotagging writes them.
+inline constexpr char VideoDateKeys[] = "QuickTime:CreateDate,QuickTime:MediaCreateDate";
+inline constexpr char VideoZoneDateKeys[] = "Keys:CreationDate,UserData:DateTimeOriginal";
+inline constexpr char VideoGpsKeys[] =
+    "Keys:GPSCoordinates#,UserData:GPSCoordinates#,ItemList:GPSCoordinates#";
+inline constexpr const char *VideoGpsWriteKeys[] = {"Keys:GPSCoordinates#",
+                                                    "UserData:GPSCoordinates#"};
+
 // What the run registers before reading a photo, in this order.
 inline constexpr const char *PhotoReadKeys[] = {DateTakenKeys,  LatitudeKeys,     LatitudeRefKeys,
                                                 LongitudeKeys,  LongitudeRefKeys, AltitudeKeys,

@@ -22,13 +22,12 @@ SerialDate dateTaken(const TagList &tags)
     return parseDateTime(tags.find(QString::fromLatin1(DateTakenKeys)));
 }
 
-QString photoOffsetText(const TagList &tags)
+namespace {
+
+// The zone a date text carries after its time of day, as "+hh:mm"; empty for none.
+QString dateZone(const QString &date)
 {
-    const QString offset = tags.find(QString::fromLatin1(PhotoOffsetKeys));
-    if (!offset.isEmpty())
-        return offset;
     // Only a zone after a time of day: a plain date's "-06-09" is none.
-    const QString date = tags.find(QString::fromLatin1(DateTakenKeys));
     if (!date.contains(u' '))
         return {};
     if (date.endsWith(u'Z'))
@@ -41,13 +40,58 @@ QString photoOffsetText(const TagList &tags)
     return zone;
 }
 
+// A video's QuickTime GPS coordinates, "lat lon [alt]" as signed decimals.
+bool videoCoordinates(const TagList &tags, double &latitude, double &longitude)
+{
+    const QStringList parts =
+        tags.find(QString::fromLatin1(VideoGpsKeys)).split(u' ', Qt::SkipEmptyParts);
+    return parts.size() >= 2 && parseDecimal(parts.at(0), latitude) &&
+           parseDecimal(parts.at(1), longitude);
+}
+
+}  // namespace
+
+QString photoOffsetText(const TagList &tags)
+{
+    const QString offset = tags.find(QString::fromLatin1(PhotoOffsetKeys));
+    if (!offset.isEmpty())
+        return offset;
+    return dateZone(tags.find(QString::fromLatin1(DateTakenKeys)));
+}
+
+SerialDate videoDateTaken(const TagList &tags)
+{
+    // A date never set reads "0000:00:00 00:00:00": the next one may be set.
+    for (const QString &key : QString::fromLatin1(VideoDateKeys).split(u',')) {
+        if (const SerialDate date = parseDateTime(tags.value(key)); date != 0)
+            return date;
+    }
+    return 0;
+}
+
+SerialDate videoZoneDate(const TagList &tags, QString *offset)
+{
+    for (const QString &key : QString::fromLatin1(VideoZoneDateKeys).split(u',')) {
+        const QString text = tags.value(key);
+        const QString zone = dateZone(text);
+        const SerialDate date = parseDateTime(text);
+        if (!zone.isEmpty() && date != 0) {
+            if (offset)
+                *offset = zone;
+            return date;
+        }
+    }
+    return 0;
+}
+
 QString gpsLatitudeText(const TagList &tags)
 {
     double latitude = 0;
     if (numberValue(tags, u"GPS:GPSLatitude", latitude)) {
         if (tags.value(u"GPS:GPSLatitudeRef") == u"S")
             latitude = -latitude;
-    } else if (!numberValue(tags, u"XMP-exif:GPSLatitude", latitude)) {
+    } else if (double longitude = 0; !numberValue(tags, u"XMP-exif:GPSLatitude", latitude) &&
+                                     !videoCoordinates(tags, latitude, longitude)) {
         return {};
     }
     return latToDMS(latitude);
@@ -73,6 +117,8 @@ QString gpsLongitudeText(const TagList &tags)
         west = text.endsWith(u'W');
         text.chop(1);
     }
+    if (double latitude = 0; text.isEmpty() && videoCoordinates(tags, latitude, longitude))
+        return lngToDMS(longitude);
     if (text.isEmpty() || !parseDecimal(text, longitude))
         return {};
     return lngToDMS(west ? -longitude : longitude);

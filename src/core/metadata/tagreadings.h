@@ -16,8 +16,14 @@ SerialDate dateTaken(const TagList &tags);
 // date taken carries (XMP dates may: "2005:06:09 20:09:27+02:00"); empty when none is known.
 // The offset tags count only when read (PhotoOffsetKeys).
 QString photoOffsetText(const TagList &tags);
+// A video's date taken as its QuickTime dates give it (in UTC by the format): the first of
+// VideoDateKeys that reads as a date; 0 when none does.
+SerialDate videoDateTaken(const TagList &tags);
+// A video's date with its own zone (VideoZoneDateKeys), as the local time it names; 0 when none
+// names its UTC offset. *offset gets the offset as "+hh:mm".
+SerialDate videoZoneDate(const TagList &tags, QString *offset);
 // Degree texts such as 48° 8' 13.754" N from the GPS tags, or else from the signed XMP ones;
-// empty when the photo has no such coordinate.
+// empty when the photo has no such coordinate. A video's QuickTime GPS coordinates count too.
 QString gpsLatitudeText(const TagList &tags);
 QString gpsLongitudeText(const TagList &tags);
 // Both coordinates read as degree texts: the photo has a position worth keeping.

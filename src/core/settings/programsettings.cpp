@@ -116,3 +116,19 @@ void writeMapTileSettings(const MapTileSettings &settings, SettingsStore &store)
     store.writeBool(OptionsSection, MapTilesValue, settings.enabled);
     store.writeString(OptionsSection, MapTileUrlValue, settings.urlTemplate);
 }
+
+FolderOptions readFolderOptions(const SettingsStore &store)
+{
+    FolderOptions options;
+    options.subfolders = store.readBool(OptionsSection, SubfoldersValue, false);
+    options.videos = store.readBool(OptionsSection, VideosValue, false);
+    options.videoLocalTime = store.readBool(OptionsSection, VideoLocalTimeValue, false);
+    return options;
+}
+
+void writeFolderOptions(const FolderOptions &options, SettingsStore &store)
+{
+    store.writeBool(OptionsSection, SubfoldersValue, options.subfolders);
+    store.writeBool(OptionsSection, VideosValue, options.videos);
+    store.writeBool(OptionsSection, VideoLocalTimeValue, options.videoLocalTime);
+}

@@ -21,6 +21,15 @@ void writeForceSidecar(bool value, SettingsStore &store);
 bool readPlaceNames(const SettingsStore &store);
 void writePlaceNames(bool value, SettingsStore &store);
 
+// Which files a folder gives, and how videos' dates are read; all off by default.
+struct FolderOptions {
+    bool subfolders = false;
+    bool videos = false;
+    bool videoLocalTime = false;
+};
+FolderOptions readFolderOptions(const SettingsStore &store);
+void writeFolderOptions(const FolderOptions &options, SettingsStore &store);
+
 // Where the map's background tiles come from; with tiles off the map draws a plain grid.
 inline constexpr char DefaultMapTileUrl[] = "https://tile.openstreetmap.org/{z}/{x}/{y}.png";
 struct MapTileSettings {

@@ -29,6 +29,11 @@ inline constexpr char PlaceNamesValue[] = "PlaceNames";
 // ({z}, {x} and {y} stand for the zoom level and the tile's column and row).
 inline constexpr char MapTilesValue[] = "MapTiles";
 inline constexpr char MapTileUrlValue[] = "MapTileUrl";
+// Which files a folder gives: its subfolders' too, videos too; and whether videos' dates are
+// the camera's local time rather than UTC.
+inline constexpr char SubfoldersValue[] = "IncludeSubfolders";
+inline constexpr char VideosValue[] = "IncludeVideos";
+inline constexpr char VideoLocalTimeValue[] = "VideoLocalTime";
 
 inline constexpr char RestoreSection[] = "Restore";
 inline constexpr char ImageFolderValue[] = "ImageFolder";

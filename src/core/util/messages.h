@@ -69,6 +69,20 @@ inline constexpr char MsgBabelTimeout[] = QT_TRANSLATE_NOOP(
 inline constexpr char FilterAllTrackFiles[] = QT_TRANSLATE_NOOP("Messages", "All track files (%1)");
 inline constexpr char MsgNoImageFiles[] =
     QT_TRANSLATE_NOOP("Messages", "Folder doesn't contain any supported image file!");
+// A folder without supported files whose subfolders hold some: %1 is how many, %2 in how many
+// subfolders, %3 (%2 for one) the window's or the command line's way to take them.
+inline constexpr char MsgFilesInSubfolders[] =
+    QT_TRANSLATE_NOOP("Messages", "No supported images here; %1 in %2 subfolders: %3");
+inline constexpr char MsgFilesInOneSubfolder[] =
+    QT_TRANSLATE_NOOP("Messages", "No supported images here; %1 in 1 subfolder: %2");
+inline constexpr char MsgTickSubfolders[] =
+    QT_TRANSLATE_NOOP("Messages", "tick Include subfolders.");
+inline constexpr char MsgUseRecursive[] = QT_TRANSLATE_NOOP("Messages", "use --recursive.");
+// The count of files found in several folders: %1 files, %2 folders.
+inline constexpr char FilesInFoldersLabel[] = QT_TRANSLATE_NOOP("Messages", "%1 in %2 folders");
+// A subfolder a scan could not read: %1 is its path.
+inline constexpr char MsgSubfolderUnreadable[] =
+    QT_TRANSLATE_NOOP("Messages", "Cannot read the subfolder \"%1\": its photos are skipped.");
 inline constexpr char MsgNoBrowser[] = QT_TRANSLATE_NOOP("Messages", "Could not open Browser");
 // %1 the file's path, %2 the system's reason.
 inline constexpr char MsgExportFailed[] =

@@ -7,6 +7,7 @@
 #include "cli/report.h"
 #include "cli/wayfixcli.h"
 #include "geotag/timedoubts.h"
+#include "settings/programsettings.h"
 
 #include "placetables.h"
 
@@ -689,6 +690,45 @@ private slots:
         QCOMPARE(text.contains("libtimezonemap-data"), code == int(BadUsage));
     }
 
+    // The folder options over the stored ones: each pair sets its value, alone it leaves the
+    // stored one, and both at once are refused.
+    void folderOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("result");  // subfolders videos localTime over stored 0 1 0
+        QTest::newRow("none") << QStringList {} << "0 1 0";
+        QTest::newRow("recursive") << QStringList {"-r"} << "1 1 0";
+        QTest::newRow("long forms")
+            << QStringList {"--recursive", "--no-videos", "--video-local-time"} << "1 0 1";
+        QTest::newRow("negations")
+            << QStringList {"--no-recursive", "--no-video-local-time"} << "0 1 0";
+        QTest::newRow("both recursive") << QStringList {"-r", "--no-recursive"}
+                                        << "--recursive and --no-recursive exclude each other.";
+        QTest::newRow("both videos") << QStringList {"--videos", "--no-videos"}
+                                     << "--videos and --no-videos exclude each other.";
+    }
+
+    void folderOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, result);
+        CliOptions options;
+        QString error;
+        if (!parseCliOptions(QStringList {"wayfix-cli"} + arguments + QStringList {"t.gpx", "f"},
+                             options, error)) {
+            QCOMPARE(error, result);
+            return;
+        }
+        FolderOptions folder;
+        folder.videos = true;
+        applyFolderOptions(options, folder);
+        QCOMPARE(QStringLiteral("%1 %2 %3")
+                     .arg(folder.subfolders)
+                     .arg(folder.videos)
+                     .arg(folder.videoLocalTime),
+                 result);
+    }
+
     void helpNamesEveryOption()
     {
         const File out = emptyFile();
@@ -701,6 +741,9 @@ private slots:
               "--no-interpolate",   "--max-gap",     "--photo-offset", "--no-photo-offset",
               "--gps-time",         "--no-gps-time", "--overwrite",    "--write-protected",
               "--dry-run",          "--quiet",       "--help",         "--version"})
+            QVERIFY2(help.contains(option), option);
+        for (const char *option : {"-r, --recursive", "--no-recursive", "--videos", "--no-videos",
+                                   "--video-local-time", "--no-video-local-time"})
             QVERIFY2(help.contains(option), option);
     }
 };

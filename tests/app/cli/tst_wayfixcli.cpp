@@ -16,6 +16,7 @@
 #include "isolatedconfig.h"
 #include "photofixture.h"
 #include "rawnamedfile.h"
+#include "videofixture.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -1046,6 +1047,37 @@ private slots:
         if (code != 0)
             QCOMPARE(result.out, QString());
         QCOMPARE(contentOf(folder + QStringLiteral("/a.jpg")), photo);
+    }
+
+    // A folder whose photos are all in subfolders names them and --recursive; with it, the
+    // photos and videos of every subfolder are geotagged folder by folder, hidden folders left
+    // out, and a video's UTC date meets the track at its UTC moment (12:30 UTC, point 2), where
+    // a photo's camera time is Berlin's (10:30 UTC, point 0).
+    void subfoldersAndVideos()
+    {
+        IsolatedConfig config;
+        const QString top = makeFolder(QStringLiteral("tree"), {});
+        makeFolder(QStringLiteral("tree/b"), {{.name = "p.jpg", .date = InTrack}});
+        makeFolder(QStringLiteral("tree/a/.cache"), {{.name = "hidden.jpg", .date = InTrack}});
+        writeFile(top + QStringLiteral("/a/v.mp4"),
+                  minimalVideo("isom", QDateTime(QDate(2024, 6, 1), QTime(12, 30), Qt::UTC)));
+
+        const CliResult plain = run({m_track, top});
+        QCOMPARE(plain.code, 1);
+        QCOMPARE(plain.err, QStringLiteral("wayfix-cli: No supported images here; 1 in 1 "
+                                           "subfolder: use --recursive.\n"));
+        const CliResult withVideos = run({"--videos", m_track, top});
+        QVERIFY2(withVideos.err.contains(QLatin1String("; 2 in 2 subfolders: use --recursive.")),
+                 qPrintable(withVideos.err));
+
+        const CliResult recursive = run({"-r", "--videos", "-n", m_track, top});
+        QCOMPARE(recursive.code, 0);
+        QCOMPARE(recursive.lines(),
+                 QStringList({writtenLine(top + QStringLiteral("/a/v.mp4"), "photo", "would-write"),
+                              QStringList {top + QStringLiteral("/b/p.jpg"), "would-write", "1.5",
+                                           "10.5", "100", "photo"}
+                                  .join(u'\t'),
+                              "Finished."}));
     }
 
     // A damaged track is read past its fault: a warning on the error stream names the line and

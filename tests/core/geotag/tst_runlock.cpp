@@ -64,6 +64,38 @@ private slots:
         QCOMPARE(first.tryTake(), RunLock::State::Busy);
     }
 
+    // A run over subfolders holds each folder it reads: a run on one of them waits for it, and
+    // it waits for a run on one of them, holding nothing meanwhile.
+    void subfoldersAreHeldToo()
+    {
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString top = root.filePath(QStringLiteral("top"));
+        const QString sub = top + QStringLiteral("/sub");
+        QVERIFY(QDir().mkpath(sub));
+        QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("beside"))));
+
+        RunLock tree(top, {top, sub});
+        QCOMPARE(tree.tryTake(), RunLock::State::Held);
+        RunLock inside(sub);
+        QCOMPARE(inside.tryTake(), RunLock::State::Busy);
+        RunLock beside(root.filePath(QStringLiteral("beside")));
+        QCOMPARE(beside.tryTake(), RunLock::State::Held);
+        tree.release();
+        QCOMPARE(inside.tryTake(), RunLock::State::Held);
+
+        QCOMPARE(tree.tryTake(), RunLock::State::Busy);
+        QCOMPARE(tree.holder(), qint64(::getpid()));
+        QVERIFY2(tree.busyText().contains(sub), qPrintable(tree.busyText()));
+        // Nothing of the tree is held while it waits.
+        RunLock plainTop(top);
+        QCOMPARE(plainTop.tryTake(), RunLock::State::Held);
+        plainTop.release();
+        inside.release();
+        QCOMPARE(tree.tryTake(), RunLock::State::Held);
+        QCOMPARE(plainTop.tryTake(), RunLock::State::Busy);
+    }
+
     // The lock file is made in the private runtime folder, never through a link planted there.
     void lockFileIsNoLink()
     {

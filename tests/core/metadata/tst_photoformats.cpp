@@ -26,6 +26,11 @@ private slots:
         const QStringList embeddable = jpegTiff + raw + QStringList({".jp2", ".psd"});
         QCOMPARE(EmbeddableExtensions.entries(), embeddable);
         QCOMPARE(SupportedExtensions.entries(), embeddable + sidecarOnly);
+        const QStringList videos = {".mp4", ".m4v", ".mov", ".qt", ".3gp", ".3g2", ".mqv", ".f4v"};
+        QCOMPARE(VideoExtensions.entries(), videos);
+        QCOMPARE(SupportedWithVideoExtensions.entries(), embeddable + sidecarOnly + videos);
+        QVERIFY(isVideoFile(QStringLiteral("/a.b/CLIP.MOV")));
+        QVERIFY(!isVideoFile(QStringLiteral("/a.mp4/clip")));
     }
 
     void membership_data()
@@ -95,6 +100,12 @@ private slots:
             << "" << true << utf8 << WriteInto::NewSidecar << "a.xmp" << false;
         QTest::newRow("heic, force")
             << "a.heic"
+            << "" << true << utf8 << WriteInto::NewSidecar << "a.xmp" << false;
+        // Videos take their GPS coordinates in the file, or a sidecar as RAW files do.
+        QTest::newRow("mp4") << "a.mp4"
+                             << "" << false << utf8 << WriteInto::Photo << "a.mp4" << false;
+        QTest::newRow("mov, force")
+            << "a.MOV"
             << "" << true << utf8 << WriteInto::NewSidecar << "a.xmp" << false;
         QTest::newRow("dcr") << "a.dcr"
                              << "" << false << utf8 << WriteInto::NewSidecar << "a.xmp" << false;
