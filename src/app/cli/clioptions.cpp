@@ -2,6 +2,7 @@
 
 #include "geotag/geotagsession.h"
 #include "time/zonenames.h"
+#include "util/decimal.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -101,6 +102,32 @@ struct Parser {
                                "country code (offline, from the package libtimezonemap-data). "
                                "Place names a photo has are kept unless --overwrite says yes."};
     QCommandLineOption noPlaces {"no-places", "Write no place names, as by default."};
+    QCommandLineOption direction {"direction",
+                                  "Also write the direction and speed of travel (GPSTrack, "
+                                  "GPSSpeed in km/h): the track's own course and speed where it "
+                                  "logged them, else those between the points around the photo."};
+    QCommandLineOption imgDirection {"img-direction",
+                                     "Also write the direction of travel as the direction the "
+                                     "camera faced (GPSImgDirection)."};
+    QCommandLineOption fixQuality {"fix-quality",
+                                   "Also write the fix's quality where the track has it: GPSDOP "
+                                   "from hdop (else pdop), GPSSatellites from sat, "
+                                   "GPSMeasureMode from fix (2d or 3d)."};
+    QCommandLineOption maxHdop {"max-hdop",
+                                "Leave out track points with an HDOP above N before matching; "
+                                "points that log none are kept. 0 sets no limit.",
+                                "N"};
+    QCommandLineOption minSats {"min-sats",
+                                "Leave out track points seen by fewer than N satellites before "
+                                "matching; points that log none are kept. 0 sets no limit.",
+                                "N"};
+    QCommandLineOption photosAsTrack {"photos-as-track",
+                                      "Use the photos in FOLDER that have GPS data of their own "
+                                      "as track points too, at their GPS time stamp (else their "
+                                      "date taken). Their own GPS data is kept unless --overwrite "
+                                      "says yes."};
+    QCommandLineOption trackPhotos {
+        "track-photos", "Like --photos-as-track, with the photos of DIR instead.", "DIR"};
     QCommandLineOption overwrite {{"o", "overwrite"},
                                   "Overwrite existing GPS data: ask, yes or no. Default: ask when "
                                   "standard input is a terminal, else no.",
@@ -155,6 +182,8 @@ struct Parser {
              noPhotoOffset, gpsTime, noGpsTime,   overwrite,     writeProtected, dryRun,
              exportGpx,     places,  noPlaces,    jobs,          wait,           quiet,
              help,          version});
+        parser.addOptions(
+            {direction, imgDirection, fixQuality, maxHdop, minSats, photosAsTrack, trackPhotos});
         parser.addPositionalArgument(QStringLiteral("TRACK"),
                                      QStringLiteral("The GPS track files, one or more."),
                                      QStringLiteral("TRACK..."));
@@ -295,6 +324,40 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
         options.maxGap = text.toInt();
     }
 
+    options.direction = p.parser.isSet(p.direction);
+    options.imgDirection = p.parser.isSet(p.imgDirection);
+    options.fixQuality = p.parser.isSet(p.fixQuality);
+    if (p.parser.isSet(p.maxHdop)) {
+        const QString text = p.parser.value(p.maxHdop);
+        double value = -1;
+        if (!parseDecimal(text, value) || value < 0 || value > MaxHdopLimit) {
+            error = QStringLiteral("--max-hdop takes a number from 0 to %1, not \"%2\".")
+                        .arg(MaxHdopLimit)
+                        .arg(text);
+            return false;
+        }
+        options.maxHdop = value;
+    }
+    if (p.parser.isSet(p.minSats)) {
+        const QString text = p.parser.value(p.minSats);
+        bool ok = !text.isEmpty() && text.size() <= 2;
+        for (const QChar c : text)
+            ok = ok && c >= u'0' && c <= u'9';
+        if (!ok) {
+            error = QStringLiteral("--min-sats takes a whole number from 0 to %1, not \"%2\".")
+                        .arg(MaxSatellitesLimit)
+                        .arg(text);
+            return false;
+        }
+        options.minSatellites = text.toInt();
+    }
+    options.trackPhotos = p.parser.value(p.trackPhotos);
+    if (p.parser.isSet(p.trackPhotos) && options.trackPhotos.isEmpty()) {
+        error = QStringLiteral("--track-photos takes a folder.");
+        return false;
+    }
+    options.photosAsTrack = p.parser.isSet(p.photosAsTrack) || p.parser.isSet(p.trackPhotos);
+
     if (p.parser.isSet(p.jobs)) {
         const QString text = p.parser.value(p.jobs);
         bool ok = !text.isEmpty() && text.size() <= 9;
@@ -389,6 +452,14 @@ void applyMatchOptions(const CliOptions &options, MatchOptions &matchOptions)
         matchOptions.usePhotoOffset = *options.photoOffset;
     if (options.gpsTime)
         matchOptions.writeGpsTime = *options.gpsTime;
+    matchOptions.writeDirection = matchOptions.writeDirection || options.direction;
+    matchOptions.writeImgDirection = matchOptions.writeImgDirection || options.imgDirection;
+    matchOptions.writeFixQuality = matchOptions.writeFixQuality || options.fixQuality;
+    if (options.maxHdop)
+        matchOptions.maxHdop = *options.maxHdop;
+    if (options.minSatellites)
+        matchOptions.minSatellites = *options.minSatellites;
+    matchOptions.photosAsTrack = matchOptions.photosAsTrack || options.photosAsTrack;
 }
 
 bool isZoneText(const QString &text)

@@ -125,6 +125,12 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
                     QStringLiteral("%1: \"%2\" is no folder.").arg(program, options.folder));
     if (session.chooseFolder(options.folder) == 0)
         return fail(NothingToDo, message(MsgNoImageFiles));
+    if (!options.trackPhotos.isEmpty()) {
+        if (!QFileInfo(options.trackPhotos).isDir())
+            return fail(BadUsage, QStringLiteral("%1: --track-photos: \"%2\" is no folder.")
+                                      .arg(program, options.trackPhotos));
+        session.setTrackPhotosFolder(options.trackPhotos);
+    }
 
     session.startExifTool(std::move(exifTool));
     if (!session.exifToolRunning())

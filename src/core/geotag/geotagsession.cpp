@@ -130,6 +130,7 @@ void GeotagSession::setTimeSettings(const TimeSettings &settings)
     m_timeSettings = settings;
     if (settings.zoneByPosition && !settings.useLocalTime && !zonePlaces())
         m_timeSettings.zoneByPosition = false;
+    layPhotoFixes();
 }
 
 std::shared_ptr<const PlaceIndex> GeotagSession::zonePlaces(QString *problem)
@@ -171,6 +172,7 @@ void GeotagSession::storeForceSidecar(bool forceSidecar)
 void GeotagSession::setMatchOptions(const MatchOptions &options)
 {
     m_matchOptions = options;
+    layPhotoFixes();
 }
 
 void GeotagSession::storeMatchOptions(const MatchOptions &options)
@@ -291,6 +293,7 @@ bool GeotagSession::finishLoad(std::unique_ptr<TrackLoad> load)
 {
     m_trackFiles = std::move(load->m_files);
     m_track.swap(load->m_track);
+    layPhotoFixes();
     return !load->m_opening || (!load->m_paths.isEmpty() && load->m_allRead);
 }
 
@@ -377,10 +380,54 @@ int GeotagSession::run(GeotagFeedback &feedback, RunMode mode)
     if (!m_pool)
         startExifTool();
     m_pool->resize(m_jobs);
+    if (m_matchOptions.photosAsTrack)
+        readPhotoFixes();
+    else
+        m_photoFixes.clear();
+    layPhotoFixes();
     Geotagger geotagger(*m_pool, feedback);
     geotagger.setMatchOptions(m_matchOptions);
     geotagger.setCameraTime(m_timeSettings, m_localZone);
     geotagger.setForceSidecar(m_forceSidecar);
     geotagger.setPlaces(m_places);
     return geotagger.run(m_files, m_track, mode, m_unnamableFiles);
+}
+
+void GeotagSession::readPhotoFixes()
+{
+    m_photoFixes.clear();
+    QStringList files = m_files;
+    if (!m_trackPhotosFolder.isEmpty()) {
+        QList<QByteArray> unnamable;  // no command can name these
+        files = scanFolder(m_trackPhotosFolder, &unnamable);
+    }
+    ReadKeys keys;
+    keys.keys = photoFixKeys(!m_matchOptions.cameraClocks.isEmpty());
+    // In batches, as the run reads: one command each.
+    constexpr qsizetype Batch = 24;
+    for (qsizetype first = 0; first < files.size(); first += Batch) {
+        QList<ReadRequest> requests;
+        for (const QString &file : files.mid(first, Batch))
+            requests.append({file});
+        std::vector<PhotoReading> readings;
+        m_pool->call([&](MetadataEngine &engine) { readings = engine.readAhead(requests, keys); });
+        for (const PhotoReading &reading : readings) {
+            PhotoFix fix;
+            if (!reading.unanswered && photoFixOf(reading.tags, fix))
+                m_photoFixes.append(fix);
+        }
+    }
+}
+
+void GeotagSession::layPhotoFixes()
+{
+    Track points;
+    if (m_matchOptions.photosAsTrack && !m_photoFixes.isEmpty())
+        points = photoTrackPoints(m_photoFixes, m_matchOptions, m_timeSettings, m_localZone,
+                                  m_timeSettings.zoneByPosition ? m_zonePlaces : nullptr);
+    // A track that never had any is left as it is.
+    if (!points.empty() || std::any_of(m_track.begin(), m_track.end(), [](const TrackPoint &point) {
+            return point.segment == PhotoSegment;
+        }))
+        layPhotoPoints(m_track, std::move(points));
 }

@@ -28,7 +28,8 @@ PhotoMatch PhotoMatcher::match(const Track &track, SerialDate dateTaken, const Q
     }
     MatchOptions options = m_options;
     options.clockOffsetSeconds = match.clockOffsetSeconds;
-    match.result = matchPosition(track, match.taken, options, match.position, &match.pointTime);
+    match.result =
+        matchPosition(track, match.taken, options, match.position, &match.pointTime, &match.points);
     if (byPosition() && match.result == MatchResult::Found) {
         const auto point =
             std::lower_bound(track.begin(), track.end(), match.pointTime,

@@ -2,6 +2,7 @@
 
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
+#include "util/decimal.h"
 
 #include <climits>
 
@@ -27,6 +28,7 @@ void storeTimeSettings(const TimeSettings &settings, SettingsStore &store)
 
 namespace {
 
+// A whole number in the range, else 0; the clock offset and gap limit in seconds, among others.
 int readSeconds(const SettingsStore &store, const char *name, int lowest, int highest)
 {
     bool ok = false;
@@ -47,6 +49,15 @@ MatchOptions readMatchOptions(const SettingsStore &store)
     options.writeGpsTime = store.readBool(OptionsSection, GpsTimeValue, false);
     options.cameraClocks =
         readCameraClocks(store.readString(OptionsSection, CameraClocksValue, QString()));
+    options.writeDirection = store.readBool(OptionsSection, DirectionValue, false);
+    options.writeImgDirection = store.readBool(OptionsSection, ImgDirectionValue, false);
+    options.writeFixQuality = store.readBool(OptionsSection, FixQualityValue, false);
+    double hdop = 0;
+    if (parseDecimal(store.readString(OptionsSection, MaxHdopValue, QString()), hdop) && hdop > 0 &&
+        hdop <= MaxHdopLimit)
+        options.maxHdop = hdop;
+    options.minSatellites = readSeconds(store, MinSatellitesValue, 0, MaxSatellitesLimit);
+    options.photosAsTrack = store.readBool(OptionsSection, PhotosAsTrackValue, false);
     return options;
 }
 
@@ -58,6 +69,12 @@ void writeMatchOptions(const MatchOptions &options, SettingsStore &store)
     store.writeString(OptionsSection, MaxGapValue, QString::number(options.maxGapSeconds));
     store.writeBool(OptionsSection, PhotoOffsetValue, options.usePhotoOffset);
     store.writeBool(OptionsSection, GpsTimeValue, options.writeGpsTime);
+    store.writeBool(OptionsSection, DirectionValue, options.writeDirection);
+    store.writeBool(OptionsSection, ImgDirectionValue, options.writeImgDirection);
+    store.writeBool(OptionsSection, FixQualityValue, options.writeFixQuality);
+    store.writeString(OptionsSection, MaxHdopValue, QString::number(options.maxHdop));
+    store.writeString(OptionsSection, MinSatellitesValue, QString::number(options.minSatellites));
+    store.writeBool(OptionsSection, PhotosAsTrackValue, options.photosAsTrack);
     // Settings that never had one stay as they were.
     if (!options.cameraClocks.isEmpty() ||
         !store.readString(OptionsSection, CameraClocksValue, QString()).isEmpty())
