@@ -172,8 +172,9 @@ void GpxReader::readDetail(std::string_view text)
         return;
     switch (m_detail) {
     case Detail::Course:
+        // A full turn is north; so is a value that only rounds to one as a float.
         if (value <= 360)
-            point.course = float(value == 360 ? 0 : value);
+            point.course = float(value) >= 360 ? 0 : float(value);
         break;
     case Detail::Speed:
         point.speed = float(value);
