@@ -176,11 +176,12 @@ MatchResult matchPosition(const Track &track, SerialDate dateTaken, const MatchO
         if (!positionAt(track, date, position, pointTime))
             return MatchResult::OutsideTrack;
         if (points) {
-            // The point found and the next fix of its segment.
+            // The point found and the next fix of its segment, looked for as far as the
+            // matching looks for a segment's points.
             const size_t found = *positionIndexAt(track, date);
             *points = {found, found, std::nullopt};
             Fix fix;
-            for (size_t i = found + 1; i < track.size(); ++i) {
+            for (size_t i = found + 1; i < track.size() && i <= found + 1024; ++i) {
                 if (track[i].segment == track[found].segment && readFix(track, i, options, fix)) {
                     points->to = i;
                     break;
