@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             // Movement and fix: none, or a reading within its range.
             FUZZ_REQUIRE(std::isnan(point.course) || (point.course >= 0 && point.course < 360));
             FUZZ_REQUIRE(std::isnan(point.speed) || point.speed >= 0);
-            FUZZ_REQUIRE(std::isnan(point.hdop) || point.hdop >= 0);
-            FUZZ_REQUIRE(std::isnan(point.pdop) || point.pdop >= 0);
+            FUZZ_REQUIRE(std::isnan(point.dop) || point.dop >= 0);
+            FUZZ_REQUIRE(!point.dopIsHdop || !std::isnan(point.dop));
             FUZZ_REQUIRE(point.satellites >= -1);
             FUZZ_REQUIRE(point.fix == 0 || point.fix == 2 || point.fix == 3);
         }

@@ -180,10 +180,12 @@ void GpxReader::readDetail(std::string_view text)
         point.speed = float(value);
         break;
     case Detail::Hdop:
-        point.hdop = float(value);
+        point.dop = float(value);
+        point.dopIsHdop = true;
         break;
     case Detail::Pdop:
-        point.pdop = float(value);
+        if (!point.dopIsHdop)
+            point.dop = float(value);
         break;
     case Detail::Satellites:
         if (value <= 999 && value == std::floor(value))

@@ -48,7 +48,7 @@ struct MatchOptions {
     // Whether the point passes the fix-quality limits.
     bool keepsPoint(const TrackPoint &point) const
     {
-        return !(maxHdop > 0 && point.hdop > maxHdop) &&
+        return !(maxHdop > 0 && point.dopIsHdop && point.dop > maxHdop) &&
                !(minSatellites > 0 && point.satellites >= 0 && point.satellites < minSatellites);
     }
 };

@@ -23,10 +23,10 @@ struct TrackPoint {
     // What the logger says of its movement and fix, where it does: NaN, -1 or 0 for nothing.
     float course = NAN;  // degrees clockwise from true north
     float speed = NAN;   // metres per second
-    float hdop = NAN;
-    float pdop = NAN;
+    float dop = NAN;     // the HDOP, else the PDOP
     int16_t satellites = -1;
-    uint8_t fix = 0;  // 2 or 3 for a 2D or 3D fix
+    uint8_t fix = 0;         // 2 or 3 for a 2D or 3D fix
+    bool dopIsHdop = false;  // packed with the others: a million points stay small
 };
 
 // The segment that photos with GPS data of their own form when they serve as track points: after

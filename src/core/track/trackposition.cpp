@@ -389,10 +389,8 @@ TrackDetails trackDetails(const Track &track, const MatchedPoints &points)
     }
     if (speed)
         details.speedKmh = fixed(*speed * 3.6, 2);
-    if (!std::isnan(point.hdop))
-        details.dop = fixed(point.hdop, 2);
-    else if (!std::isnan(point.pdop))
-        details.dop = fixed(point.pdop, 2);
+    if (!std::isnan(point.dop))
+        details.dop = fixed(point.dop, 2);
     if (point.satellites >= 0)
         details.satellites = QString::number(point.satellites);
     if (point.fix == 2 || point.fix == 3)

@@ -46,7 +46,8 @@ Track richTrack()
     for (TrackPoint &point : rich) {
         point.course = 45.5f;
         point.speed = 2.5f;
-        point.hdop = 1.2f;
+        point.dop = 1.2f;
+        point.dopIsHdop = true;
         point.satellites = 7;
         point.fix = 3;
     }

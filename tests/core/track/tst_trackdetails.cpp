@@ -38,7 +38,8 @@ TrackPoint point(double seconds, const char *lat, const char *lng, uint32_t segm
 
 TrackPoint withFix(TrackPoint p, float hdop, int16_t satellites)
 {
-    p.hdop = hdop;
+    p.dop = hdop;
+    p.dopIsHdop = true;
     p.satellites = satellites;
     return p;
 }
@@ -47,8 +48,8 @@ constexpr char RichGpx[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 <gpx version="1.1" creator="test">
 <trk><trkseg>
 <trkpt lat="47.1" lon="11.2"><ele>500</ele><time>2021-06-01T10:00:00Z</time>
-  <course>123.4</course><speed>5.5</speed><fix>3d</fix><sat>9</sat><hdop>0.8</hdop><pdop>1.6</pdop></trkpt>
-<trkpt lat="47.2" lon="11.3"><time>2021-06-01T10:01:00Z</time><fix> 2d </fix>
+  <course>123.4</course><speed>5.5</speed><fix>3d</fix><sat>9</sat><pdop>1.6</pdop><hdop>0.8</hdop><pdop>1.7</pdop></trkpt>
+<trkpt lat="47.2" lon="11.3"><time>2021-06-01T10:01:00Z</time><fix> 2d </fix><pdop>3.5</pdop>
   <extensions><gpxtpx:TrackPointExtension><gpxtpx:speed>2.25</gpxtpx:speed><gpxtpx:course>270</gpxtpx:course></gpxtpx:TrackPointExtension></extensions></trkpt>
 <trkpt lat="47.3" lon="11.4"><time>2021-06-01T10:02:00Z</time>
   <course>361</course><speed>-1</speed><sat>4.5</sat><hdop>x</hdop><fix>dgps</fix></trkpt>
@@ -138,14 +139,14 @@ private slots:
             << courseOnly << point(10, "0", "10.01") << true
             << TrackDetails {"0.00", "400.75", {}, {}, {}};
         TrackPoint fix = point(0, "0", "10");
-        fix.hdop = 1.2f;
-        fix.pdop = 2.5f;
+        fix.dop = 1.2f;
+        fix.dopIsHdop = true;
         fix.satellites = 7;
         fix.fix = 3;
         QTest::newRow("fix quality")
             << fix << point(10, "0", "10") << false << TrackDetails {{}, {}, "1.20", "7", "3"};
         TrackPoint pdopOnly = point(0, "0", "10");
-        pdopOnly.pdop = 2.5f;
+        pdopOnly.dop = 2.5f;
         pdopOnly.fix = 2;
         QTest::newRow("pdop when there is no hdop")
             << pdopOnly << point(10, "0", "10") << false << TrackDetails {{}, {}, "2.50", {}, "2"};
@@ -251,17 +252,19 @@ private slots:
         QCOMPARE(track[0].speed, 5.5f);
         QCOMPARE(track[0].fix, uint8_t(3));
         QCOMPARE(track[0].satellites, int16_t(9));
-        QCOMPARE(track[0].hdop, 0.8f);
-        QCOMPARE(track[0].pdop, 1.6f);
+        // The HDOP wins over a PDOP, before or after it.
+        QCOMPARE(track[0].dop, 0.8f);
+        QVERIFY(track[0].dopIsHdop);
         QCOMPARE(track[0].ele, std::string("500"));
         QCOMPARE(track[1].speed, 2.25f);
         QCOMPARE(track[1].course, 270.0f);
         QCOMPARE(track[1].fix, uint8_t(2));
-        QVERIFY(std::isnan(track[1].hdop));
+        QCOMPARE(track[1].dop, 3.5f);
+        QVERIFY(!track[1].dopIsHdop);
         QCOMPARE(track[1].satellites, int16_t(-1));
         QVERIFY(std::isnan(track[2].course));
         QVERIFY(std::isnan(track[2].speed));
-        QVERIFY(std::isnan(track[2].hdop));
+        QVERIFY(std::isnan(track[2].dop));
         QCOMPARE(track[2].satellites, int16_t(-1));
         QCOMPARE(track[2].fix, uint8_t(0));
     }
