@@ -86,9 +86,9 @@ class TestRichTags : public QObject {
 private slots:
     void initTestCase() { QVERIFY2(!findExifTool().isEmpty(), "exiftool is not installed"); }
 
+    // Each row writes a photo in place and another into its sidecar, in one run.
     void writtenTags_data()
     {
-        QTest::addColumn<bool>("sidecar");
         QTest::addColumn<bool>("rich");
         QTest::addColumn<MatchOptions>("options");
         QTest::addColumn<QString>("expected");
@@ -97,20 +97,13 @@ private slots:
         all.writeDirection = true;
         all.writeImgDirection = true;
         all.writeFixQuality = true;
-        const QString none = QStringLiteral("- - - - - - - - -");
-        for (const bool sidecar : {false, true}) {
-            const char *where = sidecar ? "sidecar" : "photo";
-            QTest::addRow("%s, defaults", where) << sidecar << true << MatchOptions() << none;
-            QTest::addRow("%s, from the track", where)
-                << sidecar << true << all << "123.4 T 19.8 K 123.4 T 0.8 9 3";
-            QTest::addRow("%s, computed", where)
-                << sidecar << false << all << "90 T 400.75 K 90 T - - -";
-        }
+        QTest::newRow("defaults") << true << MatchOptions() << "- - - - - - - - -";
+        QTest::newRow("from the track") << true << all << "123.4 T 19.8 K 123.4 T 0.8 9 3";
+        QTest::newRow("computed") << false << all << "90 T 400.75 K 90 T - - -";
     }
 
     void writtenTags()
     {
-        QFETCH(bool, sidecar);
         QFETCH(bool, rich);
         QFETCH(MatchOptions, options);
         QFETCH(QString, expected);
@@ -118,9 +111,10 @@ private slots:
         QVERIFY(dir.isValid());
         const QString photo = dir.filePath(QStringLiteral("a.jpg"));
         QVERIFY(makePicture(photo, {"-DateTimeOriginal=2024:06:01 12:03:30"}));
-        const QString xmp = dir.filePath(QStringLiteral("a.xmp"));
-        if (sidecar)
-            QVERIFY(writeFile(xmp, EmptyXmp));
+        const QString besideSidecar = dir.filePath(QStringLiteral("b.jpg"));
+        QVERIFY(QFile::copy(photo, besideSidecar));
+        const QString xmp = dir.filePath(QStringLiteral("b.xmp"));
+        QVERIFY(writeFile(xmp, EmptyXmp));
         const QString gpx = dir.filePath(QStringLiteral("track.gpx"));
         QVERIFY(writeFile(gpx, rich ? RichGpx : PlainGpx));
 
@@ -131,20 +125,20 @@ private slots:
         reader.loadTrack(track);
         ScriptedFeedback view;
         {
-            EnginePool pool;
+            EnginePool pool(1);
             Geotagger geotagger(pool, view);
             geotagger.setMatchOptions(options);
             geotagger.setCameraTime(settings, QTimeZone::utc());
-            QCOMPARE(geotagger.run({photo}, track), 0);
+            QCOMPARE(geotagger.run({photo, besideSidecar}, track), 0);
         }
-        QCOMPARE(view.results.size(), 1);
-        QCOMPARE(view.results.constFirst().outcome, GeotagOutcome::Written);
-        if (sidecar) {
-            QCOMPARE(readBack(xmp, QStringLiteral("XMP-exif")), expected);
-            QCOMPARE(readBack(photo, QStringLiteral("GPS")), QStringLiteral("- - - - - - - - -"));
-        } else {
-            QCOMPARE(readBack(photo, QStringLiteral("GPS")), expected);
-        }
+        QCOMPARE(view.results.size(), 2);
+        QCOMPARE(view.results.at(0).outcome, GeotagOutcome::Written);
+        QCOMPARE(view.results.at(1).outcome, GeotagOutcome::Written);
+        QCOMPARE(readBack(photo, QStringLiteral("GPS")), expected);
+        QCOMPARE(readBack(xmp, QStringLiteral("XMP-exif")), expected);
+        // The photo beside the sidecar keeps no GPS data of its own.
+        QCOMPARE(readBack(besideSidecar, QStringLiteral("GPS")),
+                 QStringLiteral("- - - - - - - - -"));
     }
 
     // A phone's photos with GPS data place the camera's photo between them, interpolated: one
