@@ -167,8 +167,10 @@ void GpxReader::readDetail(std::string_view text)
         return;
     }
     double value = 0;
-    // Nonsense (a negative count, a course beyond a full turn) is no reading at all.
-    if (!parseDecimal(text, value) || value < 0)
+    // Nonsense (a negative count, a course beyond a full turn, a speed or dilution no logger
+    // reports) is no reading at all.
+    constexpr double Beyond = 100000;
+    if (!parseDecimal(text, value) || value < 0 || value > Beyond)
         return;
     switch (m_detail) {
     case Detail::Course:

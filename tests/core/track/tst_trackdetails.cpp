@@ -52,7 +52,7 @@ constexpr char RichGpx[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 <trkpt lat="47.2" lon="11.3"><time>2021-06-01T10:01:00Z</time><fix> 2d </fix><pdop>3.5</pdop>
   <extensions><gpxtpx:TrackPointExtension><gpxtpx:speed>2.25</gpxtpx:speed><gpxtpx:course>270</gpxtpx:course></gpxtpx:TrackPointExtension></extensions></trkpt>
 <trkpt lat="47.3" lon="11.4"><time>2021-06-01T10:02:00Z</time>
-  <course>361</course><speed>-1</speed><sat>4.5</sat><hdop>x</hdop><fix>dgps</fix></trkpt>
+  <course>361</course><speed>-1</speed><speed>1e300</speed><sat>4.5</sat><hdop>x</hdop><fix>dgps</fix></trkpt>
 </trkseg></trk></gpx>
 )";
 
