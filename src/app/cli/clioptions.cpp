@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -106,13 +107,18 @@ struct Parser {
                                   "Also write the direction and speed of travel (GPSTrack, "
                                   "GPSSpeed in km/h): the track's own course and speed where it "
                                   "logged them, else those between the points around the photo."};
+    QCommandLineOption noDirection {"no-direction",
+                                    "Write no direction or speed of travel, as by default."};
     QCommandLineOption imgDirection {"img-direction",
                                      "Also write the direction of travel as the direction the "
                                      "camera faced (GPSImgDirection)."};
+    QCommandLineOption noImgDirection {"no-img-direction",
+                                       "Write no camera direction, as by default."};
     QCommandLineOption fixQuality {"fix-quality",
                                    "Also write the fix's quality where the track has it: GPSDOP "
                                    "from hdop (else pdop), GPSSatellites from sat, "
                                    "GPSMeasureMode from fix (2d or 3d)."};
+    QCommandLineOption noFixQuality {"no-fix-quality", "Write no fix quality, as by default."};
     QCommandLineOption maxHdop {"max-hdop",
                                 "Leave out track points with an HDOP above N before matching; "
                                 "points that log none are kept. 0 sets no limit.",
@@ -126,6 +132,8 @@ struct Parser {
                                       "as track points too, at their GPS time stamp (else their "
                                       "date taken). Their own GPS data is kept unless --overwrite "
                                       "says yes."};
+    QCommandLineOption noPhotosAsTrack {"no-photos-as-track",
+                                        "Use no photos as track points, as by default."};
     QCommandLineOption trackPhotos {
         "track-photos", "Like --photos-as-track, with the photos of DIR instead.", "DIR"};
     QCommandLineOption overwrite {{"o", "overwrite"},
@@ -183,7 +191,8 @@ struct Parser {
              exportGpx,     places,  noPlaces,    jobs,          wait,           quiet,
              help,          version});
         parser.addOptions(
-            {direction, imgDirection, fixQuality, maxHdop, minSats, photosAsTrack, trackPhotos});
+            {direction, noDirection, imgDirection, noImgDirection, fixQuality, noFixQuality,
+             maxHdop, minSats, photosAsTrack, noPhotosAsTrack, trackPhotos});
         parser.addPositionalArgument(QStringLiteral("TRACK"),
                                      QStringLiteral("The GPS track files, one or more."),
                                      QStringLiteral("TRACK..."));
@@ -324,9 +333,25 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
         options.maxGap = text.toInt();
     }
 
-    options.direction = p.parser.isSet(p.direction);
-    options.imgDirection = p.parser.isSet(p.imgDirection);
-    options.fixQuality = p.parser.isSet(p.fixQuality);
+    const std::tuple<const QCommandLineOption &, const QCommandLineOption &, std::optional<bool> &,
+                     const char *>
+        switches[] = {
+            {p.direction, p.noDirection, options.direction, "--direction and --no-direction"},
+            {p.imgDirection, p.noImgDirection, options.imgDirection,
+             "--img-direction and --no-img-direction"},
+            {p.fixQuality, p.noFixQuality, options.fixQuality,
+             "--fix-quality and --no-fix-quality"},
+            {p.photosAsTrack, p.noPhotosAsTrack, options.photosAsTrack,
+             "--photos-as-track and --no-photos-as-track"},
+        };
+    for (const auto &[on, off, value, names] : switches) {
+        if (p.parser.isSet(on) && p.parser.isSet(off)) {
+            error = QStringLiteral("%1 exclude each other.").arg(QLatin1String(names));
+            return false;
+        }
+        if (p.parser.isSet(on) || p.parser.isSet(off))
+            value = p.parser.isSet(on);
+    }
     if (p.parser.isSet(p.maxHdop)) {
         const QString text = p.parser.value(p.maxHdop);
         double value = -1;
@@ -356,7 +381,12 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
         error = QStringLiteral("--track-photos takes a folder.");
         return false;
     }
-    options.photosAsTrack = p.parser.isSet(p.photosAsTrack) || p.parser.isSet(p.trackPhotos);
+    if (p.parser.isSet(p.trackPhotos) && p.parser.isSet(p.noPhotosAsTrack)) {
+        error = QStringLiteral("--track-photos and --no-photos-as-track exclude each other.");
+        return false;
+    }
+    if (p.parser.isSet(p.trackPhotos))
+        options.photosAsTrack = true;
 
     if (p.parser.isSet(p.jobs)) {
         const QString text = p.parser.value(p.jobs);
@@ -452,14 +482,18 @@ void applyMatchOptions(const CliOptions &options, MatchOptions &matchOptions)
         matchOptions.usePhotoOffset = *options.photoOffset;
     if (options.gpsTime)
         matchOptions.writeGpsTime = *options.gpsTime;
-    matchOptions.writeDirection = matchOptions.writeDirection || options.direction;
-    matchOptions.writeImgDirection = matchOptions.writeImgDirection || options.imgDirection;
-    matchOptions.writeFixQuality = matchOptions.writeFixQuality || options.fixQuality;
+    if (options.direction)
+        matchOptions.writeDirection = *options.direction;
+    if (options.imgDirection)
+        matchOptions.writeImgDirection = *options.imgDirection;
+    if (options.fixQuality)
+        matchOptions.writeFixQuality = *options.fixQuality;
     if (options.maxHdop)
         matchOptions.maxHdop = *options.maxHdop;
     if (options.minSatellites)
         matchOptions.minSatellites = *options.minSatellites;
-    matchOptions.photosAsTrack = matchOptions.photosAsTrack || options.photosAsTrack;
+    if (options.photosAsTrack)
+        matchOptions.photosAsTrack = *options.photosAsTrack;
 }
 
 bool isZoneText(const QString &text)

@@ -42,13 +42,14 @@ struct CliOptions {
     std::optional<bool> photoOffset;
     std::optional<bool> gpsTime;
     std::optional<bool> places;  // --places: write place names with positions
-    // --direction, --img-direction, --fix-quality: more tags from the track.
-    bool direction = false;
-    bool imgDirection = false;
-    bool fixQuality = false;
+    // --direction, --img-direction, --fix-quality (or their --no- forms): more tags from the
+    // track.
+    std::optional<bool> direction;
+    std::optional<bool> imgDirection;
+    std::optional<bool> fixQuality;
     std::optional<double> maxHdop;     // --max-hdop; 0 sets no limit
     std::optional<int> minSatellites;  // --min-sats; 0 sets no limit
-    bool photosAsTrack = false;        // --photos-as-track, or implied by --track-photos
+    std::optional<bool> photosAsTrack;  // --photos-as-track, or implied by --track-photos
     QString trackPhotos;               // --track-photos FOLDER
     // Unset: ask when standard input is a terminal, else No.
     std::optional<AnswerPolicy> overwrite;

@@ -237,6 +237,9 @@ private slots:
                              << true << "1 1 1 2.5 5 1 -";
         QTest::newRow("track photos imply photos as track")
             << QStringList {"--track-photos", "phone"} << true << "0 0 0 0 0 1 phone";
+        QTest::newRow("off over stored settings")
+            << QStringList {"--no-img-direction", "--no-fix-quality", "--no-photos-as-track"}
+            << true << "1 0 0 0 0 0 -";
         QTest::newRow("no limits")
             << QStringList {"--max-hdop", "0", "--min-sats", "0"} << true << "0 0 0 0 0 0 -";
         QTest::newRow("hdop with a comma")
@@ -247,6 +250,12 @@ private slots:
         QTest::newRow("negative satellites")
             << QStringList {"--min-sats", "-1"} << false
             << "--min-sats takes a whole number from 0 to 99, not \"-1\".";
+        QTest::newRow("both direction options")
+            << QStringList {"--direction", "--no-direction"} << false
+            << "--direction and --no-direction exclude each other.";
+        QTest::newRow("track photos and no photos as track")
+            << QStringList {"--track-photos", "phone", "--no-photos-as-track"} << false
+            << "--track-photos and --no-photos-as-track exclude each other.";
         QTest::newRow("empty photo folder")
             << QStringList {"--track-photos="} << false << "--track-photos takes a folder.";
     }
@@ -261,7 +270,12 @@ private slots:
         QCOMPARE(parseCliOptions(QStringList {"wayfix-cli"} + arguments + QStringList {"t", "f"},
                                  options, error),
                  valid);
+        // Stored settings with everything on: the --no- forms turn it off again.
         MatchOptions match;
+        if (arguments.contains(QStringLiteral("--no-img-direction"))) {
+            match.writeDirection = match.writeImgDirection = match.writeFixQuality = true;
+            match.photosAsTrack = true;
+        }
         applyMatchOptions(options, match);
         const QStringList fields {QString::number(match.writeDirection),
                                   QString::number(match.writeImgDirection),
@@ -277,8 +291,10 @@ private slots:
     void helpNamesTrackTagOptions()
     {
         const QString help = cliHelpText();
-        for (const char *option : {"--direction", "--img-direction", "--fix-quality", "--max-hdop",
-                                   "--min-sats", "--photos-as-track", "--track-photos"})
+        for (const char *option :
+             {"--direction", "--no-direction", "--img-direction", "--no-img-direction",
+              "--fix-quality", "--no-fix-quality", "--max-hdop", "--min-sats", "--photos-as-track",
+              "--no-photos-as-track", "--track-photos"})
             QVERIFY2(help.contains(QLatin1String(option)), option);
     }
 
