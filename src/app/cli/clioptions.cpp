@@ -190,9 +190,9 @@ struct Parser {
              noPhotoOffset, gpsTime, noGpsTime,   overwrite,     writeProtected, dryRun,
              exportGpx,     places,  noPlaces,    jobs,          wait,           quiet,
              help,          version});
-        parser.addOptions(
-            {direction, noDirection, imgDirection, noImgDirection, fixQuality, noFixQuality,
-             maxHdop, minSats, photosAsTrack, noPhotosAsTrack, trackPhotos});
+        parser.addOptions({direction, noDirection, imgDirection, noImgDirection, fixQuality,
+                           noFixQuality, maxHdop, minSats, photosAsTrack, noPhotosAsTrack,
+                           trackPhotos});
         parser.addPositionalArgument(QStringLiteral("TRACK"),
                                      QStringLiteral("The GPS track files, one or more."),
                                      QStringLiteral("TRACK..."));

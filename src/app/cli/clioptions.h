@@ -47,10 +47,10 @@ struct CliOptions {
     std::optional<bool> direction;
     std::optional<bool> imgDirection;
     std::optional<bool> fixQuality;
-    std::optional<double> maxHdop;     // --max-hdop; 0 sets no limit
-    std::optional<int> minSatellites;  // --min-sats; 0 sets no limit
+    std::optional<double> maxHdop;      // --max-hdop; 0 sets no limit
+    std::optional<int> minSatellites;   // --min-sats; 0 sets no limit
     std::optional<bool> photosAsTrack;  // --photos-as-track, or implied by --track-photos
-    QString trackPhotos;               // --track-photos FOLDER
+    QString trackPhotos;                // --track-photos FOLDER
     // Unset: ask when standard input is a terminal, else No.
     std::optional<AnswerPolicy> overwrite;
     std::optional<AnswerPolicy> writeProtected;
