@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -481,6 +482,49 @@ private slots:
         QCOMPARE(stored("GpsTime"), QVariant(QStringLiteral("1")));
         QCOMPARE(stored("LocalTime"), QVariant());
         QCOMPARE(offset->text(), QStringLiteral("+0:01:00"));
+    }
+
+    // The tags from the track, the fix limits and photos as track points: stored ones tick
+    // their boxes, and OK stores what the boxes say.
+    void matchingDialogTrackTags()
+    {
+        store("WriteImgDirection", QStringLiteral("1"));
+        store("MaxHdop", QStringLiteral("2.5"));
+        GeotagSession &session = startSession();
+        MatchingDialog dialog(session);
+        auto *hdop = child<QDoubleSpinBox>(dialog, "sbMaxHdop");
+        auto *sats = child<QSpinBox>(dialog, "sbMinSats");
+        QVERIFY(!child<QCheckBox>(dialog, "cbDirection")->isChecked());
+        QVERIFY(child<QCheckBox>(dialog, "cbImgDirection")->isChecked());
+        QVERIFY(!child<QCheckBox>(dialog, "cbFixQuality")->isChecked());
+        QVERIFY(child<QCheckBox>(dialog, "cbMaxHdop")->isChecked());
+        QVERIFY(hdop->isEnabled());
+        QCOMPARE(hdop->value(), 2.5);
+        QVERIFY(!child<QCheckBox>(dialog, "cbMinSats")->isChecked());
+        QVERIFY(!sats->isEnabled());
+        QVERIFY(!child<QCheckBox>(dialog, "cbPhotosAsTrack")->isChecked());
+
+        child<QCheckBox>(dialog, "cbDirection")->setChecked(true);
+        child<QCheckBox>(dialog, "cbImgDirection")->setChecked(false);
+        child<QCheckBox>(dialog, "cbFixQuality")->setChecked(true);
+        child<QCheckBox>(dialog, "cbMaxHdop")->setChecked(false);
+        QVERIFY(!hdop->isEnabled());
+        child<QCheckBox>(dialog, "cbMinSats")->setChecked(true);
+        sats->setValue(6);
+        child<QCheckBox>(dialog, "cbPhotosAsTrack")->setChecked(true);
+        child<QPushButton>(dialog, "btnOk")->click();
+        const MatchOptions &options = session.matchOptions();
+        QVERIFY(options.writeDirection);
+        QVERIFY(!options.writeImgDirection);
+        QVERIFY(options.writeFixQuality);
+        QCOMPARE(options.maxHdop, 0.0);
+        QCOMPARE(options.minSatellites, 6);
+        QVERIFY(options.photosAsTrack);
+        QCOMPARE(stored("WriteDirection"), QVariant(QStringLiteral("1")));
+        QCOMPARE(stored("WriteImgDirection"), QVariant(QStringLiteral("0")));
+        QCOMPARE(stored("MaxHdop"), QVariant(QStringLiteral("0")));
+        QCOMPARE(stored("MinSatellites"), QVariant(QStringLiteral("6")));
+        QCOMPARE(stored("PhotosAsTrack"), QVariant(QStringLiteral("1")));
     }
 
     // "Set from a photo..." puts the correction from a photo of a clock into the box (taken at

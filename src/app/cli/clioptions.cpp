@@ -2,6 +2,7 @@
 
 #include "geotag/geotagsession.h"
 #include "time/zonenames.h"
+#include "util/decimal.h"
 
 #include <QCommandLineParser>
 #include <QFileInfo>
@@ -123,6 +124,39 @@ struct Parser {
                                        "cameras known to store it there rather than UTC."};
     QCommandLineOption noVideoLocalTime {"no-video-local-time",
                                          "Take videos' dates as UTC, as by default."};
+    QCommandLineOption direction {"direction",
+                                  "Also write the direction and speed of travel (GPSTrack, "
+                                  "GPSSpeed in km/h): the track's own course and speed where it "
+                                  "logged them, else those between the points around the photo."};
+    QCommandLineOption noDirection {"no-direction",
+                                    "Write no direction or speed of travel, as by default."};
+    QCommandLineOption imgDirection {"img-direction",
+                                     "Also write the direction of travel as the direction the "
+                                     "camera faced (GPSImgDirection)."};
+    QCommandLineOption noImgDirection {"no-img-direction",
+                                       "Write no camera direction, as by default."};
+    QCommandLineOption fixQuality {"fix-quality",
+                                   "Also write the fix's quality where the track has it: GPSDOP "
+                                   "from hdop (else pdop), GPSSatellites from sat, "
+                                   "GPSMeasureMode from fix (2d or 3d)."};
+    QCommandLineOption noFixQuality {"no-fix-quality", "Write no fix quality, as by default."};
+    QCommandLineOption maxHdop {"max-hdop",
+                                "Leave out track points with an HDOP above N before matching; "
+                                "points that log none are kept. 0 sets no limit.",
+                                "N"};
+    QCommandLineOption minSats {"min-sats",
+                                "Leave out track points seen by fewer than N satellites before "
+                                "matching; points that log none are kept. 0 sets no limit.",
+                                "N"};
+    QCommandLineOption photosAsTrack {"photos-as-track",
+                                      "Use the photos in FOLDER that have GPS data of their own "
+                                      "as track points too, at their GPS time stamp (else their "
+                                      "date taken). Their own GPS data is kept unless --overwrite "
+                                      "says yes."};
+    QCommandLineOption noPhotosAsTrack {"no-photos-as-track",
+                                        "Use no photos as track points, as by default."};
+    QCommandLineOption trackPhotos {
+        "track-photos", "Like --photos-as-track, with the photos of DIR instead.", "DIR"};
     QCommandLineOption overwrite {{"o", "overwrite"},
                                   "Overwrite existing GPS data: ask, yes or no. Default: ask when "
                                   "standard input is a terminal, else no.",
@@ -180,6 +214,9 @@ struct Parser {
         parser.addOption(maxAccuracy);
         parser.addOptions(
             {recursive, noRecursive, videos, noVideos, videoLocalTime, noVideoLocalTime});
+        parser.addOptions({direction, noDirection, imgDirection, noImgDirection, fixQuality,
+                           noFixQuality, maxHdop, minSats, photosAsTrack, noPhotosAsTrack,
+                           trackPhotos});
         parser.addPositionalArgument(QStringLiteral("TRACK"),
                                      QStringLiteral("The GPS track files, one or more."),
                                      QStringLiteral("TRACK..."));
@@ -332,6 +369,61 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
         options.maxAccuracy = text.toInt();
     }
 
+    const std::tuple<const QCommandLineOption &, const QCommandLineOption &, std::optional<bool> &,
+                     const char *>
+        switches[] = {
+            {p.direction, p.noDirection, options.direction, "--direction and --no-direction"},
+            {p.imgDirection, p.noImgDirection, options.imgDirection,
+             "--img-direction and --no-img-direction"},
+            {p.fixQuality, p.noFixQuality, options.fixQuality,
+             "--fix-quality and --no-fix-quality"},
+            {p.photosAsTrack, p.noPhotosAsTrack, options.photosAsTrack,
+             "--photos-as-track and --no-photos-as-track"},
+        };
+    for (const auto &[on, off, value, names] : switches) {
+        if (p.parser.isSet(on) && p.parser.isSet(off)) {
+            error = QStringLiteral("%1 exclude each other.").arg(QLatin1String(names));
+            return false;
+        }
+        if (p.parser.isSet(on) || p.parser.isSet(off))
+            value = p.parser.isSet(on);
+    }
+    if (p.parser.isSet(p.maxHdop)) {
+        const QString text = p.parser.value(p.maxHdop);
+        double value = -1;
+        if (!parseDecimal(text, value) || value < 0 || value > MaxHdopLimit) {
+            error = QStringLiteral("--max-hdop takes a number from 0 to %1, not \"%2\".")
+                        .arg(MaxHdopLimit)
+                        .arg(text);
+            return false;
+        }
+        options.maxHdop = value;
+    }
+    if (p.parser.isSet(p.minSats)) {
+        const QString text = p.parser.value(p.minSats);
+        bool ok = !text.isEmpty() && text.size() <= 2;
+        for (const QChar c : text)
+            ok = ok && c >= u'0' && c <= u'9';
+        if (!ok) {
+            error = QStringLiteral("--min-sats takes a whole number from 0 to %1, not \"%2\".")
+                        .arg(MaxSatellitesLimit)
+                        .arg(text);
+            return false;
+        }
+        options.minSatellites = text.toInt();
+    }
+    options.trackPhotos = p.parser.value(p.trackPhotos);
+    if (p.parser.isSet(p.trackPhotos) && options.trackPhotos.isEmpty()) {
+        error = QStringLiteral("--track-photos takes a folder.");
+        return false;
+    }
+    if (p.parser.isSet(p.trackPhotos) && p.parser.isSet(p.noPhotosAsTrack)) {
+        error = QStringLiteral("--track-photos and --no-photos-as-track exclude each other.");
+        return false;
+    }
+    if (p.parser.isSet(p.trackPhotos))
+        options.photosAsTrack = true;
+
     if (p.parser.isSet(p.jobs)) {
         const QString text = p.parser.value(p.jobs);
         bool ok = !text.isEmpty() && text.size() <= 9;
@@ -452,6 +544,18 @@ void applyMatchOptions(const CliOptions &options, MatchOptions &matchOptions)
         matchOptions.usePhotoOffset = *options.photoOffset;
     if (options.gpsTime)
         matchOptions.writeGpsTime = *options.gpsTime;
+    if (options.direction)
+        matchOptions.writeDirection = *options.direction;
+    if (options.imgDirection)
+        matchOptions.writeImgDirection = *options.imgDirection;
+    if (options.fixQuality)
+        matchOptions.writeFixQuality = *options.fixQuality;
+    if (options.maxHdop)
+        matchOptions.maxHdop = *options.maxHdop;
+    if (options.minSatellites)
+        matchOptions.minSatellites = *options.minSatellites;
+    if (options.photosAsTrack)
+        matchOptions.photosAsTrack = *options.photosAsTrack;
 }
 
 bool isZoneText(const QString &text)

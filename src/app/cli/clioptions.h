@@ -48,6 +48,15 @@ struct CliOptions {
     std::optional<bool> subfolders;
     std::optional<bool> videos;
     std::optional<bool> videoLocalTime;
+    // --direction, --img-direction, --fix-quality (or their --no- forms): more tags from the
+    // track.
+    std::optional<bool> direction;
+    std::optional<bool> imgDirection;
+    std::optional<bool> fixQuality;
+    std::optional<double> maxHdop;      // --max-hdop; 0 sets no limit
+    std::optional<int> minSatellites;   // --min-sats; 0 sets no limit
+    std::optional<bool> photosAsTrack;  // --photos-as-track, or implied by --track-photos
+    QString trackPhotos;                // --track-photos FOLDER
     // Unset: ask when standard input is a terminal, else No.
     std::optional<AnswerPolicy> overwrite;
     std::optional<AnswerPolicy> writeProtected;

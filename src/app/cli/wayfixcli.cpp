@@ -146,6 +146,12 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
                                                   program, filesInSubfoldersText(below, folders,
                                                                                  MsgUseRecursive)));
     }
+    if (!options.trackPhotos.isEmpty()) {
+        if (!QFileInfo(options.trackPhotos).isDir())
+            return fail(BadUsage, QStringLiteral("%1: --track-photos: \"%2\" is no folder.")
+                                      .arg(program, options.trackPhotos));
+        session.setTrackPhotosFolder(options.trackPhotos);
+    }
 
     session.startExifTool(std::move(exifTool));
     if (!session.exifToolRunning())

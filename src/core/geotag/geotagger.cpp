@@ -124,6 +124,45 @@ void appendPlaceAssignments(const PhotoPlan &plan, QList<std::pair<QString, QStr
     }
 }
 
+// The tags the plan adds to the position. A tag the track gives nothing for is left alone, but
+// taken away where a position is overwritten (clear): it would belong to the old fix.
+void appendDetailAssignments(const QList<PlannedDetail> &details, bool clear,
+                             QList<std::pair<QString, QString>> &assignments)
+{
+    for (const PlannedDetail &detail : details) {
+        if (detail.value.isEmpty() && !clear)
+            continue;
+        const auto add = [&](const char *keys, const char *refKeys = nullptr,
+                             const char *ref = nullptr) {
+            assignments.append({key(keys), detail.value});
+            if (refKeys) {
+                assignments.append(
+                    {key(refKeys), detail.value.isEmpty() ? QString() : QString::fromLatin1(ref)});
+            }
+        };
+        switch (detail.tag) {
+        case DetailTag::Track:
+            add(GpsTrackKeys, GpsTrackRefKeys, TrueNorthRef);
+            break;
+        case DetailTag::Speed:
+            add(GpsSpeedKeys, GpsSpeedRefKeys, KmhRef);
+            break;
+        case DetailTag::ImgDirection:
+            add(GpsImgDirectionKeys, GpsImgDirectionRefKeys, TrueNorthRef);
+            break;
+        case DetailTag::Dop:
+            add(GpsDopKeys);
+            break;
+        case DetailTag::Satellites:
+            add(GpsSatellitesKeys);
+            break;
+        case DetailTag::MeasureMode:
+            add(GpsMeasureModeKeys);
+            break;
+        }
+    }
+}
+
 ReadKeys photoReadKeys(bool photoOffsets, bool cameras, bool places, bool videos)
 {
     ReadKeys keys;
@@ -256,10 +295,13 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
     const bool cameras = !m_settings.options.cameraClocks.isEmpty() || mode == RunMode::Preview;
     const bool places = m_settings.places != nullptr;
     // The write into a photo itself reads its alternatives first: read ahead with the photo.
-    const QString alternatives =
-        !writing ? QString()
-                 : MetadataEngine::alternativesArguments(
-                       positionAssignments({}, false, m_settings.options.writeGpsTime ? 1 : 0));
+    QString alternatives;
+    if (writing) {
+        auto assignments = positionAssignments({}, false, m_settings.options.writeGpsTime ? 1 : 0);
+        // Every tag the options add, as a plan with nothing for them clears them.
+        appendDetailAssignments(plannedDetails(m_settings.options, {}, {}), true, assignments);
+        alternatives = MetadataEngine::alternativesArguments(assignments);
+    }
 
     // A photo that shares its sidecar with an earlier one is read only once that one is written.
     const auto sidecarKey = [&files](qsizetype k) {
@@ -504,9 +546,13 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
             madeSidecars.insert(sidecarKey(k));
         const SerialDate gpsTime = m_settings.options.writeGpsTime ? plan.timeUtc : 0;
         const bool clearStamp = plan.asksOverwrite && gpsTime == 0;
-        auto assignments = slot.photo.video && !toSidecar
+        const bool videoInPlace = slot.photo.video && !toSidecar;
+        auto assignments = videoInPlace
                                ? videoPositionAssignments(plan.position)
                                : positionAssignments(plan.position, toSidecar, gpsTime, clearStamp);
+        // QuickTime keeps a position alone: the details are EXIF's and XMP's.
+        if (!videoInPlace)
+            appendDetailAssignments(plan.details, plan.asksOverwrite, assignments);
         appendPlaceAssignments(plan, assignments);
         m_pool.post([&, k, path, clear, assignments = std::move(assignments),
                      forceSidecar = m_settings.forceSidecar, owner = slot.photo.sidecarOwner,

@@ -141,6 +141,7 @@ void GeotagSession::setTimeSettings(const TimeSettings &settings)
     m_timeSettings = settings;
     if (settings.zoneByPosition && !settings.useLocalTime && !zonePlaces())
         m_timeSettings.zoneByPosition = false;
+    layPhotoFixes();
 }
 
 std::shared_ptr<const PlaceIndex> GeotagSession::zonePlaces(QString *problem)
@@ -182,6 +183,7 @@ void GeotagSession::storeForceSidecar(bool forceSidecar)
 void GeotagSession::setMatchOptions(const MatchOptions &options)
 {
     m_matchOptions = options;
+    layPhotoFixes();
 }
 
 void GeotagSession::storeMatchOptions(const MatchOptions &options)
@@ -307,6 +309,7 @@ bool GeotagSession::finishLoad(std::unique_ptr<TrackLoad> load)
     m_track.swap(load->m_track);
     if (load->m_opening)
         clearPlacements();
+    layPhotoFixes();
     return !load->m_opening || (!load->m_paths.isEmpty() && load->m_allRead);
 }
 
@@ -413,6 +416,11 @@ int GeotagSession::run(GeotagFeedback &feedback, RunMode mode)
     if (!m_pool)
         startExifTool();
     m_pool->resize(m_jobs);
+    if (m_matchOptions.photosAsTrack)
+        readPhotoFixes();
+    else
+        m_photoFixes.clear();
+    layPhotoFixes();
     Geotagger geotagger(*m_pool, feedback);
     geotagger.setMatchOptions(m_matchOptions);
     geotagger.setCameraTime(m_timeSettings, m_localZone);
@@ -489,4 +497,43 @@ void GeotagSession::clearPlacements(const QStringList &paths)
     for (const QString &path : paths)
         placements->remove(path);
     m_placements = std::move(placements);
+}
+
+void GeotagSession::readPhotoFixes()
+{
+    m_photoFixes.clear();
+    QStringList files = m_files;
+    if (!m_trackPhotosFolder.isEmpty()) {
+        QList<QByteArray> unnamable;  // no command can name these
+        files = scanFolder(m_trackPhotosFolder, &unnamable);
+    }
+    ReadKeys keys;
+    keys.keys = photoFixKeys(!m_matchOptions.cameraClocks.isEmpty());
+    // In batches, as the run reads: one command each.
+    constexpr qsizetype Batch = 24;
+    for (qsizetype first = 0; first < files.size(); first += Batch) {
+        QList<ReadRequest> requests;
+        for (const QString &file : files.mid(first, Batch))
+            requests.append({file});
+        std::vector<PhotoReading> readings;
+        m_pool->call([&](MetadataEngine &engine) { readings = engine.readAhead(requests, keys); });
+        for (const PhotoReading &reading : readings) {
+            PhotoFix fix;
+            if (!reading.unanswered && photoFixOf(reading.tags, fix))
+                m_photoFixes.append(fix);
+        }
+    }
+}
+
+void GeotagSession::layPhotoFixes()
+{
+    Track points;
+    if (m_matchOptions.photosAsTrack && !m_photoFixes.isEmpty())
+        points = photoTrackPoints(m_photoFixes, m_matchOptions, m_timeSettings, m_localZone,
+                                  m_timeSettings.zoneByPosition ? m_zonePlaces : nullptr);
+    // A track that never had any is left as it is.
+    if (!points.empty() || std::any_of(m_track.begin(), m_track.end(), [](const TrackPoint &point) {
+            return point.segment == PhotoSegment;
+        }))
+        layPhotoPoints(m_track, std::move(points));
 }

@@ -4,6 +4,7 @@
 #include "geotag/clocksync.h"
 #include "geotag/folderscan.h"
 #include "geotag/geotagger.h"
+#include "geotag/photopoints.h"
 #include "places/placeindex.h"
 #include "settings/programsettings.h"
 #include "time/timesettings.h"
@@ -209,12 +210,26 @@ public:
     bool hasPlacements() const { return !m_placements->isEmpty(); }
     // Everything of the session's that a photo's decision depends on besides the track.
     PlanSettings planSettings() const;
+    // Where the photos that serve as track points come from when the match options ask for them;
+    // empty (the default) for the chosen folder.
+    void setTrackPhotosFolder(const QString &folder) { m_trackPhotosFolder = folder; }
+    const QString &trackPhotosFolder() const { return m_trackPhotosFolder; }
+    // How many photos the last run found with GPS data of their own to serve as track points.
+    qsizetype photoFixCount() const { return m_photoFixes.size(); }
 
     // Geotags the chosen files from the track, on the caller's thread (any one thread, while
     // nothing else of the session is called). Starts ExifTool when it was not.
+    // With photos as track points, the run first reads their fixes and lays them into the
+    // track, which keeps them (made camera times again as the settings change) for what is
+    // decided after it, such as the preview's plans.
     int run(GeotagFeedback &feedback, RunMode mode = RunMode::Write);
 
 private:
+    // Reads the fixes of the photos that serve as track points.
+    void readPhotoFixes();
+    // Lays the photos' points into the track by the settings now in force, or takes them out.
+    void layPhotoFixes();
+
     TimeSettings m_timeSettings;
     QTimeZone m_localZone;
     QString m_placesFolder;
@@ -235,4 +250,6 @@ private:
     // Replaced, never changed in place, so a run holds the placements it started with.
     std::shared_ptr<const Placements> m_placements = std::make_shared<const Placements>();
     QList<QByteArray> m_unnamableFiles;
+    QString m_trackPhotosFolder;
+    QList<PhotoFix> m_photoFixes;
 };

@@ -63,6 +63,27 @@ qint64 roundedSeconds(qint64 ms)
 
 }  // namespace
 
+QList<PlannedDetail> plannedDetails(const MatchOptions &options, const Track &track,
+                                    const MatchedPoints &points)
+{
+    QList<PlannedDetail> details;
+    if (!options.writeDirection && !options.writeImgDirection && !options.writeFixQuality)
+        return details;
+    const TrackDetails found = trackDetails(track, points);
+    if (options.writeDirection) {
+        details.append({DetailTag::Track, found.course});
+        details.append({DetailTag::Speed, found.speedKmh});
+    }
+    if (options.writeImgDirection)
+        details.append({DetailTag::ImgDirection, found.course});
+    if (options.writeFixQuality) {
+        details.append({DetailTag::Dop, found.dop});
+        details.append({DetailTag::Satellites, found.satellites});
+        details.append({DetailTag::MeasureMode, found.measureMode});
+    }
+    return details;
+}
+
 PhotoDecider::PhotoDecider(const PlanSettings &settings)
     : m_settings(settings), m_matcher(settings.options, settings.timeSettings, settings.localZone)
 {
@@ -147,6 +168,7 @@ PhotoPlan PhotoDecider::decide(const SurveyedPhoto &photo, const Track &track)
             return plan;
         }
         plan.position = match.position;
+        plan.details = plannedDetails(m_settings.options, track, match.points);
         plan.trackTime = match.pointTime;
         plan.timeUtc = m_matcher.matchedUtc(match);
         const qint64 ms =

@@ -70,6 +70,17 @@ enum class PlannedAction {
     Pending,            // not read yet
 };
 
+// A tag written with a position when the options ask for it: the direction and speed of travel,
+// the direction the camera faced, the fix's quality.
+enum class DetailTag { Track, Speed, ImgDirection, Dop, Satellites, MeasureMode };
+
+struct PlannedDetail {
+    DetailTag tag = DetailTag::Track;
+    QString value;  // as the tag takes it; empty when the track does not give it
+
+    bool operator==(const PlannedDetail &) const = default;
+};
+
 struct PhotoPlan {
     PlannedAction action = PlannedAction::Pending;
     // The position is the user's, not the track's: nothing was matched and no time is in doubt.
@@ -86,6 +97,8 @@ struct PhotoPlan {
     // for a photo placed by hand whose date gives it.
     SerialDate timeUtc = 0;
     TrackPosition position;  // for a found match or a photo placed by hand
+    // The tags the options add to the position, in order, for a found match.
+    QList<PlannedDetail> details;
     QString target;          // the sidecar to write to; empty for the photo itself
     // The run's questions on the way: answered no, the photo is kept as it is.
     bool asksWriteProtected = false;
@@ -113,6 +126,11 @@ struct PhotoPlan {
     // The overwrite question is asked for the photo's place names alone: it has no GPS data.
     bool asksForPlaceNamesOnly = false;
 };
+
+// The tags the options add to a position, in order, with what the track gives for them at the
+// points a match rests on; none for no points.
+QList<PlannedDetail> plannedDetails(const MatchOptions &options, const Track &track,
+                                    const MatchedPoints &points);
 
 // How far a photo may lie from the point it is placed at before its time is in doubt.
 inline constexpr int DoubtfulTimeSeconds = 10 * 60;

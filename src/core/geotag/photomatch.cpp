@@ -58,7 +58,11 @@ PhotoMatch PhotoMatcher::match(const Track &track, SerialDate dateTaken, const Q
     }
     MatchOptions options = m_options;
     options.clockOffsetSeconds = match.clockOffsetSeconds;
-    match.result = matchPosition(track, match.taken, options, match.position, &match.pointTime);
+    // The points a position rests on are looked for only when the tags they give are asked for.
+    const bool details =
+        m_options.writeDirection || m_options.writeImgDirection || m_options.writeFixQuality;
+    match.result = matchPosition(track, match.taken, options, match.position, &match.pointTime,
+                                 details ? &match.points : nullptr);
     if (byPosition() && match.result == MatchResult::Found) {
         const auto point =
             std::lower_bound(track.begin(), track.end(), match.pointTime,

@@ -23,6 +23,8 @@ struct PhotoMatch {
     TrackPosition position;  // for Found
     // The time of the track point the position comes from (the nearer one when interpolated).
     SerialDate pointTime = 0;
+    // The points the position rests on, for Found, when the options ask for tags from them.
+    MatchedPoints points;
     // The clock correction the photo gets, by its camera and date taken.
     int clockOffsetSeconds = 0;
     // That point's camera time less UTC, in seconds, where zones by position gave it.

@@ -96,6 +96,18 @@ QString settingsLine(const TimeSettings &time, const MatchOptions &options,
         parts << message(SettingsGpsTime);
     if (places)
         parts << message(SettingsPlaceNames);
+    if (options.writeDirection)
+        parts << message(SettingsDirection);
+    if (options.writeImgDirection)
+        parts << message(SettingsImgDirection);
+    if (options.writeFixQuality)
+        parts << message(SettingsFixQuality);
+    if (options.maxHdop > 0)
+        parts << message(SettingsMaxHdop).arg(options.maxHdop);
+    if (options.minSatellites > 0)
+        parts << message(SettingsMinSatellites).arg(options.minSatellites);
+    if (options.photosAsTrack)
+        parts << message(SettingsPhotosAsTrack);
     return parts.join(QStringLiteral("; "));
 }
 

@@ -87,9 +87,12 @@ QString xmpNameByPrefix(const QString &key)
         return replaced(key, "IFD0:", "XMP-tiff:");
     }
     // XMP folds the hemisphere into the coordinate, but keeps the altitude's reference: without
-    // it an altitude below sea level would read as above.
+    // it an altitude below sea level would read as above. The references of directions and
+    // speed it keeps too: they tell true from magnetic north and km/h from knots.
     if (startsWith(key, "GPS:GPS") &&
-        (!endsWith(key, "Ref#") || startsWith(key, "GPS:GPSAltitudeRef")))
+        (!endsWith(key, "Ref#") || startsWith(key, "GPS:GPSAltitudeRef") ||
+         startsWith(key, "GPS:GPSTrackRef") || startsWith(key, "GPS:GPSSpeedRef") ||
+         startsWith(key, "GPS:GPSImgDirectionRef")))
         return replaced(key, "GPS:GPS", "XMP-exif:GPS");
     return {};
 }

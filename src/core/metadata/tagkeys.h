@@ -29,6 +29,22 @@ inline constexpr char XmpGpsDateTimeKey[] = "XMP-exif:GPSDateTime";
 // none is added. The empty first alternative is the one always written.
 inline constexpr char PhotoXmpGpsDateTimeKeys[] = ",XMP-exif:GPSDateTime";
 
+// The direction and speed of travel, the direction the camera faced and the fix's quality,
+// written only when asked for; the photo's own XMP copies are kept in step where it has them.
+// The references say degrees from true north and km/h.
+inline constexpr char GpsTrackKeys[] = "GPS:GPSTrack#,XMP-exif:GPSTrack#";
+inline constexpr char GpsTrackRefKeys[] = "GPS:GPSTrackRef#,XMP-exif:GPSTrackRef#";
+inline constexpr char GpsSpeedKeys[] = "GPS:GPSSpeed#,XMP-exif:GPSSpeed#";
+inline constexpr char GpsSpeedRefKeys[] = "GPS:GPSSpeedRef#,XMP-exif:GPSSpeedRef#";
+inline constexpr char GpsImgDirectionKeys[] = "GPS:GPSImgDirection#,XMP-exif:GPSImgDirection#";
+inline constexpr char GpsImgDirectionRefKeys[] =
+    "GPS:GPSImgDirectionRef#,XMP-exif:GPSImgDirectionRef#";
+inline constexpr char GpsDopKeys[] = "GPS:GPSDOP#,XMP-exif:GPSDOP#";
+inline constexpr char GpsSatellitesKeys[] = "GPS:GPSSatellites,XMP-exif:GPSSatellites";
+inline constexpr char GpsMeasureModeKeys[] = "GPS:GPSMeasureMode#,XMP-exif:GPSMeasureMode#";
+inline constexpr char TrueNorthRef[] = "T";
+inline constexpr char KmhRef[] = "K";
+
 // Place names, read and written only when places are asked for. XMP first; the IPTC-IIM
 // fields are written only into photos that carry IPTC already, and never into a sidecar.
 inline constexpr char PlaceCityKeys[] = "XMP-photoshop:City,IPTC:City";

@@ -6,6 +6,8 @@
 #include "time/timesettings.h"
 #include "util/decimal.h"
 
+#include <cmath>
+
 namespace {
 
 // The value of a tag as a signed number; false when it is missing or not a number.
@@ -154,4 +156,68 @@ bool hasIptc(const TagList &tags)
             return true;
     }
     return false;
+}
+
+namespace {
+
+// A signed XMP coordinate, or one with its hemisphere as a final letter ("12.5W").
+bool xmpDegrees(const TagList &tags, QStringView name, QChar negative, QChar positive,
+                double &value)
+{
+    QString text = tags.value(name).trimmed();
+    bool flip = false;
+    if (text.endsWith(negative) || text.endsWith(positive)) {
+        flip = text.endsWith(negative);
+        text.chop(1);
+    }
+    if (text.isEmpty() || !parseDecimal(text, value))
+        return false;
+    value = flip ? -value : value;
+    return true;
+}
+
+}  // namespace
+
+bool gpsDegrees(const TagList &tags, double &latitude, double &longitude)
+{
+    if (numberValue(tags, u"GPS:GPSLatitude", latitude)) {
+        if (tags.value(u"GPS:GPSLatitudeRef") == u"S")
+            latitude = -latitude;
+    } else if (!xmpDegrees(tags, u"XMP-exif:GPSLatitude", u'S', u'N', latitude)) {
+        return false;
+    }
+    if (numberValue(tags, u"GPS:GPSLongitude", longitude)) {
+        if (tags.value(u"GPS:GPSLongitudeRef") == u"W")
+            longitude = -longitude;
+    } else if (!xmpDegrees(tags, u"XMP-exif:GPSLongitude", u'W', u'E', longitude)) {
+        return false;
+    }
+    return std::abs(latitude) <= 90 && std::abs(longitude) <= 180;
+}
+
+bool gpsAltitude(const TagList &tags, double &metres)
+{
+    if (!numberValue(tags, u"GPS:GPSAltitude", metres) &&
+        !numberValue(tags, u"XMP-exif:GPSAltitude", metres))
+        return false;
+    QString ref = tags.value(u"GPS:GPSAltitudeRef");
+    if (ref.isEmpty())
+        ref = tags.value(u"XMP-exif:GPSAltitudeRef");
+    if (ref == u"1")
+        metres = -std::abs(metres);
+    return true;
+}
+
+SerialDate gpsTimeUtc(const TagList &tags)
+{
+    const QString date = tags.value(QString::fromLatin1(GpsDateStampKey));
+    const QString time = tags.value(QString::fromLatin1(GpsTimeStampKey));
+    if (!date.isEmpty() && !time.isEmpty()) {
+        if (const SerialDate stamp = parseDateTime(QString(date + u' ' + time)))
+            return stamp;
+    }
+    QString dateTime = tags.value(QString::fromLatin1(XmpGpsDateTimeKey)).trimmed();
+    if (dateTime.endsWith(u'Z'))
+        dateTime.chop(1);
+    return dateTime.contains(u' ') ? parseDateTime(dateTime) : 0;
 }

@@ -26,6 +26,12 @@ SerialDate videoZoneDate(const TagList &tags, QString *offset);
 // empty when the photo has no such coordinate. A video's QuickTime GPS coordinates count too.
 QString gpsLatitudeText(const TagList &tags);
 QString gpsLongitudeText(const TagList &tags);
+// The position as signed degrees, read as the degree texts are; false when the photo has none.
+bool gpsDegrees(const TagList &tags, double &latitude, double &longitude);
+// The altitude in metres, below sea level negative; false when the photo has none.
+bool gpsAltitude(const TagList &tags, double &metres);
+// The GPS time stamp, UTC: GPSDateStamp with GPSTimeStamp, else XMP's GPSDateTime; 0 for none.
+SerialDate gpsTimeUtc(const TagList &tags);
 // Both coordinates read as degree texts: the photo has a position worth keeping.
 bool hasPosition(const TagList &tags);
 // The photo names a city, region, country or country code, in XMP or IPTC.

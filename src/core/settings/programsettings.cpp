@@ -2,6 +2,7 @@
 
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
+#include "util/decimal.h"
 
 #include <climits>
 
@@ -27,6 +28,7 @@ void storeTimeSettings(const TimeSettings &settings, SettingsStore &store)
 
 namespace {
 
+// A whole number in the range, else 0; the clock offset and gap limit in seconds, among others.
 int readSeconds(const SettingsStore &store, const char *name, int lowest, int highest)
 {
     bool ok = false;
@@ -52,6 +54,15 @@ MatchOptions readMatchOptions(const SettingsStore &store)
         store.readString(OptionsSection, MaxAccuracyValue, QString()).toInt(&accuracyRead);
     if (accuracyRead && accuracy >= 0)
         options.maxAccuracyMetres = accuracy;
+    options.writeDirection = store.readBool(OptionsSection, DirectionValue, false);
+    options.writeImgDirection = store.readBool(OptionsSection, ImgDirectionValue, false);
+    options.writeFixQuality = store.readBool(OptionsSection, FixQualityValue, false);
+    double hdop = 0;
+    if (parseDecimal(store.readString(OptionsSection, MaxHdopValue, QString()), hdop) && hdop > 0 &&
+        hdop <= MaxHdopLimit)
+        options.maxHdop = hdop;
+    options.minSatellites = readSeconds(store, MinSatellitesValue, 0, MaxSatellitesLimit);
+    options.photosAsTrack = store.readBool(OptionsSection, PhotosAsTrackValue, false);
     return options;
 }
 
@@ -64,6 +75,12 @@ void writeMatchOptions(const MatchOptions &options, SettingsStore &store)
     store.writeString(OptionsSection, MaxAccuracyValue, QString::number(options.maxAccuracyMetres));
     store.writeBool(OptionsSection, PhotoOffsetValue, options.usePhotoOffset);
     store.writeBool(OptionsSection, GpsTimeValue, options.writeGpsTime);
+    store.writeBool(OptionsSection, DirectionValue, options.writeDirection);
+    store.writeBool(OptionsSection, ImgDirectionValue, options.writeImgDirection);
+    store.writeBool(OptionsSection, FixQualityValue, options.writeFixQuality);
+    store.writeString(OptionsSection, MaxHdopValue, QString::number(options.maxHdop));
+    store.writeString(OptionsSection, MinSatellitesValue, QString::number(options.minSatellites));
+    store.writeBool(OptionsSection, PhotosAsTrackValue, options.photosAsTrack);
     // Settings that never had one stay as they were.
     if (!options.cameraClocks.isEmpty() ||
         !store.readString(OptionsSection, CameraClocksValue, QString()).isEmpty())

@@ -23,6 +23,16 @@ inline constexpr char CameraClocksValue[] = "CameraClocks";
 inline constexpr char PhotoOffsetValue[] = "PhotoOffset";
 // The GPS time stamp is written with the position.
 inline constexpr char GpsTimeValue[] = "GpsTime";
+// Written with the position too: the direction and speed of travel, the direction the camera
+// faced, the fix's quality.
+inline constexpr char DirectionValue[] = "WriteDirection";
+inline constexpr char ImgDirectionValue[] = "WriteImgDirection";
+inline constexpr char FixQualityValue[] = "WriteFixQuality";
+// Track points left out of matching: an HDOP above this, fewer satellites than this; 0 for none.
+inline constexpr char MaxHdopValue[] = "MaxHdop";
+inline constexpr char MinSatellitesValue[] = "MinSatellites";
+// Photos with GPS data of their own serve as track points.
+inline constexpr char PhotosAsTrackValue[] = "PhotosAsTrack";
 // The nearest place's names are written with the position.
 inline constexpr char PlaceNamesValue[] = "PlaceNames";
 // The map's background: whether tiles are fetched, and the address template of a tile

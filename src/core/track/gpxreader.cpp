@@ -5,11 +5,25 @@
 #include "track/positionzones.h"
 #include "track/trackformats.h"
 #include "util/messages.h"
+#include "util/decimal.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The name without its namespace prefix: Garmin's extensions give course and speed as
+// gpxtpx:course and gpxtpx:speed.
+std::string_view localName(std::string_view name)
+{
+    const size_t colon = name.rfind(':');
+    return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
+}  // namespace
 
 GpxReader::GpxReader(const TimeSettings &settings, const QTimeZone &localZone)
     : m_settings(settings), m_computerZone(localZone), m_localZone(localZone)
@@ -101,6 +115,7 @@ void GpxReader::loadDocument(const QByteArray &document, Track &trackList)
     // Expat, the faster parser, stops at the first fault: a damaged document is read again
     // from the same state by a parser that recovers from faults.
     const bool inTrackPoint = m_inTrackPoint, inTime = m_inTime, inElevation = m_inElevation;
+    const Detail detail = m_detail;
     const int32_t zoneOffset = m_zoneOffset;
     if (!scanXml(document, *this, &m_faultLine, m_progress)) {
         trackList.clear();
@@ -108,6 +123,7 @@ void GpxReader::loadDocument(const QByteArray &document, Track &trackList)
         m_inTrackPoint = inTrackPoint;
         m_inTime = inTime;
         m_inElevation = inElevation;
+        m_detail = detail;
         m_zoneOffset = zoneOffset;
         m_segment = 0;
         scanXmlRecovering(document, *this);
@@ -137,6 +153,7 @@ void GpxReader::xmlDeclaration(std::string_view, std::string_view, std::string_v
     m_inTrackPoint = false;
     m_inTime = false;
     m_inElevation = false;
+    m_detail = Detail::None;
     if (followsZoneRules(m_settings))
         return;
     m_zoneOffset = trackZoneOffset(m_settings);
@@ -148,6 +165,7 @@ void GpxReader::startTag(std::string_view name, const std::vector<XmlAttribute> 
         ++m_segment;
     } else if (name == "trkpt") {
         m_inTrackPoint = true;
+        m_detail = Detail::None;
         m_currentPoint.emplace();
         m_currentPoint->segment = m_segment;
         for (const XmlAttribute &attribute : attributes) {
@@ -161,6 +179,72 @@ void GpxReader::startTag(std::string_view name, const std::vector<XmlAttribute> 
             m_inTime = true;
         else if (name == "ele")
             m_inElevation = true;
+        else
+            m_detail = detailNamed(localName(name));
+    }
+}
+
+GpxReader::Detail GpxReader::detailNamed(std::string_view name)
+{
+    if (name == "course")
+        return Detail::Course;
+    if (name == "speed")
+        return Detail::Speed;
+    if (name == "hdop")
+        return Detail::Hdop;
+    if (name == "pdop")
+        return Detail::Pdop;
+    if (name == "sat")
+        return Detail::Satellites;
+    if (name == "fix")
+        return Detail::Fix;
+    return Detail::None;
+}
+
+void GpxReader::readDetail(std::string_view text)
+{
+    TrackPoint &point = *m_currentPoint;
+    if (m_detail == Detail::Fix) {
+        std::string_view fix = text;
+        while (!fix.empty() && (fix.front() == ' ' || fix.front() == '\t' || fix.front() == '\n' ||
+                                fix.front() == '\r'))
+            fix.remove_prefix(1);
+        while (!fix.empty() && (fix.back() == ' ' || fix.back() == '\t' || fix.back() == '\n' ||
+                                fix.back() == '\r'))
+            fix.remove_suffix(1);
+        point.fix = fix == "3d" ? 3 : fix == "2d" ? 2 : point.fix;
+        return;
+    }
+    double value = 0;
+    // Nonsense (a negative count, a course beyond a full turn, a speed or dilution no logger
+    // reports) is no reading at all.
+    constexpr double Beyond = 100000;
+    if (!parseDecimal(text, value) || value < 0 || value > Beyond)
+        return;
+    switch (m_detail) {
+    case Detail::Course:
+        // A full turn is north; so is a value that only rounds to one as a float.
+        if (value <= 360)
+            point.course = float(value) >= 360 ? 0 : float(value);
+        break;
+    case Detail::Speed:
+        point.speed = float(value);
+        break;
+    case Detail::Hdop:
+        point.dop = float(value);
+        point.dopIsHdop = true;
+        break;
+    case Detail::Pdop:
+        if (!point.dopIsHdop)
+            point.dop = float(value);
+        break;
+    case Detail::Satellites:
+        if (value <= 999 && value == std::floor(value))
+            point.satellites = int16_t(value);
+        break;
+    case Detail::Fix:
+    case Detail::None:
+        break;
     }
 }
 
@@ -175,18 +259,22 @@ void GpxReader::content(std::string_view text)
         m_currentPoint->time = trackTimeToLocal(text, m_settings, m_zoneOffset, m_localZone);
     else if (m_inElevation)
         m_currentPoint->ele = text;
+    else if (m_detail != Detail::None)
+        readDetail(text);
 }
 
 bool GpxReader::wantsContent() const
 {
-    // Only a point's time and elevation are read; other text may be huge and is not kept.
-    return m_currentPoint && (m_inTime || m_inElevation);
+    // Only a point's time, elevation, movement and fix are read; other text may be huge and is not
+    // kept.
+    return m_currentPoint && (m_inTime || m_inElevation || m_detail != Detail::None);
 }
 
 void GpxReader::endTag(std::string_view name)
 {
     if (name == "trkpt") {
         m_inTrackPoint = false;
+        m_detail = Detail::None;
         // Each point is handed over once, even when trkpt elements nest.
         if (m_currentPoint && m_currentPoint->time != 0)
             m_trackList->push_back(std::move(*m_currentPoint));
@@ -195,5 +283,7 @@ void GpxReader::endTag(std::string_view name)
         m_inTime = false;
     } else if (name == "ele") {
         m_inElevation = false;
+    } else if (m_detail != Detail::None && detailNamed(localName(name)) == m_detail) {
+        m_detail = Detail::None;
     }
 }

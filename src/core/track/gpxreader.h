@@ -78,6 +78,10 @@ private:
     void loadHistory(Track &trackList);
     // Camera times by each point's place when asked, and the points in time order.
     void finishTrack(Track &trackList);
+    // The point's movement or fix element being read (course, speed, hdop, pdop, sat, fix).
+    enum class Detail : uint8_t { None, Course, Speed, Hdop, Pdop, Satellites, Fix };
+    static Detail detailNamed(std::string_view name);
+    void readDetail(std::string_view text);
 
     bool byPosition() const
     {
@@ -96,6 +100,7 @@ private:
     bool m_inTrackPoint = false;
     bool m_inTime = false;
     bool m_inElevation = false;
+    Detail m_detail = Detail::None;
     int32_t m_zoneOffset = 0;
     uint32_t m_segment = 0;
     qint64 m_faultLine = 0;

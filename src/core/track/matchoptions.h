@@ -2,6 +2,7 @@
 
 #include "time/serialdate.h"
 #include "track/clockcorrection.h"
+#include "track/trackpoint.h"
 
 #include <QList>
 
@@ -28,12 +29,37 @@ struct MatchOptions {
     // left out when the track is loaded; 0 keeps them all.
     int maxAccuracyMetres = DefaultMaxAccuracyMetres;
     static constexpr int DefaultMaxAccuracyMetres = 200;
+    // The direction and speed of travel are written too (GPSTrack, GPSSpeed in km/h): the
+    // track's own where it logged them, else computed between the points around the photo.
+    bool writeDirection = false;
+    // That direction also as the one the camera faced (GPSImgDirection).
+    bool writeImgDirection = false;
+    // The fix's quality where the track has it: GPSDOP, GPSSatellites, GPSMeasureMode.
+    bool writeFixQuality = false;
+    // Points with a worse HDOP, or seen by fewer satellites, are left out of the matching; 0
+    // sets no limit. A point that does not say is kept.
+    double maxHdop = 0;
+    int minSatellites = 0;
+    // Photos with GPS data of their own serve as track points, a segment of their own.
+    bool photosAsTrack = false;
 
     bool operator==(const MatchOptions &) const = default;
 
     // The correction for a photo of this camera taken at this camera time, as read.
     int clockOffsetFor(const CameraId &camera, SerialDate dateTaken) const;
+    // Whether points are left out by their fix quality.
+    bool filtersFixes() const { return maxHdop > 0 || minSatellites > 0; }
+    // Whether the point passes the fix-quality limits.
+    bool keepsPoint(const TrackPoint &point) const
+    {
+        return !(maxHdop > 0 && point.dopIsHdop && point.dop > maxHdop) &&
+               !(minSatellites > 0 && point.satellites >= 0 && point.satellites < minSatellites);
+    }
 };
+
+// The fix-quality limits the settings and the command line take.
+inline constexpr double MaxHdopLimit = 99;
+inline constexpr int MaxSatellitesLimit = 99;
 
 // The largest clock offset either way, a little over a year.
 inline constexpr int MaxClockOffsetSeconds = 9999 * 3600 + 59 * 60 + 59;

@@ -2,6 +2,7 @@
 
 #include "time/serialdate.h"
 
+#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -19,7 +20,18 @@ struct TrackPoint {
     uint32_t segment = 0;
     // Camera time less UTC, in seconds, where the zone of the point's place gave its time.
     int32_t utcOffsetSeconds = 0;
+    // What the logger says of its movement and fix, where it does: NaN, -1 or 0 for nothing.
+    float course = NAN;  // degrees clockwise from true north
+    float speed = NAN;   // metres per second
+    float dop = NAN;     // the HDOP, else the PDOP
+    int16_t satellites = -1;
+    uint8_t fix = 0;         // 2 or 3 for a 2D or 3D fix
+    bool dopIsHdop = false;  // packed with the others: a million points stay small
 };
+
+// The segment that photos with GPS data of their own form when they serve as track points: after
+// every file's, so a file's point wins a tie.
+inline constexpr uint32_t PhotoSegment = UINT32_MAX;
 
 // The loaded track, ascending by time after a load. A deque grows without moving its points, so
 // a long track never needs room for two copies of itself.

@@ -1,5 +1,6 @@
 #include "track/trackposition.h"
 
+#include "track/geodesic.h"
 #include "util/decimal.h"
 
 #include <algorithm>
@@ -8,11 +9,13 @@
 #include <optional>
 #include <vector>
 
-bool positionAt(const Track &track, SerialDate dateTaken, TrackPosition &position,
-                SerialDate *pointTime)
+namespace {
+
+// positionAt's point, by its place in the track.
+std::optional<size_t> positionIndexAt(const Track &track, SerialDate dateTaken)
 {
     if (dateTaken == 0 || track.size() < 2)
-        return false;
+        return std::nullopt;
 
     // Times are compared by the millisecond, as the track was sorted.
     const int64_t taken = dateTimeToMilliseconds(dateTaken);
@@ -50,7 +53,15 @@ bool positionAt(const Track &track, SerialDate dateTaken, TrackPosition &positio
             }
         }
     }
-    if (found) {
+    return found;
+}
+
+}  // namespace
+
+bool positionAt(const Track &track, SerialDate dateTaken, TrackPosition &position,
+                SerialDate *pointTime)
+{
+    if (const std::optional<size_t> found = positionIndexAt(track, dateTaken)) {
         const TrackPoint &point = track[*found];
         const double latitude = parseDecimal(point.lat);
         const double longitude = parseDecimal(point.lng);
@@ -80,9 +91,12 @@ struct Fix {
     bool hasEle = false;
 };
 
-bool readFix(const Track &track, size_t index, Fix &fix)
+// False for a point without a fix, or one the fix-quality limits leave out.
+bool readFix(const Track &track, size_t index, const MatchOptions &options, Fix &fix)
 {
     const TrackPoint &point = track[index];
+    if (!options.keepsPoint(point))
+        return false;
     fix.index = index;
     fix.ms = dateTimeToMilliseconds(point.time);
     fix.lat = parseDecimal(point.lat);
@@ -157,14 +171,36 @@ double interpolateLongitude(double a, double b, double f)
 }  // namespace
 
 MatchResult matchPosition(const Track &track, SerialDate dateTaken, const MatchOptions &options,
-                          TrackPosition &position, SerialDate *pointTime)
+                          TrackPosition &position, SerialDate *pointTime, MatchedPoints *points)
 {
     if (dateTaken == 0)
         return MatchResult::NoDate;
     const SerialDate date = shiftSeconds(dateTaken, options.clockOffsetSeconds);
-    if (!options.interpolate && options.maxGapSeconds <= 0)
-        return positionAt(track, date, position, pointTime) ? MatchResult::Found
-                                                            : MatchResult::OutsideTrack;
+    if (!options.interpolate && options.maxGapSeconds <= 0 && !options.filtersFixes()) {
+        if (!positionAt(track, date, position, pointTime))
+            return MatchResult::OutsideTrack;
+        if (points) {
+            // The point found and the next fix of its segment, looked for as far as the
+            // matching looks for a segment's points.
+            const size_t found = *positionIndexAt(track, date);
+            *points = {found, found, std::nullopt};
+            Fix fix;
+            for (size_t i = found + 1; i < track.size() && i <= found + 1024; ++i) {
+                if (track[i].segment == track[found].segment && readFix(track, i, options, fix)) {
+                    points->to = i;
+                    break;
+                }
+            }
+            if (!points->to)
+                points->from.reset();
+        }
+        return MatchResult::Found;
+    }
+    const auto rest = [&](std::optional<size_t> point, std::optional<size_t> from = {},
+                          std::optional<size_t> to = {}) {
+        if (points)
+            *points = {point, from, to};
+    };
 
     const int64_t taken = dateTimeToMilliseconds(date);
     const int64_t limit = options.maxGapSeconds > 0 ? int64_t(options.maxGapSeconds) * 1000 : -1;
@@ -251,7 +287,7 @@ MatchResult matchPosition(const Track &track, SerialDate dateTaken, const MatchO
             continue;
         }
         Fix fix;
-        if (!readFix(track, index, fix))
+        if (!readFix(track, index, options, fix))
             continue;
         if (!sides) {
             segments.push_back(Sides {track[index].segment, std::nullopt, std::nullopt});
@@ -268,7 +304,7 @@ MatchResult matchPosition(const Track &track, SerialDate dateTaken, const MatchO
     if (best && !best->before) {
         Fix fix;
         for (size_t i = best->atOrAfter->index + 1; i < track.size() && !pairEnd; ++i) {
-            if (track[i].segment == best->segment && readFix(track, i, fix))
+            if (track[i].segment == best->segment && readFix(track, i, options, fix))
                 pairEnd = fix;
         }
     }
@@ -283,21 +319,25 @@ MatchResult matchPosition(const Track &track, SerialDate dateTaken, const MatchO
                 return MatchResult::Gap;
             setPoint(track, nearer, options.interpolate, position);
             takeTime(nearer);
+            rest(nearer.index);
         } else if (!options.interpolate) {
             setPoint(track, a, false, position);
             takeTime(a);
+            rest(a.index, a.index, b.index);
         } else {
             const double f = span > 0 ? double(afterA) / double(span) : 0.0;
             const bool hasEle = a.hasEle && b.hasEle;
             setNumbers(position, a.lat + f * (b.lat - a.lat), interpolateLongitude(a.lng, b.lng, f),
                        hasEle, hasEle ? a.ele + f * (b.ele - a.ele) : 0);
             takeTime(beforeB < afterA ? b : a);
+            rest((beforeB < afterA ? b : a).index, a.index, b.index);
         }
         return MatchResult::Found;
     }
     if (best) {
         setPoint(track, *best->atOrAfter, options.interpolate, position);
         takeTime(*best->atOrAfter);
+        rest(best->atOrAfter->index);
         return MatchResult::Found;
     }
     // Between segments: no segment's fixes enclose the date.
@@ -307,7 +347,59 @@ MatchResult matchPosition(const Track &track, SerialDate dateTaken, const MatchO
         return MatchResult::Gap;
     setPoint(track, *nearestBefore, options.interpolate, position);
     takeTime(*nearestBefore);
+    rest(nearestBefore->index);
     return MatchResult::Found;
+}
+
+namespace {
+
+QString fixed(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals);
+}
+
+}  // namespace
+
+TrackDetails trackDetails(const Track &track, const MatchedPoints &points)
+{
+    TrackDetails details;
+    if (!points.point || *points.point >= track.size())
+        return details;
+    const TrackPoint &point = track[*points.point];
+    std::optional<double> course, speed;  // speed in m/s
+    if (!std::isnan(point.course))
+        course = point.course;
+    if (!std::isnan(point.speed))
+        speed = point.speed;
+    if ((!course || !speed) && points.from && points.to && *points.from < track.size() &&
+        *points.to < track.size()) {
+        const TrackPoint &a = track[*points.from];
+        const TrackPoint &b = track[*points.to];
+        const int64_t ms = dateTimeToMilliseconds(b.time) - dateTimeToMilliseconds(a.time);
+        if (ms > 0) {
+            const Geodesic way = geodesicBetween(parseDecimal(a.lat), parseDecimal(a.lng),
+                                                 parseDecimal(b.lat), parseDecimal(b.lng));
+            if (!speed)
+                speed = way.metres * 1000 / double(ms);
+            // Standing still points nowhere.
+            if (!course && way.metres > 0)
+                course = way.azimuth;
+        }
+    }
+    if (course) {
+        // 359.996 would round to 360.00, which is north.
+        const double rounded = std::round(*course * 100) / 100;
+        details.course = fixed(rounded >= 360 ? 0 : rounded, 2);
+    }
+    if (speed)
+        details.speedKmh = fixed(*speed * 3.6, 2);
+    if (!std::isnan(point.dop))
+        details.dop = fixed(point.dop, 2);
+    if (point.satellites >= 0)
+        details.satellites = QString::number(point.satellites);
+    if (point.fix == 2 || point.fix == 3)
+        details.measureMode = QString::number(point.fix);
+    return details;
 }
 
 TrackNeighbourhood trackNeighbourhood(const Track &track, SerialDate date)

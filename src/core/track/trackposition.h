@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <cstddef>
+#include <optional>
+
 // What a photo's GPS tags take from the chosen track point: the file's own texts, handed on
 // unchanged so no digits are lost, and the hemisphere and sea-level references.
 struct TrackPosition {
@@ -30,6 +33,15 @@ void setNumbers(TrackPosition &position, double lat, double lng, bool hasEle, do
 bool positionAt(const Track &track, SerialDate dateTaken, TrackPosition &position,
                 SerialDate *pointTime = nullptr);
 
+// The points a found match rests on, by their places in the track: the one its position comes
+// from, and the pair of one segment around the photo's time that its movement is measured
+// between (none when the photo was placed across a gap or between segments).
+struct MatchedPoints {
+    std::optional<size_t> point;
+    std::optional<size_t> from;
+    std::optional<size_t> to;
+};
+
 // Why a photo found no position.
 enum class MatchResult { Found, NoDate, OutsideTrack, Gap };
 
@@ -50,8 +62,29 @@ enum class MatchResult { Found, NoDate, OutsideTrack, Gap };
 // across the 180th meridian; the altitude is empty unless both points have one.
 // pointTime, when given, receives the time of the point the position comes from; for an
 // interpolated one, of the nearer of the two (the earlier on a tie).
+// With fix-quality limits the points they leave out count as points without a fix, and the match
+// follows the rules for interpolation or a gap limit. points, when given, receives the points the
+// match rests on.
 MatchResult matchPosition(const Track &track, SerialDate dateTaken, const MatchOptions &options,
-                          TrackPosition &position, SerialDate *pointTime = nullptr);
+                          TrackPosition &position, SerialDate *pointTime = nullptr,
+                          MatchedPoints *points = nullptr);
+
+// What a position is written with besides: the direction and speed of travel, and the fix's
+// quality. Texts ready for the tags, empty for what is not known.
+struct TrackDetails {
+    QString course;       // degrees from true north, 2 decimals
+    QString speedKmh;     // 2 decimals
+    QString dop;          // HDOP, else PDOP
+    QString satellites;   // a count
+    QString measureMode;  // "2" or "3"
+
+    bool operator==(const TrackDetails &) const = default;
+};
+
+// The details of a found match: the course and speed the point logged, else those of the way
+// between the pair around the photo, along the ellipsoid over the time between them (no course
+// while standing still); the fix quality the point logged.
+TrackDetails trackDetails(const Track &track, const MatchedPoints &points);
 
 // Where a date lies against the track's points, for telling how much its match can be trusted.
 struct TrackNeighbourhood {

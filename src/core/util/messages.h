@@ -215,6 +215,18 @@ inline constexpr char SettingsPhotoOffset[] =
     QT_TRANSLATE_NOOP("Messages", "photos' own UTC offsets");
 inline constexpr char SettingsGpsTime[] = QT_TRANSLATE_NOOP("Messages", "GPS time written");
 inline constexpr char SettingsPlaceNames[] = QT_TRANSLATE_NOOP("Messages", "place names written");
+inline constexpr char SettingsDirection[] =
+    QT_TRANSLATE_NOOP("Messages", "direction and speed written");
+inline constexpr char SettingsImgDirection[] =
+    QT_TRANSLATE_NOOP("Messages", "camera direction written");
+inline constexpr char SettingsFixQuality[] = QT_TRANSLATE_NOOP("Messages", "fix quality written");
+// %1 is the HDOP limit, a number such as 2.5.
+inline constexpr char SettingsMaxHdop[] =
+    QT_TRANSLATE_NOOP("Messages", "points over HDOP %1 left out");
+inline constexpr char SettingsMinSatellites[] =
+    QT_TRANSLATE_NOOP("Messages", "points with fewer than %1 satellites left out");
+inline constexpr char SettingsPhotosAsTrack[] =
+    QT_TRANSLATE_NOOP("Messages", "photos with GPS data as track points");
 // The GeoNames tables that place names and zones by position come from: %1 is the file that
 // could not be read, %2 why.
 inline constexpr char MsgPlaceTablesMissing[] =

@@ -5,6 +5,7 @@
 #include "track/matchoptions.h"
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -109,8 +110,36 @@ MatchingDialog::MatchingDialog(GeotagSession &session, QWidget *parent)
     m_laDrift = new QLabel(this);
     m_laDrift->setObjectName(QStringLiteral("laDrift"));
     m_laDrift->setGeometry(16, top + 146, 345, 17);
+    const auto checkBox = [this](const QString &text, const char *name, int y, int width = 345) {
+        auto *box = new QCheckBox(text, this);
+        box->setObjectName(QLatin1String(name));
+        box->setGeometry(16, y, width, 17);
+        return box;
+    };
+    const int more = top + 170;
+    m_cbDirection =
+        checkBox(tr("Also write the direction and speed of travel"), "cbDirection", more);
+    m_cbImgDirection = checkBox(tr("Also write it as the direction the camera faced"),
+                                "cbImgDirection", more + 24);
+    m_cbFixQuality = checkBox(tr("Also write the fix quality (DOP, satellites, 2D/3D)"),
+                              "cbFixQuality", more + 48);
+    m_cbMaxHdop =
+        checkBox(tr("Leave out track points with HDOP above"), "cbMaxHdop", more + 72, 250);
+    m_sbMaxHdop = new QDoubleSpinBox(this);
+    m_sbMaxHdop->setObjectName(QStringLiteral("sbMaxHdop"));
+    m_sbMaxHdop->setGeometry(268, more + 70, 93, 21);
+    m_sbMaxHdop->setRange(0.1, MaxHdopLimit);
+    m_sbMaxHdop->setDecimals(1);
+    m_cbMinSats = checkBox(tr("Leave out track points with fewer satellites than"), "cbMinSats",
+                           more + 96, 250);
+    m_sbMinSats = new QSpinBox(this);
+    m_sbMinSats->setObjectName(QStringLiteral("sbMinSats"));
+    m_sbMinSats->setGeometry(268, more + 94, 93, 21);
+    m_sbMinSats->setRange(1, MaxSatellitesLimit);
+    m_cbPhotosAsTrack = checkBox(tr("Use photos that have GPS data as track points"),
+                                 "cbPhotosAsTrack", more + 120);
     // Room for the further options above the buttons.
-    const int bottom = top + 170;
+    const int bottom = more + 144;
     setFixedSize(392, bottom + 43);
     if (auto *buttons = findChild<QWidget *>(QStringLiteral("paButtons")))
         buttons->move(0, bottom + 2);
@@ -118,6 +147,8 @@ MatchingDialog::MatchingDialog(GeotagSession &session, QWidget *parent)
     connect(m_leClockOffset, &QLineEdit::textChanged, this, &MatchingDialog::updateControls);
     connect(m_cbMaxGap, &QCheckBox::toggled, this, &MatchingDialog::updateControls);
     connect(m_cbMaxAccuracy, &QCheckBox::toggled, this, &MatchingDialog::updateControls);
+    connect(m_cbMaxHdop, &QCheckBox::toggled, this, &MatchingDialog::updateControls);
+    connect(m_cbMinSats, &QCheckBox::toggled, this, &MatchingDialog::updateControls);
     connect(m_twCameras, &QTableWidget::itemChanged, this, &MatchingDialog::updateControls);
     connect(m_btnOk, &QPushButton::clicked, this, &MatchingDialog::acceptSettings);
     connect(syncButton, &QPushButton::clicked, this, &MatchingDialog::chooseSyncPhoto);
@@ -136,6 +167,15 @@ MatchingDialog::MatchingDialog(GeotagSession &session, QWidget *parent)
     m_sbMaxAccuracy->setValue(options.maxAccuracyMetres > 0
                                   ? options.maxAccuracyMetres
                                   : MatchOptions::DefaultMaxAccuracyMetres);
+    m_cbDirection->setChecked(options.writeDirection);
+    m_cbImgDirection->setChecked(options.writeImgDirection);
+    m_cbFixQuality->setChecked(options.writeFixQuality);
+    m_cbMaxHdop->setChecked(options.maxHdop > 0);
+    // Without a limit, the boxes offer common ones.
+    m_sbMaxHdop->setValue(options.maxHdop > 0 ? options.maxHdop : 5);
+    m_cbMinSats->setChecked(options.minSatellites > 0);
+    m_sbMinSats->setValue(options.minSatellites > 0 ? options.minSatellites : 4);
+    m_cbPhotosAsTrack->setChecked(options.photosAsTrack);
     m_clocks = options.cameraClocks;
     setCameras({});
 }
@@ -213,6 +253,8 @@ void MatchingDialog::updateControls()
     m_btnOk->setEnabled(valid);
     m_sbMaxGap->setEnabled(m_cbMaxGap->isChecked());
     m_sbMaxAccuracy->setEnabled(m_cbMaxAccuracy->isChecked());
+    m_sbMaxHdop->setEnabled(m_cbMaxHdop->isChecked());
+    m_sbMinSats->setEnabled(m_cbMinSats->isChecked());
 }
 
 void MatchingDialog::acceptSettings()
@@ -225,6 +267,12 @@ void MatchingDialog::acceptSettings()
     options.maxAccuracyMetres = m_cbMaxAccuracy->isChecked() ? m_sbMaxAccuracy->value() : 0;
     options.usePhotoOffset = m_cbPhotoOffset->isChecked();
     options.writeGpsTime = m_cbGpsTime->isChecked();
+    options.writeDirection = m_cbDirection->isChecked();
+    options.writeImgDirection = m_cbImgDirection->isChecked();
+    options.writeFixQuality = m_cbFixQuality->isChecked();
+    options.maxHdop = m_cbMaxHdop->isChecked() ? m_sbMaxHdop->value() : 0;
+    options.minSatellites = m_cbMinSats->isChecked() ? m_sbMinSats->value() : 0;
+    options.photosAsTrack = m_cbPhotosAsTrack->isChecked();
     for (const CameraClock &clock : std::as_const(m_clocks)) {
         if (clock.camera.isEmpty())
             options.cameraClocks.append(clock);

@@ -8,6 +8,7 @@
 #include <optional>
 
 class QCheckBox;
+class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
@@ -16,8 +17,9 @@ class GeotagSession;
 
 // "Matching options": the camera clock's correction, and one for each camera of the folder,
 // interpolation between track points, the gap limit, the photos' own UTC offsets, the GPS time
-// stamp and place names. Made once and kept; its controls are set from the session's options only
-// then, and OK stores them. OK waits for a correction that reads as one.
+// stamp and place names; direction, speed and fix quality from the track, the fix-quality limits
+// and photos as track points. Made once and kept; its controls are set from the session's options
+// only then, and OK stores them. OK waits for a correction that reads as one.
 class MatchingDialog : public SettingsDialog {
     Q_OBJECT
 public:
@@ -60,4 +62,13 @@ private:
     bool rowClock(int row, std::optional<CameraClock> &clock) const;
     void showDefaultDrift();
     QCheckBox *m_cbPlaceNames;
+    // More tags from the track, the fix-quality limits, photos as track points.
+    QCheckBox *m_cbDirection;
+    QCheckBox *m_cbImgDirection;
+    QCheckBox *m_cbFixQuality;
+    QCheckBox *m_cbMaxHdop;
+    QDoubleSpinBox *m_sbMaxHdop;
+    QCheckBox *m_cbMinSats;
+    QSpinBox *m_sbMinSats;
+    QCheckBox *m_cbPhotosAsTrack;
 };

@@ -218,6 +218,87 @@ private slots:
         QCOMPARE(valid ? fields.join(u' ') : error, parsed);
     }
 
+    // The tags from the track, the fix-quality limits and photos as track points, laid over
+    // the stored options: "direction img-direction fix-quality max-hdop min-sats photos folder".
+    void trackTagOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QString>("parsed");
+
+        QTest::newRow("none") << QStringList {} << true << "0 0 0 0 0 0 -";
+        QTest::newRow("all") << QStringList {"--direction",
+                                             "--img-direction",
+                                             "--fix-quality",
+                                             "--max-hdop",
+                                             "2.5",
+                                             "--min-sats",
+                                             "5",
+                                             "--photos-as-track"}
+                             << true << "1 1 1 2.5 5 1 -";
+        QTest::newRow("track photos imply photos as track")
+            << QStringList {"--track-photos", "phone"} << true << "0 0 0 0 0 1 phone";
+        QTest::newRow("off over stored settings")
+            << QStringList {"--no-img-direction", "--no-fix-quality", "--no-photos-as-track"}
+            << true << "1 0 0 0 0 0 -";
+        QTest::newRow("no limits")
+            << QStringList {"--max-hdop", "0", "--min-sats", "0"} << true << "0 0 0 0 0 0 -";
+        QTest::newRow("hdop with a comma")
+            << QStringList {"--max-hdop", "2,5"} << false
+            << "--max-hdop takes a number from 0 to 99, not \"2,5\".";
+        QTest::newRow("hdop too large") << QStringList {"--max-hdop", "100"} << false
+                                        << "--max-hdop takes a number from 0 to 99, not \"100\".";
+        QTest::newRow("negative satellites")
+            << QStringList {"--min-sats", "-1"} << false
+            << "--min-sats takes a whole number from 0 to 99, not \"-1\".";
+        QTest::newRow("both direction options")
+            << QStringList {"--direction", "--no-direction"} << false
+            << "--direction and --no-direction exclude each other.";
+        QTest::newRow("track photos and no photos as track")
+            << QStringList {"--track-photos", "phone", "--no-photos-as-track"} << false
+            << "--track-photos and --no-photos-as-track exclude each other.";
+        QTest::newRow("empty photo folder")
+            << QStringList {"--track-photos="} << false << "--track-photos takes a folder.";
+    }
+
+    void trackTagOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, valid);
+        QFETCH(QString, parsed);
+        CliOptions options;
+        QString error;
+        QCOMPARE(parseCliOptions(QStringList {"wayfix-cli"} + arguments + QStringList {"t", "f"},
+                                 options, error),
+                 valid);
+        // Stored settings with everything on: the --no- forms turn it off again.
+        MatchOptions match;
+        if (arguments.contains(QStringLiteral("--no-img-direction"))) {
+            match.writeDirection = match.writeImgDirection = match.writeFixQuality = true;
+            match.photosAsTrack = true;
+        }
+        applyMatchOptions(options, match);
+        const QStringList fields {QString::number(match.writeDirection),
+                                  QString::number(match.writeImgDirection),
+                                  QString::number(match.writeFixQuality),
+                                  QString::number(match.maxHdop),
+                                  QString::number(match.minSatellites),
+                                  QString::number(match.photosAsTrack),
+                                  options.trackPhotos.isEmpty() ? QStringLiteral("-")
+                                                                : options.trackPhotos};
+        QCOMPARE(valid ? fields.join(u' ') : error, parsed);
+    }
+
+    void helpNamesTrackTagOptions()
+    {
+        const QString help = cliHelpText();
+        for (const char *option :
+             {"--direction", "--no-direction", "--img-direction", "--no-img-direction",
+              "--fix-quality", "--no-fix-quality", "--max-hdop", "--min-sats", "--photos-as-track",
+              "--no-photos-as-track", "--track-photos"})
+            QVERIFY2(help.contains(QLatin1String(option)), option);
+    }
+
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());

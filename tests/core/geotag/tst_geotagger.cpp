@@ -39,6 +39,21 @@ Track track()
     return track;
 }
 
+// The same track with what a logger says of its movement and fix at each point.
+Track richTrack()
+{
+    Track rich = track();
+    for (TrackPoint &point : rich) {
+        point.course = 45.5f;
+        point.speed = 2.5f;
+        point.dop = 1.2f;
+        point.dopIsHdop = true;
+        point.satellites = 7;
+        point.fix = 3;
+    }
+    return rich;
+}
+
 QString writeProtectionQuestion(const QString &name)
 {
     return QStringLiteral("The file \"%1\" is write protected. Are you sure you want to save the "
@@ -103,12 +118,14 @@ class TestGeotagRun : public QObject {
     }
 
     int run(const QStringList &files, ScriptedFeedback &feedback, RunMode mode = RunMode::Write,
-            bool forceSidecar = false)
+            bool forceSidecar = false, const Track &runTrack = track(),
+            const MatchOptions &options = {})
     {
         EnginePool pool(1, std::make_unique<ExifToolProcess>(2000, QStringLiteral(FAKE_EXIFTOOL)));
         Geotagger geotagger(pool, feedback);
         geotagger.setForceSidecar(forceSidecar);
-        return geotagger.run(files, track(), mode);
+        geotagger.setMatchOptions(options);
+        return geotagger.run(files, runTrack, mode);
     }
 
 private slots:
@@ -229,6 +246,93 @@ private slots:
              "-GPS:GPSAltitudeRef#=1", "-XMP-exif:GPSLatitude#=47.1", "-XMP-exif:GPSAltitude#=-3.2",
              path}};
         QTRY_COMPARE(commands(), expected);
+    }
+
+    // What the track says of the movement and fix changes nothing sent to ExifTool unless asked
+    // for: the commands are those of a plain track to the letter.
+    void richTrackUnaskedChangesNothing()
+    {
+        const QStringList files = make({{.name = "a.jpg", .date = InTrack},
+                                        {.name = "b.jpg", .date = InTrack, .hasGps = true}});
+        ScriptedFeedback plain;
+        plain.otherwise = Answer::Yes;
+        QCOMPARE(run(files, plain), 0);
+        const QList<QStringList> plainCommands = commands();
+        QCOMPARE(plainCommands.last(),
+                 (QStringList {"-m", "-overwrite_original", "-GPS:GPSLatitude#=47.1",
+                               "-GPS:GPSLatitudeRef#=N", "-GPS:GPSLongitude#=-122.3",
+                               "-GPS:GPSLongitudeRef#=W", "-GPS:GPSAltitude#=-3.2",
+                               "-GPS:GPSAltitudeRef#=1",
+                               "-GPS:GPSDateStamp=", "-GPS:GPSTimeStamp=", files[1]}));
+        QFile::remove(m_log);
+        ScriptedFeedback rich;
+        rich.otherwise = Answer::Yes;
+        QCOMPARE(run(files, rich, RunMode::Write, false, richTrack()), 0);
+        QCOMPARE(commands(), plainCommands);
+    }
+
+    // Each option adds its tags to the write, from the plan; a tag the track does not give is
+    // left out, and taken away where GPS data is overwritten.
+    void richTrackWrites_data()
+    {
+        QTest::addColumn<MatchOptions>("options");
+        QTest::addColumn<bool>("rich");
+        QTest::addColumn<bool>("overwrite");
+        QTest::addColumn<QStringList>("added");
+
+        MatchOptions direction;
+        direction.writeDirection = true;
+        MatchOptions imgDirection;
+        imgDirection.writeImgDirection = true;
+        MatchOptions fixQuality;
+        fixQuality.writeFixQuality = true;
+        MatchOptions all = direction;
+        all.writeImgDirection = true;
+        all.writeFixQuality = true;
+        QTest::newRow("direction") << direction << true << false
+                                   << QStringList {"-GPS:GPSTrack#=45.50", "-GPS:GPSTrackRef#=T",
+                                                   "-GPS:GPSSpeed#=9.00", "-GPS:GPSSpeedRef#=K"};
+        QTest::newRow("camera direction")
+            << imgDirection << true << false
+            << QStringList {"-GPS:GPSImgDirection#=45.50", "-GPS:GPSImgDirectionRef#=T"};
+        QTest::newRow("fix quality")
+            << fixQuality << true << false
+            << QStringList {"-GPS:GPSDOP#=1.20", "-GPS:GPSSatellites=7", "-GPS:GPSMeasureMode#=3"};
+        // The plain track stands still: speed 0, and no direction.
+        QTest::newRow("all, computed")
+            << all << false << false << QStringList {"-GPS:GPSSpeed#=0.00", "-GPS:GPSSpeedRef#=K"};
+        QTest::newRow("all, computed, overwriting")
+            << all << false << true
+            << QStringList {
+                   "-GPS:GPSTrack#=",     "-GPS:GPSTrackRef#=",     "-GPS:GPSSpeed#=0.00",
+                   "-GPS:GPSSpeedRef#=K", "-GPS:GPSImgDirection#=", "-GPS:GPSImgDirectionRef#=",
+                   "-GPS:GPSDOP#=",       "-GPS:GPSSatellites=",    "-GPS:GPSMeasureMode#="};
+    }
+
+    void richTrackWrites()
+    {
+        QFETCH(MatchOptions, options);
+        QFETCH(bool, rich);
+        QFETCH(bool, overwrite);
+        QFETCH(QStringList, added);
+        const QStringList files = make({{.name = "a.jpg", .date = InTrack, .hasGps = overwrite}});
+        ScriptedFeedback view;
+        view.otherwise = Answer::Yes;
+        QCOMPARE(run(files, view, RunMode::Write, false, rich ? richTrack() : track(), options), 0);
+        QStringList expected {"-m",
+                              "-overwrite_original",
+                              "-GPS:GPSLatitude#=47.1",
+                              "-GPS:GPSLatitudeRef#=N",
+                              "-GPS:GPSLongitude#=-122.3",
+                              "-GPS:GPSLongitudeRef#=W",
+                              "-GPS:GPSAltitude#=-3.2",
+                              "-GPS:GPSAltitudeRef#=1"};
+        // An overwritten position takes the old fix's time stamp away, as ever.
+        if (overwrite)
+            expected << "-GPS:GPSDateStamp="
+                     << "-GPS:GPSTimeStamp=";
+        expected << added << files[0];
+        QCOMPARE(commands().last(), expected);
     }
 
     void questions_data()

@@ -278,6 +278,18 @@ private slots:
         byPosition.zoneByPosition = true;
         QTest::newRow("by position") << byPosition << MatchOptions() << ""
                                      << "Time zone of where each photo was taken";
+        MatchOptions fromTrack;
+        fromTrack.writeDirection = true;
+        fromTrack.writeImgDirection = true;
+        fromTrack.writeFixQuality = true;
+        fromTrack.maxHdop = 2.5;
+        fromTrack.minSatellites = 5;
+        fromTrack.photosAsTrack = true;
+        QTest::newRow("tags from the track, fix limits, photos as points")
+            << TimeSettings() << fromTrack << ""
+            << "Local time (Europe/Lisbon); direction and speed written; camera direction "
+               "written; fix quality written; points over HDOP 2.5 left out; points with fewer "
+               "than 5 satellites left out; photos with GPS data as track points";
         QTest::newRow("sync photo") << TimeSettings() << clockOffset(60) << "clock.jpg"
                                     << "Local time (Europe/Lisbon); clock correction from "
                                        "clock.jpg";

@@ -389,6 +389,21 @@ void TestSettingsView::matchOptionsRead_data()
                                   << MatchOptions {0, false, 0, true};
     QTest::newRow("GPS time") << QByteArray("[Options]\nGpsTime=1\n")
                               << MatchOptions {0, false, 0, false, true};
+    MatchOptions fromTrack;
+    fromTrack.writeDirection = true;
+    fromTrack.writeImgDirection = true;
+    fromTrack.writeFixQuality = true;
+    fromTrack.maxHdop = 2.5;
+    fromTrack.minSatellites = 5;
+    fromTrack.photosAsTrack = true;
+    QTest::newRow("tags from the track, fix limits, photos as points")
+        << QByteArray("[Options]\nWriteDirection=1\nWriteImgDirection=1\nWriteFixQuality=1\n"
+                      "MaxHdop=2.5\nMinSatellites=5\nPhotosAsTrack=1\n")
+        << fromTrack;
+    QTest::newRow("fix limits out of range")
+        << QByteArray("[Options]\nMaxHdop=-1\nMinSatellites=500\n") << MatchOptions {};
+    QTest::newRow("fix limits not numbers")
+        << QByteArray("[Options]\nMaxHdop=2,5\nMinSatellites=five\n") << MatchOptions {};
 }
 
 void TestSettingsView::matchOptionsRead()
@@ -403,13 +418,24 @@ void TestSettingsView::matchOptionsRead()
     QCOMPARE(read.maxGapSeconds, options.maxGapSeconds);
     QCOMPARE(read.usePhotoOffset, options.usePhotoOffset);
     QCOMPARE(read.writeGpsTime, options.writeGpsTime);
+    QCOMPARE(read.writeDirection, options.writeDirection);
+    QCOMPARE(read.writeImgDirection, options.writeImgDirection);
+    QCOMPARE(read.writeFixQuality, options.writeFixQuality);
+    QCOMPARE(read.maxHdop, options.maxHdop);
+    QCOMPARE(read.minSatellites, options.minSatellites);
+    QCOMPARE(read.photosAsTrack, options.photosAsTrack);
 }
 
 // Stored under their own names beside the other options, which stay as they were.
 void TestSettingsView::matchOptionsRoundTrip()
 {
     writeFile(QStringLiteral("Quorvel/Wayfixer.conf"), "[Options]\nLocalTime=0\nForceSidecar=1\n");
-    const MatchOptions options {-3723, true, 600, true, true};
+    MatchOptions options {-3723, true, 600, true, true};
+    options.writeDirection = true;
+    options.writeFixQuality = true;
+    options.maxHdop = 3.5;
+    options.minSatellites = 4;
+    options.photosAsTrack = true;
     {
         SettingsStore view(Program);
         writeMatchOptions(options, view);
