@@ -447,7 +447,6 @@ private slots:
 
         openTrack(window, filePath("holiday.gpx"));
         QCOMPARE(m_messages.size(), 1);
-        window.selectImageFolder(m_files.path());  // the picture, for "a picture"
         openTrack(window, path);
         QCOMPARE(m_messages.size(), 2);
         QCOMPARE(m_messages[1].text,
@@ -487,10 +486,11 @@ private slots:
                   "</rtept><rtept lat=\"47.7\" lon=\"8.4\"/></rte>\n"
                   "<rte><rtept lat=\"48\" lon=\"9\"><time>2021-06-01T13:00:00Z</time></rtept>"
                   "</rte></gpx>\n");
+        bool answer = yes;
         MessageBox::setHook(
-            [this, yes](const QString &text, MessageKind type, MessageButtons buttons) {
+            [this, &answer](const QString &text, MessageKind type, MessageButtons buttons) {
                 m_messages.append({text, type, buttons});
-                return buttons & YesButton ? (yes ? Answer::Yes : Answer::No) : Answer::OK;
+                return buttons & YesButton ? (answer ? Answer::Yes : Answer::No) : Answer::OK;
             });
         MainWindow window(*m_session);
         openTrack(window, filePath("holiday.gpx"));
@@ -523,10 +523,14 @@ private slots:
         reloadTrack(window);
         QCOMPARE(m_session->track().size(), size_t(3));
         QCOMPARE(m_messages.size(), 1);
-        // The next file opened is read for its track alone again.
+        // The next file opened is read for its track alone again: asked again, and a no keeps
+        // the routes loaded before.
+        answer = false;
         openTrack(window, filePath("drive.gpx"));
         QCOMPARE(m_messages.size(), 2);
+        QCOMPARE(m_messages[1].text, m_messages[0].text);
         QCOMPARE(m_session->track().size(), size_t(3));
+        QVERIFY(m_session->previousTrackKept());
     }
 
     // A damaged file that still gives points is loaded, and a box names the fault's line and the
@@ -1152,8 +1156,8 @@ private slots:
     }
 
     // Extras > Map... opens the map beside the window, with the loaded track; after a run it
-    // marks the photos that were written where they were placed, and a new track replaces the
-    // old one.
+    // marks the photos that were written where they were placed, and a file that gives no
+    // track leaves it as it was.
     void mapShowsTheTrackAndThePhotosARunPlaced()
     {
         // No tile server is reached from here.
@@ -1200,8 +1204,9 @@ private slots:
 
         window.findChild<QAction *>(QStringLiteral("miMap"))->trigger();
         QCOMPARE(window.mapWindow(), map);
+        // A file that gives no track leaves the track, and the map, as they were.
         openTrack(window, work.filePath(QStringLiteral("none.gpx")));
-        QCOMPARE(map->view()->segmentCount(), 0);
+        QCOMPARE(map->view()->segmentCount(), 1);
     }
 
     // A run that ExifTool stopped answering says so in a box, and names what it did not write.

@@ -802,7 +802,8 @@ void TestTrackLoader::faults_data()
         << TrackFault::UntimedPoints << TrackFault::UntimedPoints;
     // Track points, even untimed, come before routes: the file is meant as a track.
     QTest::newRow("untimed points and timed routes")
-        << declared("<trk><trkseg><trkpt lat=\"1\" lon=\"2\"/></trkseg></trk>" + timedRoute)
+        << declared("<trk><trkseg><trkpt lat=\"1\" lon=\"2\"><ele>3</ele></trkpt></trkseg></trk>" +
+                    timedRoute)
         << TrackFault::UntimedPoints << TrackFault::None;
     QTest::newRow("waypoints") << declared("<wpt lat=\"1\" lon=\"2\"><time>2021-06-01T10:00:00Z"
                                            "</time></wpt>")
