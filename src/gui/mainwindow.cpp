@@ -598,6 +598,8 @@ void MainWindow::showTrack(bool opened)
             said << message(MsgTrackFileDamaged)
                         .arg(name, QString::number(reader.faultLine()),
                              QString::number(m_session.trackFilePoints(i)));
+        } else if (reader.fault() != TrackFault::None) {
+            said << reader.faultText();  // read, but of no use: no points, no track file
         }
     }
     if (!unread.isEmpty())
@@ -610,12 +612,17 @@ void MainWindow::showOpeningFaults()
 {
     QStringList faults;
     bool timedRoutes = false;
+    const bool asking = m_openedRoutes == GeotagSession::Routes::Ignored;
     for (const GeotagSession::FileFault &file : m_session.openingFaults()) {
-        faults << file.text;
-        timedRoutes = timedRoutes || file.fault == TrackFault::TimedRoutes;
+        if (file.fault == TrackFault::TimedRoutes && asking) {
+            faults << message(MsgTrackUseRoutes).arg(QFileInfo(file.path).fileName());
+            timedRoutes = true;
+        } else {
+            faults << file.text;
+        }
     }
     const QString text = faults.join(QStringLiteral("\n\n"));
-    if (timedRoutes && m_openedRoutes == GeotagSession::Routes::Ignored) {
+    if (timedRoutes) {
         if (MessageBox::ask(text, MessageKind::Information, YesButton | NoButton, this) ==
             Answer::Yes) {
             // Once this load has been taken in and the preview released.

@@ -648,6 +648,29 @@ private slots:
         QCOMPARE(labelText(window, "laTrackPoints"), QStringLiteral("5"));
     }
 
+    // Of several files, those that add nothing to the track are named with the reason; routes
+    // with times are not offered when the others make a track.
+    void severalFilesNameThoseWithoutPoints()
+    {
+        writeFile(filePath("noon.gpx"), TenMinutes);
+        writeFile(
+            filePath("places.gpx"),
+            "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\"><wpt lat=\"1\" lon=\"2\"/></gpx>\n");
+        writeFile(filePath("drive.gpx"),
+                  "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\"><rte><rtept lat=\"1\" lon=\"2\">"
+                  "<time>2021-06-01T10:00:00Z</time></rtept></rte></gpx>\n");
+        MainWindow window(*m_session);
+        openTracks(window, {filePath("places.gpx"), filePath("noon.gpx"), filePath("drive.gpx")});
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].text,
+                 QStringLiteral("The file places.gpx holds only waypoints and no track, so it "
+                                "cannot place photos.\n\nThe file drive.gpx holds no track, only "
+                                "routes whose points have times; they are not used as a track."));
+        QCOMPARE(m_messages[0].buttons, MessageButtons(OkButton));
+        QCOMPARE(labelText(window, "laGpxFile"), QStringLiteral("places.gpx (+2 more)"));
+        QCOMPARE(labelText(window, "laTrackPoints"), QStringLiteral("2"));
+    }
+
     // Truncated in its third point: what came before is loaded, and the line is the last.
     void aTruncatedTrackSaysWhereItEnds()
     {

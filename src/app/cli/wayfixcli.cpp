@@ -116,6 +116,9 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
             print(err, QStringLiteral("%1: %2").arg(program, file.text));
         return NothingToDo;
     }
+    // Of several files, those that added nothing are named with the reason.
+    for (const GeotagSession::FileFault &file : session.openingFaults())
+        print(err, QStringLiteral("%1: %2").arg(program, file.text));
     for (qsizetype i = 0; i < session.trackFileCount(); ++i) {
         const GpxReader &reader = session.trackReader(i);
         if (reader.damaged()) {

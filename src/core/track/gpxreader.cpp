@@ -98,7 +98,7 @@ QString GpxReader::faultText() const
     case TrackFault::RoutesOnly:
         return message(MsgTrackRoutesOnly).arg(name);
     case TrackFault::TimedRoutes:
-        return message(MsgTrackUseRoutes).arg(name);
+        return message(MsgTrackRoutesUnused).arg(name);
     }
     return QString();
 }

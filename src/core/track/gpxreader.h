@@ -60,7 +60,7 @@ public:
     // Why the last load gave no points; None when it gave some.
     TrackFault fault() const;
     // The fault told to the user, naming the file; empty for None. TimedRoutes is told as a
-    // question: use the route points as the track?
+    // statement: the window asks its own question (MsgTrackUseRoutes).
     QString faultText() const;
     // Replaces the list by the document's timed track points, sorted by time. Nothing is read
     // when no document was loaded or its file has gone from disk since.

@@ -22,6 +22,10 @@ inline constexpr char MsgTrackWaypointsOnly[] = QT_TRANSLATE_NOOP(
 inline constexpr char MsgTrackRoutesOnly[] = QT_TRANSLATE_NOOP(
     "Messages", "The file %1 holds only waypoints or routes and no track. Its route points have "
                 "no times, so it cannot place photos.");
+// The same, said where no question can be asked (of several files, at the command line).
+inline constexpr char MsgTrackRoutesUnused[] = QT_TRANSLATE_NOOP(
+    "Messages", "The file %1 holds no track, only routes whose points have times; they are not "
+                "used as a track.");
 // A question: yes loads the routes' points as the track.
 inline constexpr char MsgTrackUseRoutes[] = QT_TRANSLATE_NOOP(
     "Messages", "The file %1 holds no track, only routes whose points have times. Use the route "

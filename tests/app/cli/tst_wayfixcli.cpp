@@ -890,7 +890,8 @@ private slots:
 
     void exitCodes_data()
     {
-        QTest::addColumn<QStringList>("arguments");  // TRACK, EMPTY, FOLDER, NOPHOTOS, MISSING
+        QTest::addColumn<QStringList>(
+            "arguments");  // TRACK, EMPTY, ROUTES, FOLDER, NOPHOTOS, MISSING
         QTest::addColumn<QStringList>("environment");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("message");  // a pattern for standard error, or for the
@@ -930,6 +931,10 @@ private slots:
         row("track without points", {"EMPTY", "FOLDER"}, 1,
             "^wayfix-cli: The file empty.gpx doesn't contain any track points.\n$");
         row("missing track", {"MISSING", "FOLDER"}, 1, "cannot read");
+        // No question at the command line: the routes are named and left out.
+        row("track of timed routes", {"ROUTES", "FOLDER"}, 1,
+            "^wayfix-cli: The file routes.gpx holds no track, only routes whose points have "
+            "times; they are not used as a track.\n$");
         row("folder without photos", {"TRACK", "NOPHOTOS"}, 1,
             "^Folder doesn't contain any supported image file!\n$");
         row("missing folder", {"TRACK", "MISSING"}, 1, "is no folder");
@@ -960,12 +965,14 @@ private slots:
         writeFile(noPhotos + QStringLiteral("/notes.txt"), "not a photo");
         const QString empty = m_work.filePath(QStringLiteral("empty.gpx"));
         writeFile(empty, NoPoints);
-        QMap<QString, QString> places = {{"TRACK", m_track},
-                                         {"EMPTY", empty},
-                                         {"FOLDER", folder},
-                                         {"NOPHOTOS", noPhotos},
-                                         {"MISSING", m_work.filePath(QStringLiteral("missing"))},
-                                         {"EMPTYDIR", noPhotos}};
+        const QString routes = m_work.filePath(QStringLiteral("routes.gpx"));
+        writeFile(routes, R"(<?xml version="1.0"?><gpx version="1.1"><rte><rtept lat="1" )"
+                          R"(lon="2"><time>2024-06-01T10:00:00Z</time></rtept></rte></gpx>)");
+        QMap<QString, QString> places = {
+            {"TRACK", m_track},     {"EMPTY", empty},
+            {"ROUTES", routes},     {"FOLDER", folder},
+            {"NOPHOTOS", noPhotos}, {"MISSING", m_work.filePath(QStringLiteral("missing"))},
+            {"EMPTYDIR", noPhotos}};
         const bool babelRow =
             arguments.contains(QStringLiteral("FITTRACK")) ||
             (arguments.contains(QStringLiteral("BADFIT")) && environment.isEmpty());
