@@ -6,6 +6,7 @@
 #include "messagebox.h"
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
+#include "startup.h"
 #include "time/serialdate.h"
 #include "track/trackformats.h"
 #include "util/messages.h"
@@ -653,9 +654,8 @@ private slots:
     void severalFilesNameThoseWithoutPoints()
     {
         writeFile(filePath("noon.gpx"), TenMinutes);
-        writeFile(
-            filePath("places.gpx"),
-            "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\"><wpt lat=\"1\" lon=\"2\"/></gpx>\n");
+        writeFile(filePath("places.gpx"), "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\"><wpt "
+                                          "lat=\"1\" lon=\"2\"><name>A</name></wpt></gpx>\n");
         writeFile(filePath("drive.gpx"),
                   "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\"><rte><rtept lat=\"1\" lon=\"2\">"
                   "<time>2021-06-01T10:00:00Z</time></rtept></rte></gpx>\n");
@@ -1749,6 +1749,25 @@ private slots:
         QVERIFY(!help->isVisible());
         QFile::remove(page);
         QVERIFY(m_messages.isEmpty());
+    }
+
+    // The files a desktop names when it opens them with the program (Exec=wayfix %F).
+    void trackFilesNamedAtTheStart_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("none") << QStringList {"wayfix"} << QStringList {};
+        QTest::newRow("two") << QStringList {"wayfix", "/tracks/a b.gpx", "c.kml"}
+                             << QStringList {"/tracks/a b.gpx", "c.kml"};
+        QTest::newRow("after --") << QStringList {"wayfix", "--", "-odd.gpx"}
+                                  << QStringList {"-odd.gpx"};
+    }
+
+    void trackFilesNamedAtTheStart()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, files);
+        QCOMPARE(namedTrackFiles(arguments), files);
     }
 
     void closeEndsTheWindow()
