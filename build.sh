@@ -17,17 +17,19 @@ default_werror=OFF
 export WAYFIX_WERROR=${WAYFIX_WERROR:-$default_werror}
 
 # gpsbabel converts tracks in formats other than GPX, and is the GPX benchmark's reference;
-# libtimezonemap-data holds the GeoNames tables of places and their zones.
+# libtimezonemap-data holds the GeoNames tables of places and their zones; librsvg2-bin's
+# rsvg-convert renders the icon in every size from data/wayfix.svg.
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools libexpat1-dev
-          libxml2-dev libimage-exiftool-perl gpsbabel libtimezonemap-data fonts-dejavu-core)
+          libxml2-dev libimage-exiftool-perl gpsbabel libtimezonemap-data fonts-dejavu-core
+          librsvg2-bin)
 # RapidJSON's headers stream phone location histories (.json).
 packages+=(rapidjson-dev)
-# The tests make TIFF photos with QImage, build, unpack and check the package, and check the
-# sources' layout.
+# The tests make TIFF photos with QImage, build, unpack and check the package (lintian among
+# the checks), and check the sources' layout.
 case $mode in
   test | sanitize)
-    packages+=(qt6-image-formats-plugins dpkg-dev appstream desktop-file-utils man-db
-               clang-format) ;;
+    packages+=(qt6-image-formats-plugins dpkg-dev appstream desktop-file-utils man-db file
+               lintian clang-format) ;;
   package) packages+=(dpkg-dev) ;;
 esac
 if [ "$mode" = fuzz ] || { [ "$mode" = test ] && [ -n "$ci" ]; }; then

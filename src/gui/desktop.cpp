@@ -4,11 +4,10 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
-#include <QUrl>
 
-bool openInBrowser(const QString &address)
+bool openWithDesktop(const QUrl &address)
 {
-    return QDesktopServices::openUrl(QUrl(address));
+    return QDesktopServices::openUrl(address);
 }
 
 QString findDataFile(const QString &fileName)
@@ -23,11 +22,4 @@ QString findDataFile(const QString &fileName)
             return QFileInfo(candidate).canonicalFilePath();
     }
     return QString();
-}
-
-void showHelpPage(const QString &fileName)
-{
-    const QString page = findDataFile(fileName);
-    if (!page.isEmpty())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(page));
 }

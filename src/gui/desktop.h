@@ -1,13 +1,15 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
-// Opens a web address in the user's browser; false when no browser could be started.
-bool openInBrowser(const QString &address);
+#include <functional>
 
-// Shows a help page shipped with the program: beside the executable, or in the installed data
-// folder. Failures are silent.
-void showHelpPage(const QString &fileName);
+// Opens an address with the desktop: a web address in the user's browser, a local file in the
+// program the desktop has for it. False when nothing could be opened.
+bool openWithDesktop(const QUrl &address);
+// How a window opens addresses; openWithDesktop unless a test puts another in its place.
+using UrlOpener = std::function<bool(const QUrl &address)>;
 
 // A file shipped with the program (the help page, translations): beside the executable, or in
 // the installed data folder; empty when it is nowhere.

@@ -36,6 +36,7 @@
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -281,8 +282,9 @@ MainWindow::MainWindow(GeotagSession &session, QWidget *parent)
     setFixedSize(sizeHint());
 
     m_openDialog = named(new QFileDialog(this, tr("Open GPS file")), "OpenDialog1");
-    m_openDialog->setNameFilters(QStringList {tr("GPS Exchange File (*.gpx)"),
-                                              message(FilterAllTrackFiles).arg(trackFilePatterns()),
+    // Every format the program reads first, so no track file is hidden at the start.
+    m_openDialog->setNameFilters(QStringList {message(FilterAllTrackFiles).arg(trackFilePatterns()),
+                                              tr("GPS Exchange File (*.gpx)"),
                                               locationHistoryFilter()} +
                                  babelFormatFilters());
     m_openDialog->setDefaultSuffix(QStringLiteral("gpx"));
@@ -521,12 +523,13 @@ void MainWindow::openGpsFile(const QString &path)
     openGpsFiles({path});
 }
 
-void MainWindow::openGpsFiles(const QStringList &paths)
+void MainWindow::openGpsFiles(const QStringList &paths, GeotagSession::Routes routes)
 {
     if (m_loading || m_running)
         return;
-    // A file that cannot be read leaves no document, and the load reports no track points.
-    updateTrack(m_session.prepareOpen(paths), true);
+    m_openedPaths = paths;
+    m_openedRoutes = routes;
+    updateTrack(m_session.prepareOpen(paths, routes), true);
 }
 
 void MainWindow::loadTrack()
@@ -591,18 +594,21 @@ void MainWindow::showTrack(bool opened)
         return files == 1 ? reader.openProblem()
                           : name + QStringLiteral(": ") + reader.openProblem();
     };
+    if (opened && (track.empty() || m_session.previousTrackKept())) {
+        showOpeningFaults();
+        if (!track.empty())
+            return;  // the labels still show the track kept
+    }
     if (track.empty()) {
         clearTrackLabels();
-        QStringList problems;
-        for (qsizetype i = 0; opened && i < files; ++i) {
-            if (!m_session.trackReader(i).openProblem().isEmpty())
-                problems << unreadText(i);
-        }
-        if (!problems.isEmpty())
-            MessageBox::ask(problems.join(QStringLiteral("\n\n")), MessageKind::Warning, OkButton,
+        // A reload says why each file gave nothing this time.
+        QStringList faults;
+        for (qsizetype i = 0; !opened && i < files; ++i)
+            faults << m_session.trackReader(i).faultText();
+        faults.removeAll(QString());
+        if (!faults.isEmpty())
+            MessageBox::ask(faults.join(QStringLiteral("\n\n")), MessageKind::Warning, OkButton,
                             this);
-        else
-            MessageBox::ask(message(MsgNoTrackPoints), MessageKind::Information, OkButton, this);
         m_btnStart->setEnabled(false);
         return;
     }
@@ -649,12 +655,48 @@ void MainWindow::showTrack(bool opened)
             said << message(MsgTrackFileDamaged)
                         .arg(name, QString::number(reader.faultLine()),
                              QString::number(m_session.trackFilePoints(i)));
+        } else if (reader.fault() != TrackFault::None) {
+            said << reader.faultText();  // read, but of no use: no points, no track file
         }
     }
     if (!unread.isEmpty())
         said.prepend(message(MsgTrackFilesUnread).arg(unread.join(u'\n')));
     if (!said.isEmpty())
         MessageBox::ask(said.join(QStringLiteral("\n\n")), MessageKind::Warning, OkButton, this);
+}
+
+void MainWindow::showOpeningFaults()
+{
+    QStringList faults;
+    bool timedRoutes = false;
+    const bool asking = m_openedRoutes == GeotagSession::Routes::Ignored;
+    for (const GeotagSession::FileFault &file : m_session.openingFaults()) {
+        if (file.fault == TrackFault::TimedRoutes && asking) {
+            faults << message(MsgTrackUseRoutes).arg(QFileInfo(file.path).fileName());
+            timedRoutes = true;
+        } else {
+            faults << file.text;
+        }
+    }
+    const QString text = faults.join(QStringLiteral("\n\n"));
+    if (timedRoutes) {
+        if (MessageBox::ask(text, MessageKind::Information, YesButton | NoButton, this) ==
+            Answer::Yes) {
+            // Once this load has been taken in and the preview released.
+            QMetaObject::invokeMethod(
+                this,
+                [this, paths = m_openedPaths] {
+                    openGpsFiles(paths, GeotagSession::Routes::AsTrack);
+                },
+                Qt::QueuedConnection);
+        }
+        return;
+    }
+    MessageBox::ask(m_session.previousTrackKept()
+                        ? text + QStringLiteral("\n\n") +
+                              message(MsgTrackKept).arg(m_session.trackLabel())
+                        : text,
+                    MessageKind::Warning, OkButton, this);
 }
 
 void MainWindow::showLoadProgress(qint64 done, qint64 total)
@@ -697,7 +739,7 @@ void MainWindow::closeIfAsked()
 
 void MainWindow::clearTrackLabels()
 {
-    m_laGpxFile->setText(tr("Open .gpx track file"));
+    m_laGpxFile->setText(tr("Open GPS track file"));
     for (QLabel *label : {m_laStartTimeLabel, m_laEndTimeLabel, m_laTrackPointsLabel, m_laStartTime,
                           m_laEndTime, m_laTrackPoints})
         label->clear();
@@ -879,8 +921,14 @@ void MainWindow::exportMatchedPhotosDialog()
 bool MainWindow::exportMatchedPhotos(const QString &path)
 {
     QString problem;
-    if (m_matched.writeGpx(path, problem))
+    if (m_matched.writeGpx(path, problem)) {
+        const qsizetype count = m_matched.waypoints().size();
+        const QString where = QDir::toNativeSeparators(path);
+        MessageBox::ask(count == 1 ? message(MsgExportedOne).arg(where)
+                                   : message(MsgExportedMany).arg(QString::number(count), where),
+                        MessageKind::Information, OkButton, this);
         return true;
+    }
     MessageBox::ask(message(MsgExportFailed).arg(QDir::toNativeSeparators(path), problem),
                     MessageKind::Warning, OkButton, this);
     return false;
@@ -1088,12 +1136,32 @@ void MainWindow::showMap()
 
 void MainWindow::showHelp()
 {
-    showHelpPage(QString::fromLatin1(HelpFileName));
+    const QString page = findDataFile(QString::fromLatin1(HelpFileName));
+    if (page.isEmpty()) {
+        MessageBox::ask(message(MsgNoHelpPage).arg(QLatin1String(HelpFileName)),
+                        MessageKind::Warning, OkButton, this);
+        return;
+    }
+    const QUrl address = QUrl::fromLocalFile(page);
+    if (m_openUrl(address))
+        return;
+    // No browser to show it: the same page in a window of our own.
+    if (!m_helpWindow) {
+        m_helpWindow = named(new QTextBrowser(this), "HelpWindow");
+        m_helpWindow->setWindowFlag(Qt::Window);
+        m_helpWindow->setWindowTitle(tr("%1 Help").arg(QLatin1String(ApplicationTitle)));
+        m_helpWindow->setOpenExternalLinks(true);
+        m_helpWindow->resize(720, 560);
+    }
+    m_helpWindow->setSource(address);
+    m_helpWindow->show();
+    m_helpWindow->raise();
+    m_helpWindow->activateWindow();
 }
 
 void MainWindow::openAddress(const QString &address)
 {
-    if (!openInBrowser(address))
+    if (!m_openUrl(QUrl(address)))
         MessageBox::ask(message(MsgNoBrowser), MessageKind::Warning, OkButton, this);
 }
 

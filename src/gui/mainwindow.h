@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop.h"
 #include "geotag/geotagsession.h"
 #include "geotag/matchedphotos.h"
 #include "geotag/runlock.h"
@@ -19,6 +20,7 @@ class QCheckBox;
 class QFileDialog;
 class QLabel;
 class QProgressBar;
+class QTextBrowser;
 class QPushButton;
 class QTimer;
 class ClickLabel;
@@ -44,17 +46,25 @@ public:
     void openGpsFile(const QString &path);
     // Reads several GPS files and loads them as one track, as the open dialog does once files
     // are chosen; says which could not be read or are damaged. The files are read in the
-    // background while the window goes on; trackShown() follows once the track is shown.
-    // Refused while another load or a run is under way.
-    void openGpsFiles(const QStringList &paths);
+    // background while the window goes on; trackShown() follows once the track is shown. When
+    // they give no track, a box names each file with its reason and the track loaded before
+    // stays; files with only timed routes are offered as the track, which is then opened
+    // again (a second trackShown()). Refused while another load or a run is under way.
+    void openGpsFiles(const QStringList &paths,
+                      GeotagSession::Routes routes = GeotagSession::Routes::Ignored);
     // Rebuilds the track from the loaded document and shows it, loading as openGpsFiles does.
     void loadTrack();
     // Lists the supported files of the folder and remembers it, as the folder browser does once
     // a folder is chosen; once the preview's run has stopped when one goes on.
     void selectImageFolder(const QString &folder);
     // Saves the photos the last run placed on the track as GPX waypoints, as the export dialog
-    // does once a file is chosen; a box says why when it cannot.
+    // does once a file is chosen; a box says where it wrote how many, or why it could not.
     bool exportMatchedPhotos(const QString &path);
+    // How the window opens web addresses and the help page; Help > Contents shows the page in
+    // a window of its own when this fails. Tests put an opener of their own in its place.
+    void setUrlOpener(UrlOpener opener) { m_openUrl = std::move(opener); }
+    // The help window, once Help > Contents could not open the page in a browser; none before.
+    QTextBrowser *helpWindow() const { return m_helpWindow; }
 
     bool viewerInstalled() const { return m_viewerInstalled; }
     // The preview window once opened, else null.
@@ -105,6 +115,9 @@ private:
     // The load's track taken in, once the preview's run has stopped.
     void finishTrackLoad();
     void showTrack(bool opened);
+    // The box that names each file of an opening that gave no track, with its reason: a
+    // question when routes with times could serve (yes opens the files again, taking them).
+    void showOpeningFaults();
     void showLoadProgress(qint64 done, qint64 total);
     // What must not start while a track loads or a run goes on.
     void setTrackActionsEnabled(bool enabled);
@@ -142,6 +155,10 @@ private:
 
     GeotagSession &m_session;
     MatchedPhotos m_matched;
+    UrlOpener m_openUrl = openWithDesktop;
+    QTextBrowser *m_helpWindow = nullptr;
+    QStringList m_openedPaths;  // the files of the opening that loads or was shown last
+    GeotagSession::Routes m_openedRoutes = GeotagSession::Routes::Ignored;
     QAction *m_exportAction = nullptr;
     bool m_viewerInstalled = false;
 

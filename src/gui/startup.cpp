@@ -22,6 +22,10 @@ std::optional<int> answerInfoOptions(int argc, char *argv[])
         QCoreApplication::translate("main", "Geotags photos from a GPS track."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(
+        QStringLiteral("files"),
+        QCoreApplication::translate("main", "GPS track files to open at the start."),
+        QStringLiteral("[FILE...]"));
     // Errors are the application's to report: unknown options may be its own.
     parser.parse(arguments);
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
@@ -36,6 +40,15 @@ std::optional<int> answerInfoOptions(int argc, char *argv[])
         return EXIT_SUCCESS;
     }
     return std::nullopt;
+}
+
+QStringList namedTrackFiles(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.parse(arguments);
+    return parser.positionalArguments();
 }
 
 void installTranslation(QCoreApplication &app)

@@ -6,6 +6,7 @@
 #include "messagebox.h"
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
+#include "startup.h"
 #include "time/serialdate.h"
 #include "track/trackformats.h"
 #include "util/messages.h"
@@ -14,6 +15,7 @@
 #include "fakelog.h"
 #include "gpxgenerator.h"
 #include "isolatedconfig.h"
+#include "projectversion.h"
 #include "rawnamedfile.h"
 #include "windowwaits.h"
 
@@ -39,6 +41,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QThread>
 #include <QTimeZone>
 #include <QTimer>
@@ -218,9 +221,9 @@ private slots:
     {
         MainWindow window(*m_session);
         window.show();
-        QCOMPARE(window.windowTitle(), QStringLiteral("Quorvel Wayfixer 1.8"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Quorvel Wayfixer ") + captionVersion());
         QCOMPARE(window.minimumSize(), window.maximumSize());
-        QCOMPARE(labelText(window, "laGpxFile"), QStringLiteral("Open .gpx track file"));
+        QCOMPARE(labelText(window, "laGpxFile"), QStringLiteral("Open GPS track file"));
         QCOMPARE(labelText(window, "laImageFolder"),
                  QStringLiteral("Select the folder which contains the photos"));
         QCOMPARE(labelText(window, "laStart"), QStringLiteral("Start auto geotagging"));
@@ -298,7 +301,7 @@ private slots:
                 QVERIFY(box);
                 shown << box;
                 QCOMPARE(box->windowTitle(), QStringLiteral("Info"));
-                QCOMPARE(labelText(*box, "laVersion"), QStringLiteral("1.80"));
+                QCOMPARE(labelText(*box, "laVersion"), shownVersion());
                 QCOMPARE(labelText(*box, "laTitle"), QStringLiteral("Quorvel Wayfixer"));
                 box->findChild<QPushButton *>(QStringLiteral("OKButton"))->click();
             });
@@ -380,22 +383,156 @@ private slots:
         QVERIFY(!isEnabled(window, "btnStart"));
     }
 
-    void aTrackWithoutPointsSaysSoAndClearsTheLabels()
+    // A file that gives no track is named in a box with the reason. Opened first, it leaves no
+    // track; opened after a good one, that one stays loaded and shown, and the box says so.
+    void unusableTrackFilesSayWhy_data()
     {
+        QTest::addColumn<QByteArray>("content");  // null: no such file
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        const QByteArray head = "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\">";
+        QTest::newRow("no points") << head + "<trk><trkseg></trkseg></trk></gpx>\n"
+                                   << "empty.gpx"
+                                   << "The file empty.gpx doesn't contain any track points.";
+        QTest::newRow("points without times")
+            << head + "<trk><trkseg><trkpt lat=\"1\" lon=\"2\"/><trkpt lat=\"1\" "
+                      "lon=\"3\"><ele>4</ele></trkpt></trkseg></trk></gpx>\n"
+            << "untimed.gpx"
+            << "The track points of the file untimed.gpx have no times, so no photo can be "
+               "matched to them.";
+        QTest::newRow("waypoints only")
+            << head + "<wpt lat=\"1\" lon=\"2\"><time>2021-06-01T10:00:00Z</time></wpt></gpx>\n"
+            << "places.gpx"
+            << "The file places.gpx holds only waypoints and no track, so it cannot place photos.";
+        QTest::newRow("routes without times")
+            << head + "<wpt lat=\"1\" lon=\"2\"/><rte><rtept lat=\"1\" lon=\"2\"/>"
+                      "<rtept lat=\"1\" lon=\"3\"/></rte></gpx>\n"
+            << "plan.gpx"
+            << "The file plan.gpx holds only waypoints or routes and no track. Its route points "
+               "have no times, so it cannot place photos.";
+        QTest::newRow("a text file")
+            << QByteArray("Dear diary,\ntoday we walked & talked.\n") << "notes.gpx"
+            << "The file notes.gpx is not a track file: it holds no GPX "
+               "document (it may be a text file or a picture, say).";
+        QTest::newRow("a picture")
+            << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01", 24) << "photo.png"
+            << "The file photo.png is not a track file: it holds no GPX document (it may be a "
+               "text file or a picture, say).";
+        QTest::newRow("other XML")
+            << QByteArray("<?xml version=\"1.0\"?><kml><Placemark/></kml>") << "other.xml"
+            << "The file other.xml is not a track file: it holds no GPX document (it may be a "
+               "text file or a picture, say).";
+        QTest::newRow("no such file") << QByteArray() << "missing.gpx"
+                                      << "The file missing.gpx could not be read: No such file or "
+                                         "directory.";
+    }
+
+    void unusableTrackFilesSayWhy()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        const QString path = m_files.filePath(name);
+        if (!content.isNull())
+            writeFile(path, content);
         writeFile(filePath("holiday.gpx"), ThreePoints);
-        writeFile(filePath("waypoints.gpx"), WaypointsOnly);
         MainWindow window(*m_session);
-        openTrack(window, filePath("holiday.gpx"));
-        openTrack(window, filePath("waypoints.gpx"));
+
+        openTrack(window, path);
         QCOMPARE(m_messages.size(), 1);
-        QCOMPARE(m_messages[0].text, QStringLiteral("File doesn't contain any track points!"));
-        QCOMPARE(m_messages[0].type, MessageKind::Information);
+        QCOMPARE(m_messages[0].text, reason);
+        QCOMPARE(m_messages[0].type, MessageKind::Warning);
         QCOMPARE(m_messages[0].buttons, MessageButtons(OkButton));
-        QCOMPARE(labelText(window, "laGpxFile"), QStringLiteral("Open .gpx track file"));
-        QVERIFY(labelText(window, "laStartTime").isEmpty());
+        QCOMPARE(labelText(window, "laGpxFile"), QStringLiteral("Open GPS track file"));
         QVERIFY(labelText(window, "laTrackPointsLabel").isEmpty());
         QVERIFY(m_session->track().empty());
-        QVERIFY(!isEnabled(window, "btnStart"));
+
+        openTrack(window, filePath("holiday.gpx"));
+        QCOMPARE(m_messages.size(), 1);
+        openTrack(window, path);
+        QCOMPARE(m_messages.size(), 2);
+        QCOMPARE(m_messages[1].text,
+                 reason +
+                     QStringLiteral("\n\nThe track loaded before, holiday.gpx, stays loaded."));
+        QCOMPARE(labelText(window, "laGpxFile"), QStringLiteral("holiday.gpx"));
+        QCOMPARE(labelText(window, "laStartTime"), QStringLiteral("1 Jun 2021 12:00:00"));
+        QCOMPARE(labelText(window, "laTrackPoints"), QStringLiteral("3"));
+        QCOMPARE(m_session->track().size(), size_t(3));
+        QCOMPARE(m_session->trackFileName(), filePath("holiday.gpx"));
+
+        // The track kept is the one reloaded with new settings.
+        reloadTrack(window);
+        QCOMPARE(m_messages.size(), 2);
+        QCOMPARE(m_session->track().size(), size_t(3));
+        QCOMPARE(labelText(window, "laGpxFile"), QStringLiteral("holiday.gpx"));
+    }
+
+    // Routes whose points have times are offered as the track: yes loads them, as a track of
+    // its own segments; no leaves the track as it was.
+    void timedRoutesAreOfferedAsTheTrack_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+
+    void timedRoutesAreOfferedAsTheTrack()
+    {
+        QFETCH(bool, yes);
+        writeFile(filePath("holiday.gpx"), ThreePoints);
+        writeFile(filePath("drive.gpx"),
+                  "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\">\n"
+                  "<wpt lat=\"9\" lon=\"9\"><time>2021-06-01T09:00:00Z</time></wpt>\n"
+                  "<rte><rtept lat=\"47.5\" lon=\"8.25\"><time>2021-06-01T12:00:00Z</time>"
+                  "</rtept><rtept lat=\"47.6\" lon=\"8.3\"><time>2021-06-01T12:20:00Z</time>"
+                  "</rtept><rtept lat=\"47.7\" lon=\"8.4\"/></rte>\n"
+                  "<rte><rtept lat=\"48\" lon=\"9\"><time>2021-06-01T13:00:00Z</time></rtept>"
+                  "</rte></gpx>\n");
+        bool answer = yes;
+        MessageBox::setHook(
+            [this, &answer](const QString &text, MessageKind type, MessageButtons buttons) {
+                m_messages.append({text, type, buttons});
+                return buttons & YesButton ? (answer ? Answer::Yes : Answer::No) : Answer::OK;
+            });
+        MainWindow window(*m_session);
+        openTrack(window, filePath("holiday.gpx"));
+        QSignalSpy shown(&window, &MainWindow::trackShown);
+        window.openGpsFile(filePath("drive.gpx"));
+        QTRY_COMPARE_WITH_TIMEOUT(shown.size(), yes ? 2 : 1, WindowWaitMs);
+        QTest::qWait(50);  // no further load follows a no
+        QCOMPARE(shown.size(), yes ? 2 : 1);
+
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].text,
+                 QStringLiteral("The file drive.gpx holds no track, only routes whose points have "
+                                "times. Use the route points as the track?"));
+        QCOMPARE(m_messages[0].buttons, MessageButtons(YesButton | NoButton));
+        if (!yes) {
+            QCOMPARE(labelText(window, "laGpxFile"), QStringLiteral("holiday.gpx"));
+            QCOMPARE(m_session->track().size(), size_t(3));
+            return;
+        }
+        QCOMPARE(labelText(window, "laGpxFile"), QStringLiteral("drive.gpx"));
+        QCOMPARE(labelText(window, "laTrackPoints"), QStringLiteral("3"));
+        QCOMPARE(labelText(window, "laStartTime"), QStringLiteral("1 Jun 2021 14:00:00"));
+        QCOMPARE(labelText(window, "laEndTime"), QStringLiteral("1 Jun 2021 15:00:00"));
+        const Track &track = m_session->track();
+        QCOMPARE(track.size(), size_t(3));
+        // Each route its own segment: no photo is placed across the gap between them.
+        QCOMPARE(track[0].segment, track[1].segment);
+        QVERIFY(track[1].segment != track[2].segment);
+        // A reload keeps reading the routes.
+        reloadTrack(window);
+        QCOMPARE(m_session->track().size(), size_t(3));
+        QCOMPARE(m_messages.size(), 1);
+        // The next file opened is read for its track alone again: asked again, and a no keeps
+        // the routes loaded before.
+        answer = false;
+        openTrack(window, filePath("drive.gpx"));
+        QCOMPARE(m_messages.size(), 2);
+        QCOMPARE(m_messages[1].text, m_messages[0].text);
+        QCOMPARE(m_session->track().size(), size_t(3));
+        QVERIFY(m_session->previousTrackKept());
     }
 
     // A damaged file that still gives points is loaded, and a box names the fault's line and the
@@ -501,11 +638,38 @@ private slots:
         QCOMPARE(m_messages.size(), 1);
         QCOMPARE(labelText(window, "laTrackPoints"), QStringLiteral("5"));
 
-        // None readable: no track, as for one file.
+        // None readable: each is named with its reason, and the track before stays.
         openTracks(window, {filePath("missing.gpx"), filePath("gone.gpx")});
         QCOMPARE(m_messages.size(), 2);
-        QCOMPARE(m_messages[1].text, QStringLiteral("File doesn't contain any track points!"));
-        QCOMPARE(labelText(window, "laGpxFile"), QStringLiteral("Open .gpx track file"));
+        QCOMPARE(m_messages[1].text,
+                 QStringLiteral("The file missing.gpx could not be read: No such file or "
+                                "directory.\n\nThe file gone.gpx could not be read: No such file "
+                                "or directory.\n\nThe track loaded before, damaged.gpx (+3 more), "
+                                "stays loaded."));
+        QCOMPARE(labelText(window, "laGpxFile"), QStringLiteral("damaged.gpx (+3 more)"));
+        QCOMPARE(labelText(window, "laTrackPoints"), QStringLiteral("5"));
+    }
+
+    // Of several files, those that add nothing to the track are named with the reason; routes
+    // with times are not offered when the others make a track.
+    void severalFilesNameThoseWithoutPoints()
+    {
+        writeFile(filePath("noon.gpx"), TenMinutes);
+        writeFile(filePath("places.gpx"), "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\"><wpt "
+                                          "lat=\"1\" lon=\"2\"><name>A</name></wpt></gpx>\n");
+        writeFile(filePath("drive.gpx"),
+                  "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\"><rte><rtept lat=\"1\" lon=\"2\">"
+                  "<time>2021-06-01T10:00:00Z</time></rtept></rte></gpx>\n");
+        MainWindow window(*m_session);
+        openTracks(window, {filePath("places.gpx"), filePath("noon.gpx"), filePath("drive.gpx")});
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].text,
+                 QStringLiteral("The file places.gpx holds only waypoints and no track, so it "
+                                "cannot place photos.\n\nThe file drive.gpx holds no track, only "
+                                "routes whose points have times; they are not used as a track."));
+        QCOMPARE(m_messages[0].buttons, MessageButtons(OkButton));
+        QCOMPARE(labelText(window, "laGpxFile"), QStringLiteral("places.gpx (+2 more)"));
+        QCOMPARE(labelText(window, "laTrackPoints"), QStringLiteral("2"));
     }
 
     // Truncated in its third point: what came before is loaded, and the line is the last.
@@ -524,12 +688,15 @@ private slots:
         QCOMPARE(labelText(window, "laStartTime"), QStringLiteral("1 Jun 2021 12:00:00"));
         QCOMPARE(labelText(window, "laEndTime"), QStringLiteral("1 Jun 2021 12:30:00"));
 
-        // Cut before its first point, it has nothing to show: that alone is said.
+        // Cut before its first point, it has nothing to show: that alone is said, and the
+        // track read before stays.
         writeFile(filePath("cut.gpx"), ThreePoints.left(ThreePoints.indexOf("<trkpt")));
         openTrack(window, filePath("cut.gpx"));
         QCOMPARE(m_messages.size(), 2);
-        QCOMPARE(m_messages[1].text, QStringLiteral("File doesn't contain any track points!"));
-        QVERIFY(labelText(window, "laTrackPoints").isEmpty());
+        QCOMPARE(m_messages[1].text,
+                 QStringLiteral("The file cut.gpx doesn't contain any track points.\n\nThe track "
+                                "loaded before, cut.gpx, stays loaded."));
+        QCOMPARE(labelText(window, "laTrackPoints"), QStringLiteral("2"));
     }
 
     // A phone's location history cut short says the line and the byte where it breaks off; a
@@ -568,31 +735,47 @@ private slots:
         openTrack(window, filePath("gone.gpx"));
         QCOMPARE(m_session->track().size(), size_t(3));
         QVERIFY(QFile::remove(filePath("gone.gpx")));
+        // A reload reads the same files with new settings: without them there is no track.
         reloadTrack(window);
         QCOMPARE(m_messages.size(), 2);
-        QCOMPARE(m_messages[1].text, QStringLiteral("File doesn't contain any track points!"));
+        QCOMPARE(m_messages[1].text, QStringLiteral("The file gone.gpx could not be read: No such "
+                                                    "file or directory."));
         QVERIFY(m_session->track().empty());
+        QCOMPARE(labelText(window, "laGpxFile"), QStringLiteral("Open GPS track file"));
     }
 
-    // GPX first as it always was, then every track file, phone location histories, then each
-    // other format.
+    // Every track file first, chosen at the start, then GPX, phone location histories, then each
+    // other format; the first filter holds every extension of the list of formats, and nothing
+    // else.
     void gpsFileDialogOffersEveryFormat()
     {
         MainWindow window(*m_session);
         const auto *dialog = window.findChild<QFileDialog *>(QStringLiteral("OpenDialog1"));
         QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Open GPS file"));
         const QStringList filters = dialog->nameFilters();
         QCOMPARE(filters.size(), qsizetype(3 + babelTrackFormats().size()));
-        QCOMPARE(filters[0], QStringLiteral("GPS Exchange File (*.gpx)"));
-        QVERIFY2(filters[1].startsWith(QLatin1String("All track files (*.gpx *.fit *.tcx")),
-                 qPrintable(filters[1]));
-        QVERIFY(filters[1].contains(QLatin1String(" *.kml ")));
-        QVERIFY(filters[1].contains(QLatin1String(" *.nmea ")));
-        QVERIFY2(filters[1].endsWith(QLatin1String(" *.json)")), qPrintable(filters[1]));
+        QCOMPARE(dialog->selectedNameFilter(), filters[0]);
+        const QRegularExpressionMatch all =
+            QRegularExpression(QStringLiteral("^All track files \\((.*)\\)$")).match(filters[0]);
+        QVERIFY2(all.hasMatch(), qPrintable(filters[0]));
+        QStringList expected = {QStringLiteral("*.gpx")};
+        for (const TrackFormat &format : babelTrackFormats()) {
+            for (const QString &extension : QString::fromLatin1(format.extensions).split(u' '))
+                expected << QStringLiteral("*.") + extension;
+        }
+        expected << QStringLiteral("*.json");
+        QCOMPARE(all.captured(1).split(u' '), expected);
+        QCOMPARE(filters[1], QStringLiteral("GPS Exchange File (*.gpx)"));
         QCOMPARE(filters[2],
                  QStringLiteral("Phone location history (Google Takeout, Timeline) (*.json)"));
+        for (size_t i = 0; i < babelTrackFormats().size(); ++i) {
+            QVERIFY2(filters[qsizetype(3 + i)].startsWith(
+                         QLatin1String(babelTrackFormats()[i].description) + QLatin1String(" (")),
+                     qPrintable(filters[qsizetype(3 + i)]));
+        }
         QVERIFY(filters.contains(QStringLiteral("Garmin FIT activity (*.fit)")));
-        QCOMPARE(dialog->selectedNameFilter(), filters[0]);
+        QVERIFY(filters.contains(QStringLiteral("Google Earth KML (*.kml)")));
     }
 
     // A FIT track loads like a GPX one; a FIT gpsbabel cannot read, or any without gpsbabel,
@@ -654,9 +837,12 @@ private slots:
         QCOMPARE(m_messages.size(), 1);
         QVERIFY2(QRegularExpression(shown).match(m_messages[0].text).hasMatch(),
                  qPrintable(m_messages[0].text));
+        QVERIFY2(m_messages[0].text.endsWith(
+                     QLatin1String("\n\nThe track loaded before, holiday.gpx, stays loaded.")),
+                 qPrintable(m_messages[0].text));
         QCOMPARE(m_messages[0].type, MessageKind::Warning);
-        QCOMPARE(labelText(window, "laGpxFile"), QStringLiteral("Open .gpx track file"));
-        QVERIFY(m_session->track().empty());
+        QCOMPARE(labelText(window, "laGpxFile"), QStringLiteral("holiday.gpx"));
+        QCOMPARE(m_session->track().size(), size_t(3));
         QVERIFY(!isEnabled(window, "btnStart"));
     }
 
@@ -1007,13 +1193,19 @@ private slots:
         QFile file(exported);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(),
-                 QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                            "<gpx version=\"1.1\" creator=\"Quorvel Wayfixer 1.80\" "
-                            "xmlns=\"http://www.topografix.com/GPX/1/1\">\n"
-                            "  <wpt lat=\"47.5\" lon=\"8.25\">\n    <ele>400</ele>\n"
-                            "    <time>2021-06-01T12:00:30Z</time>\n    <name>a.jpg</name>\n"
-                            "  </wpt>\n</gpx>\n"));
-        QVERIFY(m_messages.isEmpty());
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                 "<gpx version=\"1.1\" creator=\"Quorvel Wayfixer " +
+                     shownVersion().toLatin1() +
+                     "\" "
+                     "xmlns=\"http://www.topografix.com/GPX/1/1\">\n"
+                     "  <wpt lat=\"47.5\" lon=\"8.25\">\n    <ele>400</ele>\n"
+                     "    <time>2021-06-01T12:00:30Z</time>\n    <name>a.jpg</name>\n"
+                     "  </wpt>\n</gpx>\n");
+        // Said where it went, and how many.
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].text, QStringLiteral("Saved 1 waypoint in \"%1\".").arg(exported));
+        QCOMPARE(m_messages[0].type, MessageKind::Information);
+        m_messages.clear();
 
         const QString nowhere = work.filePath(QStringLiteral("missing/placed.gpx"));
         QVERIFY(!window.exportMatchedPhotos(nowhere));
@@ -1025,8 +1217,8 @@ private slots:
     }
 
     // Extras > Map... opens the map beside the window, with the loaded track; after a run it
-    // marks the photos that were written where they were placed, and a new track replaces the
-    // old one.
+    // marks the photos that were written where they were placed, and a file that gives no
+    // track leaves it as it was.
     void mapShowsTheTrackAndThePhotosARunPlaced()
     {
         // No tile server is reached from here.
@@ -1073,8 +1265,9 @@ private slots:
 
         window.findChild<QAction *>(QStringLiteral("miMap"))->trigger();
         QCOMPARE(window.mapWindow(), map);
+        // A file that gives no track leaves the track, and the map, as they were.
         openTrack(window, work.filePath(QStringLiteral("none.gpx")));
-        QCOMPARE(map->view()->segmentCount(), 0);
+        QCOMPARE(map->view()->segmentCount(), 1);
     }
 
     // A run that ExifTool stopped answering says so in a box, and names what it did not write.
@@ -1534,6 +1727,12 @@ private slots:
         QFile::remove(page);
         contents->trigger();
         QVERIFY(opened.isEmpty());
+        // Not shipped: a box says so.
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].text,
+                 QStringLiteral("The help page wayfix.html was not found: it belongs beside the "
+                                "program or in its installed data folder."));
+        m_messages.clear();
 
         QVERIFY(QFile::copy(QStringLiteral(WAYFIX_SOURCE_DIR "/data/wayfix.html"), page));
         const QUrl expected = QUrl::fromLocalFile(QFileInfo(page).canonicalFilePath());
@@ -1542,6 +1741,74 @@ private slots:
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QCOMPARE(opened, QList<QUrl>({expected}));
         QVERIFY(m_messages.isEmpty());
+    }
+
+    // Without a browser to open it, the help page shows in a window of the program's own, the
+    // same one each time.
+    void contentsFallsBackToAHelpWindow()
+    {
+        const QString page = QDir(QCoreApplication::applicationDirPath())
+                                 .filePath(QString::fromLatin1(HelpFileName));
+        QFile::remove(page);
+        QVERIFY(QFile::copy(QStringLiteral(WAYFIX_SOURCE_DIR "/data/wayfix.html"), page));
+        MainWindow window(*m_session);
+        QList<QUrl> asked;
+        bool opens = false;
+        window.setUrlOpener([&](const QUrl &address) {
+            asked << address;
+            return opens;
+        });
+        QAction *contents = window.findChild<QAction *>(QStringLiteral("miContents"));
+        QVERIFY(!window.helpWindow());
+        contents->trigger();
+        const QUrl expected = QUrl::fromLocalFile(QFileInfo(page).canonicalFilePath());
+        QCOMPARE(asked, QList<QUrl> {expected});
+        QTextBrowser *help = window.helpWindow();
+        QVERIFY(help);
+        QVERIFY(help->isVisible());
+        QVERIFY(help->isWindow());
+        QCOMPARE(help->source(), expected);
+        QFile shipped(page);
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        const QString title = QRegularExpression(QStringLiteral("<title>([^<]*)</title>"))
+                                  .match(QString::fromUtf8(shipped.readAll()))
+                                  .captured(1);
+        QVERIFY(!title.isEmpty());
+        QCOMPARE(help->documentTitle(), title);
+        QVERIFY(help->toPlainText().size() > 200);
+
+        help->close();
+        contents->trigger();
+        QCOMPARE(window.helpWindow(), help);
+        QVERIFY(help->isVisible());
+
+        // A browser that opens it: no window of our own shows.
+        help->close();
+        opens = true;
+        contents->trigger();
+        QCOMPARE(asked.size(), 3);
+        QVERIFY(!help->isVisible());
+        QFile::remove(page);
+        QVERIFY(m_messages.isEmpty());
+    }
+
+    // The files a desktop names when it opens them with the program (Exec=wayfix %F).
+    void trackFilesNamedAtTheStart_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("none") << QStringList {"wayfix"} << QStringList {};
+        QTest::newRow("two") << QStringList {"wayfix", "/tracks/a b.gpx", "c.kml"}
+                             << QStringList {"/tracks/a b.gpx", "c.kml"};
+        QTest::newRow("after --") << QStringList {"wayfix", "--", "-odd.gpx"}
+                                  << QStringList {"-odd.gpx"};
+    }
+
+    void trackFilesNamedAtTheStart()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, files);
+        QCOMPARE(namedTrackFiles(arguments), files);
     }
 
     void closeEndsTheWindow()

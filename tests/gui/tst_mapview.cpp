@@ -11,6 +11,7 @@
 #include "widgets/webmercator.h"
 
 #include "isolatedconfig.h"
+#include "projectversion.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -587,7 +588,8 @@ private slots:
                      qPrintable(path));
         QCOMPARE(server.userAgents.size(), server.paths.size());
         for (const QByteArray &agent : std::as_const(server.userAgents))
-            QVERIFY2(agent.startsWith("Wayfixer/1.80 "), agent.constData());
+            QVERIFY2(agent.startsWith("Wayfixer/" + shownVersion().toLatin1() + ' '),
+                     agent.constData());
 
         const QImage image = view->grab().toImage();
         const QPointF onTrack = view->toScreen(47.52, 8.53);

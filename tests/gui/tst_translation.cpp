@@ -13,6 +13,7 @@
 #include "startup.h"
 
 #include "isolatedconfig.h"
+#include "projectversion.h"
 #include "windowwaits.h"
 
 #include <QAbstractButton>
@@ -89,10 +90,10 @@ QSet<QString> templateSources(const QString &path)
 }
 
 // Names, numbers and addresses: the same in every language.
-const QStringList Untranslated = {"Quorvel Wayfixer 1.8",
+const QStringList Untranslated = {"Quorvel Wayfixer " + captionVersion(),
                                   "Quorvel Systems",
                                   "Quorvel Wayfixer",
-                                  "1.80",
+                                  shownVersion(),
                                   "1",
                                   "2",
                                   "3",

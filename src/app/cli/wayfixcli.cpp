@@ -99,19 +99,29 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
 
     // A track file named but not read ends the run: a track short of it may miss photos.
     if (!session.openTracks(options.tracks)) {
-        for (qsizetype i = 0; i < session.trackFileCount(); ++i) {
-            if (session.trackFileRead(i))
+        bool unread = false;
+        for (const GeotagSession::FileFault &file : session.openingFaults()) {
+            if (file.fault == TrackFault::NotRead) {
+                print(err, QStringLiteral("%1: cannot read \"%2\".").arg(program, file.path));
+            } else if (file.fault == TrackFault::NotConverted) {
+                print(err, QStringLiteral("%1: %2: %3").arg(program, file.path, file.text));
+            } else {
                 continue;
-            const QString &problem = session.trackReader(i).openProblem();
-            print(err,
-                  problem.isEmpty()
-                      ? QStringLiteral("%1: cannot read \"%2\".").arg(program, options.tracks[i])
-                      : QStringLiteral("%1: %2: %3").arg(program, options.tracks[i], problem));
+            }
+            unread = true;
         }
+        if (unread)
+            return NothingToDo;
+    }
+    // Read, but without a point to match by: each file says why.
+    if (session.track().empty()) {
+        for (const GeotagSession::FileFault &file : session.openingFaults())
+            print(err, QStringLiteral("%1: %2").arg(program, file.text));
         return NothingToDo;
     }
-    if (session.track().empty())
-        return fail(NothingToDo, message(MsgNoTrackPoints));
+    // Of several files, those that added nothing are named with the reason.
+    for (const GeotagSession::FileFault &file : session.openingFaults())
+        print(err, QStringLiteral("%1: %2").arg(program, file.text));
     for (qsizetype i = 0; i < session.trackFileCount(); ++i) {
         const GpxReader &reader = session.trackReader(i);
         if (reader.damaged() && reader.faultByte() > 0) {

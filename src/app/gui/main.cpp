@@ -23,5 +23,8 @@ int main(int argc, char *argv[])
 
     MainWindow window(session);
     window.show();
+    if (const QStringList tracks = namedTrackFiles(QCoreApplication::arguments());
+        !tracks.isEmpty())
+        window.openGpsFiles(tracks);
     return app.exec();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 inline constexpr char ApplicationTitle[] = "Quorvel Wayfixer";
-inline constexpr char MainWindowCaption[] = "Quorvel Wayfixer 1.8";
-inline constexpr char VersionText[] = "1.80";
+// The version in the forms shown, made by the build from the project's version.
+inline constexpr char MainWindowCaption[] = "Quorvel Wayfixer " WAYFIX_CAPTION_VERSION;
+inline constexpr char VersionText[] = WAYFIX_VERSION_TEXT;
 inline constexpr char MakerName[] = "Quorvel Systems";
 inline constexpr char CopyrightNotice[] = "Copyright \u00a9 Quorvel Systems";
 

@@ -273,18 +273,23 @@ void GeotagSession::reloadTrack()
     finishLoad(std::move(load));
 }
 
-std::unique_ptr<GeotagSession::TrackLoad> GeotagSession::prepareOpen(const QStringList &paths)
+std::unique_ptr<GeotagSession::TrackLoad> GeotagSession::prepareOpen(const QStringList &paths,
+                                                                     Routes routes)
 {
-    std::unique_ptr<TrackLoad> load = prepareReload();
+    auto load = std::make_unique<TrackLoad>();
     load->m_paths = paths;
     load->m_opening = true;
-    // Readers are kept from one opening to the next, with their parser state.
+    // Readers are kept from one opening to the next, with their parser state: the load reads
+    // copies, so that the files opened before stay whole should it give no track.
     load->m_files.resize(size_t(paths.size()));
-    for (TrackFile &file : load->m_files) {
-        if (!file.reader)
-            file.reader = std::make_unique<GpxReader>(m_timeSettings, m_localZone);
+    for (size_t i = 0; i < load->m_files.size(); ++i) {
+        TrackFile &file = load->m_files[i];
+        file.reader = i < m_trackFiles.size()
+                          ? std::make_unique<GpxReader>(*m_trackFiles[i].reader)
+                          : std::make_unique<GpxReader>(m_timeSettings, m_localZone);
         file.reader->setPlaces(m_timeSettings.zoneByPosition ? m_zonePlaces : nullptr);
         file.reader->setMaxAccuracy(m_matchOptions.maxAccuracyMetres);
+        file.reader->setRoutesAsTrack(routes == Routes::AsTrack);
     }
     return load;
 }
@@ -305,12 +310,28 @@ std::unique_ptr<GeotagSession::TrackLoad> GeotagSession::prepareReload()
 
 bool GeotagSession::finishLoad(std::unique_ptr<TrackLoad> load)
 {
+    if (!load->m_opening) {
+        m_trackFiles = std::move(load->m_files);
+        m_track.swap(load->m_track);
+        layPhotoFixes();
+        return true;
+    }
+    m_openingFaults.clear();
+    for (qsizetype i = 0; i < load->m_paths.size(); ++i) {
+        const GpxReader &reader = *load->m_files[size_t(i)].reader;
+        if (const TrackFault fault = reader.fault(); fault != TrackFault::None)
+            m_openingFaults.append({load->m_paths[i], fault, reader.faultText()});
+    }
+    // A file that gives no track does not throw away the one loaded before.
+    m_previousKept = load->m_track.empty() && !m_track.empty();
+    if (m_previousKept)
+        return false;
     m_trackFiles = std::move(load->m_files);
     m_track.swap(load->m_track);
-    if (load->m_opening)
-        clearPlacements();
+    clearPlacements();
+    const bool opened = !load->m_paths.isEmpty() && load->m_allRead && !m_track.empty();
     layPhotoFixes();
-    return !load->m_opening || (!load->m_paths.isEmpty() && load->m_allRead);
+    return opened;
 }
 
 void GeotagSession::TrackLoad::run(const Progress &progress)

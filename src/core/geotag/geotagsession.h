@@ -38,8 +38,10 @@ class GeotagSession {
 public:
     // The work of openTracks or reloadTrack, made by the session, run on any one thread, and
     // taken back by finishLoad on the session's. Its run touches nothing of the session: until
-    // finishLoad the session keeps the track it had and holds no track files. The readers refer
-    // to the session's time settings, so they must not change while a load runs.
+    // finishLoad the session keeps the track it had; it holds no track files while a reload
+    // runs, and keeps the opened ones while an opening runs (the load reads copies of their
+    // readers). The readers refer to the session's time settings, so they must not change while
+    // a load runs.
     class TrackLoad {
     public:
         // Hears how far the load has come, as done of total.
@@ -119,8 +121,9 @@ public:
     void storeMapTileSettings(const MapTileSettings &settings);
 
     // Reads a track file (GPX, or another format through gpsbabel) and loads its track; false
-    // when the file cannot be read or converted (the track is empty then). A track without
-    // points is empty too. The same as openTracks({path}).
+    // when the file cannot be read or converted, or gives no points. An opening that gives no
+    // points leaves the track loaded before, when there was one (previousTrackKept), and is
+    // otherwise empty. The same as openTracks({path}).
     bool openTrack(const QString &path);
     // Reads several track files, each by its own reader (its own XML declaration and time
     // handling), and loads them as one track: all points in time order, on equal times in the
@@ -132,12 +135,26 @@ public:
     // that file's. The reader of each place in the list is kept from one opening to the next, as
     // the single reader always was.
     bool openTracks(const QStringList &paths);
+    // How an opening reads routes: a file without timed track points whose routes have timed
+    // points (TrackFault::TimedRoutes) gives those as its track with RoutesAsTrack.
+    enum class Routes { Ignored, AsTrack };
+    // What the last opening found wrong with its files, in their order; files that gave points
+    // are left out. Kept until the next opening, whether or not it loaded a track.
+    struct FileFault {
+        QString path;
+        TrackFault fault = TrackFault::None;
+        QString text;  // the reader's faultText
+    };
+    const QList<FileFault> &openingFaults() const { return m_openingFaults; }
+    // Whether the last opening gave no points and the track loaded before stayed.
+    bool previousTrackKept() const { return m_previousKept; }
     // Loads the opened files' track again, with the time settings now in force.
     void reloadTrack();
     // openTracks and reloadTrack in three steps, for a load on another thread: the load made,
     // its run, and the track taken in; finishLoad returns what openTracks does (true for a
     // reload).
-    std::unique_ptr<TrackLoad> prepareOpen(const QStringList &paths);
+    std::unique_ptr<TrackLoad> prepareOpen(const QStringList &paths,
+                                           Routes routes = Routes::Ignored);
     std::unique_ptr<TrackLoad> prepareReload();
     bool finishLoad(std::unique_ptr<TrackLoad> load);
     const Track &track() const { return m_track; }
@@ -245,6 +262,8 @@ private:
     // The files of the last opening, in its order.
     std::vector<TrackFile> m_trackFiles;
     Track m_track;
+    QList<FileFault> m_openingFaults;
+    bool m_previousKept = false;
     QString m_folder;
     QStringList m_files;
     // Replaced, never changed in place, so a run holds the placements it started with.

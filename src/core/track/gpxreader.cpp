@@ -36,9 +36,13 @@ bool GpxReader::openFile(const QString &path)
     m_document.reset();
     m_openProblem.clear();
     m_historyForm = LocationHistoryForm::None;
+    m_readError.clear();
+    m_loaded = false;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_readError = file.errorString();
         return false;
+    }
     if (isLocationHistoryFile(path)) {
         file.close();
         const LocationHistoryRead probe = probeLocationHistory(path);
@@ -73,18 +77,24 @@ void GpxReader::loadTrack(Track &trackList)
     m_faultLine = 0;
     m_faultByte = 0;
     m_tooInaccurate = 0;
-    if (m_historyForm != LocationHistoryForm::None) {
-        if (QFileInfo::exists(m_fileName))
-            loadHistory(trackList);
+    m_loaded = false;
+    if (m_historyForm == LocationHistoryForm::None && !m_document)
+        return;
+    if (!QFileInfo::exists(m_fileName)) {
+        QFile gone(m_fileName);
+        if (!gone.open(QIODevice::ReadOnly))
+            m_readError = gone.errorString();
         return;
     }
-    if (!m_document || !QFileInfo::exists(m_fileName))
-        return;
-    loadDocument(*m_document, trackList);
+    if (m_historyForm != LocationHistoryForm::None)
+        loadHistory(trackList);
+    else
+        loadDocument(*m_document, trackList);
 }
 
 void GpxReader::loadHistory(Track &trackList)
 {
+    startContent();
     m_localZone = LocalZone(cameraZone(m_settings, m_computerZone));
     // The files' times are UTC, or carry their offsets, which the reading applies.
     const int zoneOffset = followsZoneRules(m_settings) ? 0 : trackZoneOffset(m_settings);
@@ -101,12 +111,80 @@ void GpxReader::loadHistory(Track &trackList)
     m_faultByte = read.faultByte;
     m_tooInaccurate = read.tooInaccurate;
     finishTrack(trackList);
+    // A history read is a track file read, whatever it held.
+    m_loaded = true;
+    m_gpxDocument = true;
+    m_loadedPoints = qsizetype(trackList.size());
+}
+
+TrackFault GpxReader::fault() const
+{
+    if (!m_loaded)
+        return m_openProblem.isEmpty() ? TrackFault::NotRead : TrackFault::NotConverted;
+    if (m_loadedPoints > 0)
+        return TrackFault::None;
+    if (!m_gpxDocument)
+        return TrackFault::NotTrackFile;
+    if (m_trackPoints > 0)
+        return TrackFault::UntimedPoints;
+    if (m_timedRoutePoints > 0)
+        return TrackFault::TimedRoutes;
+    if (m_routes > 0)
+        return TrackFault::RoutesOnly;
+    if (m_waypoints > 0)
+        return TrackFault::WaypointsOnly;
+    return TrackFault::NoPoints;
+}
+
+QString GpxReader::faultText() const
+{
+    const QString name = QFileInfo(m_fileName).fileName();
+    switch (fault()) {
+    case TrackFault::None:
+        return QString();
+    case TrackFault::NotRead:
+        return message(MsgTrackNotRead).arg(name, m_readError);
+    case TrackFault::NotConverted:
+        return m_openProblem;
+    case TrackFault::NotTrackFile:
+        return message(MsgTrackNotTrackFile).arg(name);
+    case TrackFault::NoPoints:
+        return message(MsgTrackNoPoints).arg(name);
+    case TrackFault::UntimedPoints:
+        return message(MsgTrackUntimed).arg(name);
+    case TrackFault::WaypointsOnly:
+        return message(MsgTrackWaypointsOnly).arg(name);
+    case TrackFault::RoutesOnly:
+        return message(MsgTrackRoutesOnly).arg(name);
+    case TrackFault::TimedRoutes:
+        return message(MsgTrackRoutesUnused).arg(name);
+    }
+    return QString();
 }
 
 void GpxReader::loadDocument(const QByteArray &document, Track &trackList)
 {
+    parseDocument(document, trackList);
+    m_loaded = true;
+    m_loadedPoints = qsizetype(trackList.size());
+}
+
+void GpxReader::startContent()
+{
+    m_sawElement = false;
+    m_gpxDocument = false;
+    m_trackPoints = 0;
+    m_waypoints = 0;
+    m_routes = 0;
+    m_routePoints.clear();
+    m_inRoutePoint = false;
+}
+
+void GpxReader::parseDocument(const QByteArray &document, Track &trackList)
+{
     trackList.clear();
     m_trackList = &trackList;
+    startContent();
     // The settings may have named another zone since the last load.
     m_localZone = LocalZone(cameraZone(m_settings, m_computerZone));
     m_segment = 0;
@@ -126,10 +204,16 @@ void GpxReader::loadDocument(const QByteArray &document, Track &trackList)
         m_detail = detail;
         m_zoneOffset = zoneOffset;
         m_segment = 0;
+        startContent();
         scanXmlRecovering(document, *this);
     }
     m_trackList = nullptr;
     m_currentPoint.reset();
+    m_inRoutePoint = false;
+    m_timedRoutePoints = qsizetype(m_routePoints.size());
+    if (trackList.empty() && m_routesAsTrack)
+        trackList.swap(m_routePoints);
+    m_routePoints.clear();
     finishTrack(trackList);
 }
 
@@ -161,20 +245,26 @@ void GpxReader::xmlDeclaration(std::string_view, std::string_view, std::string_v
 
 void GpxReader::startTag(std::string_view name, const std::vector<XmlAttribute> &attributes)
 {
+    if (!m_sawElement) {
+        m_sawElement = true;
+        m_gpxDocument = name == "gpx" || name.ends_with(":gpx");
+    }
     if (name == "trk" || name == "trkseg") {
         ++m_segment;
     } else if (name == "trkpt") {
+        ++m_trackPoints;
+        m_inRoutePoint = false;
         m_inTrackPoint = true;
-        m_detail = Detail::None;
-        m_currentPoint.emplace();
-        m_currentPoint->segment = m_segment;
-        for (const XmlAttribute &attribute : attributes) {
-            if (attribute.name == "lat")
-                m_currentPoint->lat = attribute.value;
-            else if (attribute.name == "lon")
-                m_currentPoint->lng = attribute.value;
-        }
-    } else if (m_inTrackPoint) {
+        startPoint(m_segment, attributes);
+    } else if (name == "wpt") {
+        ++m_waypoints;
+    } else if (name == "rte") {
+        ++m_routes;
+    } else if (name == "rtept" && !m_currentPoint) {
+        // Kept apart: route points make the track only when asked to and there is no other.
+        m_inRoutePoint = true;
+        startPoint(uint32_t(m_routes), attributes);
+    } else if (m_inTrackPoint || m_inRoutePoint) {
         if (name == "time")
             m_inTime = true;
         else if (name == "ele")
@@ -248,6 +338,19 @@ void GpxReader::readDetail(std::string_view text)
     }
 }
 
+void GpxReader::startPoint(uint32_t segment, const std::vector<XmlAttribute> &attributes)
+{
+    m_detail = Detail::None;
+    m_currentPoint.emplace();
+    m_currentPoint->segment = segment;
+    for (const XmlAttribute &attribute : attributes) {
+        if (attribute.name == "lat")
+            m_currentPoint->lat = attribute.value;
+        else if (attribute.name == "lon")
+            m_currentPoint->lng = attribute.value;
+    }
+}
+
 void GpxReader::content(std::string_view text)
 {
     // Flags left over from an earlier document may be set before any point was started.
@@ -276,9 +379,16 @@ void GpxReader::endTag(std::string_view name)
         m_inTrackPoint = false;
         m_detail = Detail::None;
         // Each point is handed over once, even when trkpt elements nest.
-        if (m_currentPoint && m_currentPoint->time != 0)
+        if (m_currentPoint && !m_inRoutePoint && m_currentPoint->time != 0)
             m_trackList->push_back(std::move(*m_currentPoint));
         m_currentPoint.reset();
+        m_inRoutePoint = false;
+    } else if (name == "rtept" && m_inRoutePoint) {
+        m_detail = Detail::None;
+        if (m_currentPoint->time != 0)
+            m_routePoints.push_back(std::move(*m_currentPoint));
+        m_currentPoint.reset();
+        m_inRoutePoint = false;
     } else if (name == "time") {
         m_inTime = false;
     } else if (name == "ele") {

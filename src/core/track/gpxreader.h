@@ -15,6 +15,19 @@
 #include <memory>
 #include <optional>
 
+// Why a track file gave no track, as far as the reader can tell.
+enum class TrackFault {
+    None,           // it gave points
+    NotRead,        // the file could not be read (readError says why)
+    NotConverted,   // gpsbabel could not convert it (openProblem says why)
+    NotTrackFile,   // no GPX document: a text file, an image, other XML
+    NoPoints,       // a GPX document without any point
+    UntimedPoints,  // track points, but none with a time
+    WaypointsOnly,  // waypoints and nothing else
+    RoutesOnly,     // routes (and maybe waypoints) whose points have no times
+    TimedRoutes,    // no track, but routes whose points have times: they could serve as one
+};
+
 // Reads GPX track points into a track. The document stays in memory so that the track can be
 // loaded again with other time settings: the settings are referred to and read at each load;
 // the local zone is kept as given.
@@ -40,6 +53,17 @@ public:
     // Why the last openFile found no document when it was more than an unreadable file: the
     // conversion's problem. Empty when the file was read.
     const QString &openProblem() const { return m_openProblem; }
+    // The system's reason when the file could not be read (at the opening, or gone at a load).
+    const QString &readError() const { return m_readError; }
+    // Route points with times make the track when a document has no timed track points; off
+    // by default, as a route is usually planned rather than recorded. Kept for reloads.
+    void setRoutesAsTrack(bool routes) { m_routesAsTrack = routes; }
+    bool routesAsTrack() const { return m_routesAsTrack; }
+    // Why the last load gave no points; None when it gave some.
+    TrackFault fault() const;
+    // The fault told to the user, naming the file; empty for None. TimedRoutes is told as a
+    // statement: the window asks its own question (MsgTrackUseRoutes).
+    QString faultText() const;
     // Replaces the list by the document's timed track points, sorted by time. Nothing is read
     // when no document was loaded or its file has gone from disk since.
     void loadTrack(Track &trackList);
@@ -68,9 +92,13 @@ public:
     qint64 faultByte() const { return m_faultByte; }
 
 private:
+    void parseDocument(const QByteArray &document, Track &trackList);
+    // Forgets what the last parse found besides track points.
+    void startContent();
     void xmlDeclaration(std::string_view version, std::string_view encoding,
                         std::string_view standalone) override;
     void startTag(std::string_view name, const std::vector<XmlAttribute> &attributes) override;
+    void startPoint(uint32_t segment, const std::vector<XmlAttribute> &attributes);
     void content(std::string_view text) override;
     bool wantsContent() const override;
     void endTag(std::string_view name) override;
@@ -101,6 +129,19 @@ private:
     bool m_inTime = false;
     bool m_inElevation = false;
     Detail m_detail = Detail::None;
+    bool m_inRoutePoint = false;
+    // What the last load found besides timed track points.
+    bool m_routesAsTrack = false;
+    bool m_sawElement = false;
+    bool m_gpxDocument = false;
+    bool m_loaded = false;
+    qsizetype m_trackPoints = 0;  // with a time or without
+    qsizetype m_waypoints = 0;
+    qsizetype m_routes = 0;
+    qsizetype m_loadedPoints = 0;
+    Track m_routePoints;  // the timed route points, while a load runs
+    qsizetype m_timedRoutePoints = 0;
+    QString m_readError;
     int32_t m_zoneOffset = 0;
     uint32_t m_segment = 0;
     qint64 m_faultLine = 0;

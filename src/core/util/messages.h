@@ -5,8 +5,34 @@
 
 // Texts the program shows in message boxes, status labels and at the command line, marked for
 // translation; message() gives one in the user's language (as it stands without a translator).
-inline constexpr char MsgNoTrackPoints[] =
-    QT_TRANSLATE_NOOP("Messages", "File doesn't contain any track points!");
+// Why a track file gave no track; %1 is the file's name.
+// %2 is the system's reason ("No such file or directory").
+inline constexpr char MsgTrackNotRead[] =
+    QT_TRANSLATE_NOOP("Messages", "The file %1 could not be read: %2.");
+inline constexpr char MsgTrackNotTrackFile[] = QT_TRANSLATE_NOOP(
+    "Messages", "The file %1 is not a track file: it holds no GPX document (it may be a text "
+                "file or a picture, say).");
+inline constexpr char MsgTrackNoPoints[] =
+    QT_TRANSLATE_NOOP("Messages", "The file %1 doesn't contain any track points.");
+inline constexpr char MsgTrackUntimed[] = QT_TRANSLATE_NOOP(
+    "Messages", "The track points of the file %1 have no times, so no photo can be matched to "
+                "them.");
+inline constexpr char MsgTrackWaypointsOnly[] = QT_TRANSLATE_NOOP(
+    "Messages", "The file %1 holds only waypoints and no track, so it cannot place photos.");
+inline constexpr char MsgTrackRoutesOnly[] = QT_TRANSLATE_NOOP(
+    "Messages", "The file %1 holds only waypoints or routes and no track. Its route points have "
+                "no times, so it cannot place photos.");
+// The same, said where no question can be asked (of several files, at the command line).
+inline constexpr char MsgTrackRoutesUnused[] = QT_TRANSLATE_NOOP(
+    "Messages", "The file %1 holds no track, only routes whose points have times; they are not "
+                "used as a track.");
+// A question: yes loads the routes' points as the track.
+inline constexpr char MsgTrackUseRoutes[] = QT_TRANSLATE_NOOP(
+    "Messages", "The file %1 holds no track, only routes whose points have times. Use the route "
+                "points as the track?");
+// What the window says after the track found in the files failed and the one before stays.
+inline constexpr char MsgTrackKept[] =
+    QT_TRANSLATE_NOOP("Messages", "The track loaded before, %1, stays loaded.");
 // A track file that is not well-formed XML: %1 is the line of its first fault, %2 the number of
 // track points read all the same.
 inline constexpr char MsgTrackDamaged[] =
@@ -87,6 +113,15 @@ inline constexpr char MsgNoBrowser[] = QT_TRANSLATE_NOOP("Messages", "Could not 
 // %1 the file's path, %2 the system's reason.
 inline constexpr char MsgExportFailed[] =
     QT_TRANSLATE_NOOP("Messages", "Could not save \"%1\": %2");
+// Said once the export is written: %1 (or %2) the file's path, %1 the number of waypoints.
+inline constexpr char MsgExportedOne[] =
+    QT_TRANSLATE_NOOP("Messages", "Saved 1 waypoint in \"%1\".");
+inline constexpr char MsgExportedMany[] =
+    QT_TRANSLATE_NOOP("Messages", "Saved %1 waypoints in \"%2\".");
+// The help page is neither beside the program nor in its installed data folder: %1 its name.
+inline constexpr char MsgNoHelpPage[] = QT_TRANSLATE_NOOP(
+    "Messages", "The help page %1 was not found: it belongs beside the program or in its "
+                "installed data folder.");
 // The run's questions; %s stands for the file's name in double quotes.
 inline constexpr char MsgWriteProtected[] = QT_TRANSLATE_NOOP(
     "Messages", "The file %s is write protected. Are you sure you want to save the changes?");

@@ -12,6 +12,8 @@
 #include "time/timesettings.h"
 #include "util/messages.h"
 
+#include "projectversion.h"
+
 #include "exiftoolrun.h"
 #include "isolatedconfig.h"
 #include "photofixture.h"
@@ -774,7 +776,9 @@ private slots:
                                            {.name = "d<&>.jpg", .date = "2024:06:01 15:00:00"}});
         const QByteArray expected =
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-            "<gpx version=\"1.1\" creator=\"Quorvel Wayfixer 1.80\" "
+            "<gpx version=\"1.1\" creator=\"Quorvel Wayfixer " +
+            shownVersion().toLatin1() +
+            "\" "
             "xmlns=\"http://www.topografix.com/GPX/1/1\">\n"
             "  <wpt lat=\"3\" lon=\"25.5\">\n    <ele>250</ele>\n"
             "    <time>2024-06-01T11:30:00Z</time>\n    <name>a.jpg</name>\n  </wpt>\n"
@@ -944,7 +948,8 @@ private slots:
 
     void exitCodes_data()
     {
-        QTest::addColumn<QStringList>("arguments");  // TRACK, EMPTY, FOLDER, NOPHOTOS, MISSING
+        QTest::addColumn<QStringList>(
+            "arguments");  // TRACK, EMPTY, ROUTES, FOLDER, NOPHOTOS, MISSING
         QTest::addColumn<QStringList>("environment");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("message");  // a pattern for standard error, or for the
@@ -955,7 +960,9 @@ private slots:
             QTest::newRow(name) << arguments << environment << code << QString::fromUtf8(message);
         };
         row("help", {"--help"}, 0, "^Usage: wayfix-cli \\[OPTIONS\\] TRACK\\.\\.\\. FOLDER\n");
-        row("version", {"-V"}, 0, "^wayfix-cli 1\\.80 .*\nExifTool \\d+\\.\\d+\n$");
+        const QByteArray version = QRegularExpression::escape(shownVersion()).toUtf8();
+        row("version", {"-V"}, 0,
+            ("^wayfix-cli " + version + " .*\nExifTool \\d+\\.\\d+\n$").constData());
         row("no arguments", {}, 2, "^wayfix-cli: A track and a folder are needed.\n");
         row("one argument", {"TRACK"}, 2, "A track and a folder are needed");
         row("a missing track among two", {"TRACK", "MISSING", "FOLDER"}, 1,
@@ -980,8 +987,12 @@ private slots:
         row("sync with an empty time", {"--sync", "c.jpg=", "TRACK", "FOLDER"}, 2, "--sync takes");
         row("bad gap limit", {"--max-gap", "-1", "TRACK", "FOLDER"}, 2, "--max-gap takes");
         row("track without points", {"EMPTY", "FOLDER"}, 1,
-            "^File doesn't contain any track points!\n$");
+            "^wayfix-cli: The file empty.gpx doesn't contain any track points.\n$");
         row("missing track", {"MISSING", "FOLDER"}, 1, "cannot read");
+        // No question at the command line: the routes are named and left out.
+        row("track of timed routes", {"ROUTES", "FOLDER"}, 1,
+            "^wayfix-cli: The file routes.gpx holds no track, only routes whose points have "
+            "times; they are not used as a track.\n$");
         row("folder without photos", {"TRACK", "NOPHOTOS"}, 1,
             "^Folder doesn't contain any supported image file!\n$");
         row("missing folder", {"TRACK", "MISSING"}, 1, "is no folder");
@@ -1012,12 +1023,14 @@ private slots:
         writeFile(noPhotos + QStringLiteral("/notes.txt"), "not a photo");
         const QString empty = m_work.filePath(QStringLiteral("empty.gpx"));
         writeFile(empty, NoPoints);
-        QMap<QString, QString> places = {{"TRACK", m_track},
-                                         {"EMPTY", empty},
-                                         {"FOLDER", folder},
-                                         {"NOPHOTOS", noPhotos},
-                                         {"MISSING", m_work.filePath(QStringLiteral("missing"))},
-                                         {"EMPTYDIR", noPhotos}};
+        const QString routes = m_work.filePath(QStringLiteral("routes.gpx"));
+        writeFile(routes, R"(<?xml version="1.0"?><gpx version="1.1"><rte><rtept lat="1" )"
+                          R"(lon="2"><time>2024-06-01T10:00:00Z</time></rtept></rte></gpx>)");
+        QMap<QString, QString> places = {
+            {"TRACK", m_track},     {"EMPTY", empty},
+            {"ROUTES", routes},     {"FOLDER", folder},
+            {"NOPHOTOS", noPhotos}, {"MISSING", m_work.filePath(QStringLiteral("missing"))},
+            {"EMPTYDIR", noPhotos}};
         const bool babelRow =
             arguments.contains(QStringLiteral("FITTRACK")) ||
             (arguments.contains(QStringLiteral("BADFIT")) && environment.isEmpty());

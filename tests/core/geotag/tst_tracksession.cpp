@@ -373,12 +373,87 @@ private slots:
         QCOMPARE(session.trackFilePoints(2), 2);
         QCOMPARE(session.trackLabel(), QStringLiteral("1.gpx (+2 more)"));
 
-        // None readable: no track.
+        // None readable: the track before stays, and the opening names each file.
         QVERIFY(!session.openTracks({paths[1], paths[1]}));
+        QVERIFY(session.previousTrackKept());
+        QCOMPARE(session.track().size(), size_t(3));
+        QCOMPARE(session.trackLabel(), QStringLiteral("1.gpx (+2 more)"));
+        QCOMPARE(session.openingFaults().size(), 2);
+        for (const GeotagSession::FileFault &file : session.openingFaults()) {
+            QCOMPARE(file.path, paths[1]);
+            QCOMPARE(file.fault, TrackFault::NotRead);
+            QCOMPARE(file.text, QStringLiteral("The file missing.gpx could not be read: No such "
+                                               "file or directory."));
+        }
+
+        // With no track before, there is none after.
+        GeotagSession fresh(QTimeZone::utc());
+        QVERIFY(!fresh.openTracks({paths[1]}));
+        QVERIFY(!fresh.previousTrackKept());
+        QVERIFY(fresh.track().empty());
+        QVERIFY(!fresh.openTracks({}));
+        QVERIFY(fresh.track().empty());
+        QCOMPARE(fresh.trackLabel(), QString());
+    }
+
+    // An opening that gives no points leaves the files opened before whole: a reload reads
+    // them with the settings now in force. A good opening after it replaces them.
+    void openingWithoutPointsKeepsTheTrackBefore()
+    {
+        const QStringList paths =
+            writeFiles({track(point("1.1", "10:00:00") + point("1.2", "10:10:00")),
+                        gpx("<wpt lat=\"1\" lon=\"2\"><time>2021-06-01T10:00:00Z</time></wpt>\n"),
+                        track(point("3.1", "11:00:00"))});
+        GeotagSession session(QTimeZone::utc());
+        session.setTimeSettings(zoneSettings(UtcZone));
+        QVERIFY(session.openTracks({paths[0]}));
+        QVERIFY(!session.previousTrackKept());
+        QVERIFY(session.openingFaults().isEmpty());
+
+        QVERIFY(!session.openTracks({paths[1]}));
+        QVERIFY(session.previousTrackKept());
+        QCOMPARE(session.openingFaults().size(), 1);
+        QCOMPARE(session.openingFaults()[0].fault, TrackFault::WaypointsOnly);
+        QCOMPARE(session.trackFileName(), paths[0]);
+        QCOMPARE(points(session.track()), (QStringList {"1.1@10:00:00", "1.2@10:10:00"}));
+
+        session.setTimeSettings(zoneSettings(PlusThreeZone));
+        session.reloadTrack();
+        QCOMPARE(points(session.track()), (QStringList {"1.1@13:00:00", "1.2@13:10:00"}));
+
+        QVERIFY(session.openTracks({paths[2]}));
+        QVERIFY(!session.previousTrackKept());
+        QCOMPARE(points(session.track()), QStringList {"3.1@14:00:00"});
+    }
+
+    // Routes with times are the track when the opening asks for them, and only then; reloads
+    // keep reading them.
+    void routesAsTrack()
+    {
+        const QStringList paths = writeFiles(
+            {gpx("<rte><rtept lat=\"5.1\" lon=\"1\"><time>2021-06-01T10:00:00Z</time></rtept>"
+                 "<rtept lat=\"5.2\" lon=\"1\"><time>2021-06-01T09:00:00Z</time></rtept>"
+                 "<rtept lat=\"5.3\" lon=\"1\"/></rte>\n")});
+        GeotagSession session(QTimeZone::utc());
+        session.setTimeSettings(zoneSettings(UtcZone));
+        QVERIFY(!session.openTracks(paths));
+        QCOMPARE(session.openingFaults().size(), 1);
+        QCOMPARE(session.openingFaults()[0].fault, TrackFault::TimedRoutes);
         QVERIFY(session.track().empty());
-        QVERIFY(!session.openTracks({}));
-        QVERIFY(session.track().empty());
-        QCOMPARE(session.trackLabel(), QString());
+
+        std::unique_ptr<GeotagSession::TrackLoad> load =
+            session.prepareOpen(paths, GeotagSession::Routes::AsTrack);
+        load->run();
+        QVERIFY(session.finishLoad(std::move(load)));
+        QVERIFY(session.openingFaults().isEmpty());
+        QCOMPARE(points(session.track()), (QStringList {"5.2@09:00:00", "5.1@10:00:00"}));
+        session.setTimeSettings(zoneSettings(PlusThreeZone));
+        session.reloadTrack();
+        QCOMPARE(points(session.track()), (QStringList {"5.2@12:00:00", "5.1@13:00:00"}));
+
+        QVERIFY(!session.openTracks(paths));
+        QVERIFY(session.previousTrackKept());
+        QCOMPARE(session.openingFaults()[0].fault, TrackFault::TimedRoutes);
     }
 
     // The damaged file is named by its reader; the session's fault line is the first damaged
@@ -486,11 +561,13 @@ private slots:
         QCOMPARE(points(session.track()).constFirst(), QStringLiteral("3.1@13:20:00"));
         QCOMPARE(session.trackFileCount(), 2);
 
-        // A file that cannot be read says so when the load is taken in, as openTracks does.
+        // A file that cannot be read says so when the load is taken in, as openTracks does, and
+        // the track before stays.
         load = session.prepareOpen({m_dir.filePath(QStringLiteral("missing.gpx"))});
         load->run();
         QVERIFY(!session.finishLoad(std::move(load)));
-        QVERIFY(session.track().empty());
+        QCOMPARE(session.track().size(), size_t(5001));
+        QVERIFY(session.previousTrackKept());
     }
 };
 

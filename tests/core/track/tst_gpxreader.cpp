@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -125,6 +126,9 @@ private slots:
     void largeFileReadWhole();
     void deletedFileGivesEmptyList();
     void missingFileGivesEmptyList();
+    void faults_data();
+    void faults();
+    void routesAsTrackOnlyWithoutTrack();
 
     void compareTrackPoints_data();
     void compareTrackPoints();
@@ -755,6 +759,8 @@ void TestTrackLoader::deletedFileGivesEmptyList()
     QVERIFY(QFile::remove(path));
     loader.loadTrack(list);
     QVERIFY(list.empty());
+    QCOMPARE(loader.fault(), TrackFault::NotRead);
+    QCOMPARE(loader.readError(), QStringLiteral("No such file or directory"));
 }
 
 void TestTrackLoader::missingFileGivesEmptyList()
@@ -776,6 +782,93 @@ void TestTrackLoader::missingFileGivesEmptyList()
     QVERIFY(!loader.openFile(m_dir.filePath(QStringLiteral("missing.gpx"))));
     loader.loadTrack(list);
     QVERIFY(list.empty());
+}
+
+Q_DECLARE_METATYPE(TrackFault)
+
+// Why a document gave no track, and the routes' points when asked for.
+void TestTrackLoader::faults_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<TrackFault>("fault");
+    QTest::addColumn<TrackFault>("withRoutes");  // the same with routes as the track
+    const QByteArray timedRoute = "<rte><rtept lat=\"1\" lon=\"2\"><time>2021-06-01T10:00:00Z"
+                                  "</time></rtept></rte>";
+    QTest::newRow("track") << declared(segment(timedPoint("1", "2021-06-01T10:00:00Z")))
+                           << TrackFault::None << TrackFault::None;
+    QTest::newRow("empty GPX") << declared("") << TrackFault::NoPoints << TrackFault::NoPoints;
+    QTest::newRow("untimed points")
+        << declared("<trk><trkseg><trkpt lat=\"1\" lon=\"2\"><ele>3</ele></trkpt></trkseg></trk>")
+        << TrackFault::UntimedPoints << TrackFault::UntimedPoints;
+    // Track points, even untimed, come before routes: the file is meant as a track.
+    QTest::newRow("untimed points and timed routes")
+        << declared("<trk><trkseg><trkpt lat=\"1\" lon=\"2\"><ele>3</ele></trkpt></trkseg></trk>" +
+                    timedRoute)
+        << TrackFault::UntimedPoints << TrackFault::None;
+    QTest::newRow("waypoints") << declared("<wpt lat=\"1\" lon=\"2\"><time>2021-06-01T10:00:00Z"
+                                           "</time></wpt>")
+                               << TrackFault::WaypointsOnly << TrackFault::WaypointsOnly;
+    QTest::newRow("untimed route") << declared("<rte><rtept lat=\"1\" lon=\"2\"/></rte>")
+                                   << TrackFault::RoutesOnly << TrackFault::RoutesOnly;
+    QTest::newRow("timed route") << declared(timedRoute) << TrackFault::TimedRoutes
+                                 << TrackFault::None;
+    QTest::newRow("text") << QByteArray("lat,lon,time\n1,2,2021-06-01T10:00:00Z\n")
+                          << TrackFault::NotTrackFile << TrackFault::NotTrackFile;
+    QTest::newRow("nothing") << QByteArray() << TrackFault::NotTrackFile
+                             << TrackFault::NotTrackFile;
+    QTest::newRow("other XML") << QByteArray("<?xml version=\"1.0\"?><html><body><gpx/>"
+                                             "</body></html>")
+                               << TrackFault::NotTrackFile << TrackFault::NotTrackFile;
+    QTest::newRow("binary") << QByteArray("\xff\xd8\xff\xe0\0\x10JFIF\0", 11)
+                            << TrackFault::NotTrackFile << TrackFault::NotTrackFile;
+}
+
+void TestTrackLoader::faults()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(TrackFault, fault);
+    QFETCH(TrackFault, withRoutes);
+    const TimeSettings settings = zoneSettings(UtcZone, false);
+    GpxReader loader(settings, QTimeZone::utc());
+    const QString path = writeFixture(document);
+    QVERIFY(loader.openFile(path));
+    Track list;
+    loader.loadTrack(list);
+    QCOMPARE(loader.fault(), fault);
+    QCOMPARE(list.empty(), fault != TrackFault::None);
+    QCOMPARE(loader.faultText().isEmpty(), fault == TrackFault::None);
+    if (fault != TrackFault::None) {
+        QVERIFY2(loader.faultText().contains(QFileInfo(path).fileName()),
+                 qPrintable(loader.faultText()));
+    }
+    loader.setRoutesAsTrack(true);
+    loader.loadTrack(list);
+    QCOMPARE(loader.fault(), withRoutes);
+    QCOMPARE(list.empty(), withRoutes != TrackFault::None);
+}
+
+// Route points join no track: a document with timed track points gives those alone, asked for
+// routes or not; routes are the track only of a document without one, each its own segment.
+void TestTrackLoader::routesAsTrackOnlyWithoutTrack()
+{
+    const TimeSettings settings = zoneSettings(UtcZone, false);
+    GpxReader loader(settings, QTimeZone::utc());
+    loader.setRoutesAsTrack(true);
+    const QByteArray routes =
+        "<rte><rtept lat=\"5\" lon=\"1\"><time>2021-06-01T11:00:00Z</time></rtept>"
+        "<rtept lat=\"6\" lon=\"1\"><time>2021-06-01T10:00:00Z</time><ele>7</ele></rtept></rte>"
+        "<rte><rtept lat=\"8\" lon=\"1\"><time>2021-06-01T12:00:00Z</time></rtept></rte>";
+    Track list;
+    loader.loadDocument(declared(segment(timedPoint("1", "2021-06-01T10:30:00Z")) + routes), list);
+    QCOMPARE(list.size(), size_t(1));
+    QCOMPARE(list[0].lat, std::string("1"));
+
+    loader.loadDocument(declared(routes), list);
+    QCOMPARE(pointTexts(list),
+             (QStringList {"6|1|7|2021-06-01 10:00:00.000", "5|1||2021-06-01 11:00:00.000",
+                           "8|1||2021-06-01 12:00:00.000"}));
+    QCOMPARE(list[0].segment, list[1].segment);
+    QVERIFY(list[1].segment != list[2].segment);
 }
 
 void TestTrackLoader::compareTrackPoints_data()
