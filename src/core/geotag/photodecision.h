@@ -36,12 +36,15 @@ struct SurveyedPhoto {
     // written in place, written.
     SidecarOwner sidecarOwner = SidecarOwner::Photo;
 
-    bool surveyed = false;       // read so far; false for a photo not reached yet
-    bool answered = false;       // ExifTool answered the read in time
-    SerialDate dateTaken = 0;    // as read, camera time before any correction
-    QString offsetText;          // photoOffsetText: the photo's own UTC offset
-    CameraId camera;             // read when a clock correction is by camera
-    bool hasPosition = false;    // GPS data worth keeping
+    bool surveyed = false;     // read so far; false for a photo not reached yet
+    bool answered = false;     // ExifTool answered the read in time
+    SerialDate dateTaken = 0;  // as read, camera time before any correction
+    QString offsetText;        // photoOffsetText: the photo's own UTC offset
+    CameraId camera;           // read when a clock correction is by camera
+    bool hasPosition = false;  // GPS data worth keeping
+    // The position it has, in signed degrees; for hasPosition only.
+    double oldLatitude = 0;
+    double oldLongitude = 0;
     bool hasPlaceNames = false;  // city, region or country; read only when places are asked for
     bool hasIptc = false;        // carries IPTC-IIM; read only when places are asked for
 };

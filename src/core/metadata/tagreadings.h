@@ -19,6 +19,9 @@ QString photoOffsetText(const TagList &tags);
 // Degree texts such as 48° 8' 13.754" N from the GPS tags, or else from the signed XMP ones;
 // empty when the photo has no such coordinate.
 QString gpsLatitudeText(const TagList &tags);
+// The same coordinates in signed degrees (south and west below zero); false when missing.
+bool gpsLatitude(const TagList &tags, double &latitude);
+bool gpsLongitude(const TagList &tags, double &longitude);
 QString gpsLongitudeText(const TagList &tags);
 // Both coordinates read as degree texts: the photo has a position worth keeping.
 bool hasPosition(const TagList &tags);
