@@ -88,9 +88,9 @@ std::optional<int> correctionToMeet(qint64 trackMilliseconds, SerialDate taken)
     return int(seconds);
 }
 
-std::optional<int> takenHereCorrection(const SurveyedPhoto &photo, const Track &track,
-                                       const PlanSettings &settings, double latitude,
-                                       double longitude)
+std::optional<TakenHere> takenHereCorrection(const SurveyedPhoto &photo, const Track &track,
+                                             const PlanSettings &settings, double latitude,
+                                             double longitude)
 {
     if (!photo.surveyed || photo.dateTaken == 0)
         return std::nullopt;
@@ -100,7 +100,10 @@ std::optional<int> takenHereCorrection(const SurveyedPhoto &photo, const Track &
     // The camera time the correction is added to, as the run's matching has it.
     PhotoMatcher matcher(settings.options, settings.timeSettings, settings.localZone);
     const PhotoMatch match = matcher.match({}, photo.dateTaken, photo.offsetText, photo.camera);
-    return correctionToMeet(moment->milliseconds, match.taken);
+    const std::optional<int> seconds = correctionToMeet(moment->milliseconds, match.taken);
+    if (!seconds)
+        return std::nullopt;
+    return TakenHere {*seconds, shiftSeconds(match.taken, *seconds)};
 }
 
 MatchOptions withTakenHereCorrection(MatchOptions options, const CameraId &camera,

@@ -24,10 +24,15 @@ std::optional<TrackMoment> trackMomentNear(const Track &track, double latitude, 
 std::optional<int> correctionToMeet(qint64 trackMilliseconds, SerialDate taken);
 
 // The same for a surveyed photo at the track's point nearest a position, its camera time by
-// the settings as the run's matching takes it (its own UTC offset when that is used).
-std::optional<int> takenHereCorrection(const SurveyedPhoto &photo, const Track &track,
-                                       const PlanSettings &settings, double latitude,
-                                       double longitude);
+// the settings as the run's matching takes it (its own UTC offset when that is used); with the
+// track's time there, in camera time to the second.
+struct TakenHere {
+    int seconds = 0;
+    SerialDate trackTime = 0;
+};
+std::optional<TakenHere> takenHereCorrection(const SurveyedPhoto &photo, const Track &track,
+                                             const PlanSettings &settings, double latitude,
+                                             double longitude);
 
 // The options with that correction where the photo's camera takes it: its own clock when the
 // photo names a camera and corrections by camera exist (a drifting clock gains a clock photo at

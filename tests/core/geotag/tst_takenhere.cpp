@@ -142,9 +142,11 @@ private slots:
         PlanSettings settings;
         settings.options.usePhotoOffset = usePhotoOffset;
         settings.options.clockOffsetSeconds = 999;  // replaced, not added to
-        const std::optional<int> got = takenHereCorrection(photo, track, settings, 47.0, 8.015);
+        const std::optional<TakenHere> got =
+            takenHereCorrection(photo, track, settings, 47.0, 8.015);
         QVERIFY(got);
-        QCOMPARE(*got, seconds);
+        QCOMPARE(got->seconds, seconds);
+        QCOMPARE(dateTimeText(got->trackTime), QStringLiteral("2024:06:01 10:01:30"));
         photo.surveyed = false;
         QVERIFY(!takenHereCorrection(photo, track, settings, 47.0, 8.015));
     }
