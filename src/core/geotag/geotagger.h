@@ -50,6 +50,11 @@ public:
     {
         m_settings.places = std::move(places);
     }
+    // Photos placed by hand, written at their positions; null places none.
+    void setPlacements(std::shared_ptr<const Placements> placements)
+    {
+        m_settings.placements = std::move(placements);
+    }
 
 private:
     EnginePool &m_pool;
