@@ -1093,8 +1093,8 @@ void MainWindow::takenHere(double latitude, double longitude)
         return refuse(MsgTakenHereNotRead);
     if (photo.dateTaken == 0)
         return refuse(MsgTakenHereNoDate);
-    const std::optional<TakenHere> found =
-        takenHereCorrection(photo, m_session.track(), model.settings(), latitude, longitude);
+    const std::optional<TakenHere> found = takenHereCorrection(
+        photo, m_session.track(), m_session.planSettings(), latitude, longitude);
     if (!found)
         return refuse(MsgTakenHereTooFar);
     const MatchOptions &options = m_session.matchOptions();

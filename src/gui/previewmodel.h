@@ -63,8 +63,6 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     QStringList mimeTypes() const override;
     QMimeData *mimeData(const QModelIndexList &indexes) const override;
-    // The settings the rows were last decided by.
-    const PlanSettings &settings() const { return m_settings; }
 
 private:
     void thumbnailLoaded(const QString &path, const QImage &image);

@@ -926,8 +926,10 @@ private slots:
         PhotoPlan plan;
         plan.action = PlannedAction(action);
         plan.placedByHand = placed;
-        if (action <= int(PlannedAction::AskWriteProtected))
-            plan.position = {QStringLiteral("47.51"), QStringLiteral("8.56")};
+        if (action <= int(PlannedAction::AskWriteProtected)) {
+            plan.position.latitude = QStringLiteral("47.51");
+            plan.position.longitude = QStringLiteral("8.56");
+        }
         MapPhoto photoMarker;
         QCOMPARE(plannedMarker(photo, plan, photoMarker), kind >= 0);
         if (kind < 0)
@@ -991,11 +993,11 @@ private slots:
         const QPointF unit = WebMercator::project(47.52, 8.55);
         const QPointF middle((std::floor(unit.x() * cells) + 0.5) / cells,
                              (std::floor(unit.y() * cells) + 0.5) / cells);
-        const double pixel = 1 / WebMercator::worldSize(zoom);
+        const double onePixel = 1 / WebMercator::worldSize(zoom);
         QList<MapPhoto> photos;
         for (const QPointF &offset : {QPointF(-3, 0), QPointF(3, 2), QPointF(0, -3)}) {
             double latitude = 0, longitude = 0;
-            WebMercator::unproject(middle + offset * pixel, latitude, longitude);
+            WebMercator::unproject(middle + offset * onePixel, latitude, longitude);
             photos.append(marker("near.jpg", latitude, longitude));
         }
         photos.append(marker("far.jpg", 47.6, 8.9, MarkerKind::Ask));
@@ -1018,15 +1020,15 @@ private slots:
         QCOMPARE(view->photoAt(at), -1);
         QVERIFY(view->clusterAt(at) >= 0);
         QImage image = view->grab().toImage();
-        QVERIFY2(near(pixel(image, at + QPointF(0, 8)), MapView::PhotoColor),
-                 qPrintable(colourName(pixel(image, at + QPointF(0, 8)))));
+        QVERIFY2(near(pixel(image, at + QPointF(0, 5)), MapView::PhotoColor),
+                 qPrintable(colourName(pixel(image, at + QPointF(0, 5)))));
         // A mix of kinds is drawn in the cluster's own colour.
         view->setPhotos(
             {photos[0], photos[1],
              marker("ask.jpg", photos[2].latitude, photos[2].longitude, MarkerKind::Ask)});
         view->setView(latitude, longitude, zoom);
         image = view->grab().toImage();
-        QVERIFY(near(pixel(image, at + QPointF(0, 8)), MapView::ClusterColor));
+        QVERIFY(near(pixel(image, at + QPointF(0, 5)), MapView::ClusterColor));
         const QPointF centre = view->clustersAt(zoom).at(view->clusterAt(at)).unit;
         QTest::mouseClick(view.get(), Qt::LeftButton, {}, at.toPoint());
         QCOMPARE(view->zoom(), zoom + 2);

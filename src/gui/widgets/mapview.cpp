@@ -761,7 +761,8 @@ void MapView::drawPhotos(QPainter &painter)
         const QColor colour = QColor::fromRgb(markerColor(MarkerKind::HasGps));
         painter.setPen(QPen(colour, 2, Qt::DashLine));
         painter.setBrush(Qt::NoBrush);
-        painter.drawLine(from, to);
+        // From the ring's edge: its middle stays clear, as the legend shows it.
+        painter.drawLine(from + d * (PhotoRadius / std::sqrt(QPointF::dotProduct(d, d))), to);
         painter.setPen(QPen(colour, 3));
         painter.drawEllipse(from, PhotoRadius - 1, PhotoRadius - 1);
     };
