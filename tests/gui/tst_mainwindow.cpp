@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "mapwindow.h"
 #include "messagebox.h"
+#include "previewwindow.h"
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
 #include "time/serialdate.h"
@@ -986,9 +987,9 @@ private slots:
         QCOMPARE(m_messages.constFirst().type, MessageKind::Warning);
     }
 
-    // Extras > Map... opens the map beside the window, with the loaded track; after a run it
-    // marks the photos that were written where they were placed, and a new track replaces the
-    // old one.
+    // Extras > Map... opens the map beside the window, with the loaded track, and the preview
+    // that reads its markers; after a run it marks the photos that were written where they were
+    // placed, and a new track replaces the old one.
     void mapShowsTheTrackAndThePhotosARunPlaced()
     {
         // No tile server is reached from here.
@@ -1019,7 +1020,8 @@ private slots:
         QVERIFY(!map->isModal());
         QVERIFY(!map->view()->tileSource());
         QCOMPARE(map->view()->segmentCount(), 1);
-        QVERIFY(map->view()->photos().isEmpty());
+        // Its markers come from the preview's reading, which it starts.
+        QVERIFY(window.previewWindow() && window.previewWindow()->isVisible());
 
         runToEnd(window);
         QCOMPARE(labelText(window, "laStart"),

@@ -539,6 +539,7 @@ void MapView::mouseReleaseEvent(QMouseEvent *event)
         MapPhoto &photo = m_photos[index];
         toPosition(event->position(), photo.latitude, photo.longitude);
         photo.kind = MarkerKind::PlacedByHand;
+        m_moved = true;
         photosChanged();
         emit photoMoved(index, photo.latitude, photo.longitude);
     } else if (m_dragging) {
@@ -560,6 +561,7 @@ void MapView::mouseReleaseEvent(QMouseEvent *event)
 
 void MapView::contextMenuEvent(QContextMenuEvent *event)
 {
+    m_moved = true;
     emit menuRequested(event->pos(), event->globalPos());
     event->accept();
 }
@@ -585,6 +587,8 @@ void MapView::dropEvent(QDropEvent *event)
     event->acceptProposedAction();
     double latitude = 0, longitude = 0;
     toPosition(event->position(), latitude, longitude);
+    // The map stays where the user works on it.
+    m_moved = true;
     emit photosDropped(paths, latitude, longitude);
 }
 
