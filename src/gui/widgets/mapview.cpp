@@ -39,6 +39,8 @@ constexpr int ScaleBarWidth = 120;
 constexpr int KeyPanPixels = 80;
 // A photo whose two positions lie closer than this on screen shows no line between them.
 constexpr double OldPositionMinPixels = 3;
+// The most points in one piece of the track's line.
+constexpr int TrackPiecePoints = 128;
 // The legend's swatches and lines.
 constexpr int LegendSwatch = 10;
 
@@ -179,6 +181,7 @@ void MapView::setTrack(const Track &track)
             segments[point.segment].append(unit);
     }
     m_segments = segments.values();
+    m_trackPieces.clear();
     m_fitPending = true;
     m_moved = false;
     if (isVisible())
@@ -727,23 +730,50 @@ void MapView::drawGrid(QPainter &painter)
     painter.restore();
 }
 
+const QList<MapView::TrackPiece> &MapView::trackAt(int zoom) const
+{
+    const auto cached = m_trackPieces.constFind(zoom);
+    if (cached != m_trackPieces.cend())
+        return *cached;
+    QList<TrackPiece> pieces;
+    const double size = WebMercator::worldSize(zoom);
+    for (const QPolygonF &segment : std::as_const(m_segments)) {
+        QPolygonF line;
+        for (qsizetype i = 0; i < segment.size(); ++i) {
+            const QPointF at = segment[i] * size;
+            // A point within a pixel of the last kept one draws nothing new; the segment's last
+            // point is kept all the same, so the line ends where it should.
+            if (!line.isEmpty() && (at - line.constLast()).manhattanLength() < 1 &&
+                i + 1 < segment.size())
+                continue;
+            line.append(at);
+            if (line.size() == TrackPiecePoints) {
+                pieces.append({line.boundingRect(), line});
+                // The next piece goes on from this one's last point.
+                line = QPolygonF {line.constLast()};
+            }
+        }
+        if (line.size() > 1 || (line.size() == 1 && segment.size() == 1))
+            pieces.append({line.boundingRect(), line});
+    }
+    return *m_trackPieces.insert(zoom, pieces);
+}
+
 void MapView::drawTrack(QPainter &painter)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(
         QPen(QColor::fromRgb(TrackColor), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    const double size = WebMercator::worldSize(m_zoom);
     const QPointF origin = topLeft();
-    for (const QPolygonF &segment : std::as_const(m_segments)) {
-        QPolygonF line;
-        line.reserve(segment.size());
-        for (const QPointF &unit : segment)
-            line.append(unit * size - origin);
-        if (line.size() == 1)
-            painter.drawPoint(line.first());
+    const QRectF view = QRectF(origin, QSizeF(size())).adjusted(-4, -4, 4, 4);
+    for (const TrackPiece &piece : trackAt(m_zoom)) {
+        if (!piece.bounds.adjusted(-1, -1, 1, 1).intersects(view))
+            continue;
+        if (piece.line.size() == 1)
+            painter.drawPoint(piece.line.first() - origin);
         else
-            painter.drawPolyline(line);
+            painter.drawPolyline(piece.line.translated(-origin));
     }
     painter.restore();
 }

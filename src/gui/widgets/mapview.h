@@ -161,8 +161,18 @@ private:
     void drawScaleBar(QPainter &painter);
     void drawAttribution(QPainter &painter);
 
+    // A piece of a segment's line at one zoom level, in world pixels, with its bounds.
+    struct TrackPiece {
+        QRectF bounds;
+        QPolygonF line;
+    };
+    // The track's lines at a zoom level without the points that fall within a pixel of the one
+    // before, cut into pieces so the paint skips those out of view; kept until the track changes.
+    const QList<TrackPiece> &trackAt(int zoom) const;
+
     TileSource *m_tiles = nullptr;
-    QList<QPolygonF> m_segments;  // on the unit square
+    QList<QPolygonF> m_segments;                          // on the unit square
+    mutable QHash<int, QList<TrackPiece>> m_trackPieces;  // by zoom level
     QList<MapPhoto> m_photos;
     QList<QPointF> m_photoUnits;
     QList<QPointF> m_oldUnits;  // where each photo's ring is; for hasOldPosition only
