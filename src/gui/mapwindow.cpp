@@ -67,6 +67,8 @@ MapWindow::MapWindow(const GeotagSession &session, QWidget *parent) : QWidget(pa
     m_view = new MapView(this);
     m_view->setObjectName(QStringLiteral("mapView"));
     m_view->setTileSource(TileSource::fromSettings(session.mapTileSettings()));
+    // The keys zoom and pan the map, whatever was clicked last in the window.
+    setFocusProxy(m_view);
     m_btnFit = new QPushButton(tr("Fit track and photos"), this);
     m_btnFit->setObjectName(QStringLiteral("btnFitMap"));
     connect(m_btnFit, &QPushButton::clicked, m_view, &MapView::fitToTrack);

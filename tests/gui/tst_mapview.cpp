@@ -1121,7 +1121,10 @@ private slots:
         const QStringList two = {QStringLiteral("/p/a.jpg"), QStringLiteral("/p/line\nbreak.jpg")};
         const QString ours = QLatin1String(MapView::PhotoPathsMimeType);
         QTest::newRow("two photos") << ours << MapView::encodePhotoPaths(two) << two;
-        QTest::newRow("damaged") << ours << QByteArray("\xff\xff\xff") << QStringList();
+        // A name that is not UTF-8 is dropped, the others stay.
+        QTest::newRow("not UTF-8") << ours << QByteArray("/p/\xff.jpg\0/p/b.jpg\0", 18)
+                                   << QStringList {QStringLiteral("/p/b.jpg")};
+        QTest::newRow("nothing") << ours << QByteArray() << QStringList();
         QTest::newRow("plain text")
             << QStringLiteral("text/plain") << QByteArray("/p/a.jpg") << QStringList();
     }

@@ -7,16 +7,15 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QDataStream>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHelpEvent>
-#include <QIODevice>
 #include <QKeyEvent>
 #include <QMap>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringDecoder>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -131,18 +130,24 @@ QString MapView::markerKindText(MarkerKind kind)
 
 QByteArray MapView::encodePhotoPaths(const QStringList &paths)
 {
+    // No file name holds a NUL byte.
     QByteArray data;
-    QDataStream stream(&data, QIODevice::WriteOnly);
-    stream << paths;
+    for (const QString &path : paths)
+        data += path.toUtf8() + '\0';
     return data;
 }
 
 QStringList MapView::decodePhotoPaths(const QByteArray &data)
 {
+    // A drop may come from any program: what is not a name in UTF-8 is no path of ours.
     QStringList paths;
-    QDataStream stream(data);
-    stream >> paths;
-    return stream.status() == QDataStream::Ok ? paths : QStringList();
+    for (const QByteArray &part : data.split('\0')) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString path = decoder(part);
+        if (!part.isEmpty() && !decoder.hasError())
+            paths.append(path);
+    }
+    return paths;
 }
 
 MapView::MapView(QWidget *parent) : QWidget(parent)

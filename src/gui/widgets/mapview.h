@@ -67,7 +67,7 @@ public:
     static constexpr int ClusterCell = 28;
     // A point on the map this close to the track's line is on the track.
     static constexpr double TrackReach = 8;
-    // The drop of photos dragged from a list: their paths (QDataStream of a QStringList).
+    // The drop of photos dragged from a list: their paths in UTF-8, each ended by a NUL byte.
     static constexpr char PhotoPathsMimeType[] = "application/x-wayfix-photo-paths";
 
     static QRgb markerColor(MarkerKind kind);
