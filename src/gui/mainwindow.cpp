@@ -999,12 +999,17 @@ void MainWindow::showMap()
         m_mapWindow->setSelection([this] { return selectedPhotoPaths(); });
         MapView *view = m_mapWindow->view();
         connect(view, &MapView::photoClicked, this, &MainWindow::mapPhotoClicked);
-        connect(view, &MapView::photosDropped, this, &MainWindow::placePhotos);
+        connect(view, &MapView::photosDropped, this,
+                [this](const QStringList &paths, double latitude, double longitude) {
+                    placePhotos(paths, latitude, longitude);
+                });
         connect(view, &MapView::photoMoved, this,
                 [this](int index, double latitude, double longitude) {
                     const QList<MapPhoto> &photos = m_mapWindow->view()->photos();
-                    if (index >= 0 && index < photos.size())
-                        placePhotos({photos[index].path}, latitude, longitude);
+                    // A marker that could not be placed goes back to where it was.
+                    if (index < 0 || index >= photos.size() ||
+                        !placePhotos({photos[index].path}, latitude, longitude))
+                        updateMapPhotos();
                 });
         connect(m_mapWindow, &MapWindow::placeSelectedHere, this,
                 [this](double latitude, double longitude) {
@@ -1041,11 +1046,11 @@ QStringList MainWindow::selectedPhotoPaths() const
     return paths;
 }
 
-void MainWindow::placePhotos(const QStringList &paths, double latitude, double longitude)
+bool MainWindow::placePhotos(const QStringList &paths, double latitude, double longitude)
 {
     // The session's files do not change under a run or a load.
     if (m_running || m_loading || !std::isfinite(latitude) || !std::isfinite(longitude))
-        return;
+        return false;
     // A drop may come from anywhere: only the folder's own photos are placed.
     const QSet<QString> files(m_session.files().cbegin(), m_session.files().cend());
     QStringList chosen;
@@ -1054,13 +1059,14 @@ void MainWindow::placePhotos(const QStringList &paths, double latitude, double l
             chosen.append(path);
     }
     if (chosen.isEmpty())
-        return;
+        return false;
     withPreviewHeld([this, chosen, latitude, longitude] {
         m_session.placePhotos(chosen, latitude, longitude);
         redecidePreview();
     });
     if (!m_preview || !m_preview->isVisible())
         showPreview();
+    return true;
 }
 
 void MainWindow::forgetPlacement(const QString &path)

@@ -324,6 +324,23 @@ private slots:
         // The preview decided again keeps the marker of its selected row highlighted.
         preview->redecide();
         QCOMPARE(view->selectedPhoto(), markerOf(*view, QStringLiteral("a.jpg")));
+
+        // A marker dragged elsewhere places its photo there.
+        const MapPhoto bPhoto = view->photos().at(markerOf(*view, QStringLiteral("b.jpg")));
+        const QPointF from = view->toScreen(bPhoto.latitude, bPhoto.longitude);
+        const QPoint to = (from + QPointF(-60, 45)).toPoint();
+        double latitude = 0, longitude = 0;
+        view->toPosition(to, latitude, longitude);
+        QTest::mousePress(view, Qt::LeftButton, {}, from.toPoint());
+        for (int step = 1; step <= 3; ++step)
+            QTest::mouseMove(view, (from + (QPointF(to) - from) * step / 3).toPoint());
+        QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+        QTRY_VERIFY(model.plan(rowOf(model, QStringLiteral("b.jpg"))).placedByHand);
+        const HandPosition placed = m_session->placements().value(bPhoto.path);
+        QVERIFY(qAbs(placed.latitude - latitude) < 1e-9 &&
+                qAbs(placed.longitude - longitude) < 1e-9);
+        QCOMPARE(view->photos().at(markerOf(*view, QStringLiteral("b.jpg"))).kind,
+                 MarkerKind::PlacedByHand);
     }
 };
 
