@@ -20,6 +20,8 @@ export WAYFIX_WERROR=${WAYFIX_WERROR:-$default_werror}
 # libtimezonemap-data holds the GeoNames tables of places and their zones.
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools libexpat1-dev
           libxml2-dev libimage-exiftool-perl gpsbabel libtimezonemap-data fonts-dejavu-core)
+# RapidJSON's headers stream phone location histories (.json).
+packages+=(rapidjson-dev)
 # The tests make TIFF photos with QImage, build, unpack and check the package, and check the
 # sources' layout.
 case $mode in
@@ -73,6 +75,7 @@ case $mode in
     # The preview's benchmark opens a window: offscreen when there is no display.
     [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
     build/bench/bench_gpxload && build/bench/bench_metaread &&
+    build/bench/bench_historyload &&
     build/bench/bench_trackposition && build/bench/bench_geotagrun &&
     build/bench/bench_places &&
     exec build/bench/bench_preview ;;

@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 build=build-fuzz
-targets=(fuzz_datetime fuzz_gpx fuzz_tagwrite fuzz_textreply fuzz_xmldump fuzz_zoneoffset)
+targets=(fuzz_datetime fuzz_gpx fuzz_history fuzz_tagwrite fuzz_textreply fuzz_xmldump fuzz_zoneoffset)
 
 CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWAYFIX_FUZZ=ON \
   -DWAYFIX_SANITIZE=ON -DWAYFIX_WERROR="${WAYFIX_WERROR:-OFF}" >/dev/null

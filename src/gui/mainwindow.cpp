@@ -271,10 +271,10 @@ MainWindow::MainWindow(GeotagSession &session, QWidget *parent)
     setFixedSize(sizeHint());
 
     m_openDialog = named(new QFileDialog(this, tr("Open GPS file")), "OpenDialog1");
-    m_openDialog->setNameFilters(
-        QStringList {tr("GPS Exchange File (*.gpx)"),
-                     message(FilterAllTrackFiles).arg(trackFilePatterns())} +
-        babelFormatFilters());
+    m_openDialog->setNameFilters(QStringList {tr("GPS Exchange File (*.gpx)"),
+                                              message(FilterAllTrackFiles).arg(trackFilePatterns()),
+                                              locationHistoryFilter()} +
+                                 babelFormatFilters());
     m_openDialog->setDefaultSuffix(QStringLiteral("gpx"));
     m_openDialog->setFileMode(QFileDialog::ExistingFiles);
     m_openDialog->setAcceptMode(QFileDialog::AcceptOpen);
@@ -566,7 +566,14 @@ void MainWindow::showTrack(bool opened)
     if (!opened)
         return;
     if (files == 1) {
-        if (m_session.trackDamaged()) {
+        const GpxReader &reader = m_session.trackReader(0);
+        if (reader.damaged() && reader.faultByte() > 0) {
+            MessageBox::ask(message(MsgHistoryDamaged)
+                                .arg(reader.faultLine())
+                                .arg(reader.faultByte())
+                                .arg(track.size()),
+                            MessageKind::Warning, OkButton, this);
+        } else if (m_session.trackDamaged()) {
             MessageBox::ask(
                 message(MsgTrackDamaged).arg(m_session.trackFaultLine()).arg(track.size()),
                 MessageKind::Warning, OkButton, this);
@@ -580,6 +587,11 @@ void MainWindow::showTrack(bool opened)
         const QString name = QFileInfo(reader.fileName()).fileName();
         if (!m_session.trackFileRead(i)) {
             unread << unreadText(i);
+        } else if (reader.damaged() && reader.faultByte() > 0) {
+            said << message(MsgHistoryFileDamaged)
+                        .arg(name, QString::number(reader.faultLine()),
+                             QString::number(reader.faultByte()),
+                             QString::number(m_session.trackFilePoints(i)));
         } else if (reader.damaged()) {
             // In one go, so a "%2" in the name stays as it is.
             said << message(MsgTrackFileDamaged)
@@ -856,9 +868,17 @@ void MainWindow::showMatchingOptions()
         if (!m_matchingDialog)
             m_matchingDialog = new MatchingDialog(m_session, this);
         m_matchingDialog->setCameras(folderCameras());
+        const int maxAccuracy = m_session.matchOptions().maxAccuracyMetres;
         if (m_matchingDialog->exec() == QDialog::Accepted) {
             showSettingsLine();
             redecidePreview();
+            // The accuracy limit decides which points a location history's track holds.
+            bool history = false;
+            for (qsizetype i = 0; i < m_session.trackFileCount(); ++i)
+                history =
+                    history || m_session.trackReader(i).historyForm() != LocationHistoryForm::None;
+            if (history && m_session.matchOptions().maxAccuracyMetres != maxAccuracy)
+                loadTrack();
         }
     });
 }

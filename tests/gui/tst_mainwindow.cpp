@@ -532,6 +532,32 @@ private slots:
         QVERIFY(labelText(window, "laTrackPoints").isEmpty());
     }
 
+    // A phone's location history cut short says the line and the byte where it breaks off; a
+    // JSON file of another kind says what was expected and loads nothing.
+    void aTruncatedLocationHistorySaysWhereItEnds()
+    {
+        const QByteArray records = R"({"locations": [
+  {"latitudeE7": 475000000, "longitudeE7": 112500000, "timestamp": "2021-06-01T10:00:00Z"},
+  {"latitudeE7": 476000000, "longitudeE7": 112600000, "timestamp": "2021-06-01T10:15:05Z"},
+  {"latitudeE7": 47)";
+        writeFile(filePath("Records.json"), records);
+        MainWindow window(*m_session);
+        openTrack(window, filePath("Records.json"));
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages[0].text,
+                 QStringLiteral("The file is damaged (first fault in line 4, byte %1), so the "
+                                "track points after it are missing. Track points read: 2.")
+                     .arg(records.size() + 1));
+        QCOMPARE(labelText(window, "laTrackPoints"), QStringLiteral("2"));
+
+        writeFile(filePath("other.json"), R"({"type": "FeatureCollection", "features": []})");
+        openTrack(window, filePath("other.json"));
+        QCOMPARE(m_messages.size(), 2);
+        QVERIFY2(m_messages[1].text.contains(QLatin1String("Records.json")),
+                 qPrintable(m_messages[1].text));
+        QVERIFY(m_session->track().empty());
+    }
+
     void unreadableOrDeletedTrackFileHasNoPoints()
     {
         MainWindow window(*m_session);
@@ -548,19 +574,23 @@ private slots:
         QVERIFY(m_session->track().empty());
     }
 
-    // GPX first as it always was, then every track file, then each other format.
+    // GPX first as it always was, then every track file, phone location histories, then each
+    // other format.
     void gpsFileDialogOffersEveryFormat()
     {
         MainWindow window(*m_session);
         const auto *dialog = window.findChild<QFileDialog *>(QStringLiteral("OpenDialog1"));
         QVERIFY(dialog);
         const QStringList filters = dialog->nameFilters();
-        QCOMPARE(filters.size(), qsizetype(2 + babelTrackFormats().size()));
+        QCOMPARE(filters.size(), qsizetype(3 + babelTrackFormats().size()));
         QCOMPARE(filters[0], QStringLiteral("GPS Exchange File (*.gpx)"));
         QVERIFY2(filters[1].startsWith(QLatin1String("All track files (*.gpx *.fit *.tcx")),
                  qPrintable(filters[1]));
         QVERIFY(filters[1].contains(QLatin1String(" *.kml ")));
         QVERIFY(filters[1].contains(QLatin1String(" *.nmea ")));
+        QVERIFY2(filters[1].endsWith(QLatin1String(" *.json)")), qPrintable(filters[1]));
+        QCOMPARE(filters[2],
+                 QStringLiteral("Phone location history (Google Takeout, Timeline) (*.json)"));
         QVERIFY(filters.contains(QStringLiteral("Garmin FIT activity (*.fit)")));
         QCOMPARE(dialog->selectedNameFilter(), filters[0]);
     }

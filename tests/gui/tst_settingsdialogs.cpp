@@ -398,6 +398,8 @@ private slots:
         QVERIFY(!child<QCheckBox>(dialog, "cbGpsTime")->isChecked());
         QVERIFY(!child<QCheckBox>(dialog, "cbPlaceNames")->isChecked());
         QVERIFY(!child<QSpinBox>(dialog, "sbMaxGap")->isEnabled());
+        QVERIFY(child<QCheckBox>(dialog, "cbMaxAccuracy")->isChecked());
+        QCOMPARE(child<QSpinBox>(dialog, "sbMaxAccuracy")->value(), 200);
         QVERIFY(child<QPushButton>(dialog, "btnOk")->isEnabled());
         child<QPushButton>(dialog, "btnOk")->click();
         QVERIFY(session.matchOptions() == MatchOptions());
@@ -636,6 +638,60 @@ private slots:
         // Cancelled: nothing is loaded again.
         QCOMPARE(reloaded.size(), 1);
         QCOMPARE(start->text(), QStringLiteral("15 Jan 2021 12:00:00"));
+        QVERIFY(m_messages.isEmpty());
+    }
+
+    // The accuracy limit of phone location histories: 200 m at first; changed in the dialog it
+    // is stored and the loaded history is read again, its vague points now in or out.
+    void accuracyLimitLoadsTheHistoryAgain()
+    {
+        QTemporaryDir files;
+        const QString records = files.filePath(QStringLiteral("Records.json"));
+        QFile file(records);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"locations": [
+            {"latitudeE7": 10000000, "longitudeE7": 20000000, "accuracy": 5,
+             "timestamp": "2021-01-15T10:00:00Z"},
+            {"latitudeE7": 10000000, "longitudeE7": 20000000, "accuracy": 350,
+             "timestamp": "2021-01-15T10:10:00Z"},
+            {"latitudeE7": 10000000, "longitudeE7": 20000000, "accuracy": 900,
+             "timestamp": "2021-01-15T10:20:00Z"}]})");
+        file.close();
+        GeotagSession &session = startSession(QTimeZone::utc());
+        MainWindow window(session);
+        openTrack(window, records);
+        QCOMPARE(session.track().size(), size_t(1));
+
+        const auto confirm = [this](bool limited, int metres) {
+            QTimer::singleShot(0, this, [limited, metres] {
+                QWidget *shown = QApplication::activeModalWidget();
+                QVERIFY(shown);
+                auto *box = child<QCheckBox>(*shown, "cbMaxAccuracy");
+                auto *value = child<QSpinBox>(*shown, "sbMaxAccuracy");
+                box->setChecked(limited);
+                QCOMPARE(value->isEnabled(), limited);
+                value->setValue(metres);
+                child<QPushButton>(*shown, "btnOk")->click();
+            });
+        };
+        QSignalSpy reloaded(&window, &MainWindow::trackShown);
+        confirm(true, 400);
+        child<QAction>(window, "miMatchingOptions")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(reloaded.size(), 1, WindowWaitMs);
+        QCOMPARE(session.track().size(), size_t(2));
+        QCOMPARE(stored("MaxAccuracy"), QVariant(QStringLiteral("400")));
+
+        confirm(false, 400);
+        child<QAction>(window, "miMatchingOptions")->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(reloaded.size(), 2, WindowWaitMs);
+        QCOMPARE(session.track().size(), size_t(3));
+        QCOMPARE(stored("MaxAccuracy"), QVariant(QStringLiteral("0")));
+
+        // The limit unchanged, nothing is read again.
+        confirm(false, 400);
+        child<QAction>(window, "miMatchingOptions")->trigger();
+        QTest::qWait(50);
+        QCOMPARE(reloaded.size(), 2);
         QVERIFY(m_messages.isEmpty());
     }
 

@@ -86,6 +86,11 @@ struct Parser {
                                "Skip a photo taken further than this from the nearest track "
                                "point of its segment; 0 sets no limit.",
                                "SECONDS"};
+    QCommandLineOption maxAccuracy {"max-accuracy",
+                                    "Leave out the points of a phone's location history (.json) "
+                                    "whose stated accuracy is worse than this; 0 keeps them all. "
+                                    "By default as in the window's settings, at first 200.",
+                                    "METRES"};
     QCommandLineOption photoOffset {"photo-offset",
                                     "Match a photo that records its UTC offset "
                                     "(OffsetTimeOriginal, else OffsetTime, else the zone of "
@@ -155,6 +160,7 @@ struct Parser {
              noPhotoOffset, gpsTime, noGpsTime,   overwrite,     writeProtected, dryRun,
              exportGpx,     places,  noPlaces,    jobs,          wait,           quiet,
              help,          version});
+        parser.addOption(maxAccuracy);
         parser.addPositionalArgument(QStringLiteral("TRACK"),
                                      QStringLiteral("The GPS track files, one or more."),
                                      QStringLiteral("TRACK..."));
@@ -294,6 +300,18 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
         }
         options.maxGap = text.toInt();
     }
+    if (p.parser.isSet(p.maxAccuracy)) {
+        const QString text = p.parser.value(p.maxAccuracy);
+        bool ok = !text.isEmpty() && text.size() <= 9;
+        for (const QChar c : text)
+            ok = ok && c >= u'0' && c <= u'9';
+        if (!ok) {
+            error = QStringLiteral("--max-accuracy takes a whole number of metres, not \"%1\".")
+                        .arg(text);
+            return false;
+        }
+        options.maxAccuracy = text.toInt();
+    }
 
     if (p.parser.isSet(p.jobs)) {
         const QString text = p.parser.value(p.jobs);
@@ -385,6 +403,8 @@ void applyMatchOptions(const CliOptions &options, MatchOptions &matchOptions)
         matchOptions.interpolate = *options.interpolate;
     if (options.maxGap)
         matchOptions.maxGapSeconds = *options.maxGap;
+    if (options.maxAccuracy)
+        matchOptions.maxAccuracyMetres = *options.maxAccuracy;
     if (options.photoOffset)
         matchOptions.usePhotoOffset = *options.photoOffset;
     if (options.gpsTime)

@@ -38,7 +38,8 @@ struct CliOptions {
     };
     QList<Sync> syncs;
     std::optional<bool> interpolate;
-    std::optional<int> maxGap;  // --max-gap, seconds; 0 sets no limit
+    std::optional<int> maxGap;       // --max-gap, seconds; 0 sets no limit
+    std::optional<int> maxAccuracy;  // --max-accuracy, metres; 0 sets no limit
     std::optional<bool> photoOffset;
     std::optional<bool> gpsTime;
     std::optional<bool> places;  // --places: write place names with positions

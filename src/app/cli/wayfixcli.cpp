@@ -111,7 +111,14 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
         return fail(NothingToDo, message(MsgNoTrackPoints));
     for (qsizetype i = 0; i < session.trackFileCount(); ++i) {
         const GpxReader &reader = session.trackReader(i);
-        if (reader.damaged()) {
+        if (reader.damaged() && reader.faultByte() > 0) {
+            print(err, QStringLiteral("%1: %2: %3")
+                           .arg(program, options.tracks[i],
+                                message(MsgHistoryDamaged)
+                                    .arg(reader.faultLine())
+                                    .arg(reader.faultByte())
+                                    .arg(session.trackFilePoints(i))));
+        } else if (reader.damaged()) {
             print(err, QStringLiteral("%1: %2: %3")
                            .arg(program, options.tracks[i],
                                 message(MsgTrackDamaged)

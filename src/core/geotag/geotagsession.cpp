@@ -274,6 +274,7 @@ std::unique_ptr<GeotagSession::TrackLoad> GeotagSession::prepareOpen(const QStri
         if (!file.reader)
             file.reader = std::make_unique<GpxReader>(m_timeSettings, m_localZone);
         file.reader->setPlaces(m_timeSettings.zoneByPosition ? m_zonePlaces : nullptr);
+        file.reader->setMaxAccuracy(m_matchOptions.maxAccuracyMetres);
     }
     return load;
 }
@@ -284,8 +285,10 @@ std::unique_ptr<GeotagSession::TrackLoad> GeotagSession::prepareReload()
     load->m_files = std::move(m_trackFiles);
     m_trackFiles.clear();
     for (TrackFile &file : load->m_files) {
-        if (file.reader)
+        if (file.reader) {
             file.reader->setPlaces(m_timeSettings.zoneByPosition ? m_zonePlaces : nullptr);
+            file.reader->setMaxAccuracy(m_matchOptions.maxAccuracyMetres);
+        }
     }
     return load;
 }

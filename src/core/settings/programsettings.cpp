@@ -47,6 +47,11 @@ MatchOptions readMatchOptions(const SettingsStore &store)
     options.writeGpsTime = store.readBool(OptionsSection, GpsTimeValue, false);
     options.cameraClocks =
         readCameraClocks(store.readString(OptionsSection, CameraClocksValue, QString()));
+    bool accuracyRead = false;
+    const int accuracy =
+        store.readString(OptionsSection, MaxAccuracyValue, QString()).toInt(&accuracyRead);
+    if (accuracyRead && accuracy >= 0)
+        options.maxAccuracyMetres = accuracy;
     return options;
 }
 
@@ -56,6 +61,7 @@ void writeMatchOptions(const MatchOptions &options, SettingsStore &store)
                       QString::number(options.clockOffsetSeconds));
     store.writeBool(OptionsSection, InterpolateValue, options.interpolate);
     store.writeString(OptionsSection, MaxGapValue, QString::number(options.maxGapSeconds));
+    store.writeString(OptionsSection, MaxAccuracyValue, QString::number(options.maxAccuracyMetres));
     store.writeBool(OptionsSection, PhotoOffsetValue, options.usePhotoOffset);
     store.writeBool(OptionsSection, GpsTimeValue, options.writeGpsTime);
     // Settings that never had one stay as they were.

@@ -16,6 +16,7 @@ inline constexpr char ForceSidecarValue[] = "ForceSidecar";
 inline constexpr char ClockOffsetValue[] = "ClockOffset";
 inline constexpr char InterpolateValue[] = "Interpolate";
 inline constexpr char MaxGapValue[] = "MaxGap";
+inline constexpr char MaxAccuracyValue[] = "MaxAccuracy";
 // Clock corrections by camera and drifting ones (cameraClocksText); absent until one is set.
 inline constexpr char CameraClocksValue[] = "CameraClocks";
 // Photos that record their UTC offset are matched by it.

@@ -4,6 +4,7 @@
 #include "track/babelconversion.h"
 #include "track/positionzones.h"
 #include "track/trackformats.h"
+#include "util/messages.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -20,9 +21,24 @@ bool GpxReader::openFile(const QString &path)
     m_fileName = path;
     m_document.reset();
     m_openProblem.clear();
+    m_historyForm = LocationHistoryForm::None;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
+    if (isLocationHistoryFile(path)) {
+        file.close();
+        const LocationHistoryRead probe = probeLocationHistory(path);
+        if (!probe.opened)
+            return false;
+        m_historyForm = probe.form;
+        if (m_historyForm != LocationHistoryForm::None)
+            return true;
+        m_openProblem =
+            probe.faultByte > 0
+                ? message(MsgNotLocationHistoryJson).arg(probe.faultLine).arg(probe.faultByte)
+                : message(MsgNotLocationHistory);
+        return false;
+    }
     const TrackFormat *format = babelFormatFor(path);
     if (!format) {
         m_document = readWholeFile(file);
@@ -41,9 +57,36 @@ void GpxReader::loadTrack(Track &trackList)
 {
     trackList.clear();
     m_faultLine = 0;
+    m_faultByte = 0;
+    m_tooInaccurate = 0;
+    if (m_historyForm != LocationHistoryForm::None) {
+        if (QFileInfo::exists(m_fileName))
+            loadHistory(trackList);
+        return;
+    }
     if (!m_document || !QFileInfo::exists(m_fileName))
         return;
     loadDocument(*m_document, trackList);
+}
+
+void GpxReader::loadHistory(Track &trackList)
+{
+    m_localZone = LocalZone(cameraZone(m_settings, m_computerZone));
+    // The files' times are UTC, or carry their offsets, which the reading applies.
+    const int zoneOffset = followsZoneRules(m_settings) ? 0 : trackZoneOffset(m_settings);
+    const bool utc = byPosition();
+    const LocationHistoryRead read = readLocationHistory(
+        m_fileName, m_maxAccuracy,
+        [&](TrackPoint &&point) {
+            if (!utc)
+                point.time = utcToCameraTime(point.time, m_settings, zoneOffset, m_localZone);
+            trackList.push_back(std::move(point));
+        },
+        m_progress);
+    m_faultLine = read.faultLine;
+    m_faultByte = read.faultByte;
+    m_tooInaccurate = read.tooInaccurate;
+    finishTrack(trackList);
 }
 
 void GpxReader::loadDocument(const QByteArray &document, Track &trackList)
@@ -54,6 +97,7 @@ void GpxReader::loadDocument(const QByteArray &document, Track &trackList)
     m_localZone = LocalZone(cameraZone(m_settings, m_computerZone));
     m_segment = 0;
     m_faultLine = 0;
+    m_faultByte = 0;
     // Expat, the faster parser, stops at the first fault: a damaged document is read again
     // from the same state by a parser that recovers from faults.
     const bool inTrackPoint = m_inTrackPoint, inTime = m_inTime, inElevation = m_inElevation;
@@ -70,6 +114,11 @@ void GpxReader::loadDocument(const QByteArray &document, Track &trackList)
     }
     m_trackList = nullptr;
     m_currentPoint.reset();
+    finishTrack(trackList);
+}
+
+void GpxReader::finishTrack(Track &trackList)
+{
     if (byPosition()) {
         PositionZones zones(m_places);
         cameraTimesByPosition(trackList, zones);

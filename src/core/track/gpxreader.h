@@ -2,6 +2,7 @@
 
 #include "places/placeindex.h"
 #include "time/timesettings.h"
+#include "track/locationhistory.h"
 #include "track/trackpoint.h"
 #include "util/xmlscanner.h"
 
@@ -33,7 +34,8 @@ public:
 
     // Reads the whole file; without a readable file no document is loaded. A file in another
     // format (told by its extension, see trackformats.h) is converted to GPX by gpsbabel, and
-    // the converted document is kept instead.
+    // the converted document is kept instead. A phone's location history (.json) is only
+    // looked into here, to tell its form, and read from disk at each load: it may be gigabytes.
     bool openFile(const QString &path);
     // Why the last openFile found no document when it was more than an unreadable file: the
     // conversion's problem. Empty when the file was read.
@@ -48,11 +50,22 @@ public:
     using Progress = std::function<void(qint64 done, qint64 total)>;
     void setProgress(Progress progress) { m_progress = std::move(progress); }
 
+    // Location history points less accurate than this are left out at the next load; 0 keeps
+    // them all.
+    void setMaxAccuracy(int metres) { m_maxAccuracy = metres; }
+    // The form of the location history opened; None for a GPX track.
+    LocationHistoryForm historyForm() const { return m_historyForm; }
+    // The points the last load of a location history left out by the accuracy limit.
+    qint64 tooInaccurate() const { return m_tooInaccurate; }
+
     const QString &fileName() const { return m_fileName; }
     // Whether the last load met malformed XML, and the line of its first fault (counted from
     // 1; 0 when there was none).
     bool damaged() const { return m_faultLine > 0; }
     qint64 faultLine() const { return m_faultLine; }
+    // The byte of the first fault, counted from 1, where a location history is damaged (its
+    // lines may be very long); 0 for GPX.
+    qint64 faultByte() const { return m_faultByte; }
 
 private:
     void xmlDeclaration(std::string_view version, std::string_view encoding,
@@ -61,6 +74,10 @@ private:
     void content(std::string_view text) override;
     bool wantsContent() const override;
     void endTag(std::string_view name) override;
+
+    void loadHistory(Track &trackList);
+    // Camera times by each point's place when asked, and the points in time order.
+    void finishTrack(Track &trackList);
 
     bool byPosition() const
     {
@@ -82,5 +99,9 @@ private:
     int32_t m_zoneOffset = 0;
     uint32_t m_segment = 0;
     qint64 m_faultLine = 0;
+    qint64 m_faultByte = 0;
+    LocationHistoryForm m_historyForm = LocationHistoryForm::None;
+    int m_maxAccuracy = 0;
+    qint64 m_tooInaccurate = 0;
     Progress m_progress;
 };

@@ -24,6 +24,10 @@ struct MatchOptions {
     // Corrections of their own, by camera or drifting; a photo no clock applies to takes
     // clockOffsetSeconds.
     QList<CameraClock> cameraClocks = {};
+    // Phone location history points whose stated accuracy is worse than this many metres are
+    // left out when the track is loaded; 0 keeps them all.
+    int maxAccuracyMetres = DefaultMaxAccuracyMetres;
+    static constexpr int DefaultMaxAccuracyMetres = 200;
 
     bool operator==(const MatchOptions &) const = default;
 

@@ -1,5 +1,7 @@
 #include "track/trackformats.h"
 
+#include "track/locationhistory.h"
+
 #include <QFileInfo>
 
 namespace {
@@ -31,6 +33,10 @@ const std::vector<TrackFormat> BabelFormats = {
     {"Energympro watch", "cpo", "energympro"},
     {"MyNav TRC", "trc", "mynav"},
 };
+
+// Read by our own streaming reader, never by gpsbabel.
+const TrackFormat LocationHistory = {"Phone location history (Google Takeout, Timeline)", "json",
+                                     nullptr};
 
 QStringList extensionsOf(const TrackFormat &format)
 {
@@ -66,7 +72,7 @@ const TrackFormat *babelFormatFor(const QString &path)
 
 bool isGpxTrack(const QString &path)
 {
-    return babelFormatFor(path) == nullptr;
+    return babelFormatFor(path) == nullptr && !isLocationHistoryFile(path);
 }
 
 QString trackFilePatterns()
@@ -74,6 +80,7 @@ QString trackFilePatterns()
     QStringList patterns = {QStringLiteral("*.gpx")};
     for (const TrackFormat &format : BabelFormats)
         patterns << patternsOf(format);
+    patterns << patternsOf(LocationHistory);
     return patterns.join(u' ');
 }
 
@@ -84,4 +91,10 @@ QStringList babelFormatFilters()
         filters << QStringLiteral("%1 (%2)").arg(QLatin1String(format.description),
                                                  patternsOf(format));
     return filters;
+}
+
+QString locationHistoryFilter()
+{
+    return QStringLiteral("%1 (%2)").arg(QLatin1String(LocationHistory.description),
+                                         patternsOf(LocationHistory));
 }

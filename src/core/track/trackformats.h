@@ -17,7 +17,8 @@ struct TrackFormat {
 // The formats gpsbabel converts, in the order the file dialog lists them.
 const std::vector<TrackFormat> &babelTrackFormats();
 
-// gpsbabel's input format for the file, or null when it is read as GPX.
+// gpsbabel's input format for the file, or null when it is read as GPX or as a phone's location
+// history (.json, see locationhistory.h).
 const TrackFormat *babelFormatFor(const QString &path);
 bool isGpxTrack(const QString &path);
 
@@ -25,3 +26,5 @@ bool isGpxTrack(const QString &path);
 QString trackFilePatterns();
 // One file dialog filter per converted format: "Garmin FIT activity (*.fit)".
 QStringList babelFormatFilters();
+// The file dialog filter for phone location histories.
+QString locationHistoryFilter();

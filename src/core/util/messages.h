@@ -16,6 +16,27 @@ inline constexpr char MsgTrackDamaged[] =
 inline constexpr char MsgTrackFileDamaged[] = QT_TRANSLATE_NOOP(
     "Messages", "The file %1 is damaged (first fault in line %2), so some of its track points may "
                 "be missing. Track points read from it: %3.");
+// A damaged JSON location history: %1 is the line and %2 the byte of its first fault, %3 the
+// number of track points read before it.
+inline constexpr char MsgHistoryDamaged[] = QT_TRANSLATE_NOOP(
+    "Messages", "The file is damaged (first fault in line %1, byte %2), so the track points "
+                "after it are missing. Track points read: %3.");
+// The same for one of several track files: %1 is its name.
+inline constexpr char MsgHistoryFileDamaged[] = QT_TRANSLATE_NOOP(
+    "Messages", "The file %1 is damaged (first fault in line %2, byte %3), so the track points "
+                "after it are missing. Track points read from it: %4.");
+// A .json track file that is none of the location histories read.
+inline constexpr char MsgNotLocationHistory[] = QT_TRANSLATE_NOOP(
+    "Messages", "This JSON file is no phone location history. Expected Google's Records.json "
+                "(a \"locations\" list), a month of Semantic Location History "
+                "(\"timelineObjects\") or the phone's Timeline.json (\"semanticSegments\" or "
+                "\"rawSignals\").");
+// The same when the file is not even JSON: %1 is the line and %2 the byte of the fault.
+inline constexpr char MsgNotLocationHistoryJson[] = QT_TRANSLATE_NOOP(
+    "Messages", "This file is not valid JSON (first fault in line %1, byte %2). Expected a phone "
+                "location history: Google's Records.json (a \"locations\" list), a month of "
+                "Semantic Location History (\"timelineObjects\") or the phone's Timeline.json "
+                "(\"semanticSegments\" or \"rawSignals\").");
 // Track files that could not be read among several opened; %1 names them, one a line.
 inline constexpr char MsgTrackFilesUnread[] = QT_TRANSLATE_NOOP(
     "Messages", "These files could not be read, so the track is made of the others:\n%1");

@@ -76,6 +76,19 @@ MatchingDialog::MatchingDialog(GeotagSession &session, QWidget *parent)
         problem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         top = 274;
     }
+    // Read when a phone's location history is loaded; its points state their accuracy.
+    m_cbMaxAccuracy = new QCheckBox(tr("Leave out history points less accurate than"), this);
+    m_cbMaxAccuracy->setObjectName(QStringLiteral("cbMaxAccuracy"));
+    m_cbMaxAccuracy->setToolTip(
+        tr("For phone location histories (.json files): points whose stated accuracy is worse "
+           "are not used."));
+    m_cbMaxAccuracy->setGeometry(16, top + 2, 250, 17);
+    m_sbMaxAccuracy = new QSpinBox(this);
+    m_sbMaxAccuracy->setObjectName(QStringLiteral("sbMaxAccuracy"));
+    m_sbMaxAccuracy->setGeometry(268, top, 93, 21);
+    m_sbMaxAccuracy->setRange(1, 999999);
+    m_sbMaxAccuracy->setSuffix(tr(" m"));
+    top += 28;
     auto *camerasLabel = new QLabel(tr("Corrections by camera (empty: the one above):"), this);
     camerasLabel->setObjectName(QStringLiteral("laCameras"));
     camerasLabel->setGeometry(16, top, 345, 17);
@@ -104,6 +117,7 @@ MatchingDialog::MatchingDialog(GeotagSession &session, QWidget *parent)
 
     connect(m_leClockOffset, &QLineEdit::textChanged, this, &MatchingDialog::updateControls);
     connect(m_cbMaxGap, &QCheckBox::toggled, this, &MatchingDialog::updateControls);
+    connect(m_cbMaxAccuracy, &QCheckBox::toggled, this, &MatchingDialog::updateControls);
     connect(m_twCameras, &QTableWidget::itemChanged, this, &MatchingDialog::updateControls);
     connect(m_btnOk, &QPushButton::clicked, this, &MatchingDialog::acceptSettings);
     connect(syncButton, &QPushButton::clicked, this, &MatchingDialog::chooseSyncPhoto);
@@ -118,6 +132,10 @@ MatchingDialog::MatchingDialog(GeotagSession &session, QWidget *parent)
     // Without a limit, the box offers half an hour.
     m_sbMaxGap->setValue(options.maxGapSeconds > 0 ? std::min(options.maxGapSeconds, MaxGapShown)
                                                    : 1800);
+    m_cbMaxAccuracy->setChecked(options.maxAccuracyMetres > 0);
+    m_sbMaxAccuracy->setValue(options.maxAccuracyMetres > 0
+                                  ? options.maxAccuracyMetres
+                                  : MatchOptions::DefaultMaxAccuracyMetres);
     m_clocks = options.cameraClocks;
     setCameras({});
 }
@@ -194,6 +212,7 @@ void MatchingDialog::updateControls()
     }
     m_btnOk->setEnabled(valid);
     m_sbMaxGap->setEnabled(m_cbMaxGap->isChecked());
+    m_sbMaxAccuracy->setEnabled(m_cbMaxAccuracy->isChecked());
 }
 
 void MatchingDialog::acceptSettings()
@@ -203,6 +222,7 @@ void MatchingDialog::acceptSettings()
         return;
     options.interpolate = m_cbInterpolate->isChecked();
     options.maxGapSeconds = m_cbMaxGap->isChecked() ? m_sbMaxGap->value() : 0;
+    options.maxAccuracyMetres = m_cbMaxAccuracy->isChecked() ? m_sbMaxAccuracy->value() : 0;
     options.usePhotoOffset = m_cbPhotoOffset->isChecked();
     options.writeGpsTime = m_cbGpsTime->isChecked();
     for (const CameraClock &clock : std::as_const(m_clocks)) {

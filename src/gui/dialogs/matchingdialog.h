@@ -43,6 +43,8 @@ private:
     QCheckBox *m_cbInterpolate;
     QCheckBox *m_cbMaxGap;
     QSpinBox *m_sbMaxGap;
+    QCheckBox *m_cbMaxAccuracy;
+    QSpinBox *m_sbMaxAccuracy;
     QCheckBox *m_cbPhotoOffset;
     QCheckBox *m_cbGpsTime;
     QTableWidget *m_twCameras;

@@ -204,6 +204,63 @@ private slots:
         writeFile(m_track, TrackGpx);
     }
 
+    // A phone's location history (Google's Records.json) places photos as a GPX track does; the
+    // accuracy limit (200 m unless told) leaves out vague points, a damaged file says where, and
+    // a JSON file of another kind is not read.
+    void locationHistory()
+    {
+        IsolatedConfig config;
+        const QString folder =
+            makeFolder(QStringLiteral("history"), {{.name = "a.jpg", .date = InTrack}});
+        const QString records = m_work.filePath(QStringLiteral("Records.json"));
+        const QByteArray first = R"({"latitudeE7": 35000000, "longitudeE7": 305000000,
+            "altitude": 300, "accuracy": 10, "timestamp": "2024-06-01T12:00:00.000Z"})";
+        writeFile(records, R"({"locations": [)" + first +
+                               R"(, {"latitudeE7": 45000000, "longitudeE7": 405000000,
+            "accuracy": 900, "timestampMs": "1717244400000"},
+            {"latitudeE7": 55000000, "longitudeE7": 505000000, "accuracy": 5,
+             "timestamp": "2024-06-01T14:00:00+01:00"}]})");
+        const QString photo = folder + QStringLiteral("/a.jpg");
+
+        // 12:30 falls after the 12:00 point; the 12:20 one is 900 m vague.
+        const CliResult result = run({"--zone", "(UTC+00:00)", records, folder});
+        QCOMPARE(result.code, 0);
+        QCOMPARE(result.err, QString());
+        QCOMPARE(result.lines().size(), 2);
+        QCOMPARE(gpsOf(photo), (QStringList {"3.5", "30.5", "300"}));
+        const CliResult all = run({"--zone", "(UTC+00:00)", "--max-accuracy", "0", "--overwrite",
+                                   "yes", records, folder});
+        QCOMPARE(all.code, 0);
+        QCOMPARE(gpsOf(photo), (QStringList {"4.5", "40.5", "-"}));
+
+        const CliResult bad = run({"--max-accuracy", "-1", records, folder});
+        QCOMPARE(bad.code, 2);
+
+        // Cut short in its third point: the two before are used, and the fault named.
+        const QString cut = m_work.filePath(QStringLiteral("cut.json"));
+        const QByteArray cutText = R"({"locations": [)" + first +
+                                   R"(, {"latitudeE7": 55000000, "longitudeE7": 505000000,
+            "timestamp": "2024-06-01T13:00:00Z"},
+            {"latitudeE7": 4)";
+        writeFile(cut, cutText);
+        const CliResult damaged = run({"--zone", "(UTC+00:00)", "--overwrite", "yes", cut, folder});
+        QCOMPARE(damaged.code, 0);
+        QCOMPARE(damaged.err, "wayfix-cli: " + cut + ": " +
+                                  message(MsgHistoryDamaged)
+                                      .arg(cutText.count('\n') + 1)
+                                      .arg(cutText.size() + 1)
+                                      .arg(2) +
+                                  u'\n');
+        QCOMPARE(gpsOf(photo), (QStringList {"3.5", "30.5", "300"}));
+
+        const QString other = m_work.filePath(QStringLiteral("other.json"));
+        writeFile(other, R"({"type": "FeatureCollection", "features": []})");
+        const CliResult notHistory = run({other, folder});
+        QCOMPARE(notHistory.code, 1);
+        QCOMPARE(notHistory.err,
+                 "wayfix-cli: " + other + ": " + message(MsgNotLocationHistory) + u'\n');
+    }
+
     // Every outcome's line, in the folder's order, then the window's final text. Without
     // options and with input from a pipe, existing GPS data is kept and protected files held.
     void linesOfARun()

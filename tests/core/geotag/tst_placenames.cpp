@@ -63,7 +63,26 @@ const QStringList None = {"-", "-", "-", "-"};
 class TestPlaceNames : public QObject {
     Q_OBJECT
 
+    Track m_track;  // two points, in UTC
+
 private slots:
+    void initTestCase()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile gpx(dir.filePath("track.gpx"));
+        QVERIFY(gpx.open(QIODevice::WriteOnly));
+        gpx.write(TrackGpx);
+        gpx.close();
+        TimeSettings settings;
+        settings.useLocalTime = false;
+        settings.selectedZone = QStringLiteral("(UTC+00:00) UTC");
+        GpxReader loader(settings, QTimeZone::utc());
+        QVERIFY(loader.openFile(gpx.fileName()));
+        loader.loadTrack(m_track);
+        QCOMPARE(m_track.size(), size_t(2));
+    }
+
     void writtenWithThePosition_data()
     {
         QTest::addColumn<QString>("name");
@@ -115,19 +134,6 @@ private slots:
         QVERIFY(dir.isValid());
         const QString path = dir.filePath(name);
         QVERIFY(makePicture(path, before));
-        QFile gpx(dir.filePath("track.gpx"));
-        QVERIFY(gpx.open(QIODevice::WriteOnly));
-        gpx.write(TrackGpx);
-        gpx.close();
-
-        TimeSettings settings;
-        settings.useLocalTime = false;
-        settings.selectedZone = QStringLiteral("(UTC+00:00) UTC");
-        GpxReader loader(settings, QTimeZone::utc());
-        QVERIFY(loader.openFile(gpx.fileName()));
-        Track track;
-        loader.loadTrack(track);
-        QCOMPARE(track.size(), size_t(2));
 
         ScriptedFeedback view;
         if (answer >= 0)
@@ -137,7 +143,7 @@ private slots:
             Geotagger geotagger(pool, view);
             geotagger.setPlaces(places());
             geotagger.setForceSidecar(name.endsWith(".CR2"));
-            geotagger.run({path}, track);
+            geotagger.run({path}, m_track);
         }
         QFETCH(QString, question);
         QCOMPARE(view.asked, question.isEmpty() ? QStringList() : QStringList {question});
@@ -158,21 +164,10 @@ private slots:
         const QString path = dir.filePath("a.jpg");
         QVERIFY(makePicture(path,
                             {"-DateTimeOriginal=2024:06:01 10:05:00", "-XMP-photoshop:City=Old"}));
-        QFile gpx(dir.filePath("track.gpx"));
-        QVERIFY(gpx.open(QIODevice::WriteOnly));
-        gpx.write(TrackGpx);
-        gpx.close();
-        TimeSettings settings;
-        settings.useLocalTime = false;
-        settings.selectedZone = QStringLiteral("(UTC+00:00) UTC");
-        GpxReader loader(settings, QTimeZone::utc());
-        QVERIFY(loader.openFile(gpx.fileName()));
-        Track track;
-        loader.loadTrack(track);
         ScriptedFeedback view;
         {
             EnginePool pool;
-            Geotagger(pool, view).run({path}, track);
+            Geotagger(pool, view).run({path}, m_track);
         }
         QVERIFY(view.asked.isEmpty());
         QCOMPARE(readPlace(path, "XMP"), (QStringList {"Old", "-", "-", "-"}));

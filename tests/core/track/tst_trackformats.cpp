@@ -249,6 +249,9 @@ void TestTrackFormats::extensionsPickTheFormat_data()
                              << "geojson";
     QTest::newRow("plt") << "a.plt"
                          << "ozi";
+    // A phone's location history is read by our own reader, neither as GPX nor by gpsbabel.
+    QTest::newRow("json") << "/t/Records.json"
+                          << "";
 }
 
 void TestTrackFormats::extensionsPickTheFormat()
@@ -257,7 +260,7 @@ void TestTrackFormats::extensionsPickTheFormat()
     QFETCH(QString, babelFormat);
     const TrackFormat *format = babelFormatFor(path);
     QCOMPARE(format ? QString::fromLatin1(format->babelFormat) : QString(), babelFormat);
-    QCOMPARE(isGpxTrack(path), babelFormat.isEmpty());
+    QCOMPARE(isGpxTrack(path), babelFormat.isEmpty() && !path.endsWith(QLatin1String(".json")));
 }
 
 // Each format of the table is one the installed gpsbabel reads tracks from.
@@ -296,8 +299,9 @@ void TestTrackFormats::dialogFilters()
     QCOMPARE(filters.size(), qsizetype(babelTrackFormats().size()));
     QVERIFY(filters.contains(QStringLiteral("Garmin FIT activity (*.fit)")));
     QVERIFY(filters.contains(QStringLiteral("Garmin Training Center (*.tcx *.crs)")));
+    QVERIFY(locationHistoryFilter().endsWith(QStringLiteral(" (*.json)")));
     // Every pattern of a filter is in the list of all.
-    for (const QString &filter : filters) {
+    for (const QString &filter : filters + QStringList {locationHistoryFilter()}) {
         const QString inner = filter.section(u'(', -1).chopped(1);
         for (const QString &pattern : inner.split(u' '))
             QVERIFY2(patterns.contains(pattern), qPrintable(pattern));
