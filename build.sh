@@ -80,6 +80,7 @@ case $mode in
     build/bench/bench_historyload &&
     build/bench/bench_trackposition && build/bench/bench_geotagrun &&
     build/bench/bench_places &&
+    build/bench/bench_map &&
     exec build/bench/bench_preview ;;
   *) echo "usage: $0 [run|test|bench|package|sanitize|fuzz [SECONDS]]" >&2; exit 2 ;;
 esac

@@ -7,6 +7,7 @@
 #include "dialogs/timezonedialog.h"
 #include "geotag/appinfo.h"
 #include "geotag/geotagsession.h"
+#include "geotag/takenhere.h"
 #include "geotag/timedoubts.h"
 #include "mapwindow.h"
 #include "messagebox.h"
@@ -34,6 +35,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTextBrowser>
@@ -41,6 +43,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -111,24 +114,13 @@ QList<MapPhoto> mapPhotos(const MatchedPhotos &matched)
     return photos;
 }
 
-// The preview's photos that would get a position, as map markers; rows receives the preview's
-// row of each.
+// The preview's photos that have a position to show, as map markers; rows receives the
+// preview's row of each.
 QList<MapPhoto> plannedPhotos(const PreviewModel &model, QList<int> &rows)
 {
     QList<MapPhoto> photos;
     for (int row = 0; row < model.rowCount(); ++row) {
-        const PhotoPlan &plan = model.plan(row);
-        switch (plan.action) {
-        case PlannedAction::Write:
-        case PlannedAction::WriteSidecar:
-        case PlannedAction::AskOverwrite:
-        case PlannedAction::AskWriteProtected:
-            break;
-        default:
-            continue;
-        }
-        if (MapPhoto photo; mapPhoto(QFileInfo(model.photo(row).path).fileName(),
-                                     plan.position.latitude, plan.position.longitude, photo)) {
+        if (MapPhoto photo; plannedMarker(model.photo(row), model.plan(row), photo)) {
             photos.append(photo);
             rows.append(row);
         }
@@ -1093,7 +1085,8 @@ void MainWindow::updateMapPhotos()
         return;
     m_markerRows.clear();
     QList<MapPhoto> photos;
-    if (m_preview && m_preview->isVisible() && !m_mapShowsRun) {
+    const bool previewShown = m_preview && m_preview->isVisible();
+    if (previewShown && !m_mapShowsRun) {
         photos = plannedPhotos(*m_preview->model(), m_markerRows);
     } else {
         photos = mapPhotos(m_matched);
@@ -1101,10 +1094,18 @@ void MainWindow::updateMapPhotos()
         QHash<QString, int> rows;
         for (int row = m_preview ? m_preview->model()->rowCount() - 1 : -1; row >= 0; --row)
             rows.insert(QFileInfo(m_preview->model()->photo(row).path).fileName(), row);
-        for (const MapPhoto &photo : std::as_const(photos))
-            m_markerRows.append(rows.value(photo.name, -1));
+        for (MapPhoto &photo : photos) {
+            const int row = rows.value(photo.name, -1);
+            m_markerRows.append(row);
+            if (row >= 0 && m_preview->model()->photo(row).nativePath.isEmpty())
+                photo.path = m_preview->model()->photo(row).path;
+        }
     }
     m_mapWindow->view()->setPhotos(photos);
+    // The row selected in the preview keeps its marker highlighted, where it is.
+    if (previewShown)
+        m_mapWindow->view()->selectPhoto(int(m_markerRows.indexOf(m_preview->selectedPhotoRow())),
+                                         false);
 }
 
 void MainWindow::previewPhotoChosen(int row)
@@ -1126,12 +1127,131 @@ void MainWindow::showMap()
     if (!m_mapWindow) {
         m_mapWindow = new MapWindow(m_session, this);
         m_mapWindow->view()->setTrack(m_session.track());
-        connect(m_mapWindow->view(), &MapView::photoClicked, this, &MainWindow::mapPhotoClicked);
+        m_mapWindow->setSelection([this] { return selectedPhotoPaths(); });
+        MapView *view = m_mapWindow->view();
+        connect(view, &MapView::photoClicked, this, &MainWindow::mapPhotoClicked);
+        connect(view, &MapView::photosDropped, this,
+                [this](const QStringList &paths, double latitude, double longitude) {
+                    placePhotos(paths, latitude, longitude);
+                });
+        connect(view, &MapView::photoMoved, this,
+                [this](int index, double latitude, double longitude) {
+                    const QList<MapPhoto> &photos = m_mapWindow->view()->photos();
+                    // A marker that could not be placed goes back to where it was.
+                    if (index < 0 || index >= photos.size() ||
+                        !placePhotos({photos[index].path}, latitude, longitude))
+                        updateMapPhotos();
+                });
+        connect(m_mapWindow, &MapWindow::placeSelectedHere, this,
+                [this](double latitude, double longitude) {
+                    placePhotos(selectedPhotoPaths(), latitude, longitude);
+                });
+        connect(m_mapWindow, &MapWindow::placementForgotten, this, &MainWindow::forgetPlacement);
+        connect(m_mapWindow, &MapWindow::takenHere, this, &MainWindow::takenHere);
         updateMapPhotos();
     }
+    // The markers come from the preview's reading: with a track and photos, it starts now.
+    if (!m_session.track().empty() && !m_session.files().isEmpty() &&
+        !(m_preview && m_preview->isVisible()))
+        showPreview();
     m_mapWindow->show();
     m_mapWindow->raise();
     m_mapWindow->activateWindow();
+}
+
+QStringList MainWindow::selectedPhotoPaths() const
+{
+    QStringList paths;
+    if (m_preview && m_preview->isVisible()) {
+        for (int row : m_preview->selectedPhotoRows()) {
+            const SurveyedPhoto &photo = m_preview->model()->photo(row);
+            if (photo.nativePath.isEmpty())
+                paths.append(photo.path);
+        }
+    } else if (m_mapWindow && m_mapWindow->view()->selectedPhoto() >= 0) {
+        const QString path =
+            m_mapWindow->view()->photos().at(m_mapWindow->view()->selectedPhoto()).path;
+        if (!path.isEmpty())
+            paths.append(path);
+    }
+    return paths;
+}
+
+bool MainWindow::placePhotos(const QStringList &paths, double latitude, double longitude)
+{
+    // The session's files do not change under a run or a load.
+    if (m_running || m_loading || !std::isfinite(latitude) || !std::isfinite(longitude))
+        return false;
+    // A drop may come from anywhere: only the folder's own photos are placed.
+    const QSet<QString> files(m_session.files().cbegin(), m_session.files().cend());
+    QStringList chosen;
+    for (const QString &path : paths) {
+        if (files.contains(path) && !chosen.contains(path))
+            chosen.append(path);
+    }
+    if (chosen.isEmpty())
+        return false;
+    withPreviewHeld([this, chosen, latitude, longitude] {
+        m_session.placePhotos(chosen, latitude, longitude);
+        redecidePreview();
+    });
+    if (!m_preview || !m_preview->isVisible())
+        showPreview();
+    return true;
+}
+
+void MainWindow::forgetPlacement(const QString &path)
+{
+    if (m_running || m_loading)
+        return;
+    withPreviewHeld([this, path] {
+        m_session.clearPlacements({path});
+        redecidePreview();
+    });
+}
+
+void MainWindow::takenHere(double latitude, double longitude)
+{
+    const QStringList selected = selectedPhotoPaths();
+    if (m_running || m_loading || selected.size() != 1 || !m_preview)
+        return;
+    const PreviewModel &model = *m_preview->model();
+    int row = model.rowCount() - 1;
+    while (row >= 0 && model.photo(row).path != selected.constFirst())
+        --row;
+    if (row < 0)
+        return;
+    const SurveyedPhoto photo = model.photo(row);
+    const QString name = QFileInfo(photo.path).fileName();
+    const auto refuse = [this, &name](const char *text) {
+        MessageBox::ask(message(text).arg(name), MessageKind::Information, OkButton, this);
+    };
+    if (!photo.surveyed)
+        return refuse(MsgTakenHereNotRead);
+    if (photo.dateTaken == 0)
+        return refuse(MsgTakenHereNoDate);
+    const std::optional<TakenHere> found = takenHereCorrection(
+        photo, m_session.track(), m_session.planSettings(), latitude, longitude);
+    if (!found)
+        return refuse(MsgTakenHereTooFar);
+    const MatchOptions &options = m_session.matchOptions();
+    const bool byCamera =
+        withTakenHereCorrection(options, photo.camera, photo.dateTaken, found->seconds)
+            .cameraClocks != options.cameraClocks;
+    const QString offset = formatClockOffset(found->seconds);
+    const QString question =
+        byCamera ? message(MsgTakenHereCamera)
+                       .arg(name, offset, dateTimeText(found->trackTime), photo.camera.label())
+                 : message(MsgTakenHereAll).arg(name, offset, dateTimeText(found->trackTime));
+    if (MessageBox::ask(question, MessageKind::Information, YesButton | NoButton, this) !=
+        Answer::Yes)
+        return;
+    withPreviewHeld([this, photo, seconds = found->seconds] {
+        m_session.storeMatchOptions(withTakenHereCorrection(m_session.matchOptions(), photo.camera,
+                                                            photo.dateTaken, seconds));
+        showSettingsLine();
+        redecidePreview();
+    });
 }
 
 void MainWindow::showHelp()

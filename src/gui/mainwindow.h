@@ -152,6 +152,16 @@ private:
     void previewPhotoChosen(int row);
     // A marker clicked selects its row in an open preview.
     void mapPhotoClicked(int index);
+    // The photos selected in the open preview, else the map's selected one: their paths.
+    QStringList selectedPhotoPaths() const;
+    // Places the photos of the folder among paths at a position by hand (the others are no
+    // concern of the session's), and the preview decides again; false when none was placed
+    // (none of the folder's, or a run or a load goes on).
+    bool placePhotos(const QStringList &paths, double latitude, double longitude);
+    void forgetPlacement(const QString &path);
+    // "Taken here": offers the clock correction that puts the one selected photo where the
+    // track passes a position, and stores it when accepted.
+    void takenHere(double latitude, double longitude);
 
     GeotagSession &m_session;
     MatchedPhotos m_matched;

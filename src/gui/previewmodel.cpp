@@ -4,9 +4,12 @@
 #include "thumbnailloader.h"
 #include "track/matchoptions.h"
 
+#include "widgets/mapview.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QMimeData>
 #include <QStyle>
 
 #include <limits>
@@ -306,4 +309,35 @@ QVariant PreviewModel::headerData(int section, Qt::Orientation orientation, int 
     default:
         return {};
     }
+}
+
+Qt::ItemFlags PreviewModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    if (index.isValid() && m_photos.at(index.row()).nativePath.isEmpty())
+        flags |= Qt::ItemIsDragEnabled;
+    return flags;
+}
+
+QStringList PreviewModel::mimeTypes() const
+{
+    return {QLatin1String(MapView::PhotoPathsMimeType)};
+}
+
+QMimeData *PreviewModel::mimeData(const QModelIndexList &indexes) const
+{
+    QStringList paths;
+    QSet<int> rows;
+    for (const QModelIndex &index : indexes) {
+        if (!index.isValid() || rows.contains(index.row()))
+            continue;
+        rows.insert(index.row());
+        if (m_photos.at(index.row()).nativePath.isEmpty())
+            paths.append(m_photos.at(index.row()).path);
+    }
+    if (paths.isEmpty())
+        return nullptr;
+    auto *data = new QMimeData;
+    data->setData(QLatin1String(MapView::PhotoPathsMimeType), MapView::encodePhotoPaths(paths));
+    return data;
 }

@@ -58,6 +58,11 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
+    // Rows drag onto the map as the paths of their photos (MapView::PhotoPathsMimeType); the
+    // photos no command can name stay.
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QStringList mimeTypes() const override;
+    QMimeData *mimeData(const QModelIndexList &indexes) const override;
 
 private:
     void thumbnailLoaded(const QString &path, const QImage &image);

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <utility>
@@ -84,6 +85,9 @@ PreviewWindow::PreviewWindow(GeotagSession &session, QWidget *parent)
     m_table->sortByColumn(-1, Qt::AscendingOrder);  // the run's order until a column is chosen
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Rows dragged onto the map place their photos there.
+    m_table->setDragEnabled(true);
+    m_table->setDragDropMode(QAbstractItemView::DragOnly);
     m_table->verticalHeader()->hide();
     // Every row as high as a picture: rows that grow as pictures come would jump.
     m_table->setIconSize(QSize(ThumbnailEdge, ThumbnailEdge));
@@ -302,6 +306,15 @@ int PreviewWindow::selectedPhotoRow() const
 {
     const QModelIndexList rows = m_table->selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : m_proxy->mapToSource(rows.constFirst()).row();
+}
+
+QList<int> PreviewWindow::selectedPhotoRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex &index : m_table->selectionModel()->selectedRows())
+        rows.append(m_proxy->mapToSource(index).row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 void PreviewWindow::closeEvent(QCloseEvent *event)

@@ -51,6 +51,8 @@ public:
     void selectPhotoRow(int row);
     // The model's row of the selected line; -1 for none.
     int selectedPhotoRow() const;
+    // The model's rows of every selected line, in the model's order.
+    QList<int> selectedPhotoRows() const;
 
 signals:
     // The user chose a row, by click or key; row is the model's, not the sorted one.

@@ -4,6 +4,7 @@
 #include "mainwindow.h"
 #include "mapwindow.h"
 #include "messagebox.h"
+#include "previewwindow.h"
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
 #include "startup.h"
@@ -1216,9 +1217,9 @@ private slots:
         QCOMPARE(m_messages.constFirst().type, MessageKind::Warning);
     }
 
-    // Extras > Map... opens the map beside the window, with the loaded track; after a run it
-    // marks the photos that were written where they were placed, and a file that gives no
-    // track leaves it as it was.
+    // Extras > Map... opens the map beside the window, with the loaded track, and the preview
+    // that reads its markers; after a run it marks the photos that were written where they were
+    // placed, and a file that gives no track leaves it as it was.
     void mapShowsTheTrackAndThePhotosARunPlaced()
     {
         // No tile server is reached from here.
@@ -1249,7 +1250,8 @@ private slots:
         QVERIFY(!map->isModal());
         QVERIFY(!map->view()->tileSource());
         QCOMPARE(map->view()->segmentCount(), 1);
-        QVERIFY(map->view()->photos().isEmpty());
+        // Its markers come from the preview's reading, which it starts.
+        QVERIFY(window.previewWindow() && window.previewWindow()->isVisible());
 
         runToEnd(window);
         QCOMPARE(labelText(window, "laStart"),

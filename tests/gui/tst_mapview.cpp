@@ -2,10 +2,12 @@
 // from a local server that counts what it is asked, never from outside.
 
 #include "geotag/geotagsession.h"
+#include "mapwindow.h"
 #include "messagebox.h"
 #include "settings/programsettings.h"
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
+#include "util/messages.h"
 #include "widgets/mapview.h"
 #include "widgets/tilesource.h"
 #include "widgets/webmercator.h"
@@ -19,8 +21,11 @@
 #include <QDirIterator>
 #include <QHash>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSet>
@@ -284,6 +289,17 @@ int countColour(const QImage &image, const QRect &area, QRgb colour)
     return count;
 }
 
+MapPhoto marker(const char *name, double latitude, double longitude,
+                MarkerKind kind = MarkerKind::Write)
+{
+    MapPhoto photo;
+    photo.name = QString::fromLatin1(name);
+    photo.latitude = latitude;
+    photo.longitude = longitude;
+    photo.kind = kind;
+    return photo;
+}
+
 void storeTiles(bool enabled, const QString &url)
 {
     GeotagSession().storeMapTileSettings({enabled, url});
@@ -458,9 +474,8 @@ private slots:
     {
         const auto view = shownMap();
         QVERIFY(view);
-        view->setPhotos({{QStringLiteral("a.jpg"), 47.51, 8.56},
-                         {QStringLiteral("b.jpg"), 47.535, 8.57},
-                         {QStringLiteral("c.jpg"), 47.505, 8.58}});
+        view->setPhotos({marker("a.jpg", 47.51, 8.56), marker("b.jpg", 47.535, 8.57),
+                         marker("c.jpg", 47.505, 8.58)});
         QImage image = view->grab().toImage();
         const QList<LatLng> places = {{47.51, 8.56}, {47.535, 8.57}, {47.505, 8.58}};
         for (const auto &[lat, lng] : places)
@@ -495,9 +510,8 @@ private slots:
         QFETCH(int, index);
         const auto view = shownMap();
         QVERIFY(view);
-        view->setPhotos({{QStringLiteral("a.jpg"), 47.51, 8.56},
-                         {QStringLiteral("b.jpg"), 47.535, 8.57},
-                         {QStringLiteral("c.jpg"), 47.505, 8.58}});
+        view->setPhotos({marker("a.jpg", 47.51, 8.56), marker("b.jpg", 47.535, 8.57),
+                         marker("c.jpg", 47.505, 8.58)});
         QSignalSpy clicked(view.get(), &MapView::photoClicked);
         QTest::mouseClick(view.get(), Qt::LeftButton, {},
                           view->toScreen(latitude, longitude).toPoint());
@@ -516,7 +530,7 @@ private slots:
     {
         const auto view = shownMap();
         QVERIFY(view);
-        view->setPhotos({{QStringLiteral("a.jpg"), 47.51, 8.56}});
+        view->setPhotos({marker("a.jpg", 47.51, 8.56)});
         QSignalSpy clicked(view.get(), &MapView::photoClicked);
         const QPointF before = view->toScreen(47.51, 8.56);
         const QPointF by(60, -25);
@@ -811,19 +825,22 @@ private slots:
 
     // Without tiles the map still draws the track on a plain background with its grid and scale
     // bar, says nothing and asks a failed tile only once. A tile that is refused is missing too.
+    // Tiles that cannot be fetched for want of a connection, and only those, are noticed.
     void withoutTilesThePlainMapIsDrawn_data()
     {
         QTest::addColumn<bool>("tiles");
         QTest::addColumn<bool>("serverUp");
-        QTest::newRow("tiles off") << false << false;
-        QTest::newRow("server down") << true << false;
-        QTest::newRow("every tile too large") << true << true;
+        QTest::addColumn<bool>("offline");
+        QTest::newRow("tiles off") << false << false << false;
+        QTest::newRow("server down") << true << false << true;
+        QTest::newRow("every tile too large") << true << true << false;
     }
 
     void withoutTilesThePlainMapIsDrawn()
     {
         QFETCH(bool, tiles);
         QFETCH(bool, serverUp);
+        QFETCH(bool, offline);
         QStringList messages;
         MessageBox::setHook([&messages](const QString &text, MessageKind, MessageButtons) {
             messages << text;
@@ -865,6 +882,279 @@ private slots:
         QVERIFY(messages.isEmpty());
         for (QWidget *widget : QApplication::topLevelWidgets())
             QVERIFY(!qobject_cast<QMessageBox *>(widget));
+        QCOMPARE(view->offline(), offline);
+        // Opened again, the map tries again and says nothing until it knows.
+        view->hide();
+        view->show();
+        QVERIFY(!view->offline());
+    }
+
+    // Each plan has its colour and its line in the legend; a photo that has a position and
+    // gets another shows both, joined by a line; one that gets none shows where it stays.
+    void markersAreColouredByPlan_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<bool>("placed");
+        QTest::addColumn<bool>("hasGps");
+        QTest::addColumn<int>("kind");  // -1: no marker
+        using A = PlannedAction;
+        using K = MarkerKind;
+        QTest::newRow("write") << int(A::Write) << false << false << int(K::Write);
+        QTest::newRow("write sidecar") << int(A::WriteSidecar) << false << false << int(K::Write);
+        QTest::newRow("ask: has GPS") << int(A::AskOverwrite) << false << true << int(K::Ask);
+        QTest::newRow("ask: protected")
+            << int(A::AskWriteProtected) << false << false << int(K::Ask);
+        QTest::newRow("placed by hand") << int(A::Write) << true << false << int(K::PlacedByHand);
+        QTest::newRow("placed over GPS")
+            << int(A::AskOverwrite) << true << true << int(K::PlacedByHand);
+        QTest::newRow("skip, keeps GPS") << int(A::Skip) << false << true << int(K::Kept);
+        QTest::newRow("skip, no GPS") << int(A::Skip) << false << false << -1;
+        QTest::newRow("cannot write, has GPS")
+            << int(A::CannotWrite) << false << true << int(K::Skip);
+        QTest::newRow("not read yet") << int(A::Pending) << false << false << -1;
+    }
+    void markersAreColouredByPlan()
+    {
+        QFETCH(int, action);
+        QFETCH(bool, placed);
+        QFETCH(bool, hasGps);
+        QFETCH(int, kind);
+        SurveyedPhoto photo;
+        photo.path = QStringLiteral("/photos/a.jpg");
+        photo.surveyed = photo.answered = action != int(PlannedAction::Pending);
+        photo.hasPosition = hasGps;
+        photo.oldLatitude = hasGps ? 47.56 : 0;
+        photo.oldLongitude = hasGps ? 8.45 : 0;
+        PhotoPlan plan;
+        plan.action = PlannedAction(action);
+        plan.placedByHand = placed;
+        if (action <= int(PlannedAction::AskWriteProtected)) {
+            plan.position.latitude = QStringLiteral("47.51");
+            plan.position.longitude = QStringLiteral("8.56");
+        }
+        MapPhoto photoMarker;
+        QCOMPARE(plannedMarker(photo, plan, photoMarker), kind >= 0);
+        if (kind < 0)
+            return;
+        QCOMPARE(int(photoMarker.kind), kind);
+        QCOMPARE(photoMarker.path, photo.path);
+        QCOMPARE(photoMarker.name, QStringLiteral("a.jpg"));
+        const bool moves = action <= int(PlannedAction::AskWriteProtected);
+        QCOMPARE(photoMarker.hasOldPosition, moves && hasGps);
+        QCOMPARE(photoMarker.latitude, moves ? 47.51 : 47.56);
+
+        const auto view = shownMap();
+        QVERIFY(view);
+        view->setPhotos({photoMarker});
+        QList<MarkerKind> legend = {MarkerKind(kind)};
+        if (photoMarker.hasOldPosition)
+            legend.append(MarkerKind::HasGps);
+        QCOMPARE(view->legendKinds(), legend);
+        const QImage image = view->grab().toImage();
+        const QPointF at = view->toScreen(photoMarker.latitude, photoMarker.longitude);
+        QVERIFY2(near(pixel(image, at), MapView::markerColor(MarkerKind(kind))),
+                 qPrintable(colourName(pixel(image, at))));
+        if (photoMarker.hasOldPosition) {
+            // A ring where it is now, and a line from there to the new one.
+            const QPointF old = view->toScreen(47.56, 8.45);
+            const QRgb ring = MapView::markerColor(MarkerKind::HasGps);
+            QVERIFY(!near(pixel(image, old), ring));
+            QVERIFY(near(pixel(image, old + QPointF(5, 0)), ring) ||
+                    near(pixel(image, old - QPointF(5, 0)), ring));
+            QVERIFY(countColour(image, QRectF(old, at).normalized().toRect(), ring) > 20);
+        }
+    }
+
+    // Every kind has a colour and a text of its own; the one placed by hand reads as the plan.
+    void legendTextsAndColoursDiffer()
+    {
+        QSet<QString> texts;
+        QSet<QRgb> colours = {MapView::TrackColor, MapView::SelectedPhotoColor,
+                              MapView::ClusterColor, MapView::BackgroundColor};
+        for (int kind = 0; kind < MarkerKindCount; ++kind) {
+            texts.insert(MapView::markerKindText(MarkerKind(kind)));
+            colours.insert(MapView::markerColor(MarkerKind(kind)));
+        }
+        QCOMPARE(texts.size(), MarkerKindCount);
+        QCOMPARE(colours.size(), MarkerKindCount + 4);
+        QCOMPARE(MapView::markerKindText(MarkerKind::PlacedByHand), message(PlanPlacedByHand));
+        QCOMPARE(MapView::markerKindText(MarkerKind::PlacedByHand),
+                 QStringLiteral("Write (placed by hand)"));
+    }
+
+    // Markers that would overlap are one numbered cluster, which splits as the map zooms in;
+    // a click on it zooms in on it.
+    void clustersSplitAsTheMapZooms()
+    {
+        const auto view = shownMap();
+        QVERIFY(view);
+        // Three photos a few pixels apart in the middle of one cluster cell at zoom 10, and one
+        // far off.
+        const int zoom = 10;
+        const double cells = WebMercator::worldSize(zoom) / MapView::ClusterCell;
+        const QPointF unit = WebMercator::project(47.52, 8.55);
+        const QPointF middle((std::floor(unit.x() * cells) + 0.5) / cells,
+                             (std::floor(unit.y() * cells) + 0.5) / cells);
+        const double onePixel = 1 / WebMercator::worldSize(zoom);
+        QList<MapPhoto> photos;
+        for (const QPointF &offset : {QPointF(-3, 0), QPointF(3, 2), QPointF(0, -3)}) {
+            double latitude = 0, longitude = 0;
+            WebMercator::unproject(middle + offset * onePixel, latitude, longitude);
+            photos.append(marker("near.jpg", latitude, longitude));
+        }
+        photos.append(marker("far.jpg", 47.6, 8.9, MarkerKind::Ask));
+        view->setPhotos(photos);
+        const auto sizes = [&](int level) {
+            QList<qsizetype> counts;
+            for (const MapCluster &cluster : view->clustersAt(level))
+                counts.append(cluster.members.size());
+            std::sort(counts.begin(), counts.end());
+            return counts;
+        };
+        QCOMPARE(sizes(zoom), (QList<qsizetype> {1, 3}));
+        QCOMPARE(sizes(zoom + 4), (QList<qsizetype> {1, 1, 1, 1}));
+        QCOMPARE(sizes(3), (QList<qsizetype> {4}));
+
+        double latitude = 0, longitude = 0;
+        WebMercator::unproject(middle, latitude, longitude);
+        view->setView(latitude, longitude, zoom);
+        const QPointF at = view->toScreen(latitude, longitude);
+        QCOMPARE(view->photoAt(at), -1);
+        QVERIFY(view->clusterAt(at) >= 0);
+        QImage image = view->grab().toImage();
+        QVERIFY2(near(pixel(image, at + QPointF(0, 5)), MapView::PhotoColor),
+                 qPrintable(colourName(pixel(image, at + QPointF(0, 5)))));
+        // A mix of kinds is drawn in the cluster's own colour.
+        view->setPhotos(
+            {photos[0], photos[1],
+             marker("ask.jpg", photos[2].latitude, photos[2].longitude, MarkerKind::Ask)});
+        view->setView(latitude, longitude, zoom);
+        image = view->grab().toImage();
+        QVERIFY(near(pixel(image, at + QPointF(0, 5)), MapView::ClusterColor));
+        const QPointF centre = view->clustersAt(zoom).at(view->clusterAt(at)).unit;
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, at.toPoint());
+        QCOMPARE(view->zoom(), zoom + 2);
+        double centreLatitude = 0, centreLongitude = 0;
+        WebMercator::unproject(centre, centreLatitude, centreLongitude);
+        const QPointF middle2 = view->toScreen(centreLatitude, centreLongitude);
+        QVERIFY(qAbs(middle2.x() - view->width() / 2.0) < 0.01);
+        QVERIFY(qAbs(middle2.y() - view->height() / 2.0) < 0.01);
+    }
+
+    // + and - zoom about the middle, the arrows pan.
+    void keysZoomAndPan_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("levels");
+        QTest::addColumn<QPointF>("moved");
+        QTest::newRow("plus") << int(Qt::Key_Plus) << 1 << QPointF();
+        QTest::newRow("minus") << int(Qt::Key_Minus) << -1 << QPointF();
+        QTest::newRow("left") << int(Qt::Key_Left) << 0 << QPointF(80, 0);
+        QTest::newRow("right") << int(Qt::Key_Right) << 0 << QPointF(-80, 0);
+        QTest::newRow("up") << int(Qt::Key_Up) << 0 << QPointF(0, 80);
+        QTest::newRow("down") << int(Qt::Key_Down) << 0 << QPointF(0, -80);
+    }
+    void keysZoomAndPan()
+    {
+        QFETCH(int, key);
+        QFETCH(int, levels);
+        QFETCH(QPointF, moved);
+        const auto view = shownMap();
+        QVERIFY(view);
+        view->setView(47.52, 8.55, 12);
+        const QPointF before = view->toScreen(47.53, 8.57);
+        QTest::keyClick(view.get(), Qt::Key(key));
+        QCOMPARE(view->zoom(), 12 + levels);
+        if (levels == 0) {
+            const QPointF after = view->toScreen(47.53, 8.57);
+            QVERIFY(qAbs(after.x() - before.x() - moved.x()) < 0.01);
+            QVERIFY(qAbs(after.y() - before.y() - moved.y()) < 0.01);
+        } else {
+            // The middle stays.
+            const QPointF middle = view->toScreen(47.52, 8.55);
+            QVERIFY(qAbs(middle.x() - view->width() / 2.0) < 0.01);
+        }
+    }
+
+    // A marker that names its photo is dragged to where it is let go, and says so.
+    void aMarkerIsDraggedElsewhere()
+    {
+        const auto view = shownMap();
+        QVERIFY(view);
+        MapPhoto photo = marker("a.jpg", 47.51, 8.56);
+        photo.path = QStringLiteral("/photos/a.jpg");
+        view->setPhotos({marker("b.jpg", 47.535, 8.57), photo});
+        QSignalSpy moved(view.get(), &MapView::photoMoved);
+        QSignalSpy clicked(view.get(), &MapView::photoClicked);
+        const QPointF other = view->toScreen(47.535, 8.57);
+        const QPointF from = view->toScreen(47.51, 8.56);
+        const QPointF to = from + QPointF(40, 30);
+        QMouseEvent press(QEvent::MouseButtonPress, from, view->mapToGlobal(from), Qt::LeftButton,
+                          Qt::LeftButton, {});
+        QApplication::sendEvent(view.get(), &press);
+        for (int step = 1; step <= 3; ++step) {
+            const QPointF at = from + (to - from) * step / 3;
+            QMouseEvent move(QEvent::MouseMove, at, view->mapToGlobal(at), Qt::NoButton,
+                             Qt::LeftButton, {});
+            QApplication::sendEvent(view.get(), &move);
+        }
+        QMouseEvent release(QEvent::MouseButtonRelease, to, view->mapToGlobal(to), Qt::LeftButton,
+                            Qt::NoButton, {});
+        QApplication::sendEvent(view.get(), &release);
+        QCOMPARE(clicked.count(), 0);
+        QCOMPARE(moved.count(), 1);
+        QCOMPARE(moved.first().at(0).toInt(), 1);
+        double latitude = 0, longitude = 0;
+        view->toPosition(to, latitude, longitude);
+        QCOMPARE(moved.first().at(1).toDouble(), latitude);
+        QCOMPARE(moved.first().at(2).toDouble(), longitude);
+        // The map stayed; the marker is where it was let go, placed by hand.
+        QCOMPARE(view->toScreen(47.535, 8.57), other);
+        QCOMPARE(view->photoAt(to), 1);
+        QCOMPARE(view->photos().at(1).kind, MarkerKind::PlacedByHand);
+    }
+
+    // Photos dropped from a list are placed where they fall; other drops are refused.
+    void droppedPhotosArePlacedWhereTheyFall_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QStringList>("paths");
+        const QStringList two = {QStringLiteral("/p/a.jpg"), QStringLiteral("/p/line\nbreak.jpg")};
+        const QString ours = QLatin1String(MapView::PhotoPathsMimeType);
+        QTest::newRow("two photos") << ours << MapView::encodePhotoPaths(two) << two;
+        // A name that is not UTF-8 is dropped, the others stay.
+        QTest::newRow("not UTF-8") << ours << QByteArray("/p/\xff.jpg\0/p/b.jpg\0", 18)
+                                   << QStringList {QStringLiteral("/p/b.jpg")};
+        QTest::newRow("nothing") << ours << QByteArray() << QStringList();
+        QTest::newRow("plain text")
+            << QStringLiteral("text/plain") << QByteArray("/p/a.jpg") << QStringList();
+    }
+    void droppedPhotosArePlacedWhereTheyFall()
+    {
+        QFETCH(QString, format);
+        QFETCH(QByteArray, data);
+        QFETCH(QStringList, paths);
+        const auto view = shownMap();
+        QVERIFY(view);
+        QSignalSpy dropped(view.get(), &MapView::photosDropped);
+        QMimeData mime;
+        mime.setData(format, data);
+        const QPointF at(120, 90);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton,
+                              {});
+        QApplication::sendEvent(view.get(), &enter);
+        QCOMPARE(enter.isAccepted(), format != QStringLiteral("text/plain"));
+        QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &mime, Qt::LeftButton, {});
+        QApplication::sendEvent(view.get(), &drop);
+        QCOMPARE(dropped.count(), paths.isEmpty() ? 0 : 1);
+        if (paths.isEmpty())
+            return;
+        QCOMPARE(dropped.first().at(0).toStringList(), paths);
+        double latitude = 0, longitude = 0;
+        view->toPosition(at, latitude, longitude);
+        QCOMPARE(dropped.first().at(1).toDouble(), latitude);
+        QCOMPARE(dropped.first().at(2).toDouble(), longitude);
     }
 };
 

@@ -201,6 +201,11 @@ void takeReading(SurveyedPhoto &photo, const PhotoReading &reading)
     }
     photo.camera = cameraOf(reading.tags);
     photo.hasPosition = hasPosition(reading.tags);
+    photo.oldLatitude = photo.oldLongitude = 0;
+    if (photo.hasPosition) {
+        gpsLatitude(reading.tags, photo.oldLatitude);
+        gpsLongitude(reading.tags, photo.oldLongitude);
+    }
     photo.hasPlaceNames = hasPlaceNames(reading.tags);
     photo.hasIptc = hasIptc(reading.tags);
 }

@@ -48,6 +48,9 @@ struct SurveyedPhoto {
     SerialDate videoZoneDate = 0;
     CameraId camera;             // read when a clock correction is by camera
     bool hasPosition = false;    // GPS data worth keeping
+    // The position it has, in signed degrees; for hasPosition only.
+    double oldLatitude = 0;
+    double oldLongitude = 0;
     bool hasPlaceNames = false;  // city, region or country; read only when places are asked for
     bool hasIptc = false;        // carries IPTC-IIM; read only when places are asked for
 };

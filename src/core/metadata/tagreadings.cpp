@@ -86,17 +86,23 @@ SerialDate videoZoneDate(const TagList &tags, QString *offset)
     return 0;
 }
 
-QString gpsLatitudeText(const TagList &tags)
+bool gpsLatitude(const TagList &tags, double &latitude)
 {
-    double latitude = 0;
     if (numberValue(tags, u"GPS:GPSLatitude", latitude)) {
         if (tags.value(u"GPS:GPSLatitudeRef") == u"S")
             latitude = -latitude;
-    } else if (double longitude = 0; !numberValue(tags, u"XMP-exif:GPSLatitude", latitude) &&
-                                     !videoCoordinates(tags, latitude, longitude)) {
-        return {};
+        return true;
     }
-    return latToDMS(latitude);
+    if (numberValue(tags, u"XMP-exif:GPSLatitude", latitude))
+        return true;
+    double longitude = 0;
+    return videoCoordinates(tags, latitude, longitude);
+}
+
+QString gpsLatitudeText(const TagList &tags)
+{
+    double latitude = 0;
+    return gpsLatitude(tags, latitude) ? latToDMS(latitude) : QString();
 }
 
 bool hasPosition(const TagList &tags)
@@ -104,13 +110,12 @@ bool hasPosition(const TagList &tags)
     return !gpsLatitudeText(tags).isEmpty() && !gpsLongitudeText(tags).isEmpty();
 }
 
-QString gpsLongitudeText(const TagList &tags)
+bool gpsLongitude(const TagList &tags, double &longitude)
 {
-    double longitude = 0;
     if (numberValue(tags, u"GPS:GPSLongitude", longitude)) {
         if (tags.value(u"GPS:GPSLongitudeRef") == u"W")
             longitude = -longitude;
-        return lngToDMS(longitude);
+        return true;
     }
     // XMP may carry the hemisphere as a final letter instead of a sign.
     QString text = tags.value(u"XMP-exif:GPSLongitude");
@@ -120,10 +125,18 @@ QString gpsLongitudeText(const TagList &tags)
         text.chop(1);
     }
     if (double latitude = 0; text.isEmpty() && videoCoordinates(tags, latitude, longitude))
-        return lngToDMS(longitude);
+        return true;
     if (text.isEmpty() || !parseDecimal(text, longitude))
-        return {};
-    return lngToDMS(west ? -longitude : longitude);
+        return false;
+    if (west)
+        longitude = -longitude;
+    return true;
+}
+
+QString gpsLongitudeText(const TagList &tags)
+{
+    double longitude = 0;
+    return gpsLongitude(tags, longitude) ? lngToDMS(longitude) : QString();
 }
 
 bool hasGpsTags(const TagList &tags)

@@ -25,6 +25,9 @@ SerialDate videoZoneDate(const TagList &tags, QString *offset);
 // Degree texts such as 48° 8' 13.754" N from the GPS tags, or else from the signed XMP ones;
 // empty when the photo has no such coordinate. A video's QuickTime GPS coordinates count too.
 QString gpsLatitudeText(const TagList &tags);
+// The same coordinates in signed degrees (south and west below zero); false when missing.
+bool gpsLatitude(const TagList &tags, double &latitude);
+bool gpsLongitude(const TagList &tags, double &longitude);
 QString gpsLongitudeText(const TagList &tags);
 // The position as signed degrees, read as the degree texts are; false when the photo has none.
 bool gpsDegrees(const TagList &tags, double &latitude, double &longitude);

@@ -271,6 +271,26 @@ inline constexpr char MsgPlaceTablesMissing[] =
 inline constexpr char MsgPlaceTableTooLarge[] = QT_TRANSLATE_NOOP("Messages", "too large");
 inline constexpr char MsgPlaceTableEmpty[] = QT_TRANSLATE_NOOP("Messages", "no places in it");
 
+// What Start will do with a photo the user placed on the map by hand.
+inline constexpr char PlanPlacedByHand[] = QT_TRANSLATE_NOOP("Messages", "Write (placed by hand)");
+
+// "Taken here" on the map: %1 is the photo's name, %2 the clock correction that puts it there
+// ("+0:02:10"), %3 the track's time at that point.
+inline constexpr char MsgTakenHereAll[] = QT_TRANSLATE_NOOP(
+    "Messages", "For \"%1\" to be placed here, where the track passes at %3, the camera clock "
+                "needs a correction of %2.\n\nUse %2 as the clock correction?");
+// The same, stored for the photo's camera alone: %4 names the camera.
+inline constexpr char MsgTakenHereCamera[] = QT_TRANSLATE_NOOP(
+    "Messages", "For \"%1\" to be placed here, where the track passes at %3, the camera clock "
+                "needs a correction of %2.\n\nUse %2 as the clock correction for %4?");
+// Why no correction can be found: %1 is the photo's name.
+inline constexpr char MsgTakenHereNoDate[] = QT_TRANSLATE_NOOP(
+    "Messages", "\"%1\" has no date taken that can be read, so no clock correction can place it.");
+inline constexpr char MsgTakenHereTooFar[] = QT_TRANSLATE_NOOP(
+    "Messages", "The track passes here more than 9999 hours from the date taken of \"%1\".");
+inline constexpr char MsgTakenHereNotRead[] = QT_TRANSLATE_NOOP(
+    "Messages", "\"%1\" has not been read yet. Try again once the preview has read it.");
+
 inline QString message(const char *text)
 {
     return QCoreApplication::translate("Messages", text);

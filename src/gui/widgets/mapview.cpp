@@ -6,10 +6,16 @@
 #include "widgets/webmercator.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMap>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringDecoder>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -28,6 +34,24 @@ constexpr int FitMaxZoom = 17;
 // Grid lines are at least this far apart.
 constexpr double GridSpacing = 80;
 constexpr int ScaleBarWidth = 120;
+// The arrow keys move the map by this many pixels.
+constexpr int KeyPanPixels = 80;
+// A photo whose two positions lie closer than this on screen shows no line between them.
+constexpr double OldPositionMinPixels = 3;
+// The most points in one piece of the track's line.
+constexpr int TrackPiecePoints = 128;
+// The legend's swatches and lines.
+constexpr int LegendSwatch = 10;
+
+// The distance from p to the stretch a-b, and the fraction of the way from a to b.
+double distanceToStretch(const QPointF &p, const QPointF &a, const QPointF &b, double &t)
+{
+    const QPointF v = b - a;
+    const double length = QPointF::dotProduct(v, v);
+    t = length > 0 ? std::clamp(QPointF::dotProduct(p - a, v) / length, 0.0, 1.0) : 0;
+    const QPointF d = a + t * v - p;
+    return std::sqrt(QPointF::dotProduct(d, d));
+}
 
 bool readPoint(const TrackPoint &point, QPointF &unit)
 {
@@ -66,11 +90,73 @@ QString degreesText(double value, double step)
 
 }  // namespace
 
+QRgb MapView::markerColor(MarkerKind kind)
+{
+    switch (kind) {
+    case MarkerKind::Write:
+        return PhotoColor;
+    case MarkerKind::Ask:
+        return 0xff8e44ad;
+    case MarkerKind::Skip:
+        return 0xff9a9a9a;
+    case MarkerKind::Kept:
+        return 0xff5b6b7b;
+    case MarkerKind::PlacedByHand:
+        return 0xff2e9e44;
+    case MarkerKind::HasGps:
+        break;
+    }
+    return 0xff0aa5b5;
+}
+
+QString MapView::markerKindText(MarkerKind kind)
+{
+    switch (kind) {
+    case MarkerKind::Write:
+        return tr("Write");
+    case MarkerKind::Ask:
+        return tr("Will ask");
+    case MarkerKind::Skip:
+        return tr("Skip");
+    case MarkerKind::Kept:
+        return tr("Kept as it is");
+    case MarkerKind::PlacedByHand:
+        return message(PlanPlacedByHand);
+    case MarkerKind::HasGps:
+        break;
+    }
+    return tr("Has GPS already");
+}
+
+QByteArray MapView::encodePhotoPaths(const QStringList &paths)
+{
+    // No file name holds a NUL byte.
+    QByteArray data;
+    for (const QString &path : paths)
+        data += path.toUtf8() + '\0';
+    return data;
+}
+
+QStringList MapView::decodePhotoPaths(const QByteArray &data)
+{
+    // A drop may come from any program: what is not a name in UTF-8 is no path of ours.
+    QStringList paths;
+    for (const QByteArray &part : data.split('\0')) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString path = decoder(part);
+        if (!part.isEmpty() && !decoder.hasError())
+            paths.append(path);
+    }
+    return paths;
+}
+
 MapView::MapView(QWidget *parent) : QWidget(parent)
 {
     setMouseTracking(false);
     setCursor(Qt::OpenHandCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setAcceptDrops(true);
 }
 
 MapView::~MapView() = default;
@@ -81,9 +167,11 @@ void MapView::setTileSource(TileSource *source)
         return;
     delete m_tiles;
     m_tiles = source;
+    m_offline = false;
     if (m_tiles) {
         m_tiles->setParent(this);
         connect(m_tiles, &TileSource::tileLoaded, this, [this] { update(); });
+        connect(m_tiles, &TileSource::tileFailed, this, [this] { update(); });
     }
     update();
 }
@@ -98,7 +186,9 @@ void MapView::setTrack(const Track &track)
             segments[point.segment].append(unit);
     }
     m_segments = segments.values();
+    m_trackPieces.clear();
     m_fitPending = true;
+    m_moved = false;
     if (isVisible())
         fitToTrack();
     update();
@@ -107,31 +197,100 @@ void MapView::setTrack(const Track &track)
 void MapView::setPhotos(const QList<MapPhoto> &photos)
 {
     m_photos = photos;
-    m_photoUnits.clear();
-    for (const MapPhoto &photo : photos)
-        m_photoUnits.append(WebMercator::project(photo.latitude, photo.longitude));
     m_selected = -1;
+    photosChanged();
+    if (!m_moved && isVisible())
+        fitToTrack();
+}
+
+void MapView::photosChanged()
+{
+    m_photoUnits.clear();
+    m_oldUnits.clear();
+    m_photoUnits.reserve(m_photos.size());
+    m_oldUnits.reserve(m_photos.size());
+    for (const MapPhoto &photo : std::as_const(m_photos)) {
+        m_photoUnits.append(WebMercator::project(photo.latitude, photo.longitude));
+        m_oldUnits.append(photo.hasOldPosition
+                              ? WebMercator::project(photo.oldLatitude, photo.oldLongitude)
+                              : m_photoUnits.constLast());
+    }
+    m_clusters.clear();
     update();
 }
 
-void MapView::selectPhoto(int index)
+void MapView::selectPhoto(int index, bool reveal)
 {
     m_selected = index >= 0 && index < m_photos.size() ? index : -1;
-    if (m_selected >= 0 && !rect().contains(unitToScreen(m_photoUnits[m_selected]).toPoint())) {
+    if (reveal && m_selected >= 0 &&
+        !rect().contains(unitToScreen(m_photoUnits[m_selected]).toPoint())) {
         m_centre = m_photoUnits[m_selected];
+        m_moved = true;
         clampCentre();
     }
     update();
 }
 
+QList<MarkerKind> MapView::legendKinds() const
+{
+    bool present[MarkerKindCount] = {};
+    for (const MapPhoto &photo : m_photos) {
+        present[int(photo.kind)] = true;
+        if (photo.hasOldPosition)
+            present[int(MarkerKind::HasGps)] = true;
+    }
+    QList<MarkerKind> kinds;
+    for (int kind = 0; kind < MarkerKindCount; ++kind) {
+        if (present[kind])
+            kinds.append(MarkerKind(kind));
+    }
+    return kinds;
+}
+
+const QList<MapCluster> &MapView::clustersAt(int zoom) const
+{
+    const auto cached = m_clusters.constFind(zoom);
+    if (cached != m_clusters.cend())
+        return *cached;
+    // One pass over a grid of the world at this zoom: linear in the photos, so ten thousand
+    // take a millisecond or two, once per level.
+    const double cells = WebMercator::worldSize(zoom) / ClusterCell;
+    QHash<quint64, int> cellCluster;
+    cellCluster.reserve(m_photoUnits.size());
+    QList<MapCluster> clusters;
+    QList<QPointF> sums;
+    for (int i = 0; i < m_photoUnits.size(); ++i) {
+        const QPointF &unit = m_photoUnits[i];
+        const auto column = quint64(std::clamp(unit.x() * cells, 0.0, cells));
+        const auto row = quint64(std::clamp(unit.y() * cells, 0.0, cells));
+        const quint64 cell = column << 32 | row;
+        const auto found = cellCluster.constFind(cell);
+        if (found == cellCluster.cend()) {
+            cellCluster.insert(cell, int(clusters.size()));
+            clusters.append({unit, {i}});
+            sums.append(unit);
+        } else {
+            clusters[*found].members.append(i);
+            sums[*found] += unit;
+        }
+    }
+    for (int c = 0; c < clusters.size(); ++c)
+        clusters[c].unit = sums[c] / double(clusters[c].members.size());
+    return *m_clusters.insert(zoom, clusters);
+}
+
 void MapView::fitToTrack()
 {
     m_fitPending = false;
+    m_moved = false;
     QList<QPointF> points;
     for (const QPolygonF &segment : std::as_const(m_segments))
         points += segment;
-    if (points.isEmpty())
-        points = m_photoUnits;
+    points += m_photoUnits;
+    for (int i = 0; i < m_photos.size(); ++i) {
+        if (m_photos[i].hasOldPosition)
+            points.append(m_oldUnits[i]);
+    }
     if (points.isEmpty()) {
         m_centre = {0.5, 0.5};
         m_zoom = 1;
@@ -160,6 +319,7 @@ void MapView::fitToTrack()
 void MapView::setView(double latitude, double longitude, int zoom)
 {
     m_fitPending = false;
+    m_moved = true;
     m_zoom = std::clamp(zoom, WebMercator::MinZoom, WebMercator::MaxZoom);
     m_centre = WebMercator::project(latitude, longitude);
     clampCentre();
@@ -181,20 +341,66 @@ QPointF MapView::toScreen(double latitude, double longitude) const
     return unitToScreen(WebMercator::project(latitude, longitude));
 }
 
+void MapView::toPosition(const QPointF &point, double &latitude, double &longitude) const
+{
+    QPointF unit = (point + topLeft()) / WebMercator::worldSize(m_zoom);
+    unit.setX(std::clamp(unit.x(), 0.0, 1.0));
+    unit.setY(std::clamp(unit.y(), 0.0, 1.0));
+    WebMercator::unproject(unit, latitude, longitude);
+}
+
 int MapView::photoAt(const QPointF &point) const
 {
-    const auto hits = [&](int index, double radius) {
-        const QPointF d = unitToScreen(m_photoUnits[index]) - point;
+    const auto hits = [&](const QPointF &unit, double radius) {
+        const QPointF d = unitToScreen(unit) - point;
         return d.x() * d.x() + d.y() * d.y() <= (radius + 2) * (radius + 2);
     };
-    if (m_selected >= 0 && hits(m_selected, SelectedRadius))
+    if (m_selected >= 0 && hits(m_photoUnits[m_selected], SelectedRadius))
         return m_selected;
     // The last drawn lies on top.
-    for (int i = int(m_photoUnits.size()) - 1; i >= 0; --i) {
-        if (hits(i, PhotoRadius))
-            return i;
+    const QList<MapCluster> &clusters = clustersAt(m_zoom);
+    for (qsizetype c = clusters.size() - 1; c >= 0; --c) {
+        if (clusters[c].members.size() == 1 && hits(clusters[c].unit, PhotoRadius))
+            return clusters[c].members.constFirst();
     }
     return -1;
+}
+
+int MapView::clusterAt(const QPointF &point) const
+{
+    const QList<MapCluster> &clusters = clustersAt(m_zoom);
+    for (qsizetype c = clusters.size() - 1; c >= 0; --c) {
+        if (clusters[c].members.size() < 2)
+            continue;
+        const QPointF d = unitToScreen(clusters[c].unit) - point;
+        const double radius = ClusterCell / 2.0;
+        if (d.x() * d.x() + d.y() * d.y() <= radius * radius)
+            return int(c);
+    }
+    return -1;
+}
+
+bool MapView::trackPointNear(const QPointF &point, double &latitude, double &longitude) const
+{
+    double best = TrackReach;
+    bool found = false;
+    QPointF nearest;
+    for (const QPolygonF &segment : std::as_const(m_segments)) {
+        for (qsizetype i = 0; i < segment.size(); ++i) {
+            const QPointF a = unitToScreen(segment[i]);
+            const QPointF b = i + 1 < segment.size() ? unitToScreen(segment[i + 1]) : a;
+            double t = 0;
+            const double distance = distanceToStretch(point, a, b, t);
+            if (distance <= best) {
+                best = distance;
+                found = true;
+                nearest = a + t * (b - a);
+            }
+        }
+    }
+    if (found)
+        toPosition(nearest, latitude, longitude);
+    return found;
 }
 
 void MapView::clampCentre()
@@ -213,6 +419,15 @@ void MapView::zoomAbout(const QPointF &point, int zoom)
     const QPointF unit = m_centre + offset / WebMercator::worldSize(m_zoom);
     m_zoom = zoom;
     m_centre = unit - offset / WebMercator::worldSize(m_zoom);
+    m_moved = true;
+    clampCentre();
+    update();
+}
+
+void MapView::panBy(const QPointF &pixels)
+{
+    m_centre -= pixels / WebMercator::worldSize(m_zoom);
+    m_moved = true;
     clampCentre();
     update();
 }
@@ -223,6 +438,7 @@ void MapView::showEvent(QShowEvent *event)
     // Opened again, the map tries the tiles that failed before: the connection may be back.
     if (m_tiles)
         m_tiles->forgetFailures();
+    m_offline = false;
     if (m_fitPending)
         fitToTrack();
 }
@@ -238,7 +454,7 @@ void MapView::hideEvent(QHideEvent *event)
 void MapView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (m_fitPending && isVisible())
+    if ((m_fitPending || !m_moved) && isVisible())
         fitToTrack();
 }
 
@@ -252,37 +468,89 @@ void MapView::wheelEvent(QWheelEvent *event)
     event->accept();
 }
 
+void MapView::keyPressEvent(QKeyEvent *event)
+{
+    const QPointF middle(width() / 2.0, height() / 2.0);
+    switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        zoomAbout(middle, m_zoom + 1);
+        break;
+    case Qt::Key_Minus:
+        zoomAbout(middle, m_zoom - 1);
+        break;
+    case Qt::Key_Left:
+        panBy({KeyPanPixels, 0});
+        break;
+    case Qt::Key_Right:
+        panBy({-KeyPanPixels, 0});
+        break;
+    case Qt::Key_Up:
+        panBy({0, KeyPanPixels});
+        break;
+    case Qt::Key_Down:
+        panBy({0, -KeyPanPixels});
+        break;
+    default:
+        return QWidget::keyPressEvent(event);
+    }
+    event->accept();
+}
+
 void MapView::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return QWidget::mousePressEvent(event);
     m_pressPoint = m_lastPoint = event->position();
     m_pressedPhoto = photoAt(event->position());
+    m_pressedCluster = m_pressedPhoto < 0 ? clusterAt(event->position()) : -1;
     m_dragging = false;
+    m_movingPhoto = -1;
 }
 
 void MapView::mouseMoveEvent(QMouseEvent *event)
 {
     if (!(event->buttons() & Qt::LeftButton))
         return QWidget::mouseMoveEvent(event);
-    if (!m_dragging &&
+    if (!m_dragging && m_movingPhoto < 0 &&
         (event->position() - m_pressPoint).manhattanLength() < QApplication::startDragDistance())
         return;
-    if (!m_dragging) {
-        m_dragging = true;
-        setCursor(Qt::ClosedHandCursor);
+    if (m_movingPhoto < 0 && !m_dragging) {
+        // A marker that names its photo moves with the pointer; elsewhere the map does.
+        if (m_pressedPhoto >= 0 && !m_photos[m_pressedPhoto].path.isEmpty()) {
+            m_movingPhoto = m_pressedPhoto;
+            m_selected = m_movingPhoto;
+            setCursor(Qt::DragMoveCursor);
+        } else {
+            m_dragging = true;
+            setCursor(Qt::ClosedHandCursor);
+        }
     }
-    m_centre -= (event->position() - m_lastPoint) / WebMercator::worldSize(m_zoom);
+    if (m_movingPhoto >= 0) {
+        m_photoUnits[m_movingPhoto] =
+            (event->position() + topLeft()) / WebMercator::worldSize(m_zoom);
+        m_clusters.clear();
+        update();
+        return;
+    }
+    panBy(event->position() - m_lastPoint);
     m_lastPoint = event->position();
-    clampCentre();
-    update();
 }
 
 void MapView::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return QWidget::mouseReleaseEvent(event);
-    if (m_dragging) {
+    if (m_movingPhoto >= 0) {
+        const int index = std::exchange(m_movingPhoto, -1);
+        setCursor(Qt::OpenHandCursor);
+        MapPhoto &photo = m_photos[index];
+        toPosition(event->position(), photo.latitude, photo.longitude);
+        photo.kind = MarkerKind::PlacedByHand;
+        m_moved = true;
+        photosChanged();
+        emit photoMoved(index, photo.latitude, photo.longitude);
+    } else if (m_dragging) {
         m_dragging = false;
         setCursor(Qt::OpenHandCursor);
     } else if (m_pressedPhoto >= 0 && photoAt(event->position()) == m_pressedPhoto) {
@@ -290,8 +558,46 @@ void MapView::mouseReleaseEvent(QMouseEvent *event)
         m_selected = index;
         update();
         emit photoClicked(index);
+    } else if (m_pressedCluster >= 0 && clusterAt(event->position()) == m_pressedCluster) {
+        // A cluster opens as the map zooms in on it.
+        m_centre = clustersAt(m_zoom)[m_pressedCluster].unit;
+        zoomAbout(QPointF(width() / 2.0, height() / 2.0), m_zoom + 2);
     }
     m_pressedPhoto = -1;
+    m_pressedCluster = -1;
+}
+
+void MapView::contextMenuEvent(QContextMenuEvent *event)
+{
+    m_moved = true;
+    emit menuRequested(event->pos(), event->globalPos());
+    event->accept();
+}
+
+void MapView::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasFormat(QLatin1String(PhotoPathsMimeType)))
+        event->acceptProposedAction();
+}
+
+void MapView::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (event->mimeData()->hasFormat(QLatin1String(PhotoPathsMimeType)))
+        event->acceptProposedAction();
+}
+
+void MapView::dropEvent(QDropEvent *event)
+{
+    const QStringList paths =
+        decodePhotoPaths(event->mimeData()->data(QLatin1String(PhotoPathsMimeType)));
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    double latitude = 0, longitude = 0;
+    toPosition(event->position(), latitude, longitude);
+    // The map stays where the user works on it.
+    m_moved = true;
+    emit photosDropped(paths, latitude, longitude);
 }
 
 bool MapView::event(QEvent *event)
@@ -299,10 +605,22 @@ bool MapView::event(QEvent *event)
     if (event->type() == QEvent::ToolTip) {
         auto *help = static_cast<QHelpEvent *>(event);
         const int index = photoAt(help->pos());
-        if (index >= 0)
-            QToolTip::showText(help->globalPos(), m_photos[index].name, this);
-        else
+        const int cluster = index < 0 ? clusterAt(help->pos()) : -1;
+        if (index >= 0) {
+            QToolTip::showText(help->globalPos(),
+                               m_photos[index].name + u'\n' + markerKindText(m_photos[index].kind),
+                               this);
+        } else if (cluster >= 0) {
+            QStringList names;
+            const QList<int> &members = clustersAt(m_zoom)[cluster].members;
+            for (int i = 0; i < members.size() && i < 10; ++i)
+                names << m_photos[members[i]].name;
+            if (members.size() > 10)
+                names << tr("and %n more", nullptr, int(members.size()) - 10);
+            QToolTip::showText(help->globalPos(), names.join(u'\n'), this);
+        } else {
             QToolTip::hideText();
+        }
         return true;
     }
     return QWidget::event(event);
@@ -317,6 +635,9 @@ void MapView::paintEvent(QPaintEvent *)
         drawTiles(painter);
     drawTrack(painter);
     drawPhotos(painter);
+    drawLegend(painter);
+    if (m_offline)
+        drawOfflineNotice(painter);
     drawScaleBar(painter);
     drawAttribution(painter);
 }
@@ -352,13 +673,20 @@ void MapView::drawTiles(QPainter &painter)
     std::sort(places.begin(), places.end(),
               [](const Place &a, const Place &b) { return a.distance < b.distance; });
     QList<TileKey> missing;
+    bool unreachable = false;
     for (const Place &place : std::as_const(places)) {
         const QImage image = m_tiles->tile(place.key);
-        if (image.isNull())
-            missing.append(place.key);
-        else
+        if (!image.isNull()) {
             painter.drawImage(place.at, image);
+            continue;
+        }
+        missing.append(place.key);
+        // A broken tile is the server's fault; no answer at all is the connection's.
+        const TileFailure failure = m_tiles->failure(place.key);
+        unreachable =
+            unreachable || failure == TileFailure::Network || failure == TileFailure::TimedOut;
     }
+    m_offline = unreachable;
     m_tiles->request(missing);
 }
 
@@ -407,23 +735,50 @@ void MapView::drawGrid(QPainter &painter)
     painter.restore();
 }
 
+const QList<MapView::TrackPiece> &MapView::trackAt(int zoom) const
+{
+    const auto cached = m_trackPieces.constFind(zoom);
+    if (cached != m_trackPieces.cend())
+        return *cached;
+    QList<TrackPiece> pieces;
+    const double size = WebMercator::worldSize(zoom);
+    for (const QPolygonF &segment : std::as_const(m_segments)) {
+        QPolygonF line;
+        for (qsizetype i = 0; i < segment.size(); ++i) {
+            const QPointF at = segment[i] * size;
+            // A point within a pixel of the last kept one draws nothing new; the segment's last
+            // point is kept all the same, so the line ends where it should.
+            if (!line.isEmpty() && (at - line.constLast()).manhattanLength() < 1 &&
+                i + 1 < segment.size())
+                continue;
+            line.append(at);
+            if (line.size() == TrackPiecePoints) {
+                pieces.append({line.boundingRect(), line});
+                // The next piece goes on from this one's last point.
+                line = QPolygonF {line.constLast()};
+            }
+        }
+        if (line.size() > 1 || (line.size() == 1 && segment.size() == 1))
+            pieces.append({line.boundingRect(), line});
+    }
+    return *m_trackPieces.insert(zoom, pieces);
+}
+
 void MapView::drawTrack(QPainter &painter)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(
         QPen(QColor::fromRgb(TrackColor), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    const double size = WebMercator::worldSize(m_zoom);
     const QPointF origin = topLeft();
-    for (const QPolygonF &segment : std::as_const(m_segments)) {
-        QPolygonF line;
-        line.reserve(segment.size());
-        for (const QPointF &unit : segment)
-            line.append(unit * size - origin);
-        if (line.size() == 1)
-            painter.drawPoint(line.first());
+    const QRectF view = QRectF(origin, QSizeF(size())).adjusted(-4, -4, 4, 4);
+    for (const TrackPiece &piece : trackAt(m_zoom)) {
+        if (!piece.bounds.adjusted(-1, -1, 1, 1).intersects(view))
+            continue;
+        if (piece.line.size() == 1)
+            painter.drawPoint(piece.line.first() - origin);
         else
-            painter.drawPolyline(line);
+            painter.drawPolyline(piece.line.translated(-origin));
     }
     painter.restore();
 }
@@ -432,17 +787,123 @@ void MapView::drawPhotos(QPainter &painter)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::white, 2));
-    const auto draw = [&](int index, QRgb colour, double radius) {
-        painter.setBrush(QColor::fromRgb(colour));
-        painter.drawEllipse(unitToScreen(m_photoUnits[index]), radius, radius);
+    const QRectF view =
+        QRectF(rect()).adjusted(-ClusterCell, -ClusterCell, ClusterCell, ClusterCell);
+    const auto oldPosition = [&](int index) {
+        if (!m_photos[index].hasOldPosition)
+            return;
+        const QPointF from = unitToScreen(m_oldUnits[index]);
+        const QPointF to = unitToScreen(m_photoUnits[index]);
+        const QPointF d = to - from;
+        if (d.x() * d.x() + d.y() * d.y() < OldPositionMinPixels * OldPositionMinPixels)
+            return;
+        const QColor colour = QColor::fromRgb(markerColor(MarkerKind::HasGps));
+        painter.setPen(QPen(colour, 2, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        // From the ring's edge: its middle stays clear, as the legend shows it.
+        painter.drawLine(from + d * (PhotoRadius / std::sqrt(QPointF::dotProduct(d, d))), to);
+        painter.setPen(QPen(colour, 3));
+        painter.drawEllipse(from, PhotoRadius - 1, PhotoRadius - 1);
     };
-    for (int i = 0; i < m_photoUnits.size(); ++i) {
-        if (i != m_selected)
-            draw(i, PhotoColor, PhotoRadius);
+    const auto marker = [&](const QPointF &at, QRgb colour, double radius) {
+        painter.setPen(QPen(Qt::white, 2));
+        painter.setBrush(QColor::fromRgb(colour));
+        painter.drawEllipse(at, radius, radius);
+    };
+    QFont font = painter.font();
+    font.setPixelSize(11);
+    font.setBold(true);
+    painter.setFont(font);
+    for (const MapCluster &cluster : clustersAt(m_zoom)) {
+        const QPointF at = unitToScreen(cluster.unit);
+        if (!view.contains(at))
+            continue;
+        if (cluster.members.size() == 1) {
+            const int index = cluster.members.constFirst();
+            if (index == m_selected || index == m_movingPhoto)
+                continue;
+            oldPosition(index);
+            marker(at, markerColor(m_photos[index].kind), PhotoRadius);
+            continue;
+        }
+        // One kind keeps its colour; a mix is told apart by the tool tip.
+        const MarkerKind kind = m_photos[cluster.members.constFirst()].kind;
+        const bool mixed = std::any_of(cluster.members.cbegin(), cluster.members.cend(),
+                                       [&](int i) { return m_photos[i].kind != kind; });
+        const QString count = QString::number(cluster.members.size());
+        const double radius =
+            std::max(10.0, painter.fontMetrics().horizontalAdvance(count) / 2.0 + 5);
+        marker(at, mixed ? ClusterColor : markerColor(kind), radius);
+        painter.setPen(Qt::white);
+        painter.drawText(QRectF(at.x() - radius, at.y() - radius, 2 * radius, 2 * radius),
+                         Qt::AlignCenter, count);
     }
-    if (m_selected >= 0)
-        draw(m_selected, SelectedPhotoColor, SelectedRadius);
+    // The marker in hand and the selected one go on top.
+    if (m_movingPhoto >= 0 && m_movingPhoto != m_selected) {
+        oldPosition(m_movingPhoto);
+        marker(unitToScreen(m_photoUnits[m_movingPhoto]), markerColor(m_photos[m_movingPhoto].kind),
+               PhotoRadius);
+    }
+    if (m_selected >= 0) {
+        oldPosition(m_selected);
+        marker(unitToScreen(m_photoUnits[m_selected]), SelectedPhotoColor, SelectedRadius);
+    }
+    painter.restore();
+}
+
+void MapView::drawLegend(QPainter &painter)
+{
+    const QList<MarkerKind> kinds = legendKinds();
+    if (kinds.isEmpty())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font = painter.font();
+    font.setPixelSize(11);
+    painter.setFont(font);
+    const int line = painter.fontMetrics().height() + 2;
+    int textWidth = 0;
+    for (MarkerKind kind : kinds)
+        textWidth =
+            std::max(textWidth, painter.fontMetrics().horizontalAdvance(markerKindText(kind)));
+    const QRect box(width() - textWidth - LegendSwatch - 22, 8, textWidth + LegendSwatch + 14,
+                    int(kinds.size()) * line + 8);
+    painter.fillRect(box, QColor(255, 255, 255, 210));
+    int y = box.top() + 4;
+    for (MarkerKind kind : kinds) {
+        const QPointF middle(box.left() + 5 + LegendSwatch / 2.0, y + line / 2.0);
+        const QColor colour = QColor::fromRgb(markerColor(kind));
+        if (kind == MarkerKind::HasGps) {
+            painter.setPen(QPen(colour, 3));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(middle, LegendSwatch / 2.0 - 1, LegendSwatch / 2.0 - 1);
+        } else {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(colour);
+            painter.drawEllipse(middle, LegendSwatch / 2.0, LegendSwatch / 2.0);
+        }
+        painter.setPen(QColor(40, 40, 40));
+        painter.drawText(QRect(box.left() + LegendSwatch + 10, y, textWidth + 2, line),
+                         Qt::AlignLeft | Qt::AlignVCenter, markerKindText(kind));
+        y += line;
+    }
+    painter.restore();
+}
+
+void MapView::drawOfflineNotice(QPainter &painter)
+{
+    painter.save();
+    QFont font = painter.font();
+    font.setPixelSize(12);
+    painter.setFont(font);
+    const QString text = tr("Map tiles unavailable: offline");
+    const QRect textRect = painter.fontMetrics().boundingRect(text);
+    const QRect box((width() - textRect.width()) / 2 - 8, 20, textRect.width() + 16,
+                    textRect.height() + 8);
+    painter.fillRect(box, QColor(255, 244, 214, 230));
+    painter.setPen(QColor(120, 80, 0));
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    painter.drawText(box, Qt::AlignCenter, text);
     painter.restore();
 }
 

@@ -144,6 +144,7 @@ void TileSource::startNext()
         const QUrl address = url(key);
         if (!address.isValid() || address.scheme().isEmpty()) {
             m_failed.insert(key, TileFailure::Network);
+            emit tileFailed(key);
             continue;
         }
         QNetworkRequest request(address);
@@ -210,6 +211,7 @@ void TileSource::finished(QNetworkReply *reply)
         // A server that fails is not asked again for the same tile: the map does without it.
         m_failed.insert(download.key, download.failure);
         startNext();
+        emit tileFailed(download.key);
         return;
     }
     const TileKey key = download.key;
@@ -233,6 +235,7 @@ void TileSource::decoded(const TileKey &key, const QImage &image, TileFailure fa
     if (image.isNull() || failure != TileFailure::None) {
         m_failed.insert(key, failure);
         startNext();
+        emit tileFailed(key);
         return;
     }
     m_images.insert(key, new QImage(image), bytes);

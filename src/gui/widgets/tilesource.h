@@ -88,6 +88,8 @@ public:
 
 signals:
     void tileLoaded(const TileKey &key);
+    // A tile asked for will not come (failure(key) says why) until failures are forgotten.
+    void tileFailed(const TileKey &key);
 
 private:
     struct Download {

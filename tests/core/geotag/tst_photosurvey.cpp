@@ -618,8 +618,8 @@ private slots:
             QFile file(dir.filePath(QStringLiteral("p%1.jpg").arg(i)));
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(i == 2
-                           ? "GPS\tGPSLatitude\t10\nGPS\tGPSLatitudeRef\tN\nGPS\tGPSLongitude\t20"
-                             "\nGPS\tGPSLongitudeRef\tE\n"
+                           ? "GPS\tGPSLatitude\t10.5\nGPS\tGPSLatitudeRef\tS\nGPS\tGPSLongitude\t20"
+                             "\nGPS\tGPSLongitudeRef\tW\n"
                            : "ExifIFD\tDateTimeOriginal\t2024:06:01 12:00:30\n");
             files << file.fileName();
         }
@@ -638,6 +638,9 @@ private slots:
                 QCOMPARE(photo.path, files.at(i));
                 QVERIFY(photo.surveyed && photo.answered);
                 QCOMPARE(photo.hasPosition, i == 2);
+                // The position it has, signed by its hemispheres, for the map and the preview.
+                QCOMPARE(photo.oldLatitude, i == 2 ? -10.5 : 0.0);
+                QCOMPARE(photo.oldLongitude, i == 2 ? -20.0 : 0.0);
                 QCOMPARE(photo.dateTaken != 0, i != 2);
             }
         }
