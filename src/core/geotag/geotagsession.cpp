@@ -3,6 +3,7 @@
 #include "exiftool/exiftoolprocess.h"
 #include "geotag/enginepool.h"
 #include "geotag/folderscan.h"
+#include "geotag/runjournal.h"
 #include "metadata/metadataengine.h"
 #include "metadata/tagkeys.h"
 #include "metadata/tagreadings.h"
@@ -97,6 +98,7 @@ void GeotagSession::loadSettings(bool readOnly)
     setForceSidecar(readForceSidecar(store));
     setMatchOptions(readMatchOptions(store));
     setPlaceNames(readPlaceNames(store));
+    m_undoKeeping = readUndoKeeping(store);
 }
 
 bool GeotagSession::setPlaceNames(bool on)
@@ -372,6 +374,15 @@ qsizetype GeotagSession::chooseFolder(const QString &folder)
     return photoCount();
 }
 
+UndoOutcome GeotagSession::undoRun(const QString &journal)
+{
+    if (!m_pool)
+        startExifTool();
+    UndoOutcome outcome;
+    m_pool->call([&](MetadataEngine &engine) { outcome = ::undoRun(engine, journal); });
+    return outcome;
+}
+
 int GeotagSession::run(GeotagFeedback &feedback, RunMode mode)
 {
     if (!m_pool)
@@ -382,5 +393,13 @@ int GeotagSession::run(GeotagFeedback &feedback, RunMode mode)
     geotagger.setCameraTime(m_timeSettings, m_localZone);
     geotagger.setForceSidecar(m_forceSidecar);
     geotagger.setPlaces(m_places);
-    return geotagger.run(m_files, m_track, mode, m_unnamableFiles);
+    if (mode != RunMode::Write)
+        return geotagger.run(m_files, m_track, mode, m_unnamableFiles);
+    const QString journalFolder = runJournalFolder();
+    pruneRuns(journalFolder, m_undoKeeping.days, m_undoKeeping.runs);
+    RunJournal journal(journalFolder, m_folder);
+    geotagger.setJournal(&journal);
+    const int skipped = geotagger.run(m_files, m_track, mode, m_unnamableFiles);
+    m_lastJournal = journal.path();
+    return skipped;
 }

@@ -3,6 +3,7 @@
 #include "exiftool/exiftoolprocess.h"
 #include "geotag/clocksync.h"
 #include "geotag/geotagger.h"
+#include "geotag/runundo.h"
 #include "places/placeindex.h"
 #include "settings/programsettings.h"
 #include "time/timesettings.h"
@@ -181,6 +182,15 @@ public:
     // Geotags the chosen files from the track, on the caller's thread (any one thread, while
     // nothing else of the session is called). Starts ExifTool when it was not.
     int run(GeotagFeedback &feedback, RunMode mode = RunMode::Write);
+    // The journal the last writing run kept (see RunJournal); empty when it wrote nothing.
+    const QString &lastJournal() const { return m_lastJournal; }
+    // How long run journals are kept, as stored; the journals beyond are removed before each
+    // writing run.
+    // Undoes the run whose journal this is (see undoRun), on one of the session's ExifTools.
+    // Starts ExifTool when it was not.
+    UndoOutcome undoRun(const QString &journal);
+    const UndoKeeping &undoKeeping() const { return m_undoKeeping; }
+    void setUndoKeeping(const UndoKeeping &keeping) { m_undoKeeping = keeping; }
 
 private:
     TimeSettings m_timeSettings;
@@ -199,4 +209,6 @@ private:
     QString m_folder;
     QStringList m_files;
     QList<QByteArray> m_unnamableFiles;
+    UndoKeeping m_undoKeeping;
+    QString m_lastJournal;
 };

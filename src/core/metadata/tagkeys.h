@@ -49,3 +49,6 @@ inline constexpr char IptcPresenceKeys[] =
 inline constexpr const char *PhotoReadKeys[] = {DateTakenKeys,  LatitudeKeys,     LatitudeRefKeys,
                                                 LongitudeKeys,  LongitudeRefKeys, AltitudeKeys,
                                                 AltitudeRefKeys};
+
+// The XMP packet's toolkit name, which ExifTool sets to its own whenever it writes XMP.
+inline constexpr char XmpToolkitTag[] = "XMP-x:XMPToolkit";

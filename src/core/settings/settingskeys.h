@@ -28,6 +28,9 @@ inline constexpr char PlaceNamesValue[] = "PlaceNames";
 // ({z}, {x} and {y} stand for the zoom level and the tile's column and row).
 inline constexpr char MapTilesValue[] = "MapTiles";
 inline constexpr char MapTileUrlValue[] = "MapTileUrl";
+// How long the journals that undo runs are kept: days since a run, and runs at most.
+inline constexpr char UndoKeepDaysValue[] = "UndoKeepDays";
+inline constexpr char UndoKeepRunsValue[] = "UndoKeepRuns";
 
 inline constexpr char RestoreSection[] = "Restore";
 inline constexpr char ImageFolderValue[] = "ImageFolder";
