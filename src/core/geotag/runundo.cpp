@@ -53,6 +53,43 @@ QList<QFileInfo> journalFiles(const QString &journalFolder)
     return files;
 }
 
+// The runs after the one undone, undone already: a file they set back is changed only by that,
+// so it is still the earlier run's.
+class LaterUndos {
+public:
+    explicit LaterUndos(const QString &journalPath) : m_journalPath(journalPath) { }
+
+    // Whether a later run found the file as `left` and its undo left it as it is now.
+    bool setBack(const QString &target, const FileStamp &left, const FileStamp &now)
+    {
+        if (!m_read) {
+            m_read = true;
+            const QFileInfo journal(m_journalPath);
+            for (const QFileInfo &file : journalFiles(journal.absolutePath())) {
+                if (file.fileName() <= journal.fileName())
+                    continue;
+                RunJournalContents contents = readRunJournal(file.filePath());
+                if (contents.undone)
+                    m_undos.append(std::move(contents));
+            }
+        }
+        for (const RunJournalContents &undo : std::as_const(m_undos)) {
+            if (!undo.undoneStamps.contains(target) || undo.undoneStamps.value(target) != now)
+                continue;
+            for (const JournalRecord &record : undo.records) {
+                if (record.before.target == target)
+                    return record.before.stamp == left;
+            }
+        }
+        return false;
+    }
+
+private:
+    const QString m_journalPath;
+    bool m_read = false;
+    QList<RunJournalContents> m_undos;
+};
+
 }  // namespace
 
 RunJournalContents readRunJournal(const QString &path)
@@ -86,6 +123,12 @@ RunJournalContents readRunJournal(const QString &path)
         }
         if (record.contains(QLatin1String("undone"))) {
             contents.undone = true;
+            for (const QJsonValue &value : record.value(QLatin1String("left")).toArray()) {
+                const QJsonObject left = value.toObject();
+                contents.undoneStamps.insert(
+                    left.value(QLatin1String("target")).toString(),
+                    stampFromJson(left.value(QLatin1String("stamp")).toObject()));
+            }
             continue;
         }
         const qint64 id = record.value(QLatin1String("id")).toInteger(-1);
@@ -165,6 +208,7 @@ UndoOutcome undoRun(MetadataEngine &engine, const QString &journalPath)
         FileStamp laterBefore;
     };
     QHash<QString, Chain> chains;
+    LaterUndos laterUndos(journalPath);
     for (auto it = contents.records.crbegin(); it != contents.records.crend(); ++it) {
         const WriteBefore &before = it->before;
         const QString &target = before.target;
@@ -174,7 +218,7 @@ UndoOutcome undoRun(MetadataEngine &engine, const QString &journalPath)
             const Chain &chain = chains.value(target);
             ours = chain.ours && (!it->after || *it->after == chain.laterBefore);
         } else if (it->after) {
-            ours = now == *it->after;
+            ours = now == *it->after || laterUndos.setBack(target, *it->after, now);
         } else if (now == before.stamp) {
             // Cut short before ExifTool changed anything: nothing to undo.
             chains.insert(target, {true, before.stamp});
@@ -219,12 +263,19 @@ UndoOutcome undoRun(MetadataEngine &engine, const QString &journalPath)
     }
     // Done with: a second undo would find every file changed since. One that failed may be
     // tried again.
+    // The files as the undo left them, so an earlier run can be undone after this one.
     if (outcome.failed.isEmpty()) {
+        QJsonArray left;
+        for (const QString &target : std::as_const(outcome.restored))
+            left.append(
+                QJsonObject {{"target", target}, {"stamp", stampToJson(fileStamp(target))}});
         QFile file(journalPath);
         QString problem;
         if (file.open(QIODevice::WriteOnly | QIODevice::Append))
             appendJournalLine(
-                file, {{"undone", QDateTime::currentDateTime().toString(Qt::ISODate)}}, problem);
+                file,
+                {{"undone", QDateTime::currentDateTime().toString(Qt::ISODate)}, {"left", left}},
+                problem);
     }
     return outcome;
 }

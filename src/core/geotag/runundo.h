@@ -3,6 +3,7 @@
 #include "metadata/writejournal.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,8 @@ struct RunJournalContents {
     // A line could not be read (a run cut short mid-line): what came before it is kept.
     bool damaged = false;
     bool undone = false;
+    // After the undo: each file set back, as it was left then.
+    QHash<QString, FileStamp> undoneStamps;
 };
 
 RunJournalContents readRunJournal(const QString &path);
