@@ -716,24 +716,29 @@ void MainWindow::undoRunDialog()
     const qsizetype index = items.indexOf(item);
     if (!chosen || index < 0)
         return;
-    const RunInfo &run = runs.at(index);
     if (MessageBox::ask(message(MsgUndoConfirm).arg(item), MessageKind::Warning,
                         YesButton | NoButton, this) != Answer::Yes)
         return;
-    // No run may write to the folder while its photos are set back.
-    RunLock lock(run.folder);
-    if (!run.folder.isEmpty() && QFileInfo(run.folder).isDir() &&
-        lock.tryTake() == RunLock::State::Busy) {
-        MessageBox::ask(lock.busyText(), MessageKind::Warning, OkButton, this);
-        return;
-    }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const UndoOutcome outcome = m_session.undoRun(run.path);
-    QApplication::restoreOverrideCursor();
-    const bool clean = outcome.refused.isEmpty() && outcome.failed.isEmpty() &&
-                       outcome.changedSince.isEmpty() && outcome.missing.isEmpty();
-    MessageBox::ask(undoOutcomeLines(outcome).join(u'\n'),
-                    clean ? MessageKind::Information : MessageKind::Warning, OkButton, this);
+    // The session's ExifTools are the preview's too: its run ends first.
+    withPreviewHeld([this, run = runs.at(index)] {
+        // No run may write to the folder while its photos are set back.
+        RunLock lock(run.folder);
+        if (!run.folder.isEmpty() && QFileInfo(run.folder).isDir() &&
+            lock.tryTake() == RunLock::State::Busy) {
+            MessageBox::ask(lock.busyText(), MessageKind::Warning, OkButton, this);
+            return;
+        }
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const UndoOutcome outcome = m_session.undoRun(run.path);
+        QApplication::restoreOverrideCursor();
+        const bool clean = outcome.refused.isEmpty() && outcome.failed.isEmpty() &&
+                           outcome.changedSince.isEmpty() && outcome.missing.isEmpty();
+        MessageBox::ask(undoOutcomeLines(outcome).join(u'\n'),
+                        clean ? MessageKind::Information : MessageKind::Warning, OkButton, this);
+        // What the preview read of the photos may be out of date.
+        if (m_preview && m_preview->isVisible())
+            m_preview->readPhotos();
+    });
 }
 
 void MainWindow::startGeotagging()

@@ -213,6 +213,16 @@ UndoOutcome undoRun(MetadataEngine &engine, const QString &journalPath)
         const WriteBefore &before = it->before;
         const QString &target = before.target;
         const FileStamp now = fileStamp(target);
+        // A write that changed nothing (it failed, or ExifTool left the file as it was) has
+        // nothing to undo: the file is to be as it found it.
+        if (it->after && *it->after == before.stamp) {
+            const bool asFound =
+                chains.contains(target)
+                    ? chains.value(target).ours && chains.value(target).laterBefore == before.stamp
+                    : now == before.stamp;
+            chains.insert(target, {asFound, before.stamp});
+            continue;
+        }
         bool ours = true;
         if (chains.contains(target)) {
             const Chain &chain = chains.value(target);

@@ -173,8 +173,9 @@ private:
     bool recoverFromCommand();
     QStringList runCommand(const QString &filename, const QString &args);
     QString copyUnderPlainName(const QString &file, const QString &extension);
-    // The tags of the file as they are, for each name given (absent ones without a value).
-    QList<TagBefore> readBefore(const QString &file, const QStringList &names);
+    // The tags of the file as they are, for each name given (absent ones without a value);
+    // false when ExifTool did not answer about the file.
+    bool readBefore(const QString &file, const QStringList &names, QList<TagBefore> &tags);
     // Sends the entries ("name=value") to ExifTool for workFile, puts a copy back over realFile
     // when given, and fills in result.
     void sendWrite(const QString &workFile, const QString &realFile, QStringList mainTags,

@@ -194,7 +194,8 @@ QString jsonValueText(const QJsonValue &value)
 
 }  // namespace
 
-QList<TagBefore> MetadataEngine::readBefore(const QString &file, const QStringList &names)
+bool MetadataEngine::readBefore(const QString &file, const QStringList &names,
+                                QList<TagBefore> &tags)
 {
     // JSON keeps every character of a value; the tab-separated form turns line breaks into dots.
     QString args = QStringLiteral("-j\n-a\n-G1\n-n");
@@ -202,7 +203,9 @@ QList<TagBefore> MetadataEngine::readBefore(const QString &file, const QStringLi
         args += QStringLiteral("\n-") + name;
     const QByteArray json = runCommand(file, args).join(u'\n').toUtf8();
     const QJsonObject found = QJsonDocument::fromJson(json).array().at(0).toObject();
-    QList<TagBefore> tags;
+    // Without ExifTool's answer about the file, an absent tag could not be told from one unread.
+    if (!found.contains(QLatin1String("SourceFile")))
+        return false;
     for (const QString &name : names) {
         TagBefore tag {name, std::nullopt};
         for (auto it = found.begin(); it != found.end(); ++it) {
@@ -213,7 +216,7 @@ QList<TagBefore> MetadataEngine::readBefore(const QString &file, const QStringLi
         }
         tags << tag;
     }
-    return tags;
+    return true;
 }
 
 QString MetadataEngine::alternativesArguments(const Assignments &assignments)
@@ -388,8 +391,11 @@ WriteResult MetadataEngine::write(const QString &file, const Assignments &assign
     // What the tags were before, read from the file about to be written, unless the write made
     // it.
     if (journal && journalId < 0) {
-        const QList<TagBefore> before = readBefore(workFile, changedTags(mainTags + presentTags));
-        if (unanswered() || !recordBefore(false, before)) {
+        QList<TagBefore> before;
+        const bool read = readBefore(workFile, changedTags(mainTags + presentTags), before);
+        if (!unanswered() && !read)
+            result.problem = message(ProblemNotJournaled).arg(message(ProblemTagsUnread));
+        if (result.unanswered || !read || !recordBefore(false, before)) {
             if (!realFile.isEmpty())
                 QFile::remove(workFile);
             return result;

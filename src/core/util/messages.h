@@ -103,6 +103,9 @@ inline constexpr char ProblemNotPutBack[] =
 // %1 is why the journal could not be written.
 inline constexpr char ProblemNotJournaled[] = QT_TRANSLATE_NOOP(
     "Messages", "the undo journal could not be written (%1), so the file was not changed");
+// Why the journal could not be written: the values to keep could not be read.
+inline constexpr char ProblemTagsUnread[] =
+    QT_TRANSLATE_NOOP("Messages", "ExifTool gave no values of the tags to keep");
 // %1 is the name a damaged or foreign journal gave.
 inline constexpr char ProblemBadTagName[] = QT_TRANSLATE_NOOP(
     "Messages", "the journal names no plain tag (\"%1\"), so nothing was written");

@@ -304,6 +304,31 @@ private slots:
         QVERIFY(lines.contains(message(MsgUndoMissing).arg(dir.filePath("c.tif"))));
     }
 
+    // A write that changed nothing (it failed, say) is not undone: the file stays as it is.
+    void unchangedWriteIsLeftAlone()
+    {
+        IsolatedConfig config;
+        QTemporaryDir dir;
+        const QString photo = dir.filePath("a.jpg");
+        QVERIFY(makePicture(photo, {"-GPSLatitude=10", "-GPSLatitudeRef=N"}));
+        const QByteArray bytes = fileBytes(photo);
+        {
+            RunJournal journal(runJournalFolder(), dir.path());
+            qint64 id = 0;
+            QString problem;
+            QVERIFY(journal.before(
+                {photo, photo, false, fileStamp(photo), {{"GPS:GPSLatitude", std::nullopt}}}, id,
+                problem));
+            journal.after(id, photo, fileStamp(photo));
+        }
+        MetadataEngine engine;
+        const UndoOutcome outcome = undoRun(engine, listRuns(runJournalFolder()).constFirst().path);
+        QVERIFY(outcome.refused.isEmpty());
+        QCOMPARE(outcome.restored, QStringList());
+        QCOMPARE(outcome.changedSince, QStringList());
+        QCOMPARE(fileBytes(photo), bytes);
+    }
+
     // A file that is not our journal is refused, and nothing is written, the file included.
     void foreignJournalIsRefused_data()
     {
