@@ -9,6 +9,7 @@
 #include "util/messages.h"
 
 #include "exiftoolrun.h"
+#include "fakelog.h"
 #include "isolatedconfig.h"
 #include "photofixture.h"
 #include "scriptedfeedback.h"
@@ -327,6 +328,30 @@ private slots:
         QCOMPARE(outcome.restored, QStringList());
         QCOMPARE(outcome.changedSince, QStringList());
         QCOMPARE(fileBytes(photo), bytes);
+    }
+
+    // A write whose old values ExifTool does not give is not made: it could not be undone.
+    void unreadValuesNoWrite()
+    {
+        QTemporaryDir dir;
+        const QString photo = dir.filePath("a.jpg");
+        writeFile(photo, "fake:nojson\nnot JSON\n    1 image files updated\n");
+        const QString log = dir.filePath("fake.log");
+        qputenv("WAYFIX_FAKE_LOG", QFile::encodeName(log));
+        MetadataEngine engine(
+            std::make_unique<ExifToolProcess>(5000, QStringLiteral(FAKE_EXIFTOOL)));
+        RunJournal journal(dir.filePath("runs"), dir.path());
+        const WriteResult result = engine.write(photo, {{"GPS:GPSLatitude#", "1.5"}}, false,
+                                                nullptr, SidecarOwner::Photo, 0, &journal);
+        qunsetenv("WAYFIX_FAKE_LOG");
+        QVERIFY(!result.written);
+        QCOMPARE(result.problem, message(ProblemNotJournaled).arg(message(ProblemTagsUnread)));
+        const QList<QStringList> commands = loggedCommands(log);
+        QVERIFY(!commands.isEmpty());
+        QVERIFY(commands.constLast().contains("-j"));
+        for (const QStringList &command : commands)
+            QVERIFY(!command.contains("-overwrite_original"));
+        QVERIFY(journal.path().isEmpty());
     }
 
     // A file that is not our journal is refused, and nothing is written, the file included.
