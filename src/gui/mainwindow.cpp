@@ -7,6 +7,9 @@
 #include "dialogs/timezonedialog.h"
 #include "geotag/appinfo.h"
 #include "geotag/geotagsession.h"
+#include "geotag/runjournal.h"
+#include "geotag/runlock.h"
+#include "geotag/runundo.h"
 #include "geotag/takenhere.h"
 #include "geotag/timedoubts.h"
 #include "mapwindow.h"
@@ -30,6 +33,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHash>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -340,6 +344,9 @@ void MainWindow::createMenu()
                          QT_TR_NOOP("Save the photos placed on the track as GPX waypoints"),
                          &MainWindow::exportMatchedPhotosDialog);
     m_exportAction->setEnabled(false);
+    add(file, "miUndoRun", QT_TR_NOOP("Undo last run..."),
+        QT_TR_NOOP("Set the photos of a run back to what they were before it"),
+        &MainWindow::undoRunDialog);
     file->addSeparator();
     add(file, "miClose", QT_TR_NOOP("Close"), QT_TR_NOOP("Close"), [this] { close(); });
     QMenu *extras = named(bar->addMenu(tr("Extras")), "miExtras");
@@ -794,6 +801,49 @@ void MainWindow::clearImageFolder()
     m_laImageFolder->setText(tr("Select the folder which contains the photos"));
     m_laNumberFilesLabel->clear();
     m_laNumberFiles->clear();
+}
+
+void MainWindow::undoRunDialog()
+{
+    if (m_loading || m_running)
+        return;
+    const QList<RunInfo> runs = listRuns(runJournalFolder());
+    if (runs.isEmpty()) {
+        MessageBox::ask(message(MsgNoRuns), MessageKind::Information, OkButton, this);
+        return;
+    }
+    QStringList items;
+    for (const RunInfo &run : runs)
+        items << runInfoText(run);
+    bool chosen = false;
+    const QString item = QInputDialog::getItem(this, tr("Undo last run"), tr("Run to undo:"), items,
+                                               0, false, &chosen);
+    const qsizetype index = items.indexOf(item);
+    if (!chosen || index < 0)
+        return;
+    if (MessageBox::ask(message(MsgUndoConfirm).arg(item), MessageKind::Warning,
+                        YesButton | NoButton, this) != Answer::Yes)
+        return;
+    // The session's ExifTools are the preview's too: its run ends first.
+    withPreviewHeld([this, run = runs.at(index)] {
+        // No run may write to the folder while its photos are set back.
+        RunLock lock(run.folder);
+        if (!run.folder.isEmpty() && QFileInfo(run.folder).isDir() &&
+            lock.tryTake() == RunLock::State::Busy) {
+            MessageBox::ask(lock.busyText(), MessageKind::Warning, OkButton, this);
+            return;
+        }
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const UndoOutcome outcome = m_session.undoRun(run.path);
+        QApplication::restoreOverrideCursor();
+        const bool clean = outcome.refused.isEmpty() && outcome.failed.isEmpty() &&
+                           outcome.changedSince.isEmpty() && outcome.missing.isEmpty();
+        MessageBox::ask(undoOutcomeLines(outcome).join(u'\n'),
+                        clean ? MessageKind::Information : MessageKind::Warning, OkButton, this);
+        // What the preview read of the photos may be out of date.
+        if (m_preview && m_preview->isVisible())
+            m_preview->readPhotos();
+    });
 }
 
 void MainWindow::startGeotagging()

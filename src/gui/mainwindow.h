@@ -83,6 +83,8 @@ public slots:
     void openGpsFileDialog();
     void chooseImageFolder();
     void exportMatchedPhotosDialog();
+    // Lists the writing runs that can be undone, and undoes the one chosen after asking.
+    void undoRunDialog();
     // Geotags the folder's photos in the background, once the preview's run has stopped when
     // one goes on; geotaggingFinished() follows once the final text is shown.
     void startGeotagging();

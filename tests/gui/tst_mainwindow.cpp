@@ -1,9 +1,12 @@
 #include "geotag/appinfo.h"
 #include "geotag/geotagsession.h"
+#include "geotag/runjournal.h"
 #include "geotag/runlock.h"
+#include "geotag/runundo.h"
 #include "mainwindow.h"
 #include "mapwindow.h"
 #include "messagebox.h"
+#include "platform/fileentry.h"
 #include "previewwindow.h"
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
@@ -30,6 +33,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -248,10 +252,57 @@ private slots:
         QCOMPARE(menus, QStringList({"File", "Extras", "Help"}));
         QCOMPARE(items,
                  QStringList({"Open GPS file...", "Select image folder...",
-                              "Export matched photos...", "-", "Close", "Time zone settings...",
-                              "Geotag RAW files...", "Matching options...",
-                              "Videos' dates are local time", "Preview...", "Map...", "Contents",
-                              "-", "Quorvel Systems Website", "Follow Us", "-", "About"}));
+                              "Export matched photos...", "Undo last run...", "-", "Close",
+                              "Time zone settings...", "Geotag RAW files...",
+                              "Matching options...", "Videos' dates are local time", "Preview...",
+                              "Map...", "Contents", "-", "Quorvel Systems Website", "Follow Us",
+                              "-", "About"}));
+    }
+
+    // File > Undo last run... says when there is none; else it lists the runs, asks, undoes the
+    // one chosen and says what came of it.
+    void undoLastRun()
+    {
+        MainWindow window(*m_session);
+        QAction *undo = window.findChild<QAction *>(QStringLiteral("miUndoRun"));
+        undo->trigger();
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages.constFirst().text, message(MsgNoRuns));
+
+        // A run that made a sidecar.
+        const QString sidecar = filePath("made.xmp");
+        QFile made(sidecar);
+        QVERIFY(made.open(QIODevice::WriteOnly));
+        made.close();
+        {
+            RunJournal journal(runJournalFolder(), m_files.path());
+            qint64 id = 0;
+            QString problem;
+            QVERIFY(journal.before({filePath("made.dng"), sidecar, true, {}, {}}, id, problem));
+            journal.after(id, sidecar, fileStamp(sidecar));
+        }
+        const QString offer = runInfoText(listRuns(runJournalFolder()).constFirst());
+        m_messages.clear();
+        MessageBox::setHook([this](const QString &text, MessageKind type, MessageButtons buttons) {
+            m_messages.append({text, type, buttons});
+            return (buttons & YesButton) ? Answer::Yes : Answer::OK;
+        });
+        QStringList offered;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            offered = dialog->comboBoxItems();
+            dialog->accept();
+        });
+        undo->trigger();
+        QCOMPARE(offered, QStringList {offer});
+        QVERIFY(!QFile::exists(sidecar));
+        QCOMPARE(m_messages.size(), 2);
+        QCOMPARE(m_messages.at(0).text, message(MsgUndoConfirm).arg(offer));
+        QCOMPARE(m_messages.at(1).text, message(MsgUndoDone).arg(0).arg(1));
+        QCOMPARE(m_messages.at(1).type, MessageKind::Information);
+        QVERIFY(listRuns(runJournalFolder()).constFirst().undone);
     }
 
     void viewerCheck_data()

@@ -20,6 +20,9 @@
 //                  beginning with "fake:writeerror=TEXT" has such a write fail as ExifTool's does
 //                  ("Error: TEXT - <path>" on standard error, the summary of none updated); a
 //                  read of either gets the rest of its content
+// A block with "-j" (the read of the tags a write is about to change) answers for its file, beyond
+// a hang or an end, a JSON list holding only the file's name: none of the tags are there; for a
+// file beginning with "fake:nojson" the rest of its content instead.
 // A block naming more than one path (lines beginning with "/") is answered as ExifTool answers
 // a read of many files: for each existing one a line "======== <path as given>" and its content,
 // then "    N image files read" and, when some do not exist, "    M files could not be read".
@@ -96,8 +99,11 @@ void run(const std::vector<std::string> &block, const std::string &number)
         paths += isPath(line) ? 1 : 0;
     const bool manyFiles = paths > 1;
     bool writes = false;
-    for (const std::string &line : block)
+    bool json = false;
+    for (const std::string &line : block) {
         writes = writes || line == "-overwrite_original";
+        json = json || line == "-j";
+    }
     int filesRead = 0;
     int filesMissing = 0;
     for (const std::string &line : block) {
@@ -172,6 +178,15 @@ void run(const std::vector<std::string> &block, const std::string &number)
                     continue;
                 }
             }
+            if (json && !startsWith(text, "fake:nojson")) {
+                std::string name;
+                for (const char c : line)
+                    name += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
+                answer += "[{\n  \"SourceFile\": \"" + name + "\"\n}]\n";
+                continue;
+            }
+            if (startsWith(text, "fake:nojson"))
+                text.erase(0, std::min(text.size(), text.find('\n') + 1));
             if (startsWith(text, "fake:slow=")) {
                 pause(valueAfter(text, "fake:slow="));
                 const size_t lineEnd = text.find('\n');

@@ -13,7 +13,9 @@
 
 namespace {
 
-constexpr char Usage[] = "wayfix-cli [OPTIONS] TRACK... FOLDER";
+constexpr char Usage[] = "wayfix-cli [OPTIONS] TRACK... FOLDER\n"
+                         "       wayfix-cli --undo [RUN]\n"
+                         "       wayfix-cli --list-runs";
 
 bool readPolicy(const QString &value, std::optional<AnswerPolicy> &policy)
 {
@@ -183,6 +185,15 @@ struct Parser {
                              "When another run is writing to FOLDER, wait until it has finished "
                              "rather than end with status 6."};
     QCommandLineOption quiet {{"q", "quiet"}, "Print nothing but errors and questions."};
+    QCommandLineOption undo {"undo",
+                             "Instead of geotagging: set the photos of a writing run back to what "
+                             "they were before it, and remove the sidecars it made. RUN is a "
+                             "number or name from --list-runs, or a journal file; the last run "
+                             "when none is given. Photos changed since the run are left alone."};
+    QCommandLineOption listRuns {"list-runs",
+                                 "Instead of geotagging: list the writing runs that can be "
+                                 "undone, the newest first: number, name, start, photos, "
+                                 "whether undone, folder."};
     QCommandLineOption help {{"h", "help"}, "Show this help."};
     QCommandLineOption version {{"V", "version"}, "Show the program's and ExifTool's versions."};
 
@@ -217,6 +228,7 @@ struct Parser {
         parser.addOptions({direction, noDirection, imgDirection, noImgDirection, fixQuality,
                            noFixQuality, maxHdop, minSats, photosAsTrack, noPhotosAsTrack,
                            trackPhotos});
+        parser.addOptions({undo, listRuns});
         parser.addPositionalArgument(QStringLiteral("TRACK"),
                                      QStringLiteral("The GPS track files, one or more."),
                                      QStringLiteral("TRACK..."));
@@ -238,6 +250,23 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
     options.version = p.parser.isSet(p.version);
     if (options.help || options.version)
         return true;
+    options.undo = p.parser.isSet(p.undo);
+    options.listRuns = p.parser.isSet(p.listRuns);
+    if (options.undo || options.listRuns) {
+        const QStringList positional = p.parser.positionalArguments();
+        if (options.undo && options.listRuns) {
+            error = QStringLiteral("--undo and --list-runs exclude each other.");
+            return false;
+        }
+        if (positional.size() > (options.undo ? 1 : 0)) {
+            error = options.undo ? QStringLiteral("--undo takes one run at most.")
+                                 : QStringLiteral("--list-runs takes no track or folder.");
+            return false;
+        }
+        options.undoRun = positional.value(0);
+        options.quiet = p.parser.isSet(p.quiet);
+        return true;
+    }
 
     if (p.parser.isSet(p.localTime) + p.parser.isSet(p.zone) + p.parser.isSet(p.tz) > 1) {
         error = QStringLiteral("--local-time, --zone and --tz exclude each other.");

@@ -67,6 +67,10 @@ struct CliOptions {
     bool wait = false;  // --wait: for another run writing to the folder
     QString exportGpx;  // --export-gpx: the matched photos as GPX waypoints
     bool quiet = false;
+    // --undo [RUN]: undo a run (the last one when none is named) instead of geotagging.
+    bool undo = false;
+    QString undoRun;
+    bool listRuns = false;  // --list-runs
     bool help = false;
     bool version = false;
 };

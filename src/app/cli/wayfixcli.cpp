@@ -7,7 +7,9 @@
 #include "exiftool/exiftoolprocess.h"
 #include "geotag/appinfo.h"
 #include "geotag/geotagsession.h"
+#include "geotag/runjournal.h"
 #include "geotag/runlock.h"
+#include "geotag/runundo.h"
 #include "geotag/timedoubts.h"
 #include "util/messages.h"
 
@@ -26,6 +28,80 @@ void print(std::FILE *stream, const QString &text)
 {
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fputc('\n', stream);
+}
+
+// The run --undo names: a number from --list-runs (1 the newest), a run's name, or a journal
+// file; the newest run when none is named. Empty when there is none such.
+QString chosenJournal(const QString &named, const QList<RunInfo> &runs)
+{
+    if (named.isEmpty())
+        return runs.isEmpty() ? QString() : runs.constFirst().path;
+    bool number = false;
+    const qsizetype index = named.toLongLong(&number);
+    if (number)
+        return index >= 1 && index <= runs.size() ? runs.at(index - 1).path : QString();
+    for (const RunInfo &run : runs) {
+        if (run.name == named)
+            return run.path;
+    }
+    return QFileInfo(named).isFile() ? named : QString();
+}
+
+// --list-runs and --undo: the journals of earlier runs, listed or undone.
+int undoCommand(const CliOptions &options, std::FILE *out, std::FILE *err)
+{
+    const QString program = QLatin1String(ProgramName);
+    const QList<RunInfo> runs = listRuns(runJournalFolder());
+    if (options.listRuns) {
+        if (runs.isEmpty() && !options.quiet)
+            print(err, QStringLiteral("%1: %2").arg(program, message(MsgNoRuns)));
+        for (qsizetype i = 0; i < runs.size(); ++i) {
+            const RunInfo &run = runs.at(i);
+            print(
+                out,
+                QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6")
+                    .arg(i + 1)
+                    .arg(run.name, run.started.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                    .arg(run.photos)
+                    .arg(run.undone ? QStringLiteral("undone") : QStringLiteral("-"), run.folder));
+        }
+        return Ran;
+    }
+    const QString journal = chosenJournal(options.undoRun, runs);
+    if (journal.isEmpty()) {
+        print(err, QStringLiteral("%1: %2").arg(program,
+                                                options.undoRun.isEmpty()
+                                                    ? message(MsgNoRuns)
+                                                    : message(MsgNoSuchRun).arg(options.undoRun)));
+        return NothingToDo;
+    }
+    GeotagSession session;
+    session.setJobs(1);
+    session.startExifTool();
+    if (!session.exifToolRunning()) {
+        print(err, message(MsgNoExifTool));
+        return NoExifTool;
+    }
+    // No run may write to the folder while its photos are set back.
+    const QString folder = readRunJournal(journal).folder;
+    RunLock lock(folder);
+    if (!folder.isEmpty() && QFileInfo(folder).isDir() && lock.tryTake() == RunLock::State::Busy) {
+        print(err, QStringLiteral("%1: %2").arg(program, lock.busyText()));
+        return FolderBusy;
+    }
+    const UndoOutcome outcome = session.undoRun(journal);
+    const QStringList lines = undoOutcomeLines(outcome);
+    if (!outcome.refused.isEmpty()) {
+        print(err, QStringLiteral("%1: %2").arg(program, outcome.refused));
+        return NothingToDo;
+    }
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i == 0 && options.quiet)
+            continue;
+        print(i == 0 ? out : err,
+              i == 0 ? lines.at(i) : program + QStringLiteral(": ") + lines.at(i));
+    }
+    return outcome.failed.isEmpty() ? Ran : PhotosFailed;
 }
 
 }  // namespace
@@ -56,6 +132,9 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
         print(out, session.exifToolText());
         return Ran;
     }
+
+    if (options.listRuns || options.undo)
+        return undoCommand(options, out, err);
 
     // ExifTool's Perl takes a moment to start: it does so while the track loads, and is first
     // asked for its version when the session takes it over.

@@ -564,9 +564,9 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
                      alternativesRead = std::move(reading.alternatives)](MetadataEngine &meta) {
             // The protection is lifted for this write alone.
             const bool cleared = clear && setWriteProtected(path, false);
-            const WriteResult written =
-                meta.write(path, assignments, forceSidecar,
-                           alternativesRead ? &*alternativesRead : nullptr, owner, runStartNs);
+            const WriteResult written = meta.write(path, assignments, forceSidecar,
+                                                   alternativesRead ? &*alternativesRead : nullptr,
+                                                   owner, runStartNs, m_journal);
             if (cleared)
                 setWriteProtected(path, true);
             {

@@ -11,6 +11,7 @@
 #include <QTimeZone>
 
 class EnginePool;
+class WriteJournal;
 
 enum class RunMode {
     Write,
@@ -58,11 +59,15 @@ public:
 
     // Videos' QuickTime dates are the camera's local time rather than UTC.
     void setVideoLocalTime(bool localTime) { m_settings.videoLocalTime = localTime; }
+    // Where a writing run records what undoes each write; none records nothing. Dry runs and
+    // previews write nothing, so they record nothing either.
+    void setJournal(WriteJournal *journal) { m_journal = journal; }
 
 private:
     EnginePool &m_pool;
     GeotagFeedback &m_feedback;
     PlanSettings m_settings;
+    WriteJournal *m_journal = nullptr;
 };
 
 // "Finished." or "Finished (skipped N files).", and when photos could not be written, how many

@@ -3,6 +3,7 @@
 #include "exiftool/exiftoolprocess.h"
 #include "geotag/enginepool.h"
 #include "geotag/folderscan.h"
+#include "geotag/runjournal.h"
 #include "metadata/metadataengine.h"
 #include "metadata/tagkeys.h"
 #include "metadata/tagreadings.h"
@@ -100,6 +101,7 @@ void GeotagSession::loadSettings(bool readOnly)
     setForceSidecar(readForceSidecar(store));
     setMatchOptions(readMatchOptions(store));
     setPlaceNames(readPlaceNames(store));
+    m_undoKeeping = readUndoKeeping(store);
     setFolderOptions(readFolderOptions(store));
 }
 
@@ -432,6 +434,15 @@ QStringList GeotagSession::runLockFolders() const
     return m_folderOptions.subfolders ? m_scan.holding.mid(0, MaxRunLockFolders) : QStringList();
 }
 
+UndoOutcome GeotagSession::undoRun(const QString &journal)
+{
+    if (!m_pool)
+        startExifTool();
+    UndoOutcome outcome;
+    m_pool->call([&](MetadataEngine &engine) { outcome = ::undoRun(engine, journal); });
+    return outcome;
+}
+
 int GeotagSession::run(GeotagFeedback &feedback, RunMode mode)
 {
     if (!m_pool)
@@ -449,7 +460,15 @@ int GeotagSession::run(GeotagFeedback &feedback, RunMode mode)
     geotagger.setPlaces(m_places);
     geotagger.setPlacements(m_placements);
     geotagger.setVideoLocalTime(m_folderOptions.videoLocalTime);
-    return geotagger.run(m_files, m_track, mode, m_unnamableFiles);
+    if (mode != RunMode::Write)
+        return geotagger.run(m_files, m_track, mode, m_unnamableFiles);
+    const QString journalFolder = runJournalFolder();
+    pruneRuns(journalFolder, m_undoKeeping.days, m_undoKeeping.runs);
+    RunJournal journal(journalFolder, m_folder);
+    geotagger.setJournal(&journal);
+    const int skipped = geotagger.run(m_files, m_track, mode, m_unnamableFiles);
+    m_lastJournal = journal.path();
+    return skipped;
 }
 
 PlanSettings GeotagSession::planSettings() const

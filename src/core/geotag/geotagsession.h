@@ -5,6 +5,7 @@
 #include "geotag/folderscan.h"
 #include "geotag/geotagger.h"
 #include "geotag/photopoints.h"
+#include "geotag/runundo.h"
 #include "places/placeindex.h"
 #include "settings/programsettings.h"
 #include "time/timesettings.h"
@@ -240,6 +241,15 @@ public:
     // track, which keeps them (made camera times again as the settings change) for what is
     // decided after it, such as the preview's plans.
     int run(GeotagFeedback &feedback, RunMode mode = RunMode::Write);
+    // The journal the last writing run kept (see RunJournal); empty when it wrote nothing.
+    const QString &lastJournal() const { return m_lastJournal; }
+    // How long run journals are kept, as stored; the journals beyond are removed before each
+    // writing run.
+    // Undoes the run whose journal this is (see undoRun), on one of the session's ExifTools.
+    // Starts ExifTool when it was not.
+    UndoOutcome undoRun(const QString &journal);
+    const UndoKeeping &undoKeeping() const { return m_undoKeeping; }
+    void setUndoKeeping(const UndoKeeping &keeping) { m_undoKeeping = keeping; }
 
 private:
     // Reads the fixes of the photos that serve as track points.
@@ -271,4 +281,6 @@ private:
     QList<QByteArray> m_unnamableFiles;
     QString m_trackPhotosFolder;
     QList<PhotoFix> m_photoFixes;
+    UndoKeeping m_undoKeeping;
+    QString m_lastJournal;
 };

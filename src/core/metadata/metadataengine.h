@@ -3,6 +3,7 @@
 #include "exiftool/exiftoolprocess.h"
 #include "metadata/sidecarowner.h"
 #include "metadata/taglist.h"
+#include "metadata/writejournal.h"
 #include "time/serialdate.h"
 
 #include <QByteArray>
@@ -133,11 +134,18 @@ public:
     // the photo is a link, something that is no file bears its sidecar's name, or anything
     // bears the name of ExifTool's temporary file, except a file of this user's last changed
     // before leftoversBeforeNs (nanoseconds since the epoch): one an ended run left, which is
-    // removed first.
+    // removed first. With a journal, what the write changes (the tags it sets, as they were, or
+    // the sidecar it makes) is recorded there before ExifTool is handed the file, and the file's
+    // state after it; a write the journal cannot record is not made.
     WriteResult write(const QString &file, const Assignments &assignments, bool forceSidecar,
                       const AlternativesReading *readAhead = nullptr,
-                      SidecarOwner sidecarOwner = SidecarOwner::Photo,
-                      qint64 leftoversBeforeNs = 0);
+                      SidecarOwner sidecarOwner = SidecarOwner::Photo, qint64 leftoversBeforeNs = 0,
+                      WriteJournal *journal = nullptr);
+
+    // Sets the tags of the file itself (a photo or a sidecar) back to the values given, removing
+    // those given none: what undoes a journaled write. A name that is not a plain "Group:Tag"
+    // is refused, so nothing from a journal becomes an option of its own.
+    WriteResult restore(const QString &file, const QList<TagBefore> &tags);
 
     const QString &version() const { return m_version; }
     // Without ExifTool every reply is empty: no photo has a date or a position.
@@ -168,6 +176,13 @@ private:
     bool recoverFromCommand();
     QStringList runCommand(const QString &filename, const QString &args);
     QString copyUnderPlainName(const QString &file, const QString &extension);
+    // The tags of the file as they are, for each name given (absent ones without a value);
+    // false when ExifTool did not answer about the file.
+    bool readBefore(const QString &file, const QStringList &names, QList<TagBefore> &tags);
+    // Sends the entries ("name=value") to ExifTool for workFile, puts a copy back over realFile
+    // when given, and fills in result.
+    void sendWrite(const QString &workFile, const QString &realFile, QStringList mainTags,
+                   QStringList optTags, WriteResult &result);
 
     std::unique_ptr<ExifToolProcess> m_process;
     int m_timeouts = 0;

@@ -7,6 +7,7 @@
 #include "metadata/photoformats.h"
 #include "metadata/sidecarargs.h"
 #include "metadata/tagequivalences.h"
+#include "metadata/tagkeys.h"
 #include "metadata/tagoperation.h"
 #include "metadata/writetarget.h"
 #include "platform/fileentry.h"
@@ -17,7 +18,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 namespace {
 
@@ -135,7 +140,84 @@ QString alternativesArgumentsFor(const QStringList &optionalTags)
     return args;
 }
 
+// A tag name as a journal names it: a group and a tag of letters, digits and "-" or "_", so it
+// can be nothing but the one tag on its argument line.
+bool isPlainTagName(const QString &name)
+{
+    static const QRegularExpression plain(
+        QStringLiteral("^[A-Za-z][A-Za-z0-9_-]*:[A-Za-z][A-Za-z0-9_-]*$"));
+    return plain.match(name).hasMatch();
+}
+
+// The group and tag of an entry "GPS:GPSLatitude#=1.5": "GPS:GPSLatitude".
+QString tagOfEntry(const QString &entry)
+{
+    QString name = entryName(entry).toString();
+    if (name.endsWith(u'#') || name.endsWith(u'+') || name.endsWith(u'-'))
+        name.chop(1);
+    return name;
+}
+
+// Every tag a write of the entries changes, each once: those it sets, and what ExifTool changes
+// with them. Any XMP written rewrites the packet's toolkit name.
+QStringList changedTags(const QStringList &entries)
+{
+    QStringList names;
+    bool xmp = false;
+    for (const QString &entry : entries) {
+        const QString name = tagOfEntry(entry);
+        xmp = xmp || name.startsWith(QLatin1String("XMP"), Qt::CaseInsensitive);
+        if (!names.contains(name, Qt::CaseInsensitive))
+            names << name;
+    }
+    if (xmp && !names.contains(QLatin1String(XmpToolkitTag), Qt::CaseInsensitive))
+        names << QLatin1String(XmpToolkitTag);
+    return names;
+}
+
+// ExifTool's JSON value as "exiftool -n" prints it: numbers as it wrote them (at most 15
+// significant digits), lists joined.
+QString jsonValueText(const QJsonValue &value)
+{
+    if (value.isDouble())
+        return QString::number(value.toDouble(), 'g', 15);
+    if (value.isBool())
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    if (value.isArray()) {
+        QStringList items;
+        for (const QJsonValue &item : value.toArray())
+            items << jsonValueText(item);
+        return items.join(QStringLiteral(", "));
+    }
+    return value.toString();
+}
+
 }  // namespace
+
+bool MetadataEngine::readBefore(const QString &file, const QStringList &names,
+                                QList<TagBefore> &tags)
+{
+    // JSON keeps every character of a value; the tab-separated form turns line breaks into dots.
+    QString args = QStringLiteral("-j\n-a\n-G1\n-n");
+    for (const QString &name : names)
+        args += QStringLiteral("\n-") + name;
+    const QByteArray json = runCommand(file, args).join(u'\n').toUtf8();
+    const QJsonObject found = QJsonDocument::fromJson(json).array().at(0).toObject();
+    // Without ExifTool's answer about the file, an absent tag could not be told from one unread.
+    if (!found.contains(QLatin1String("SourceFile")))
+        return false;
+    for (const QString &name : names) {
+        TagBefore tag {name, std::nullopt};
+        for (auto it = found.begin(); it != found.end(); ++it) {
+            if (it.key().compare(name, Qt::CaseInsensitive) == 0) {
+                tag.value = jsonValueText(it.value());
+                break;
+            }
+        }
+        tags << tag;
+    }
+    return true;
+}
 
 QString MetadataEngine::alternativesArguments(const Assignments &assignments)
 {
@@ -194,7 +276,8 @@ const char *clearTempName(const QString &file, qint64 leftoversBeforeNs, QString
 
 WriteResult MetadataEngine::write(const QString &file, const Assignments &assignments,
                                   bool forceSidecar, const AlternativesReading *readAhead,
-                                  SidecarOwner sidecarOwner, qint64 leftoversBeforeNs)
+                                  SidecarOwner sidecarOwner, qint64 leftoversBeforeNs,
+                                  WriteJournal *journal)
 {
     const int timeoutsBefore = m_timeouts;
     const int endingsBefore = m_endings;
@@ -211,6 +294,23 @@ WriteResult MetadataEngine::write(const QString &file, const Assignments &assign
             result.problem = message(result.exifToolEnded ? ProblemExifToolEnded : ProblemNoAnswer);
         }
         return result.unanswered;
+    };
+    // Once the journal holds the write, it learns how the target was left, whatever came of it.
+    qint64 journalId = -1;
+    const auto recordAfter = qScopeGuard([&] {
+        if (journal && journalId >= 0)
+            journal->after(journalId, target.file, fileStamp(target.file));
+    });
+    const auto recordBefore = [&](bool createsSidecar, const QList<TagBefore> &tags) {
+        if (!journal)
+            return true;
+        const WriteBefore before {file, target.file, createsSidecar, fileStamp(target.file), tags};
+        QString problem;
+        if (journal->before(before, journalId, problem))
+            return true;
+        journalId = -1;
+        result.problem = message(ProblemNotJournaled).arg(problem);
+        return false;
     };
     // Nothing is written when a link or a stranger's file stands in the way.
     const char *blocked = target.problem;
@@ -238,6 +338,9 @@ WriteResult MetadataEngine::write(const QString &file, const Assignments &assign
         // Without a name to write to, "-o" would take the next line, the photo's, for one.
         // Whether or not ExifTool manages, the write goes there.
         if (!sidecarArgument.isEmpty()) {
+            // Undone by removing the sidecar: what it holds needs no record.
+            if (!recordBefore(true, {}))
+                return result;
             const bool plain = target.into == WriteInto::NewPlainSidecar;
             runCommand(file, QString::fromLatin1(plain ? PlainSidecarArgs : SeededSidecarArgs) +
                                  sidecarArgument);
@@ -275,26 +378,61 @@ WriteResult MetadataEngine::write(const QString &file, const Assignments &assign
             QFile::remove(workFile);
         return result;
     }
+    QStringList presentTags;
+    for (const QString &entry : std::as_const(optTags)) {
+        if (present.contains(tagOfEntry(entry)))
+            presentTags << entry;
+    }
 
     if (mainTags.isEmpty()) {
         result.written = true;
         return result;
     }
-    // Both lists are escaped: a line break in any value would split its argument line. Under
-    // "-E" ExifTool decodes the entities; other values go as they are, in the pipe's encoding.
-    const bool mainEscaped = escapeLineBreakValues(mainTags);
-    const bool optionalEscaped = escapeLineBreakValues(optTags);
-    QString args = mainEscaped || optionalEscaped ? QStringLiteral("-E\n") : QString();
+    // What the tags were before, read from the file about to be written, unless the write made
+    // it.
+    if (journal && journalId < 0) {
+        QList<TagBefore> before;
+        const bool read = readBefore(workFile, changedTags(mainTags + presentTags), before);
+        if (!unanswered() && !read)
+            result.problem = message(ProblemNotJournaled).arg(message(ProblemTagsUnread));
+        if (result.unanswered || !read || !recordBefore(false, before)) {
+            if (!realFile.isEmpty())
+                QFile::remove(workFile);
+            return result;
+        }
+    }
+    sendWrite(workFile, realFile, mainTags, presentTags, result);
+    unanswered();
+    return result;
+}
+
+void MetadataEngine::sendWrite(const QString &workFile, const QString &realFile,
+                               QStringList mainTags, QStringList optTags, WriteResult &result)
+{
+    const PipeEncoding &encoding = m_process->encoding();
+    // A line break in any value would split its argument line. Under "-E" ExifTool decodes
+    // character entities, so then every value goes in its entity form (an "&amp;" of its own
+    // would be decoded too); otherwise values go as they are, in the pipe's encoding.
+    bool escaped = false;
+    for (const QStringList *entries : {&mainTags, &optTags}) {
+        QStringList copy = *entries;
+        escaped = escaped || escapeLineBreakValues(copy);
+    }
+    if (escaped) {
+        for (QStringList *entries : {&mainTags, &optTags}) {
+            for (QString &entry : *entries) {
+                const qsizetype equals = entry.indexOf(u'=');
+                if (equals >= 0)
+                    entry = entry.left(equals + 1) + escapeEntities(entry.mid(equals + 1));
+            }
+        }
+    }
+    QString args = escaped ? QStringLiteral("-E\n") : QString();
     args += QStringLiteral("-m\n-overwrite_original");
     for (const QString &entry : std::as_const(mainTags))
         args += QStringLiteral("\n-") + entry;
-    for (const QString &entry : std::as_const(optTags)) {
-        QString name = entryName(entry).toString();
-        if (name.endsWith(u'#') || name.endsWith(u'+') || name.endsWith(u'-'))
-            name.chop(1);
-        if (present.contains(name))
-            args += QStringLiteral("\n-") + entry;
-    }
+    for (const QString &entry : std::as_const(optTags))
+        args += QStringLiteral("\n-") + entry;
     // ExifTool writes a new file beside the old one and renames it; an ExifTool that dies or
     // hangs on the way leaves that file behind. One there before is not ours to remove.
     const QString exifToolTemp = exifToolTempName(workFile);
@@ -316,6 +454,47 @@ WriteResult MetadataEngine::write(const QString &file, const Assignments &assign
         result.problem = exifToolReason;
     else if (problem)
         result.problem = message(problem);
-    unanswered();
+}
+
+WriteResult MetadataEngine::restore(const QString &file, const QList<TagBefore> &tags)
+{
+    const int timeoutsBefore = m_timeouts;
+    const int endingsBefore = m_endings;
+    WriteResult result;
+    result.target = file;
+    QStringList entries;
+    for (const TagBefore &tag : tags) {
+        if (!isPlainTagName(tag.name)) {
+            result.problem = message(ProblemBadTagName).arg(tag.name);
+            return result;
+        }
+        // The values were read unformatted ("-n"), and go back so.
+        entries << tag.name + QStringLiteral("#=") + tag.value.value_or(QString());
+    }
+    if (entries.isEmpty()) {
+        result.written = true;
+        return result;
+    }
+    const EntryKind kind = entryKind(file);
+    if (kind != EntryKind::File) {
+        result.problem = message(kind == EntryKind::Link ? ProblemPhotoLink : ProblemNotWritten);
+        return result;
+    }
+    const bool viaCopy = !m_process->encoding().holds(file);
+    if (!viaCopy) {
+        if (const char *blocked = clearTempName(file, 0, result.leftoverRemoved)) {
+            result.problem = message(blocked).arg(exifToolTempName(file));
+            return result;
+        }
+    }
+    const QString workFile =
+        viaCopy ? copyUnderPlainName(file, fileExtension(QFileInfo(file).fileName())) : file;
+    sendWrite(workFile, viaCopy ? file : QString(), entries, {}, result);
+    result.exifToolEnded = m_endings != endingsBefore;
+    result.unanswered = m_timeouts != timeoutsBefore || result.exifToolEnded;
+    if (result.unanswered) {
+        result.written = false;
+        result.problem = message(result.exifToolEnded ? ProblemExifToolEnded : ProblemNoAnswer);
+    }
     return result;
 }

@@ -76,3 +76,6 @@ inline constexpr const char *VideoGpsWriteKeys[] = {"Keys:GPSCoordinates#",
 inline constexpr const char *PhotoReadKeys[] = {DateTakenKeys,  LatitudeKeys,     LatitudeRefKeys,
                                                 LongitudeKeys,  LongitudeRefKeys, AltitudeKeys,
                                                 AltitudeRefKeys};
+
+// The XMP packet's toolkit name, which ExifTool sets to its own whenever it writes XMP.
+inline constexpr char XmpToolkitTag[] = "XMP-x:XMPToolkit";

@@ -38,6 +38,19 @@ int readSeconds(const SettingsStore &store, const char *name, int lowest, int hi
 
 }  // namespace
 
+UndoKeeping readUndoKeeping(const SettingsStore &store)
+{
+    UndoKeeping keeping;
+    bool ok = false;
+    const int days = store.readString(OptionsSection, UndoKeepDaysValue, QString()).toInt(&ok);
+    if (ok && days >= 0)
+        keeping.days = days;
+    const int runs = store.readString(OptionsSection, UndoKeepRunsValue, QString()).toInt(&ok);
+    if (ok && runs >= 1)
+        keeping.runs = runs;
+    return keeping;
+}
+
 MatchOptions readMatchOptions(const SettingsStore &store)
 {
     MatchOptions options;

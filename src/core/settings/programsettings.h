@@ -40,6 +40,14 @@ struct MapTileSettings {
 MapTileSettings readMapTileSettings(const SettingsStore &store);
 void writeMapTileSettings(const MapTileSettings &settings, SettingsStore &store);
 
+// How long the journals that undo runs are kept. A value that does not read as a number from
+// 1 (0 for days) reads as the default.
+struct UndoKeeping {
+    int days = 90;
+    int runs = 100;
+};
+UndoKeeping readUndoKeeping(const SettingsStore &store);
+
 // The image folder chosen last; empty when none was.
 QString readImageFolder(const SettingsStore &store);
 void writeImageFolder(const QString &folder, SettingsStore &store);

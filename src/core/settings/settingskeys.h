@@ -44,6 +44,9 @@ inline constexpr char MapTileUrlValue[] = "MapTileUrl";
 inline constexpr char SubfoldersValue[] = "IncludeSubfolders";
 inline constexpr char VideosValue[] = "IncludeVideos";
 inline constexpr char VideoLocalTimeValue[] = "VideoLocalTime";
+// How long the journals that undo runs are kept: days since a run, and runs at most.
+inline constexpr char UndoKeepDaysValue[] = "UndoKeepDays";
+inline constexpr char UndoKeepRunsValue[] = "UndoKeepRuns";
 
 inline constexpr char RestoreSection[] = "Restore";
 inline constexpr char ImageFolderValue[] = "ImageFolder";

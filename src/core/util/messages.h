@@ -170,6 +170,15 @@ inline constexpr char ProblemExifToolEnded[] =
     QT_TRANSLATE_NOOP("Messages", "ExifTool ended before it answered (it was killed or crashed)");
 inline constexpr char ProblemNotPutBack[] =
     QT_TRANSLATE_NOOP("Messages", "the written copy could not be put in the file's place");
+// %1 is why the journal could not be written.
+inline constexpr char ProblemNotJournaled[] = QT_TRANSLATE_NOOP(
+    "Messages", "the undo journal could not be written (%1), so the file was not changed");
+// Why the journal could not be written: the values to keep could not be read.
+inline constexpr char ProblemTagsUnread[] =
+    QT_TRANSLATE_NOOP("Messages", "ExifTool gave no values of the tags to keep");
+// %1 is the name a damaged or foreign journal gave.
+inline constexpr char ProblemBadTagName[] = QT_TRANSLATE_NOOP(
+    "Messages", "the journal names no plain tag (\"%1\"), so nothing was written");
 inline constexpr char ProblemNameNotUtf8[] = QT_TRANSLATE_NOOP(
     "Messages", "the file name is not valid UTF-8, so it cannot be passed to ExifTool");
 inline constexpr char ProblemNameNotPassable[] =
@@ -290,6 +299,37 @@ inline constexpr char MsgTakenHereTooFar[] = QT_TRANSLATE_NOOP(
     "Messages", "The track passes here more than 9999 hours from the date taken of \"%1\".");
 inline constexpr char MsgTakenHereNotRead[] = QT_TRANSLATE_NOOP(
     "Messages", "\"%1\" has not been read yet. Try again once the preview has read it.");
+
+// Undoing a run. %1 is the journal's path.
+inline constexpr char MsgUndoNotOurs[] = QT_TRANSLATE_NOOP(
+    "Messages", "\"%1\" is not a Wayfixer run journal (or one of a newer version), so nothing "
+                "was undone.");
+inline constexpr char MsgUndoAlready[] =
+    QT_TRANSLATE_NOOP("Messages", "This run was undone already, so nothing was done.");
+inline constexpr char MsgNoRuns[] = QT_TRANSLATE_NOOP("Messages", "There is no run to undo.");
+// %1 names a run as --undo takes it.
+inline constexpr char MsgNoSuchRun[] = QT_TRANSLATE_NOOP("Messages", "There is no run \"%1\".");
+// %1 files whose tags were set back, %2 sidecars removed.
+inline constexpr char MsgUndoDone[] =
+    QT_TRANSLATE_NOOP("Messages", "Undone: %1 files set back, %2 sidecars the run made removed.");
+inline constexpr char MsgUndoDamaged[] = QT_TRANSLATE_NOOP(
+    "Messages", "The journal ends in a damaged line (the run was cut short); the writes before "
+                "it were undone.");
+// %1 is a file's path.
+inline constexpr char MsgUndoChangedSince[] =
+    QT_TRANSLATE_NOOP("Messages", "%1: changed since the run, left alone");
+inline constexpr char MsgUndoMissing[] =
+    QT_TRANSLATE_NOOP("Messages", "%1: no longer there, skipped");
+// %1 is a file's path, %2 the reason.
+inline constexpr char MsgUndoFailed[] =
+    QT_TRANSLATE_NOOP("Messages", "%1: could not be set back: %2");
+// A run in the list: %1 when it started, %2 its folder, %3 the photos it wrote.
+inline constexpr char MsgRunInfo[] = QT_TRANSLATE_NOOP("Messages", "%1  %2  %3 photos");
+inline constexpr char MsgRunUndone[] = QT_TRANSLATE_NOOP("Messages", "(undone)");
+// The window's question before undoing: %1 is the run as MsgRunInfo words it.
+inline constexpr char MsgUndoConfirm[] = QT_TRANSLATE_NOOP(
+    "Messages", "Set the photos of this run back to what they were before it?\n\n%1\n\n"
+                "Photos changed since the run are left alone.");
 
 inline QString message(const char *text)
 {

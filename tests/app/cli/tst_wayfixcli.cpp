@@ -1505,6 +1505,85 @@ private slots:
     }
 
     // The command line reads the window's settings and leaves no settings file behind.
+    // --list-runs lists the writing runs, the newest first; --undo sets the last one back, or
+    // the one named, once, leaving a photo changed since alone; dry runs keep no journal; a
+    // journal not ours is refused.
+    void undoRuns()
+    {
+        IsolatedConfig config;
+        const QString folder =
+            makeFolder(QStringLiteral("undo"), {{.name = "a.jpg", .date = InTrack},
+                                                {.name = "b.jpg", .date = InTrack, .hasGps = true},
+                                                {.name = "c.jpg", .date = InTrack}});
+        const QString p = folder + u'/';
+        const QStringList noGps = {"-", "-", "-"};
+        const QStringList placed = {"3.5", "30.5", "300"};
+        const CliResult none = run({"--list-runs"});
+        QCOMPARE(none.code, 0);
+        QCOMPARE(none.out, QString());
+        QCOMPARE(none.err, "wayfix-cli: " + message(MsgNoRuns) + u'\n');
+        QCOMPARE(run({"--undo"}).code, 1);
+
+        QCOMPARE(run({"--zone", "(UTC+00:00)", "--dry-run", m_track, folder}).code, 0);
+        QCOMPARE(run({"--list-runs"}).out, QString());
+        // The first run keeps b's position, the second overwrites it.
+        QCOMPARE(run({"--zone", "(UTC+00:00)", m_track, folder}).code, 0);
+        QCOMPARE(run({"--zone", "(UTC+00:00)", "--overwrite", "yes", m_track, folder}).code, 0);
+        const CliResult listed = run({"--list-runs"});
+        QCOMPARE(listed.code, 0);
+        const QStringList runs = listed.lines();
+        QCOMPARE(runs.size(), 2);
+        static const QRegularExpression line(
+            QStringLiteral("^([12])\t([0-9]{8}-[0-9]{6}-[0-9a-f]{8})\t"
+                           "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:]{8}\t([0-9]+)\t-\t(.*)$"));
+        QStringList names;
+        for (int i = 0; i < 2; ++i) {
+            const QRegularExpressionMatch match = line.match(runs.at(i));
+            QVERIFY2(match.hasMatch(), qPrintable(runs.at(i)));
+            QCOMPARE(match.captured(1), QString::number(i + 1));
+            QCOMPARE(match.captured(3), i == 0 ? "3" : "2");
+            QCOMPARE(match.captured(4), folder);
+            names << match.captured(2);
+        }
+        QVERIFY(names.at(0) > names.at(1));
+
+        // The newest run by default; c.jpg changed since, and stays.
+        exifToolText({"-overwrite_original", "-Artist=someone", p + "c.jpg"});
+        const CliResult undone = run({"--undo"});
+        QCOMPARE(undone.code, 0);
+        QCOMPARE(undone.out, message(MsgUndoDone).arg(2).arg(0) + u'\n');
+        QCOMPARE(undone.err,
+                 "wayfix-cli: " + message(MsgUndoChangedSince).arg(p + "c.jpg") + u'\n');
+        QCOMPARE(gpsOf(p + "b.jpg"), (QStringList {"10", "20", "-"}));
+        QCOMPARE(gpsOf(p + "a.jpg"), placed);
+        QCOMPARE(gpsOf(p + "c.jpg"), placed);
+        const CliResult again = run({"--undo", "1"});
+        QCOMPARE(again.code, 1);
+        QCOMPARE(again.err, "wayfix-cli: " + message(MsgUndoAlready) + u'\n');
+
+        // The first by its name: a.jpg as it was; c.jpg, changed since, stays.
+        const CliResult first = run({"--undo", names.at(1), "--quiet"});
+        QCOMPARE(first.code, 0);
+        QCOMPARE(first.out, QString());
+        QCOMPARE(gpsOf(p + "a.jpg"), noGps);
+        QCOMPARE(gpsOf(p + "b.jpg"), (QStringList {"10", "20", "-"}));
+        QCOMPARE(gpsOf(p + "c.jpg"), placed);
+        for (const QString &entry : run({"--list-runs"}).lines())
+            QVERIFY2(entry.contains(QLatin1String("\tundone\t")), qPrintable(entry));
+
+        const QString foreign = m_work.filePath(QStringLiteral("foreign.wfrun"));
+        writeFile(foreign, "{\"journal\":\"Other\",\"version\":1}\n");
+        const CliResult refused = run({"--undo", foreign});
+        QCOMPARE(refused.code, 1);
+        QCOMPARE(refused.err, "wayfix-cli: " + message(MsgUndoNotOurs).arg(foreign) + u'\n');
+        const CliResult unknown = run({"--undo", "3"});
+        QCOMPARE(unknown.code, 1);
+        QCOMPARE(unknown.err, "wayfix-cli: " + message(MsgNoSuchRun).arg("3") + u'\n');
+        QCOMPARE(run({"--undo", "--list-runs"}).code, 2);
+        QCOMPARE(run({"--list-runs", folder}).code, 2);
+        QCOMPARE(run({"--undo", "1", "2"}).code, 2);
+    }
+
     void leavesNoSettingsFile()
     {
         IsolatedConfig config;
