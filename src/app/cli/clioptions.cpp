@@ -398,25 +398,6 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
         options.maxAccuracy = text.toInt();
     }
 
-    const std::tuple<const QCommandLineOption &, const QCommandLineOption &, std::optional<bool> &,
-                     const char *>
-        switches[] = {
-            {p.direction, p.noDirection, options.direction, "--direction and --no-direction"},
-            {p.imgDirection, p.noImgDirection, options.imgDirection,
-             "--img-direction and --no-img-direction"},
-            {p.fixQuality, p.noFixQuality, options.fixQuality,
-             "--fix-quality and --no-fix-quality"},
-            {p.photosAsTrack, p.noPhotosAsTrack, options.photosAsTrack,
-             "--photos-as-track and --no-photos-as-track"},
-        };
-    for (const auto &[on, off, value, names] : switches) {
-        if (p.parser.isSet(on) && p.parser.isSet(off)) {
-            error = QStringLiteral("%1 exclude each other.").arg(QLatin1String(names));
-            return false;
-        }
-        if (p.parser.isSet(on) || p.parser.isSet(off))
-            value = p.parser.isSet(on);
-    }
     if (p.parser.isSet(p.maxHdop)) {
         const QString text = p.parser.value(p.maxHdop);
         double value = -1;
@@ -488,7 +469,11 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
     const std::tuple<const QCommandLineOption &, const QCommandLineOption &, std::optional<bool> &>
         switches[] = {{p.recursive, p.noRecursive, options.subfolders},
                       {p.videos, p.noVideos, options.videos},
-                      {p.videoLocalTime, p.noVideoLocalTime, options.videoLocalTime}};
+                      {p.videoLocalTime, p.noVideoLocalTime, options.videoLocalTime},
+                      {p.direction, p.noDirection, options.direction},
+                      {p.imgDirection, p.noImgDirection, options.imgDirection},
+                      {p.fixQuality, p.noFixQuality, options.fixQuality},
+                      {p.photosAsTrack, p.noPhotosAsTrack, options.photosAsTrack}};
     for (const auto &[on, off, value] : switches) {
         if (p.parser.isSet(on) && p.parser.isSet(off)) {
             error = QStringLiteral("--%1 and --%2 exclude each other.")
