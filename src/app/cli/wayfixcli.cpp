@@ -6,12 +6,14 @@
 #include "cli/terminal.h"
 #include "exiftool/exiftoolprocess.h"
 #include "geotag/appinfo.h"
+#include "geotag/folderscan.h"
 #include "geotag/geotagsession.h"
 #include "geotag/runlock.h"
 #include "geotag/timedoubts.h"
 #include "util/messages.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <memory>
@@ -68,7 +70,7 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
     TimeSettings timeSettings = session.timeSettings();
     applyTimeOptions(options, timeSettings);
     // Zones by position cannot fall back quietly here: the run would match by another zone.
-    if (timeSettings.zoneByPosition && !timeSettings.useLocalTime) {
+    if (!options.removeGps && timeSettings.zoneByPosition && !timeSettings.useLocalTime) {
         QString problem;
         if (!session.zonePlaces(&problem))
             return fail(BadUsage, QStringLiteral("%1: %2").arg(program, problem));
@@ -81,10 +83,10 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
     session.setMatchOptions(matchOptions);
     if (options.jobs)
         session.setJobs(*options.jobs);
-    if (options.places && !session.setPlaceNames(*options.places))
+    if (!options.removeGps && options.places && !session.setPlaceNames(*options.places))
         return fail(BadUsage, QStringLiteral("%1: %2").arg(program, session.placesProblem()));
     // What the run goes by, before anything else it says: stored settings apply unseen otherwise.
-    if (!options.quiet) {
+    if (!options.quiet && !options.removeGps) {
         QStringList syncPhotos;
         for (const CliOptions::Sync &sync : options.syncs)
             syncPhotos << (sync.camera.isEmpty() ? sync.photo : sync.camera + u' ' + sync.photo);
@@ -95,7 +97,7 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
     }
 
     // A track file named but not read ends the run: a track short of it may miss photos.
-    if (!session.openTracks(options.tracks)) {
+    if (!options.removeGps && !session.openTracks(options.tracks)) {
         for (qsizetype i = 0; i < session.trackFileCount(); ++i) {
             if (session.trackFileRead(i))
                 continue;
@@ -107,7 +109,7 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
         }
         return NothingToDo;
     }
-    if (session.track().empty())
+    if (!options.removeGps && session.track().empty())
         return fail(NothingToDo, message(MsgNoTrackPoints));
     for (qsizetype i = 0; i < session.trackFileCount(); ++i) {
         const GpxReader &reader = session.trackReader(i);
@@ -120,11 +122,49 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
         }
     }
 
-    if (!QFileInfo(options.folder).isDir())
-        return fail(NothingToDo,
-                    QStringLiteral("%1: \"%2\" is no folder.").arg(program, options.folder));
-    if (session.chooseFolder(options.folder) == 0)
-        return fail(NothingToDo, message(MsgNoImageFiles));
+    // The photos in the order given, each once; a folder's in its scan's order. The folders
+    // they are in, for the locks.
+    QStringList files;
+    QList<QByteArray> unnamable;
+    QStringList folders;
+    QSet<QString> taken;
+    bool leftOut = false;
+    for (const QString &target : std::as_const(options.targets)) {
+        const QFileInfo info(target);
+        if (info.isDir()) {
+            QList<QByteArray> unnamed;
+            for (const QString &file : scanFolder(target, &unnamed)) {
+                if (!taken.contains(file))
+                    files << file;
+                taken.insert(file);
+            }
+            unnamable << unnamed;
+            folders << info.absoluteFilePath();
+            continue;
+        }
+        // A single missing target fails as a folder would, as it always did.
+        if (options.targets.size() == 1 && !info.exists() && !info.isSymLink() &&
+            !isPhotoFileName(target))
+            return fail(NothingToDo,
+                        QStringLiteral("%1: \"%2\" is no folder.").arg(program, target));
+        const QString problem = namedPhotoProblem(target);
+        if (!problem.isEmpty()) {
+            print(err, QStringLiteral("%1: \"%2\": %3").arg(program, target, problem));
+            leftOut = true;
+            continue;
+        }
+        const QString file = info.absoluteFilePath();
+        if (!taken.contains(file))
+            files << file;
+        taken.insert(file);
+        folders << info.absolutePath();
+    }
+    // The reasons a named file was left out are said.
+    if (files.isEmpty() && unnamable.isEmpty())
+        return leftOut ? NothingToDo : fail(NothingToDo, message(MsgNoImageFiles));
+    folders.removeDuplicates();
+    folders.sort();
+    session.chooseFiles(files, unnamable, folders.size() == 1 ? folders.constFirst() : QString());
 
     session.startExifTool(std::move(exifTool));
     if (!session.exifToolRunning())
@@ -163,8 +203,13 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
     // protection lifted, say).
     catchInterrupts();
     // Two runs writing to one folder would each decide on what the other is about to change.
-    RunLock lock(options.folder);
-    if (!options.dryRun) {
+    // Every folder's lock is taken in name order, so two runs never wait for each other.
+    std::vector<std::unique_ptr<RunLock>> locks;
+    for (const QString &folder : std::as_const(folders)) {
+        if (options.dryRun)
+            break;
+        locks.push_back(std::make_unique<RunLock>(folder));
+        RunLock &lock = *locks.back();
         bool told = false;
         while (lock.tryTake() == RunLock::State::Busy) {
             if (!options.wait) {
@@ -189,14 +234,16 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
         CliFeedback feedback(effectivePolicy(options.overwrite, inputIsTerminal),
                              effectivePolicy(options.writeProtected, inputIsTerminal),
                              options.quiet, in, out, err);
-        const int skipped =
-            session.run(feedback, options.dryRun ? RunMode::DryRun : RunMode::Write);
+        const int skipped = session.run(feedback, options.dryRun ? RunMode::DryRun : RunMode::Write,
+                                        options.removeGps ? RunKind::RemoveGps : RunKind::Geotag);
         // A stop leaves the files not reached as they were: the summary counts what was done.
         finished = endOfRunText(interruptRequested(), feedback.reached(), int(session.photoCount()),
                                 skipped, feedback.notWritten());
         endedEarly = feedback.endedEarly();
-        photosFailed = !feedback.notWritten().isEmpty();
-        const QString apart = noOverlapText(trackSpan(session.track()), feedback.photoTimes());
+        photosFailed = !feedback.notWritten().isEmpty() || leftOut;
+        const QString apart =
+            options.removeGps ? QString()
+                              : noOverlapText(trackSpan(session.track()), feedback.photoTimes());
         if (!apart.isEmpty())
             print(err, QStringLiteral("%1: warning: %2").arg(program, apart));
         // Whatever ended the run, the photos placed so far are placed.

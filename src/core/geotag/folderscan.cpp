@@ -2,6 +2,7 @@
 
 #include "metadata/photoformats.h"
 #include "platform/folderentries.h"
+#include "util/messages.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -54,4 +55,23 @@ QStringList scanFolder(const QString &folder, QList<QByteArray> *unnamable)
             unnamable->append(nativePrefix + entry.bytes);
     }
     return paths;
+}
+
+bool isPhotoFileName(const QString &path)
+{
+    return SupportedExtensions.contains(fileExtension(QFileInfo(path).fileName()));
+}
+
+QString namedPhotoProblem(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return message(ProblemNamedMissing);
+    if (!info.isSymLink() && !info.isFile())
+        return message(ProblemNamedNotFile);
+    if (!isPhotoFileName(path)) {
+        return message(ProblemNamedUnsupported)
+            .arg(SupportedExtensions.entries().join(QStringLiteral(" ")));
+    }
+    return {};
 }

@@ -11,3 +11,11 @@
 // command could reach it: it goes into `unnamable` instead, when given, as its absolute path's
 // bytes, in the same order; what the list held before is gone.
 QStringList scanFolder(const QString &folder, QList<QByteArray> *unnamable = nullptr);
+
+// Whether the name is one the folder scan would list: a supported photo's extension.
+bool isPhotoFileName(const QString &path);
+
+// Why a photo named by the user cannot be taken, naming the reason; empty when it can: a
+// regular file (or a symbolic link, which the run reports as such) of a format the folder scan
+// lists.
+QString namedPhotoProblem(const QString &path);

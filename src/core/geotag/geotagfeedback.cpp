@@ -17,6 +17,8 @@ const char *skipReasonName(SkipReason reason)
         return "bad-name";
     case SkipReason::Link:
         return "link";
+    case SkipReason::NoGpsData:
+        return "no-gps";
     }
     return "";
 }
@@ -38,6 +40,10 @@ const char *outcomeName(GeotagOutcome outcome)
         return "failed";
     case GeotagOutcome::NotReached:
         return "not-reached";
+    case GeotagOutcome::Removed:
+        return "removed";
+    case GeotagOutcome::WouldRemove:
+        return "would-remove";
     }
     return "";
 }

@@ -9,12 +9,14 @@
 // What became of one file.
 enum class GeotagOutcome {
     Written,
-    Skipped,     // no track position for its date, the file has gone, or its name is unusable
-    Kept,        // its GPS data was kept
-    Held,        // held back: write-protected
-    WouldWrite,  // a dry run's write
-    Failed,      // ExifTool could not read or write it
-    NotReached,  // the run ended before its turn
+    Skipped,      // no track position for its date, the file has gone, or its name is unusable
+    Kept,         // its GPS data was kept
+    Held,         // held back: write-protected
+    WouldWrite,   // a dry run's write
+    Failed,       // ExifTool could not read or write it
+    NotReached,   // the run ended before its turn
+    Removed,      // its GPS data was removed
+    WouldRemove,  // a dry run's removal
 };
 
 // Why a photo was skipped.
@@ -27,12 +29,14 @@ enum class SkipReason {
     BadName,       // its name is not valid UTF-8, or holds a line break with "$" or "@", so
                    // ExifTool cannot be handed it
     Link,          // it is a symbolic link, which may lead out of the folder: not followed
+    NoGpsData,     // a removal found no GPS data where the photo's data is kept
 };
 
-// "no-date", "outside-track", "gap", "missing", "bad-name" or "link"; empty for None.
+// "no-date", "outside-track", "gap", "missing", "bad-name", "link" or "no-gps"; empty for None.
 const char *skipReasonName(SkipReason reason);
 
-// "written", "skipped", "kept", "held", "would-write", "failed" or "not-reached".
+// "written", "skipped", "kept", "held", "would-write", "failed", "not-reached", "removed" or
+// "would-remove".
 const char *outcomeName(GeotagOutcome outcome);
 
 struct GeotagFileResult {

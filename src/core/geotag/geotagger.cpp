@@ -14,6 +14,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -93,6 +94,12 @@ QList<std::pair<QString, QString>> positionAssignments(const TrackPosition &posi
         }
     }
     return assignments;
+}
+
+// What removes the position and the GPS time stamp: every key written, set to nothing.
+QList<std::pair<QString, QString>> removalAssignments(bool toSidecar)
+{
+    return positionAssignments({}, toSidecar, 0, true);
 }
 
 // The place's names in ExifTool's tags: XMP always, IPTC-IIM where the plan says so.
@@ -232,10 +239,14 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
     const bool cameras = !m_settings.options.cameraClocks.isEmpty() || mode == RunMode::Preview;
     const bool places = m_settings.places != nullptr;
     // The write into a photo itself reads its alternatives first: read ahead with the photo.
+    const bool removing = m_settings.removeGps;
     const QString alternatives =
-        !writing ? QString()
-                 : MetadataEngine::alternativesArguments(
-                       positionAssignments({}, false, m_settings.options.writeGpsTime ? 1 : 0));
+        !writing   ? QString()
+        : removing ? MetadataEngine::alternativesArguments(removalAssignments(false))
+                   : MetadataEngine::alternativesArguments(
+                         positionAssignments({}, false, m_settings.options.writeGpsTime ? 1 : 0));
+    // Removals that found nothing to remove where the decision sent them.
+    std::atomic<int> nothingRemoved = 0;
 
     // A photo that shares its sidecar with an earlier one is read only once that one is written.
     const auto sidecarKey = [&files](qsizetype k) {
@@ -465,7 +476,10 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
         result.target = plan.target;
         if (plan.hasPlace)
             result.place = placeText(plan.place);
-        result.outcome = writing ? GeotagOutcome::Written : GeotagOutcome::WouldWrite;
+        result.outcome = plan.removesGps
+                             ? (writing ? GeotagOutcome::Removed : GeotagOutcome::WouldRemove)
+                         : writing ? GeotagOutcome::Written
+                                   : GeotagOutcome::WouldWrite;
         result.timeUtc = plan.timeUtc;
         if (!writing) {
             finish(k);
@@ -477,9 +491,12 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
             madeSidecars.insert(sidecarKey(k));
         const SerialDate gpsTime = m_settings.options.writeGpsTime ? plan.timeUtc : 0;
         const bool clearStamp = plan.asksOverwrite && gpsTime == 0;
-        auto assignments = positionAssignments(plan.position, toSidecar, gpsTime, clearStamp);
+        auto assignments = plan.removesGps
+                               ? removalAssignments(toSidecar)
+                               : positionAssignments(plan.position, toSidecar, gpsTime, clearStamp);
         appendPlaceAssignments(plan, assignments);
-        m_pool.post([&, k, path, clear, assignments = std::move(assignments),
+        const bool removal = plan.removesGps;
+        m_pool.post([&, k, path, clear, removal, assignments = std::move(assignments),
                      forceSidecar = m_settings.forceSidecar, owner = slot.photo.sidecarOwner,
                      alternativesRead = std::move(reading.alternatives)](MetadataEngine &meta) {
             // The protection is lifted for this write alone.
@@ -493,7 +510,12 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
                 std::lock_guard lock(state.mutex);
                 Slot &done = states[size_t(k)];
                 done.result.leftoverRemoved = written.leftoverRemoved;
-                if (!written.written) {
+                if (!written.written && removal && written.problem == message(ProblemUnchanged)) {
+                    // The GPS data read came from the photo, not from the sidecar written.
+                    done.result.outcome = GeotagOutcome::Skipped;
+                    done.result.reason = SkipReason::NoGpsData;
+                    ++nothingRemoved;
+                } else if (!written.written) {
                     done.result.outcome = GeotagOutcome::Failed;
                     done.result.problem = written.problem;
                     done.unanswered = written.unanswered;
@@ -518,7 +540,7 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
         }
     }
     m_feedback.setBusyCursor(false);
-    return skipped;
+    return skipped + nothingRemoved.load();
 }
 
 namespace {

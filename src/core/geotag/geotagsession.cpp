@@ -372,7 +372,16 @@ qsizetype GeotagSession::chooseFolder(const QString &folder)
     return photoCount();
 }
 
-int GeotagSession::run(GeotagFeedback &feedback, RunMode mode)
+void GeotagSession::chooseFiles(const QStringList &files, const QList<QByteArray> &unnamable,
+                                const QString &folder)
+{
+    m_folder = folder;
+    m_files = files;
+    m_unnamableFiles = unnamable;
+}
+
+int GeotagSession::run(GeotagFeedback &feedback, RunMode mode, RunKind kind,
+                       const QSet<QString> *only)
 {
     if (!m_pool)
         startExifTool();
@@ -381,6 +390,14 @@ int GeotagSession::run(GeotagFeedback &feedback, RunMode mode)
     geotagger.setMatchOptions(m_matchOptions);
     geotagger.setCameraTime(m_timeSettings, m_localZone);
     geotagger.setForceSidecar(m_forceSidecar);
-    geotagger.setPlaces(m_places);
-    return geotagger.run(m_files, m_track, mode, m_unnamableFiles);
+    geotagger.setPlaces(kind == RunKind::Geotag ? m_places : nullptr);
+    geotagger.setRemoveGps(kind == RunKind::RemoveGps);
+    if (!only)
+        return geotagger.run(m_files, m_track, mode, m_unnamableFiles);
+    QStringList chosen;
+    for (const QString &file : m_files) {
+        if (only->contains(file))
+            chosen << file;
+    }
+    return geotagger.run(chosen, m_track, mode);
 }

@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimeZone>
@@ -160,6 +161,10 @@ public:
 
     // Lists the supported photos directly in the folder; returns how many it found.
     qsizetype chooseFolder(const QString &folder);
+    // Takes the given photos, in this order, as the files of the runs to come; folder() is the
+    // folder given, which may be empty.
+    void chooseFiles(const QStringList &files, const QList<QByteArray> &unnamable = {},
+                     const QString &folder = {});
     // The folder chosen last.
     const QString &folder() const { return m_folder; }
     // The photos found, those whose names are not valid UTF-8 included: no command can name
@@ -180,7 +185,9 @@ public:
 
     // Geotags the chosen files from the track, on the caller's thread (any one thread, while
     // nothing else of the session is called). Starts ExifTool when it was not.
-    int run(GeotagFeedback &feedback, RunMode mode = RunMode::Write);
+    // With `only`, the run works on those of the files alone, in the files' order.
+    int run(GeotagFeedback &feedback, RunMode mode = RunMode::Write, RunKind kind = RunKind::Geotag,
+            const QSet<QString> *only = nullptr);
 
 private:
     TimeSettings m_timeSettings;

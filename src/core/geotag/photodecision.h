@@ -32,6 +32,7 @@ struct SurveyedPhoto {
     bool sidecarTarget = false;        // written to a sidecar when RAW files keep their own
     bool sidecarTargetForced = false;  // and when they are kept in sidecars
     QString sidecar;                   // the sidecar a write would go to
+    bool sidecarExists = false;        // and it is on disk
     // A sidecar on disk made in this run for a sibling is neither read nor, for a photo
     // written in place, written.
     SidecarOwner sidecarOwner = SidecarOwner::Photo;
@@ -62,6 +63,7 @@ enum class PlannedAction {
     CannotWrite,        // something that is no file bears its sidecar's name
     Unreadable,         // ExifTool did not answer in time
     Pending,            // not read yet
+    RemoveGps,          // its GPS data is removed from the photo or its sidecar (see target)
 };
 
 struct PhotoPlan {
@@ -78,6 +80,8 @@ struct PhotoPlan {
     SerialDate timeUtc = 0;
     TrackPosition position;  // for a found match
     QString target;          // the sidecar to write to; empty for the photo itself
+    // A removal of GPS data rather than a write; asked about when write-protected.
+    bool removesGps = false;
     // The run's questions on the way: answered no, the photo is kept as it is.
     bool asksWriteProtected = false;
     bool asksOverwrite = false;
@@ -116,6 +120,8 @@ struct PlanSettings {
     bool forceSidecar = false;
     // Place names are written with positions when set.
     std::shared_ptr<const PlaceIndex> places = {};
+    // The run removes GPS data instead of writing positions: no track is needed.
+    bool removeGps = false;
 };
 
 // The one decision of what happens to a photo, for the run, its dry run and the preview alike.

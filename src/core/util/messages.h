@@ -79,6 +79,13 @@ inline constexpr char ExifToolNotFound[] = QT_TRANSLATE_NOOP("Messages", "ExifTo
 // Why a photo was not written or not read.
 inline constexpr char ProblemUnchanged[] = QT_TRANSLATE_NOOP(
     "Messages", "ExifTool left the file unchanged: it cannot store GPS data in this format");
+// Why a photo named on the command line is left out.
+inline constexpr char ProblemNamedMissing[] = QT_TRANSLATE_NOOP("Messages", "no such file");
+inline constexpr char ProblemNamedNotFile[] =
+    QT_TRANSLATE_NOOP("Messages", "not a regular file, so not a photo");
+// %1: the supported extensions.
+inline constexpr char ProblemNamedUnsupported[] =
+    QT_TRANSLATE_NOOP("Messages", "not a supported photo format, so left out (supported: %1)");
 inline constexpr char ProblemNotWritten[] =
     QT_TRANSLATE_NOOP("Messages", "ExifTool could not write the file");
 inline constexpr char ProblemSidecarTaken[] = QT_TRANSLATE_NOOP(
