@@ -265,13 +265,7 @@ void PreviewWindow::resumeReading()
 
 void PreviewWindow::redecide()
 {
-    PlanSettings settings;
-    settings.options = m_session.matchOptions();
-    settings.timeSettings = m_session.timeSettings();
-    settings.localZone = m_session.localZone();
-    settings.forceSidecar = m_session.forceSidecar();
-    settings.places = m_session.places();
-    m_model->replan(m_session.track(), settings);
+    m_model->replan(m_session.track(), m_session.planSettings());
 }
 
 void PreviewWindow::cancelReading()

@@ -59,6 +59,11 @@ public:
     // Runs to come remove the photos' GPS data (the position and the GPS time stamp) instead of
     // writing positions: the track is not used, and photos without GPS data are skipped.
     void setRemoveGps(bool removeGps) { m_settings.removeGps = removeGps; }
+    // Photos placed by hand, written at their positions; null places none.
+    void setPlacements(std::shared_ptr<const Placements> placements)
+    {
+        m_settings.placements = std::move(placements);
+    }
 
 private:
     EnginePool &m_pool;

@@ -10,12 +10,15 @@
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
 #include "settings/viewercheck.h"
+#include "util/decimal.h"
 #include "util/messages.h"
 
 #include <QFileInfo>
 #include <QThread>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 
 namespace {
@@ -291,6 +294,8 @@ bool GeotagSession::finishLoad(std::unique_ptr<TrackLoad> load)
 {
     m_trackFiles = std::move(load->m_files);
     m_track.swap(load->m_track);
+    if (load->m_opening)
+        clearPlacements();
     return !load->m_opening || (!load->m_paths.isEmpty() && load->m_allRead);
 }
 
@@ -369,6 +374,7 @@ qsizetype GeotagSession::chooseFolder(const QString &folder)
 {
     m_folder = folder;
     m_files = scanFolder(folder, &m_unnamableFiles);
+    clearPlacements();
     return photoCount();
 }
 
@@ -378,6 +384,7 @@ void GeotagSession::chooseFiles(const QStringList &files, const QList<QByteArray
     m_folder = folder;
     m_files = files;
     m_unnamableFiles = unnamable;
+    clearPlacements();
 }
 
 int GeotagSession::run(GeotagFeedback &feedback, RunMode mode, RunKind kind,
@@ -391,6 +398,7 @@ int GeotagSession::run(GeotagFeedback &feedback, RunMode mode, RunKind kind,
     geotagger.setCameraTime(m_timeSettings, m_localZone);
     geotagger.setForceSidecar(m_forceSidecar);
     geotagger.setPlaces(kind == RunKind::Geotag ? m_places : nullptr);
+    geotagger.setPlacements(m_placements);
     geotagger.setRemoveGps(kind == RunKind::RemoveGps);
     if (!only)
         return geotagger.run(m_files, m_track, mode, m_unnamableFiles);
@@ -400,4 +408,71 @@ int GeotagSession::run(GeotagFeedback &feedback, RunMode mode, RunKind kind,
             chosen << file;
     }
     return geotagger.run(chosen, m_track, mode);
+}
+
+PlanSettings GeotagSession::planSettings() const
+{
+    PlanSettings settings;
+    settings.options = m_matchOptions;
+    settings.timeSettings = m_timeSettings;
+    settings.localZone = m_localZone;
+    settings.forceSidecar = m_forceSidecar;
+    settings.places = m_places;
+    settings.placements = m_placements;
+    return settings;
+}
+
+namespace {
+
+// The altitude of the track point nearest to a position, by the great circle's chord.
+bool nearestAltitude(const Track &track, double latitude, double longitude, double &altitude)
+{
+    constexpr double Radians = M_PI / 180;
+    const auto unit = [](double lat, double lng) {
+        return std::array<double, 3> {std::cos(lat * Radians) * std::cos(lng * Radians),
+                                      std::cos(lat * Radians) * std::sin(lng * Radians),
+                                      std::sin(lat * Radians)};
+    };
+    const std::array<double, 3> at = unit(latitude, longitude);
+    double best = INFINITY;
+    for (const TrackPoint &point : track) {
+        double lat = 0, lng = 0, ele = 0;
+        if (!parseDecimal(point.lat, lat) || !parseDecimal(point.lng, lng) ||
+            !parseDecimal(point.ele, ele) || (lat == 0 && lng == 0 && ele == 0))
+            continue;
+        const std::array<double, 3> p = unit(lat, lng);
+        const double d = (p[0] - at[0]) * (p[0] - at[0]) + (p[1] - at[1]) * (p[1] - at[1]) +
+                         (p[2] - at[2]) * (p[2] - at[2]);
+        if (d < best) {
+            best = d;
+            altitude = ele;
+        }
+    }
+    return best != INFINITY;
+}
+
+}  // namespace
+
+void GeotagSession::placePhotos(const QStringList &paths, double latitude, double longitude,
+                                bool altitudeFromTrack)
+{
+    HandPosition position {latitude, longitude};
+    if (altitudeFromTrack)
+        position.hasAltitude = nearestAltitude(m_track, latitude, longitude, position.altitude);
+    auto placements = std::make_shared<Placements>(*m_placements);
+    for (const QString &path : paths)
+        placements->insert(path, position);
+    m_placements = std::move(placements);
+}
+
+void GeotagSession::clearPlacements(const QStringList &paths)
+{
+    if (paths.isEmpty()) {
+        m_placements = std::make_shared<const Placements>();
+        return;
+    }
+    auto placements = std::make_shared<Placements>(*m_placements);
+    for (const QString &path : paths)
+        placements->remove(path);
+    m_placements = std::move(placements);
 }

@@ -183,6 +183,18 @@ public:
     // Where the places' tables are read from; empty for the system's.
     void setPlacesFolder(const QString &folder);
 
+    // Gives the photos a position of the user's, which the runs and the preview write whatever
+    // the track says; with altitudeFromTrack, the altitude of the track point nearest in space
+    // (none without a track). Placements last until the folder is chosen or track files opened.
+    void placePhotos(const QStringList &paths, double latitude, double longitude,
+                     bool altitudeFromTrack = false);
+    // Takes the given photos' placements back; all of them when none are given.
+    void clearPlacements(const QStringList &paths = {});
+    const Placements &placements() const { return *m_placements; }
+    bool hasPlacements() const { return !m_placements->isEmpty(); }
+    // Everything of the session's that a photo's decision depends on besides the track.
+    PlanSettings planSettings() const;
+
     // Geotags the chosen files from the track, on the caller's thread (any one thread, while
     // nothing else of the session is called). Starts ExifTool when it was not.
     // With `only`, the run works on those of the files alone, in the files' order.
@@ -205,5 +217,7 @@ private:
     Track m_track;
     QString m_folder;
     QStringList m_files;
+    // Replaced, never changed in place, so a run holds the placements it started with.
+    std::shared_ptr<const Placements> m_placements = std::make_shared<const Placements>();
     QList<QByteArray> m_unnamableFiles;
 };

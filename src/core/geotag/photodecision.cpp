@@ -125,23 +125,42 @@ PhotoPlan PhotoDecider::decide(const SurveyedPhoto &photo, const Track &track)
             plan.offsetDisagrees = plan.photoOffsetMinutes != plan.zoneOffsetMinutes;
         }
     }
-    if (match.result != MatchResult::Found) {
-        plan.action = PlannedAction::Skip;
-        plan.reason = skipReasonFor(match.result);
-        return plan;
+    const HandPosition *hand = nullptr;
+    if (m_settings.placements) {
+        const auto it = m_settings.placements->constFind(photo.path);
+        if (it != m_settings.placements->cend())
+            hand = &*it;
     }
-    plan.position = match.position;
-    plan.trackTime = match.pointTime;
-    plan.timeUtc = m_matcher.matchedUtc(match);
-    const qint64 ms =
-        dateTimeToMilliseconds(plan.cameraTime) - dateTimeToMilliseconds(plan.trackTime);
-    plan.differenceSeconds = roundedSeconds(ms);
-    const TrackNeighbourhood around = trackNeighbourhood(track, plan.cameraTime);
-    plan.farFromPoint =
-        !m_settings.options.interpolate && std::abs(plan.differenceSeconds) > DoubtfulTimeSeconds;
-    plan.betweenSegments = around.betweenSegments;
-    if (plan.farFromPoint || plan.betweenSegments)
-        plan.nearestPointSeconds = roundedSeconds(around.nearestMs);
+    if (hand) {
+        plan.placedByHand = true;
+        setNumbers(plan.position, hand->latitude, hand->longitude, hand->hasAltitude,
+                   hand->altitude);
+        // The GPS time stamp still says when the photo was taken, where its date tells: by
+        // position, only a matched point gives the zone.
+        if (match.taken != 0 &&
+            (match.result == MatchResult::Found || match.takenUtc != 0 || !m_matcher.byPosition()))
+            plan.timeUtc = m_matcher.matchedUtc(match);
+        // The user's position outranks any doubt about the photo's time.
+        plan.offsetDisagrees = false;
+    } else {
+        if (match.result != MatchResult::Found) {
+            plan.action = PlannedAction::Skip;
+            plan.reason = skipReasonFor(match.result);
+            return plan;
+        }
+        plan.position = match.position;
+        plan.trackTime = match.pointTime;
+        plan.timeUtc = m_matcher.matchedUtc(match);
+        const qint64 ms =
+            dateTimeToMilliseconds(plan.cameraTime) - dateTimeToMilliseconds(plan.trackTime);
+        plan.differenceSeconds = roundedSeconds(ms);
+        const TrackNeighbourhood around = trackNeighbourhood(track, plan.cameraTime);
+        plan.farFromPoint = !m_settings.options.interpolate &&
+                            std::abs(plan.differenceSeconds) > DoubtfulTimeSeconds;
+        plan.betweenSegments = around.betweenSegments;
+        if (plan.farFromPoint || plan.betweenSegments)
+            plan.nearestPointSeconds = roundedSeconds(around.nearestMs);
+    }
     if (toSidecar)
         plan.target = photo.sidecar;
     // The position's texts are signed decimals.

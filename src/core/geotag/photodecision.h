@@ -2,6 +2,7 @@
 
 #include "geotag/geotagfeedback.h"
 #include "geotag/photomatch.h"
+#include "geotag/placements.h"
 #include "metadata/sidecarowner.h"
 #include "places/placeindex.h"
 #include "platform/writeprotection.h"
@@ -68,6 +69,8 @@ enum class PlannedAction {
 
 struct PhotoPlan {
     PlannedAction action = PlannedAction::Pending;
+    // The position is the user's, not the track's: nothing was matched and no time is in doubt.
+    bool placedByHand = false;
     SkipReason reason = SkipReason::None;  // for Skip
     // The date taken in camera time with the clock correction, as it meets the track; 0 for none.
     SerialDate cameraTime = 0;
@@ -76,9 +79,10 @@ struct PhotoPlan {
     // from it, in seconds (positive when the photo is later); for a found match only.
     SerialDate trackTime = 0;
     qint64 differenceSeconds = 0;
-    // The moment the photo is placed at, in UTC with the clock correction; for a found match.
+    // The moment the photo is placed at, in UTC with the clock correction; for a found match, and
+    // for a photo placed by hand whose date gives it.
     SerialDate timeUtc = 0;
-    TrackPosition position;  // for a found match
+    TrackPosition position;  // for a found match or a photo placed by hand
     QString target;          // the sidecar to write to; empty for the photo itself
     // A removal of GPS data rather than a write; asked about when write-protected.
     bool removesGps = false;
@@ -120,6 +124,8 @@ struct PlanSettings {
     bool forceSidecar = false;
     // Place names are written with positions when set.
     std::shared_ptr<const PlaceIndex> places = {};
+    // Photos placed by hand take these positions whatever the track says.
+    std::shared_ptr<const Placements> placements = {};
     // The run removes GPS data instead of writing positions: no track is needed.
     bool removeGps = false;
 };

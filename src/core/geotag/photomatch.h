@@ -49,10 +49,10 @@ public:
     std::optional<int> zoneOffsetAt(const PhotoMatch &match, SerialDate camera);
 
     const MatchOptions &options() const { return m_options; }
-
-private:
+    // Camera times take their zone from the matched track point.
     bool byPosition() const { return m_settings.zoneByPosition && !m_settings.useLocalTime; }
 
+private:
     MatchOptions m_options;
     TimeSettings m_settings;
     int m_zoneOffset = 0;

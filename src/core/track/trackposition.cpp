@@ -104,6 +104,8 @@ QString number(double value, int decimals)
     return QString::number(rounded, 'f', decimals);
 }
 
+}  // namespace
+
 void setNumbers(TrackPosition &position, double lat, double lng, bool hasEle, double ele)
 {
     position.latitude = number(lat, 7);
@@ -116,6 +118,8 @@ void setNumbers(TrackPosition &position, double lat, double lng, bool hasEle, do
     position.altitudeRef =
         position.altitude.startsWith(u'-') ? QStringLiteral("1") : QStringLiteral("0");
 }
+
+namespace {
 
 // One point's position: its own texts, or its numbers while interpolating.
 void setPoint(const Track &track, const Fix &fix, bool interpolate, TrackPosition &position)

@@ -16,6 +16,10 @@ struct TrackPosition {
     QString altitudeRef;  // "0" above sea level, "1" below
 };
 
+// A position from numbers, as interpolation gives it: seven decimals, altitude in centimetres
+// and empty without one.
+void setNumbers(TrackPosition &position, double lat, double lng, bool hasEle, double ele);
+
 // The earlier point of the first neighbouring pair whose times enclose dateTaken, ends
 // included; no interpolation. A point reading 0, 0, 0 is taken for a logger without a fix and
 // skipped: when the pair starts with such a point, the last point with a fix before it gives
