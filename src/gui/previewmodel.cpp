@@ -3,6 +3,7 @@
 #include "geotag/timedoubts.h"
 #include "thumbnailloader.h"
 #include "track/matchoptions.h"
+#include "util/messages.h"
 
 #include <QFileInfo>
 
@@ -30,7 +31,7 @@ void PreviewModel::thumbnailLoaded(const QString &path, const QImage &image)
         return;
     m_thumbnails.insert(path, image);
     if (!image.isNull()) {
-        const QModelIndex name = index(*row, NameColumn);
+        const QModelIndex name = index(*row, ThumbnailColumn);
         emit dataChanged(name, name, {Qt::DecorationRole});
     }
 }
@@ -88,9 +89,16 @@ QString PreviewModel::actionText(const PhotoPlan &plan)
 {
     switch (plan.action) {
     case PlannedAction::Write:
-        return tr("Write into the photo");
     case PlannedAction::WriteSidecar:
-        return tr("Write into %1").arg(QFileInfo(plan.target).fileName());
+        if (plan.placedByHand)
+            return message(PlanPlacedByHand);
+        return plan.action == PlannedAction::Write
+                   ? tr("Write into the photo")
+                   : tr("Write into %1").arg(QFileInfo(plan.target).fileName());
+    case PlannedAction::RemoveGps:
+        return plan.target.isEmpty()
+                   ? message(PlanRemoveGps)
+                   : message(PlanRemoveGpsSidecar).arg(QFileInfo(plan.target).fileName());
     case PlannedAction::AskOverwrite:
         return plan.asksForPlaceNamesOnly ? tr("Will ask: has place names")
                                           : tr("Will ask: has GPS data");
@@ -116,6 +124,8 @@ QString PreviewModel::actionText(const PhotoPlan &plan)
         return tr("Skip: the name cannot be passed to ExifTool");
     case SkipReason::Link:
         return tr("Skip: a symbolic link, not followed");
+    case SkipReason::NoGpsData:
+        return tr("Skip: no GPS data");
     case SkipReason::OutsideTrack:
     case SkipReason::None:
         break;
@@ -131,6 +141,7 @@ QString PreviewModel::countText() const
         switch (plan.action) {
         case PlannedAction::Write:
         case PlannedAction::WriteSidecar:
+        case PlannedAction::RemoveGps:
             ++write;
             break;
         case PlannedAction::AskOverwrite:
@@ -165,6 +176,7 @@ QString PreviewModel::countText() const
             case SkipReason::Link:
                 ++link;
                 break;
+            case SkipReason::NoGpsData:
             case SkipReason::OutsideTrack:
             case SkipReason::None:
                 ++outside;
@@ -222,7 +234,7 @@ QVariant PreviewModel::data(const QModelIndex &index, int role) const
         return {};
     const SurveyedPhoto &photo = m_photos.at(index.row());
     if (role == Qt::DecorationRole) {
-        if (index.column() != NameColumn || !m_loader || !photo.nativePath.isEmpty())
+        if (index.column() != ThumbnailColumn || !m_loader || !photo.nativePath.isEmpty())
             return {};
         if (const auto it = m_thumbnails.constFind(photo.path); it != m_thumbnails.cend())
             return it->isNull() ? QVariant() : QVariant(*it);
@@ -238,6 +250,8 @@ QVariant PreviewModel::data(const QModelIndex &index, int role) const
     const bool sort = role == SortRole;
     const bool found = plan.trackTime != 0;
     switch (index.column()) {
+    case ThumbnailColumn:
+        return {};
     case NameColumn:
         if (role == Qt::ToolTipRole)
             return photo.path;
@@ -257,8 +271,8 @@ QVariant PreviewModel::data(const QModelIndex &index, int role) const
         return found ? formatClockOffset(int(plan.differenceSeconds)) : QString();
     case PositionColumn:
         if (sort)
-            return found ? plan.position.latitude.toDouble() : -1000.0;
-        if (!found)
+            return found || plan.placedByHand ? plan.position.latitude.toDouble() : -1000.0;
+        if (!found && !plan.placedByHand)
             return QString();
         return plan.position.latitude + QStringLiteral(", ") + plan.position.longitude +
                (plan.hasPlace ? QStringLiteral(" (%1)").arg(placeText(plan.place)) : QString());
@@ -281,6 +295,8 @@ QVariant PreviewModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
+    case ThumbnailColumn:
+        return QString();
     case NameColumn:
         return tr("File");
     case DateColumn:

@@ -79,6 +79,13 @@ inline constexpr char ExifToolNotFound[] = QT_TRANSLATE_NOOP("Messages", "ExifTo
 // Why a photo was not written or not read.
 inline constexpr char ProblemUnchanged[] = QT_TRANSLATE_NOOP(
     "Messages", "ExifTool left the file unchanged: it cannot store GPS data in this format");
+// What Start does with a photo placed by hand, as the preview and the map say it.
+inline constexpr char PlanPlacedByHand[] = QT_TRANSLATE_NOOP("Messages", "Write (placed by hand)");
+// What a removal does with a photo: into the photo, or into its sidecar (%1, its name).
+inline constexpr char PlanRemoveGps[] = QT_TRANSLATE_NOOP("Messages", "Remove GPS data");
+inline constexpr char PlanRemoveGpsSidecar[] =
+    QT_TRANSLATE_NOOP("Messages", "Remove GPS data from %1");
+
 // Why a photo named on the command line is left out.
 inline constexpr char ProblemNamedMissing[] = QT_TRANSLATE_NOOP("Messages", "no such file");
 inline constexpr char ProblemNamedNotFile[] =
