@@ -3,6 +3,8 @@
 #include "geotag/timedoubts.h"
 #include "thumbnailloader.h"
 #include "track/matchoptions.h"
+#include "track/typedposition.h"
+#include "util/decimal.h"
 #include "util/messages.h"
 
 #include <QFileInfo>
@@ -276,6 +278,20 @@ QVariant PreviewModel::data(const QModelIndex &index, int role) const
             return QString();
         return plan.position.latitude + QStringLiteral(", ") + plan.position.longitude +
                (plan.hasPlace ? QStringLiteral(" (%1)").arg(placeText(plan.place)) : QString());
+    case GpsNowColumn: {
+        if (!photo.hasPosition)
+            return sort ? QVariant(-1.0) : QVariant(QString());
+        double latitude = 0, longitude = 0;
+        const bool moved = (found || plan.placedByHand) &&
+                           parseDecimal(plan.position.latitude, latitude) &&
+                           parseDecimal(plan.position.longitude, longitude);
+        const double km =
+            moved ? distanceKm(photo.oldLatitude, photo.oldLongitude, latitude, longitude) : 0;
+        if (sort)
+            return km;
+        const QString now = positionText(photo.oldLatitude, photo.oldLongitude);
+        return moved ? tr("%1 (%2 away)").arg(now, distanceText(km)) : now;
+    }
     case ActionColumn:
         if (sort)
             return int(plan.action) * 16 + int(plan.reason);
@@ -307,6 +323,8 @@ QVariant PreviewModel::headerData(int section, Qt::Orientation orientation, int 
         return tr("Difference");
     case PositionColumn:
         return tr("Position");
+    case GpsNowColumn:
+        return tr("GPS data now");
     case ActionColumn:
         return tr("On Start");
     case DoubtColumn:

@@ -24,6 +24,7 @@ public:
         TrackTimeColumn,
         DifferenceColumn,
         PositionColumn,
+        GpsNowColumn,  // the position the photo has, and how far the new one lies from it
         ActionColumn,
         DoubtColumn,  // why the matched time may be wrong
         ColumnCount

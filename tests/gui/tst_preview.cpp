@@ -1137,6 +1137,23 @@ private slots:
                          qPrintable(QString::number(view->columnWidth(PreviewModel::NameColumn))));
         }
     }
+
+    // A photo with GPS data shows where it is now and how far the new position lies from it.
+    void rowsShowTheGpsDataThere()
+    {
+        SurveyedPhoto moved = photo("d.jpg", at(14, 6, 40), true);
+        moved.oldLatitude = 47.5;
+        moved.oldLongitude = 8.25;
+        SurveyedPhoto outside = photo("e.jpg", at(15, 0, 0), true);
+        outside.oldLatitude = -33.9;
+        outside.oldLongitude = 151.2;
+        PreviewModel model;
+        model.setPhotos({moved, outside, photo("f.jpg", at(14, 6, 40))});
+        const Track points = track();
+        model.replan(points, plain());
+        QCOMPARE(column(model, PreviewModel::GpsNowColumn),
+                 QStringList({"47.5, 8.25 (6.7 km away)", "-33.9, 151.2", ""}));
+    }
 };
 
 QTEST_MAIN(TestPreview)

@@ -145,6 +145,8 @@ void takeReading(SurveyedPhoto &photo, const PhotoReading &reading)
     photo.offsetText = photoOffsetText(reading.tags);
     photo.camera = cameraOf(reading.tags);
     photo.hasPosition = hasPosition(reading.tags);
+    if (!gpsPosition(reading.tags, photo.oldLatitude, photo.oldLongitude))
+        photo.oldLatitude = photo.oldLongitude = 0;
     photo.hasPlaceNames = hasPlaceNames(reading.tags);
     photo.hasIptc = hasIptc(reading.tags);
 }

@@ -44,6 +44,9 @@ struct SurveyedPhoto {
     QString offsetText;          // photoOffsetText: the photo's own UTC offset
     CameraId camera;             // read when a clock correction is by camera
     bool hasPosition = false;    // GPS data worth keeping
+    // Its position, in signed degrees, when it has one.
+    double oldLatitude = 0;
+    double oldLongitude = 0;
     bool hasPlaceNames = false;  // city, region or country; read only when places are asked for
     bool hasIptc = false;        // carries IPTC-IIM; read only when places are asked for
 };

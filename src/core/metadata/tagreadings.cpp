@@ -41,16 +41,51 @@ QString photoOffsetText(const TagList &tags)
     return zone;
 }
 
-QString gpsLatitudeText(const TagList &tags)
+namespace {
+
+bool latitudeValue(const TagList &tags, double &latitude)
 {
-    double latitude = 0;
     if (numberValue(tags, u"GPS:GPSLatitude", latitude)) {
         if (tags.value(u"GPS:GPSLatitudeRef") == u"S")
             latitude = -latitude;
-    } else if (!numberValue(tags, u"XMP-exif:GPSLatitude", latitude)) {
-        return {};
+        return true;
     }
-    return latToDMS(latitude);
+    return numberValue(tags, u"XMP-exif:GPSLatitude", latitude);
+}
+
+bool longitudeValue(const TagList &tags, double &longitude)
+{
+    if (numberValue(tags, u"GPS:GPSLongitude", longitude)) {
+        if (tags.value(u"GPS:GPSLongitudeRef") == u"W")
+            longitude = -longitude;
+        return true;
+    }
+    // XMP may carry the hemisphere as a final letter instead of a sign.
+    QString text = tags.value(u"XMP-exif:GPSLongitude");
+    bool west = false;
+    if (text.endsWith(u'W') || text.endsWith(u'E')) {
+        west = text.endsWith(u'W');
+        text.chop(1);
+    }
+    if (text.isEmpty() || !parseDecimal(text, longitude))
+        return false;
+    if (west)
+        longitude = -longitude;
+    return true;
+}
+
+}  // namespace
+
+QString gpsLatitudeText(const TagList &tags)
+{
+    double latitude = 0;
+    return latitudeValue(tags, latitude) ? latToDMS(latitude) : QString();
+}
+
+bool gpsPosition(const TagList &tags, double &latitude, double &longitude)
+{
+    return latitudeValue(tags, latitude) && longitudeValue(tags, longitude) &&
+           !latToDMS(latitude).isEmpty() && !lngToDMS(longitude).isEmpty();
 }
 
 bool hasPosition(const TagList &tags)
@@ -61,21 +96,7 @@ bool hasPosition(const TagList &tags)
 QString gpsLongitudeText(const TagList &tags)
 {
     double longitude = 0;
-    if (numberValue(tags, u"GPS:GPSLongitude", longitude)) {
-        if (tags.value(u"GPS:GPSLongitudeRef") == u"W")
-            longitude = -longitude;
-        return lngToDMS(longitude);
-    }
-    // XMP may carry the hemisphere as a final letter instead of a sign.
-    QString text = tags.value(u"XMP-exif:GPSLongitude");
-    bool west = false;
-    if (text.endsWith(u'W') || text.endsWith(u'E')) {
-        west = text.endsWith(u'W');
-        text.chop(1);
-    }
-    if (text.isEmpty() || !parseDecimal(text, longitude))
-        return {};
-    return lngToDMS(west ? -longitude : longitude);
+    return longitudeValue(tags, longitude) ? lngToDMS(longitude) : QString();
 }
 
 bool hasGpsTags(const TagList &tags)

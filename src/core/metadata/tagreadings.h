@@ -22,6 +22,8 @@ QString gpsLatitudeText(const TagList &tags);
 QString gpsLongitudeText(const TagList &tags);
 // Both coordinates read as degree texts: the photo has a position worth keeping.
 bool hasPosition(const TagList &tags);
+// The position the GPS data gives, in signed degrees; false without one (as hasPosition).
+bool gpsPosition(const TagList &tags, double &latitude, double &longitude);
 // The photo names a city, region, country or country code, in XMP or IPTC.
 bool hasPlaceNames(const TagList &tags);
 // The photo carries IPTC-IIM (IptcPresenceKeys).

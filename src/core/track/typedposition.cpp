@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -224,4 +225,38 @@ bool parseTypedPosition(const QString &text, TypedPosition &position, QString &p
     position.longitude = longitude;
     problem.clear();
     return true;
+}
+
+double distanceKm(double latitude1, double longitude1, double latitude2, double longitude2)
+{
+    constexpr double EarthRadiusKm = 6371.0088;
+    constexpr double Radians = M_PI / 180;
+    const double dLat = (latitude2 - latitude1) * Radians;
+    const double dLng = (longitude2 - longitude1) * Radians;
+    const double a = std::sin(dLat / 2) * std::sin(dLat / 2) +
+                     std::cos(latitude1 * Radians) * std::cos(latitude2 * Radians) *
+                         std::sin(dLng / 2) * std::sin(dLng / 2);
+    return 2 * EarthRadiusKm * std::asin(std::min(1.0, std::sqrt(a)));
+}
+
+QString distanceText(double km)
+{
+    if (km < 1)
+        return tr("%1 m").arg(qRound(km * 1000));
+    if (km < 10)
+        return tr("%1 km").arg(QString::number(km, 'f', 1));
+    return tr("%1 km").arg(qRound64(km));
+}
+
+QString positionText(double latitude, double longitude)
+{
+    const auto number = [](double degrees) {
+        QString text = QString::number(degrees, 'f', 6);
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(u'.'))
+            text.chop(1);
+        return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+    };
+    return number(latitude) + QStringLiteral(", ") + number(longitude);
 }

@@ -13,3 +13,10 @@ struct TypedPosition {
 
 // False with the reason in `problem` when the text is no position; `position` is then unchanged.
 bool parseTypedPosition(const QString &text, TypedPosition &position, QString &problem);
+
+// The great-circle distance between two positions in signed degrees, in kilometres.
+double distanceKm(double latitude1, double longitude1, double latitude2, double longitude2);
+// "850 m", "1.2 km", "130 km".
+QString distanceText(double km);
+// A position as "48.137, 11.575": signed degrees, up to six decimals.
+QString positionText(double latitude, double longitude);

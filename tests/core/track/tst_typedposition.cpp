@@ -12,6 +12,9 @@ private slots:
     void readsPosition();
     void rejectsText_data();
     void rejectsText();
+    void distances_data();
+    void distances();
+    void texts();
 };
 
 void TstTypedPosition::readsPosition_data()
@@ -102,6 +105,43 @@ void TstTypedPosition::rejectsText()
     QVERIFY2(problem.contains(says, Qt::CaseInsensitive), qPrintable(problem));
     QCOMPARE(position.latitude, 12.5);
     QCOMPARE(position.longitude, -7.25);
+}
+
+void TstTypedPosition::distances_data()
+{
+    QTest::addColumn<double>("lat1");
+    QTest::addColumn<double>("lng1");
+    QTest::addColumn<double>("lat2");
+    QTest::addColumn<double>("lng2");
+    QTest::addColumn<double>("km");
+    QTest::newRow("same place") << 48.137 << 11.575 << 48.137 << 11.575 << 0.0;
+    QTest::newRow("a degree on the equator") << 0.0 << 0.0 << 0.0 << 1.0 << 111.19508;
+    QTest::newRow("across the antimeridian") << 0.0 << 179.5 << 0.0 << -179.5 << 111.19508;
+    QTest::newRow("pole to pole") << 90.0 << 0.0 << -90.0 << 0.0 << 20015.11444;
+    QTest::newRow("Munich to the Inn valley") << 48.137 << 11.575 << 47.1 << 11.2 << 118.68508;
+}
+
+void TstTypedPosition::distances()
+{
+    QFETCH(double, lat1);
+    QFETCH(double, lng1);
+    QFETCH(double, lat2);
+    QFETCH(double, lng2);
+    QFETCH(double, km);
+    QVERIFY2(qAbs(distanceKm(lat1, lng1, lat2, lng2) - km) < 1e-3,
+             qPrintable(QString::number(distanceKm(lat1, lng1, lat2, lng2), 'f', 6)));
+    QVERIFY(qAbs(distanceKm(lat2, lng2, lat1, lng1) - km) < 1e-3);
+}
+
+void TstTypedPosition::texts()
+{
+    QCOMPARE(distanceText(0.85), QStringLiteral("850 m"));
+    QCOMPARE(distanceText(0.0004), QStringLiteral("0 m"));
+    QCOMPARE(distanceText(1.24), QStringLiteral("1.2 km"));
+    QCOMPARE(distanceText(130.4), QStringLiteral("130 km"));
+    QCOMPARE(positionText(48.137, 11.575), QStringLiteral("48.137, 11.575"));
+    QCOMPARE(positionText(-33.9, -70), QStringLiteral("-33.9, -70"));
+    QCOMPARE(positionText(-0.0000001, 1.23456789), QStringLiteral("0, 1.234568"));
 }
 
 QTEST_APPLESS_MAIN(TstTypedPosition)
