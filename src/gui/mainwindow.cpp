@@ -157,6 +157,13 @@ public:
     // On the window's thread, once the run has ended.
     ~WindowFeedback() override { showBusyCursor(false); }
 
+    // With the positions, when known.
+    Answer askOverwrite(const QString &text, const PositionChange *change) override
+    {
+        return ask(RunQuestion::OverwriteGps,
+                   change ? text + u' ' + positionChangeText(*change) : text);
+    }
+
     Answer ask(RunQuestion, const QString &text) override
     {
         Answer answer = Answer::No;

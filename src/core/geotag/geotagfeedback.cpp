@@ -1,5 +1,17 @@
 #include "geotag/geotagfeedback.h"
 
+#include "track/typedposition.h"
+#include "util/messages.h"
+
+QString positionChangeText(const PositionChange &change)
+{
+    const double km = distanceKm(change.oldLatitude, change.oldLongitude, change.newLatitude,
+                                 change.newLongitude);
+    return message(change.byHand ? MsgPositionChangeByHand : MsgPositionChange)
+        .arg(positionText(change.oldLatitude, change.oldLongitude),
+             positionText(change.newLatitude, change.newLongitude), distanceText(km));
+}
+
 const char *skipReasonName(SkipReason reason)
 {
     switch (reason) {

@@ -7,6 +7,7 @@
 #include "metadata/tagreadings.h"
 #include "platform/fileentry.h"
 #include "platform/writeprotection.h"
+#include "util/decimal.h"
 #include "util/messages.h"
 
 #include <QDateTime>
@@ -33,7 +34,8 @@ public:
     bool willAsk() const { return m_ask; }
 
     // text, when given, words the same question for this photo.
-    bool goAhead(GeotagFeedback &feedback, const QString &fileName, const char *text = nullptr)
+    bool goAhead(GeotagFeedback &feedback, const QString &fileName, const char *text = nullptr,
+                 const PositionChange *change = nullptr)
     {
         if (!m_ask)
             return m_answer;
@@ -41,8 +43,10 @@ public:
         const QString quoted = u'"' + fileName + u'"';
         const QString wording = text ? message(text) : m_text;
         const qsizetype at = wording.indexOf(QStringLiteral("%s"));
-        const Answer result =
-            feedback.ask(m_question, wording.left(at) + quoted + wording.mid(at + 2));
+        const QString asked = wording.left(at) + quoted + wording.mid(at + 2);
+        const Answer result = m_question == RunQuestion::OverwriteGps
+                                  ? feedback.askOverwrite(asked, change)
+                                  : feedback.ask(m_question, asked);
         m_answer = result == Answer::Yes || result == Answer::YesToAll;
         m_ask = result == Answer::Yes || result == Answer::No;
         return m_answer;
@@ -366,7 +370,7 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
     };
     // Before a question: the earlier photos' results come first, then this one's progress.
     const auto askFor = [&](Question &question, qsizetype k, const QString &name,
-                            const char *text = nullptr) {
+                            const char *text = nullptr, const PositionChange *change = nullptr) {
         if (!asking)
             return true;
         if (question.willAsk()) {
@@ -374,7 +378,7 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
             m_feedback.showProgress(name, int(k + 1), int(total));
             states[size_t(k)].progressShown = true;
         }
-        const bool yes = question.goAhead(m_feedback, name, text);
+        const bool yes = question.goAhead(m_feedback, name, text, change);
         m_feedback.setBusyCursor(true);
         return yes;
     };
@@ -467,9 +471,18 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
             finish(k);
             continue;
         }
+        // Where the photo is and where it would go, for the question.
+        PositionChange change;
+        change.oldLatitude = slot.photo.oldLatitude;
+        change.oldLongitude = slot.photo.oldLongitude;
+        change.byHand = plan.placedByHand;
+        const bool changeKnown = slot.photo.hasPosition &&
+                                 parseDecimal(plan.position.latitude, change.newLatitude) &&
+                                 parseDecimal(plan.position.longitude, change.newLongitude);
         if (plan.asksOverwrite &&
             !askFor(overwrite, k, name,
-                    plan.asksForPlaceNamesOnly ? MsgOverwritePlaceNames : nullptr)) {
+                    plan.asksForPlaceNamesOnly ? MsgOverwritePlaceNames : nullptr,
+                    changeKnown ? &change : nullptr)) {
             ++skipped;
             result.outcome = GeotagOutcome::Kept;
             finish(k);

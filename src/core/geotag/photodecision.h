@@ -38,12 +38,12 @@ struct SurveyedPhoto {
     // written in place, written.
     SidecarOwner sidecarOwner = SidecarOwner::Photo;
 
-    bool surveyed = false;       // read so far; false for a photo not reached yet
-    bool answered = false;       // ExifTool answered the read in time
-    SerialDate dateTaken = 0;    // as read, camera time before any correction
-    QString offsetText;          // photoOffsetText: the photo's own UTC offset
-    CameraId camera;             // read when a clock correction is by camera
-    bool hasPosition = false;    // GPS data worth keeping
+    bool surveyed = false;     // read so far; false for a photo not reached yet
+    bool answered = false;     // ExifTool answered the read in time
+    SerialDate dateTaken = 0;  // as read, camera time before any correction
+    QString offsetText;        // photoOffsetText: the photo's own UTC offset
+    CameraId camera;           // read when a clock correction is by camera
+    bool hasPosition = false;  // GPS data worth keeping
     // Its position, in signed degrees, when it has one.
     double oldLatitude = 0;
     double oldLongitude = 0;

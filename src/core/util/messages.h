@@ -57,6 +57,12 @@ inline constexpr char MsgWriteProtected[] = QT_TRANSLATE_NOOP(
     "Messages", "The file %s is write protected. Are you sure you want to save the changes?");
 inline constexpr char MsgOverwriteGps[] =
     QT_TRANSLATE_NOOP("Messages", "Overwrite existing GPS data in %s?");
+// What the overwrite question adds, when known: %1 the position the photo has, %2 the new one,
+// %3 the distance between them.
+inline constexpr char MsgPositionChange[] =
+    QT_TRANSLATE_NOOP("Messages", "It has %1; the track puts it at %2, %3 away.");
+inline constexpr char MsgPositionChangeByHand[] =
+    QT_TRANSLATE_NOOP("Messages", "It has %1; you placed it at %2, %3 away.");
 // The same question for a photo without GPS data whose place names would be replaced.
 inline constexpr char MsgOverwritePlaceNames[] =
     QT_TRANSLATE_NOOP("Messages", "Overwrite the place names in %s?");

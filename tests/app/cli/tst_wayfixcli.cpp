@@ -1093,7 +1093,10 @@ private slots:
                                                     // (write-protected)
         QTest::addColumn<QStringList>("asked");
 
-        const QString overwrite = QStringLiteral("Overwrite existing GPS data in \"%1\"?");
+        // The question names where the photo is and where the track puts it.
+        const QString overwrite = QStringLiteral(
+            "Overwrite existing GPS data in \"%1\"? It has 10, 20; the track puts it at 3.5, "
+            "30.5, 1366 km away.");
         const QString writeProtected =
             QString::fromLatin1(MsgWriteProtected)
                 .replace(QLatin1String("%s"), QLatin1String("\"d.jpg\""));
