@@ -156,6 +156,13 @@ public:
     // On the window's thread, once the run has ended.
     ~WindowFeedback() override { showBusyCursor(false); }
 
+    // With the positions, when known.
+    Answer askOverwrite(const QString &text, const PositionChange *change) override
+    {
+        return ask(RunQuestion::OverwriteGps,
+                   change ? text + u' ' + positionChangeText(*change) : text);
+    }
+
     Answer ask(RunQuestion, const QString &text) override
     {
         Answer answer = Answer::No;
@@ -848,8 +855,17 @@ void MainWindow::undoRunDialog()
 
 void MainWindow::startGeotagging()
 {
+    startRun(RunKind::Geotag);
+}
+
+void MainWindow::startRun(RunKind kind, const std::optional<QStringList> &only)
+{
     if (m_loading || m_running)
         return;
+    m_runKind = kind;
+    m_runOnly.reset();
+    if (only)
+        m_runOnly = QSet<QString>(only->cbegin(), only->cend());
     // Only Cancel and a close of the window get through until the run is over.
     m_running = true;
     m_stopRequested = false;
@@ -861,6 +877,8 @@ void MainWindow::startGeotagging()
 
 void MainWindow::setRunControlsEnabled(bool enabled)
 {
+    if (m_preview)
+        m_preview->setRunActionsEnabled(enabled);
     setTrackActionsEnabled(enabled);
     m_btnImageFolder->setEnabled(enabled);
     // Either box would choose the folder's files again under the run.
@@ -897,7 +915,13 @@ void MainWindow::beginRun(bool startEnabled)
     m_laStart->setText(message(StatusProcessing));
     m_laAd->hide();
     m_pbTotal->setValue(0);
-    m_pbTotal->setMaximum(int(m_session.files().size()));
+    m_runTotal = int(m_session.photoCount());
+    if (m_runOnly) {
+        m_runTotal = 0;
+        for (const QString &file : m_session.files())
+            m_runTotal += m_runOnly->contains(file) ? 1 : 0;
+    }
+    m_pbTotal->setMaximum(m_runOnly ? m_runTotal : int(m_session.files().size()));
     m_pbTotal->show();
     m_matched.clear();
     m_btnCancel->setEnabled(!m_stopRequested);
@@ -907,14 +931,15 @@ void MainWindow::beginRun(bool startEnabled)
     GeotagSession &session = m_session;
     WindowFeedback &feedback = *m_feedback;
     m_run.setFuture(
-        QtConcurrent::run(&m_runThread, [&session, &feedback] { return session.run(feedback); }));
+        QtConcurrent::run(&m_runThread, [&session, &feedback, kind = m_runKind, only = m_runOnly] {
+            return session.run(feedback, RunMode::Write, kind, only ? &*only : nullptr);
+        }));
 }
 
 void MainWindow::runFinished()
 {
-    QString finished =
-        endOfRunText(m_stopRequested, m_feedback->reached(), int(m_session.photoCount()),
-                     m_run.result(), m_feedback->notWritten());
+    QString finished = endOfRunText(m_stopRequested, m_feedback->reached(), m_runTotal,
+                                    m_run.result(), m_feedback->notWritten());
     const int leftovers = m_feedback->leftoversRemoved();
     if (leftovers > 0) {
         finished += u' ' + (leftovers == 1 ? message(StatusLeftoverRemoved)
@@ -1077,6 +1102,26 @@ void MainWindow::showPreview()
                 });
         connect(m_preview->model(), &QAbstractItemModel::modelReset, this, decided);
         connect(m_preview, &PreviewWindow::photoChosen, this, &MainWindow::previewPhotoChosen);
+        connect(m_preview, &PreviewWindow::startRequested, this, &MainWindow::startGeotagging);
+        connect(m_preview, &PreviewWindow::startSelectedRequested, this,
+                [this](const QStringList &paths) { startRun(RunKind::Geotag, paths); });
+        connect(m_preview, &PreviewWindow::removeGpsRequested, this,
+                [this](const QStringList &paths) { startRun(RunKind::RemoveGps, paths); });
+        // Placements change what the preview's run decides: made once it has stopped.
+        connect(m_preview, &PreviewWindow::placeRequested, this,
+                [this](const QStringList &paths, double latitude, double longitude) {
+                    withPreviewHeld([this, paths, latitude, longitude] {
+                        m_session.placePhotos(paths, latitude, longitude);
+                        redecidePreview();
+                    });
+                });
+        connect(m_preview, &PreviewWindow::clearPlacementsRequested, this, [this] {
+            withPreviewHeld([this] {
+                m_session.clearPlacements();
+                redecidePreview();
+            });
+        });
+        m_preview->setRunActionsEnabled(!m_running);
         connect(m_preview, &PreviewWindow::hidden, this, &MainWindow::updateMapPhotos);
     }
     // A preview opened afresh reads the photos as they are now, from its first paint on.

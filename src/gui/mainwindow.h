@@ -8,12 +8,14 @@
 #include <QFutureWatcher>
 #include <QList>
 #include <QMainWindow>
+#include <QSet>
 #include <QStringList>
 #include <QThreadPool>
 
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -88,6 +90,9 @@ public slots:
     // Geotags the folder's photos in the background, once the preview's run has stopped when
     // one goes on; geotaggingFinished() follows once the final text is shown.
     void startGeotagging();
+    // The same run for the given photos alone (in the folder's order), or all when none are
+    // given; or a run that removes their GPS data.
+    void startRun(RunKind kind, const std::optional<QStringList> &only = std::nullopt);
     void showTimeZoneSettings();
     void showRawFilesSettings();
     void showMatchingOptions();
@@ -188,6 +193,10 @@ private:
     bool m_mapShowsRun = false;  // a run placed photos after the preview last decided
     bool m_loading = false;      // a track loads in the background
     bool m_running = false;      // a run is under way, or waits for the preview's to end
+    // What the run under way does, and to which photos; all of them without a set.
+    RunKind m_runKind = RunKind::Geotag;
+    std::optional<QSet<QString>> m_runOnly;
+    int m_runTotal = 0;                        // the photos it works on
     std::atomic_bool m_stopRequested = false;  // read by the run's thread
     std::unique_ptr<GeotagSession::TrackLoad> m_trackLoad;
     bool m_loadOpened = false;  // the load opens files rather than reloading them

@@ -31,6 +31,7 @@ bool plannedMarker(const SurveyedPhoto &photo, const PhotoPlan &plan, MapPhoto &
         marker.kind = MarkerKind::Ask;
         break;
     case PlannedAction::Skip:
+    case PlannedAction::RemoveGps:  // the map shows where photos are put, not taken away from
         marker.kind = MarkerKind::Kept;
         break;
     case PlannedAction::CannotWrite:

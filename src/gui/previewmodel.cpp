@@ -3,6 +3,9 @@
 #include "geotag/timedoubts.h"
 #include "thumbnailloader.h"
 #include "track/matchoptions.h"
+#include "track/typedposition.h"
+#include "util/decimal.h"
+#include "util/messages.h"
 
 #include "widgets/mapview.h"
 
@@ -36,7 +39,7 @@ void PreviewModel::thumbnailLoaded(const QString &path, const QImage &image)
         return;
     m_thumbnails.insert(path, image);
     if (!image.isNull()) {
-        const QModelIndex name = index(*row, NameColumn);
+        const QModelIndex name = index(*row, ThumbnailColumn);
         emit dataChanged(name, name, {Qt::DecorationRole});
     }
 }
@@ -94,9 +97,16 @@ QString PreviewModel::actionText(const PhotoPlan &plan)
 {
     switch (plan.action) {
     case PlannedAction::Write:
-        return tr("Write into the photo");
     case PlannedAction::WriteSidecar:
-        return tr("Write into %1").arg(QFileInfo(plan.target).fileName());
+        if (plan.placedByHand)
+            return message(PlanPlacedByHand);
+        return plan.action == PlannedAction::Write
+                   ? tr("Write into the photo")
+                   : tr("Write into %1").arg(QFileInfo(plan.target).fileName());
+    case PlannedAction::RemoveGps:
+        return plan.target.isEmpty()
+                   ? message(PlanRemoveGps)
+                   : message(PlanRemoveGpsSidecar).arg(QFileInfo(plan.target).fileName());
     case PlannedAction::AskOverwrite:
         return plan.asksForPlaceNamesOnly ? tr("Will ask: has place names")
                                           : tr("Will ask: has GPS data");
@@ -122,6 +132,8 @@ QString PreviewModel::actionText(const PhotoPlan &plan)
         return tr("Skip: the name cannot be passed to ExifTool");
     case SkipReason::Link:
         return tr("Skip: a symbolic link, not followed");
+    case SkipReason::NoGpsData:
+        return tr("Skip: no GPS data");
     case SkipReason::OutsideTrack:
     case SkipReason::None:
         break;
@@ -137,6 +149,7 @@ QString PreviewModel::countText() const
         switch (plan.action) {
         case PlannedAction::Write:
         case PlannedAction::WriteSidecar:
+        case PlannedAction::RemoveGps:
             ++write;
             break;
         case PlannedAction::AskOverwrite:
@@ -171,6 +184,7 @@ QString PreviewModel::countText() const
             case SkipReason::Link:
                 ++link;
                 break;
+            case SkipReason::NoGpsData:
             case SkipReason::OutsideTrack:
             case SkipReason::None:
                 ++outside;
@@ -228,7 +242,7 @@ QVariant PreviewModel::data(const QModelIndex &index, int role) const
         return {};
     const SurveyedPhoto &photo = m_photos.at(index.row());
     if (role == Qt::DecorationRole) {
-        if (index.column() != NameColumn || !m_loader || !photo.nativePath.isEmpty())
+        if (index.column() != ThumbnailColumn || !m_loader || !photo.nativePath.isEmpty())
             return {};
         if (const auto it = m_thumbnails.constFind(photo.path); it != m_thumbnails.cend()) {
             // A video without a picture of its own shows that it is one.
@@ -249,6 +263,8 @@ QVariant PreviewModel::data(const QModelIndex &index, int role) const
     const bool sort = role == SortRole;
     const bool found = plan.trackTime != 0;
     switch (index.column()) {
+    case ThumbnailColumn:
+        return {};
     case NameColumn:
         if (role == Qt::ToolTipRole)
             return photo.path;
@@ -268,11 +284,25 @@ QVariant PreviewModel::data(const QModelIndex &index, int role) const
         return found ? formatClockOffset(int(plan.differenceSeconds)) : QString();
     case PositionColumn:
         if (sort)
-            return found ? plan.position.latitude.toDouble() : -1000.0;
-        if (!found)
+            return found || plan.placedByHand ? plan.position.latitude.toDouble() : -1000.0;
+        if (!found && !plan.placedByHand)
             return QString();
         return plan.position.latitude + QStringLiteral(", ") + plan.position.longitude +
                (plan.hasPlace ? QStringLiteral(" (%1)").arg(placeText(plan.place)) : QString());
+    case GpsNowColumn: {
+        if (!photo.hasPosition)
+            return sort ? QVariant(-1.0) : QVariant(QString());
+        double latitude = 0, longitude = 0;
+        const bool moved = (found || plan.placedByHand) &&
+                           parseDecimal(plan.position.latitude, latitude) &&
+                           parseDecimal(plan.position.longitude, longitude);
+        const double km =
+            moved ? distanceKm(photo.oldLatitude, photo.oldLongitude, latitude, longitude) : 0;
+        if (sort)
+            return km;
+        const QString now = positionText(photo.oldLatitude, photo.oldLongitude);
+        return moved ? tr("%1 (%2 away)").arg(now, distanceText(km)) : now;
+    }
     case ActionColumn:
         if (sort)
             return int(plan.action) * 16 + int(plan.reason);
@@ -292,6 +322,8 @@ QVariant PreviewModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
+    case ThumbnailColumn:
+        return QString();
     case NameColumn:
         return tr("File");
     case DateColumn:
@@ -302,6 +334,8 @@ QVariant PreviewModel::headerData(int section, Qt::Orientation orientation, int 
         return tr("Difference");
     case PositionColumn:
         return tr("Position");
+    case GpsNowColumn:
+        return tr("GPS data now");
     case ActionColumn:
         return tr("On Start");
     case DoubtColumn:

@@ -12,17 +12,19 @@ class ThumbnailLoader;
 
 // The preview's rows: one per photo in the run's order, what was read of it and what Start will
 // do with it. The display role gives texts, SortRole values that sort by meaning. With a
-// thumbnail loader the name's decoration is the photo's picture, asked for when a view first
-// wants it (a row in view) and kept.
+// thumbnail loader the thumbnail column's decoration is the photo's picture, asked for when a
+// view first wants it (a row in view) and kept.
 class PreviewModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Column {
+        ThumbnailColumn,  // the photo's small picture, when it has a cheap one
         NameColumn,
         DateColumn,
         TrackTimeColumn,
         DifferenceColumn,
         PositionColumn,
+        GpsNowColumn,  // the position the photo has, and how far the new one lies from it
         ActionColumn,
         DoubtColumn,  // why the matched time may be wrong
         ColumnCount

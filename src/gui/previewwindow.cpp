@@ -1,16 +1,25 @@
 #include "previewwindow.h"
 
 #include "geotag/geotagsession.h"
+#include "messagebox.h"
 #include "previewmodel.h"
 #include "thumbnailloader.h"
+#include "track/typedposition.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTimer>
@@ -94,6 +103,12 @@ PreviewWindow::PreviewWindow(GeotagSession &session, QWidget *parent)
     m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_table->verticalHeader()->setDefaultSectionSize(ThumbnailEdge + 4);
     m_table->horizontalHeader()->setStretchLastSection(true);
+    // Photo names differ at their ends (IMG_0001.JPG, IMG_0001 (2).JPG): both ends stay.
+    m_table->setTextElideMode(Qt::ElideMiddle);
+    m_table->setWordWrap(false);
+    m_table->horizontalHeader()->setSectionResizeMode(PreviewModel::ThumbnailColumn,
+                                                      QHeaderView::Fixed);
+    m_table->setColumnWidth(PreviewModel::ThumbnailColumn, ThumbnailEdge + 8);
     // Keys move the current row; a click on the current row moves nothing but still counts.
     connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &current) {
@@ -112,6 +127,55 @@ PreviewWindow::PreviewWindow(GeotagSession &session, QWidget *parent)
     m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
     connect(m_btnCancel, &QPushButton::clicked, this, &PreviewWindow::cancelReading);
 
+    const auto button = [this](const QString &text, const char *name) {
+        auto *button = new QPushButton(text, this);
+        button->setObjectName(QLatin1String(name));
+        return button;
+    };
+    m_btnStart = button(tr("Start"), "btnStart");
+    m_btnStartSelected = button(tr("Start with selected photos only"), "btnStartSelected");
+    m_btnPlace = button(tr("Place at position..."), "btnPlace");
+    m_btnRemoveGps = button(tr("Remove GPS data..."), "btnRemoveGps");
+    m_btnClearPlacements = button(tr("Clear placements"), "btnClearPlacements");
+    connect(m_btnStart, &QPushButton::clicked, this, &PreviewWindow::startRequested);
+    connect(m_btnStartSelected, &QPushButton::clicked, this, [this] {
+        const QStringList paths = selectedPaths();
+        if (!paths.isEmpty())
+            emit startSelectedRequested(paths);
+    });
+    connect(m_btnPlace, &QPushButton::clicked, this, &PreviewWindow::askPosition);
+    connect(m_btnRemoveGps, &QPushButton::clicked, this, &PreviewWindow::askRemoveGps);
+    connect(m_btnClearPlacements, &QPushButton::clicked, this,
+            &PreviewWindow::clearPlacementsRequested);
+    // The same for the selection, on its context menu.
+    m_table->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_table, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        if (selectedPaths().isEmpty() || !m_runActionsEnabled)
+            return;
+        QMenu menu(this);
+        menu.addAction(m_btnStartSelected->text(), m_btnStartSelected, &QPushButton::click);
+        menu.addAction(m_btnPlace->text(), m_btnPlace, &QPushButton::click);
+        menu.addAction(m_btnRemoveGps->text(), m_btnRemoveGps, &QPushButton::click);
+        menu.exec(m_table->viewport()->mapToGlobal(at));
+    });
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &PreviewWindow::updateSelectionActions);
+    for (const QKeySequence &keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto *shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
+    }
+
+    // Two rows, so that the window stays narrow enough for small screens at large scales.
+    auto *actions = new QHBoxLayout;
+    actions->addWidget(m_btnStart);
+    actions->addWidget(m_btnStartSelected);
+    actions->addStretch(1);
+    auto *selection = new QHBoxLayout;
+    selection->addWidget(m_btnPlace);
+    selection->addWidget(m_btnClearPlacements);
+    selection->addWidget(m_btnRemoveGps);
+    selection->addStretch(1);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(m_laCount, 1);
     bottom->addWidget(m_pbReading);
@@ -124,6 +188,11 @@ PreviewWindow::PreviewWindow(GeotagSession &session, QWidget *parent)
     layout->addWidget(m_table);
     layout->addWidget(m_laOverlap);
     layout->addLayout(bottom);
+    layout->addLayout(selection);
+    layout->addLayout(actions);
+    // Counts and names may be long: the labels give way rather than widen the window.
+    m_laCount->setMinimumWidth(1);
+    m_laCount->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
 
     m_applyTimer->setSingleShot(true);
     m_applyTimer->setInterval(ApplyMilliseconds);
@@ -137,7 +206,9 @@ PreviewWindow::PreviewWindow(GeotagSession &session, QWidget *parent)
                     updateCount();
             });
     connect(m_model, &QAbstractItemModel::modelReset, this, &PreviewWindow::updateCount);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &PreviewWindow::fitNameColumn);
     redecide();
+    updateSelectionActions();
     m_pbReading->hide();
     m_btnCancel->hide();
 }
@@ -317,6 +388,142 @@ QList<int> PreviewWindow::selectedPhotoRows() const
     return rows;
 }
 
+QStringList PreviewWindow::selectedPaths() const
+{
+    QList<int> rows;
+    for (const QModelIndex &index : m_table->selectionModel()->selectedRows()) {
+        const int row = m_proxy->mapToSource(index).row();
+        if (m_model->photo(row).nativePath.isEmpty())
+            rows << row;
+    }
+    // The run's order, whatever the sort.
+    std::sort(rows.begin(), rows.end());
+    QStringList paths;
+    for (int row : std::as_const(rows))
+        paths << m_model->photo(row).path;
+    return paths;
+}
+
+void PreviewWindow::setRunActionsEnabled(bool enabled)
+{
+    m_runActionsEnabled = enabled;
+    m_btnStart->setEnabled(enabled);
+    m_btnClearPlacements->setEnabled(enabled);
+    updateSelectionActions();
+}
+
+void PreviewWindow::updateSelectionActions()
+{
+    const bool any = m_runActionsEnabled && !selectedPaths().isEmpty();
+    m_btnStartSelected->setEnabled(any);
+    m_btnRemoveGps->setEnabled(any);
+    m_btnPlace->setEnabled(any);
+}
+
+bool PreviewWindow::placeSelectedAt(const QString &text, QString &problem)
+{
+    const QStringList paths = selectedPaths();
+    if (paths.isEmpty()) {
+        problem = tr("Select the photos to place first.");
+        return false;
+    }
+    TypedPosition position;
+    if (!parseTypedPosition(text, position, problem))
+        return false;
+    emit placeRequested(paths, position.latitude, position.longitude);
+    return true;
+}
+
+void PreviewWindow::askPosition()
+{
+    const int count = int(selectedPaths().size());
+    if (count == 0)
+        return;
+    QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("dlgPlace"));
+    dialog.setWindowTitle(tr("Place at position"));
+    auto *prompt = new QLabel(
+        count == 1 ? tr("Position for the photo, such as 47.1, 11.2 or N 47° 6.000' E 11° 12.000':")
+                   : tr("Position for the %1 photos, such as 47.1, 11.2 or N 47° 6.000' E 11° "
+                        "12.000':")
+                         .arg(count),
+        &dialog);
+    prompt->setWordWrap(true);
+    auto *edit = new QLineEdit(&dialog);
+    edit->setObjectName(QStringLiteral("lePosition"));
+    auto *problemLabel = new QLabel(&dialog);
+    problemLabel->setObjectName(QStringLiteral("laPositionProblem"));
+    problemLabel->setWordWrap(true);
+    problemLabel->hide();
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(prompt);
+    layout->addWidget(edit);
+    layout->addWidget(problemLabel);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    // A text that is no position keeps the box open and says what is wrong; nothing changes.
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, [&] {
+        QString problem;
+        if (placeSelectedAt(edit->text(), problem)) {
+            dialog.accept();
+            return;
+        }
+        problemLabel->setText(problem);
+        problemLabel->show();
+    });
+    dialog.exec();
+}
+
+void PreviewWindow::askRemoveGps()
+{
+    const QStringList paths = selectedPaths();
+    if (paths.isEmpty())
+        return;
+    const QString text =
+        paths.size() == 1
+            ? tr("Remove the GPS data (position and GPS time stamp) of 1 photo? A photo whose "
+                 "data is kept in a sidecar loses it there.")
+            : tr("Remove the GPS data (position and GPS time stamp) of %1 photos? Photos whose "
+                 "data is kept in a sidecar lose it there.")
+                  .arg(paths.size());
+    if (MessageBox::ask(text, MessageKind::Warning, YesButton | NoButton, this) == Answer::Yes)
+        emit removeGpsRequested(paths);
+}
+
+void PreviewWindow::fitNameColumn()
+{
+    m_table->resizeColumnToContents(PreviewModel::NameColumn);
+    // Very long names are elided in the middle rather than push the other columns away.
+    const int most = std::max(160, m_table->viewport()->width() / 2);
+    if (m_table->columnWidth(PreviewModel::NameColumn) > most)
+        m_table->setColumnWidth(PreviewModel::NameColumn, most);
+}
+
+void PreviewWindow::showEvent(QShowEvent *event)
+{
+    // Never larger than the screen it is on, whatever the scale factor.
+    if (const QScreen *shown = screen()) {
+        const QRect available = shown->availableGeometry();
+        const QSize frame = frameGeometry().size() - geometry().size();
+        const QSize most = available.size() - frame;
+        if (width() > most.width() || height() > most.height())
+            resize(size().boundedTo(most));
+        QRect placed = frameGeometry();
+        if (!available.contains(placed)) {
+            placed.moveLeft(
+                std::clamp(placed.left(), available.left(),
+                           std::max(available.left(), available.right() - placed.width() + 1)));
+            placed.moveTop(
+                std::clamp(placed.top(), available.top(),
+                           std::max(available.top(), available.bottom() - placed.height() + 1)));
+            move(placed.topLeft());
+        }
+    }
+    QWidget::showEvent(event);
+    fitNameColumn();
+}
+
 void PreviewWindow::closeEvent(QCloseEvent *event)
 {
     cancelReading();
@@ -361,6 +568,8 @@ void PreviewWindow::applyRead()
     m_read += int(m_arrived.size());
     m_model->setPhotos(m_arrivedFirst, std::exchange(m_arrived, {}));
     m_pbReading->setValue(m_read);
+    if (m_read == m_toRead)
+        fitNameColumn();
 }
 
 void PreviewWindow::readingEnded()

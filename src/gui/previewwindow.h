@@ -53,6 +53,14 @@ public:
     int selectedPhotoRow() const;
     // The model's rows of every selected line, in the model's order.
     QList<int> selectedPhotoRows() const;
+    // The selected photos' paths, in the run's order; the unnamable ones left out.
+    QStringList selectedPaths() const;
+    // The selection's buttons and menu act only while no run of the window's goes on.
+    void setRunActionsEnabled(bool enabled);
+    // Places the selected photos at a typed or pasted position (parseTypedPosition): asks for
+    // it with placeRequested. False with the reason, asking nothing, when the text is no
+    // position or nothing is selected.
+    bool placeSelectedAt(const QString &text, QString &problem);
 
 signals:
     // The user chose a row, by click or key; row is the model's, not the sorted one.
@@ -61,11 +69,20 @@ signals:
     void hidden();
     // The preview's run has ended; running() is false unless another has started.
     void runEnded();
+    // Start: the window's run over every photo, or over the paths given alone.
+    void startRequested();
+    void startSelectedRequested(const QStringList &paths);
+    // The photos' GPS data to be removed, confirmed by the user.
+    void removeGpsRequested(const QStringList &paths);
+    // The photos to be placed by hand, and every placement taken back.
+    void placeRequested(const QStringList &paths, double latitude, double longitude);
+    void clearPlacementsRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void startReading();
@@ -77,6 +94,11 @@ private:
     // The bar and Cancel go: nothing is read any more.
     void readingEnded();
     void updateCount();
+    void askRemoveGps();
+    void askPosition();
+    void updateSelectionActions();
+    // The names' column as wide as its longest name, within a share of the table's width.
+    void fitNameColumn();
 
     GeotagSession &m_session;
     QFutureWatcher<void> m_run;
@@ -91,6 +113,12 @@ private:
     QLabel *m_laOverlap;  // the photos and the track share no moment
     QProgressBar *m_pbReading;
     QPushButton *m_btnCancel;
+    QPushButton *m_btnStart;
+    QPushButton *m_btnStartSelected;
+    QPushButton *m_btnRemoveGps;
+    QPushButton *m_btnPlace;
+    QPushButton *m_btnClearPlacements;
+    bool m_runActionsEnabled = true;
     int m_firstFileRow = 0;  // the rows before are the unnamable photos, never read
     int m_toRead = 0;
     int m_read = 0;

@@ -253,10 +253,9 @@ private slots:
         QCOMPARE(items,
                  QStringList({"Open GPS file...", "Select image folder...",
                               "Export matched photos...", "Undo last run...", "-", "Close",
-                              "Time zone settings...", "Geotag RAW files...",
-                              "Matching options...", "Videos' dates are local time", "Preview...",
-                              "Map...", "Contents", "-", "Quorvel Systems Website", "Follow Us",
-                              "-", "About"}));
+                              "Time zone settings...", "Geotag RAW files...", "Matching options...",
+                              "Videos' dates are local time", "Preview...", "Map...", "Contents",
+                              "-", "Quorvel Systems Website", "Follow Us", "-", "About"}));
     }
 
     // File > Undo last run... says when there is none; else it lists the runs, asks, undoes the

@@ -10,16 +10,19 @@
 #include "previewmodel.h"
 #include "previewwindow.h"
 #include "thumbnailloader.h"
+#include "util/messages.h"
 #include "widgets/mapview.h"
 
 #include "fakelog.h"
 #include "isolatedconfig.h"
+#include "photofixture.h"
 #include "windowwaits.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -28,9 +31,11 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
+#include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -252,6 +257,65 @@ class TestPreview : public QObject {
         m_window->selectImageFolder(folder);
         m_window->findChild<QAction *>(QStringLiteral("miPreview"))->trigger();
         return paths;
+    }
+
+    // The window with the preview read by the real ExifTool: IMG_0001.JPG to IMG_0004.JPG, all in
+    // the track at Berlin time, those numbered in withGps holding a position of their own.
+    // Returns the photos' paths.
+    void openRealPreview(QStringList &paths, const QList<int> &withGps = {})
+    {
+        m_work = std::make_unique<QTemporaryDir>();
+        const QString folder = m_work->filePath(QStringLiteral("photos"));
+        QDir().mkpath(folder);
+        writeFile(m_work->filePath(QStringLiteral("track.gpx")), FourPoints);
+        for (int i = 1; i <= 4; ++i) {
+            const Photo photo {.name = QStringLiteral("IMG_%1.JPG").arg(i, 4, 10, QLatin1Char('0')),
+                               .date = "2021:06:01 14:04:00",
+                               .hasGps = withGps.contains(i)};
+            paths << makePhoto(folder, photo, i);
+            QVERIFY(!paths.last().isEmpty());
+        }
+        m_session->startExifTool();
+        m_window = std::make_unique<MainWindow>(*m_session);
+        openTrack(*m_window, m_work->filePath(QStringLiteral("track.gpx")));
+        m_window->selectImageFolder(folder);
+        m_window->findChild<QAction *>(QStringLiteral("miPreview"))->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->previewWindow()->reading(), WindowWaitMs);
+    }
+
+    // Selects the preview's rows of the photos named, and only those.
+    void selectPhotos(const QStringList &names)
+    {
+        QTableView *view = table();
+        view->clearSelection();
+        for (const QString &name : names) {
+            const QModelIndexList found =
+                view->model()->match(view->model()->index(0, PreviewModel::NameColumn),
+                                     Qt::DisplayRole, name, 1, Qt::MatchExactly);
+            QVERIFY(!found.isEmpty());
+            view->selectionModel()->select(found.constFirst(),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
+
+    QPushButton *previewButton(const char *name) const
+    {
+        return m_window->previewWindow()->findChild<QPushButton *>(QLatin1String(name));
+    }
+
+    // The preview's button clicked, and the window's run it starts waited for.
+    void runFromPreview(const char *button)
+    {
+        QSignalSpy ended(m_window.get(), &MainWindow::geotaggingFinished);
+        QVERIFY(previewButton(button)->isEnabled());
+        previewButton(button)->click();
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, WindowWaitMs);
+    }
+
+    // Whether the photo holds a position, as the real ExifTool reads it.
+    static bool hasGps(const QString &path)
+    {
+        return !exifToolText({"-n", "-s3", "-GPS:GPSLatitude", path}).trimmed().isEmpty();
     }
 
 private slots:
@@ -738,14 +802,15 @@ private slots:
         for (int i = 0; i < model->rowCount(); ++i)
             (model->photo(i).path == path ? row : otherRow) = i;
         QVERIFY(row >= 0 && otherRow >= 0);
-        QTRY_VERIFY(!model->index(otherRow, PreviewModel::NameColumn)
+        QTRY_VERIFY(!model->index(otherRow, PreviewModel::ThumbnailColumn)
                          .data(Qt::DecorationRole)
                          .value<QImage>()
                          .isNull());
         const QVariant decoration =
-            model->index(row, PreviewModel::NameColumn).data(Qt::DecorationRole);
-        // Only the name column has one.
+            model->index(row, PreviewModel::ThumbnailColumn).data(Qt::DecorationRole);
+        // Only the picture's column has one.
         QVERIFY(!model->index(row, PreviewModel::DateColumn).data(Qt::DecorationRole).isValid());
+        QVERIFY(!model->index(row, PreviewModel::NameColumn).data(Qt::DecorationRole).isValid());
         QCOMPARE(boxes, 0);
         if (size.isEmpty()) {
             QVERIFY2(!decoration.isValid(), decoration.typeName());
@@ -896,6 +961,198 @@ private slots:
         QCOMPARE(lines.size(), 1);
         QCOMPARE(lines[0].data().toString(), name);
         QCOMPARE(table()->currentIndex().row(), lines[0].row());
+    }
+
+    // Start in the preview is the window's run over every photo; Start with selected photos
+    // only writes those alone, in the folder's order.
+    void startFromThePreview()
+    {
+        QStringList paths;
+        openRealPreview(paths);
+        QCOMPARE(paths.size(), 4);
+        selectPhotos({"IMG_0004.JPG", "IMG_0002.JPG"});
+        runFromPreview("btnStartSelected");
+        QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("laStart"))->text(),
+                 QStringLiteral("Finished."));
+        QCOMPARE(
+            QList<bool>({hasGps(paths[0]), hasGps(paths[1]), hasGps(paths[2]), hasGps(paths[3])}),
+            QList<bool>({false, true, false, true}));
+        // The preview reads the photos again after the run; then Start takes them all, the two
+        // with GPS data now kept as the box was not answered yes.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->previewWindow()->reading(), WindowWaitMs);
+        runFromPreview("btnStart");
+        QCOMPARE(
+            QList<bool>({hasGps(paths[0]), hasGps(paths[1]), hasGps(paths[2]), hasGps(paths[3])}),
+            QList<bool>({true, true, true, true}));
+    }
+
+    // Remove GPS data asks first, naming how many photos; no changes nothing, yes removes the
+    // selected photos' data alone.
+    void removeGpsFromTheSelection()
+    {
+        QStringList paths;
+        openRealPreview(paths, {1, 2, 3});
+        QCOMPARE(paths.size(), 4);
+        selectPhotos({"IMG_0001.JPG", "IMG_0003.JPG", "IMG_0004.JPG"});
+        QStringList asked;
+        Answer answer = Answer::No;
+        MessageBox::setHook([&](const QString &text, MessageKind, MessageButtons) {
+            asked << text;
+            return answer;
+        });
+        const QByteArray before = [&] {
+            QFile file(paths[0]);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        previewButton("btnRemoveGps")->click();
+        QCOMPARE(asked.size(), 1);
+        QVERIFY2(asked[0].contains(QLatin1String("3 photos")), qPrintable(asked[0]));
+        QVERIFY(!m_window->previewWindow()->reading());
+        QFile first(paths[0]);
+        QVERIFY(first.open(QIODevice::ReadOnly));
+        QCOMPARE(first.readAll(), before);
+
+        answer = Answer::Yes;
+        runFromPreview("btnRemoveGps");
+        QCOMPARE(
+            QList<bool>({hasGps(paths[0]), hasGps(paths[1]), hasGps(paths[2]), hasGps(paths[3])}),
+            QList<bool>({false, true, false, false}));
+        // IMG_0004.JPG had none: skipped.
+        QCOMPARE(m_window->findChild<QLabel *>(QStringLiteral("laStart"))->text(),
+                 QStringLiteral("Finished (skipped 1 file)."));
+    }
+
+    // A position pasted for the selection places those photos by hand; text that is no position
+    // says why in the box and changes nothing; Clear placements takes them back.
+    void placeAtAPastedPosition()
+    {
+        QStringList paths;
+        openRealPreview(paths);
+        QCOMPARE(paths.size(), 4);
+        PreviewWindow *preview = m_window->previewWindow();
+        selectPhotos({"IMG_0002.JPG"});
+        const PreviewModel *model = preview->model();
+        const QString track = model->index(1, PreviewModel::PositionColumn).data().toString();
+        QString problemShown;
+        bool boxSeen = false;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = preview->findChild<QDialog *>(QStringLiteral("dlgPlace"));
+            if (!dialog)
+                return;
+            boxSeen = true;
+            auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("lePosition"));
+            auto *ok = dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+            edit->setText(QStringLiteral("Munich"));
+            ok->click();
+            problemShown = dialog->findChild<QLabel *>(QStringLiteral("laPositionProblem"))->text();
+            QCOMPARE(m_session->hasPlacements(), false);
+            // Pasted as a map or a camera gives it.
+            edit->selectAll();
+            edit->insert(QStringLiteral("N 47° 6.000' E 11° 12.000'"));
+            ok->click();
+        });
+        previewButton("btnPlace")->click();
+        QVERIFY(boxSeen);
+        QVERIFY2(problemShown.contains(QLatin1String("does not belong")), qPrintable(problemShown));
+        QTRY_COMPARE(model->index(1, PreviewModel::ActionColumn).data().toString(),
+                     message(PlanPlacedByHand));
+        const QStringList placed =
+            model->index(1, PreviewModel::PositionColumn).data().toString().split(u',');
+        QCOMPARE(placed.size(), 2);
+        QCOMPARE(placed[0].toDouble(), 47.1);
+        QCOMPARE(placed[1].toDouble(), 11.2);
+        QCOMPARE(m_session->placements().keys(), QStringList({paths[1]}));
+        // The others as they were.
+        QCOMPARE(model->index(0, PreviewModel::ActionColumn).data().toString(),
+                 QStringLiteral("Write into the photo"));
+        QCOMPARE(model->index(0, PreviewModel::PositionColumn).data().toString(), track);
+
+        previewButton("btnClearPlacements")->click();
+        QTRY_COMPARE(model->index(1, PreviewModel::ActionColumn).data().toString(),
+                     QStringLiteral("Write into the photo"));
+        QCOMPARE(model->index(1, PreviewModel::PositionColumn).data().toString(), track);
+        QVERIFY(!m_session->hasPlacements());
+    }
+
+    void escapeAndCtrlWClose_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+    }
+
+    void escapeAndCtrlWClose()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        PreviewWindow preview(*m_session);
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        QSignalSpy hidden(&preview, &PreviewWindow::hidden);
+        QTest::keyClick(preview.findChild<QTableView *>(), Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(!preview.isVisible());
+        QCOMPARE(hidden.size(), 1);
+    }
+
+    // Names such as IMG_0001.JPG show whole beside their pictures at the window's normal size,
+    // and the window is never larger than the screen.
+    void namesShowWholeAndTheWindowFits()
+    {
+        QTemporaryDir work;
+        QVERIFY(work.isValid());
+        for (int i = 1; i <= 3; ++i) {
+            QVERIFY(!makePhoto(
+                         work.path(),
+                         {.name = QStringLiteral("IMG_%1 (2).JPG").arg(i, 4, 10, QLatin1Char('0'))},
+                         i)
+                         .isEmpty());
+        }
+        m_session->chooseFolder(work.path());
+        PreviewWindow preview(*m_session);
+        preview.resize(100000, 100000);
+        preview.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&preview));
+        const QRect screen = preview.screen()->availableGeometry();
+        QVERIFY2(screen.contains(preview.frameGeometry()),
+                 qPrintable(QStringLiteral("%1x%2")
+                                .arg(preview.frameGeometry().width())
+                                .arg(preview.frameGeometry().height())));
+        preview.resize(820, 480);
+        preview.model()->setPhotos(unreadPhotos(m_session->files(), {}));
+        auto *view = preview.findChild<QTableView *>();
+        // The pictures are in: each row as it will stay.
+        QTRY_VERIFY(!preview.model()
+                         ->index(0, PreviewModel::ThumbnailColumn)
+                         .data(Qt::DecorationRole)
+                         .isNull());
+        // The view's own margins around a cell's text.
+        const int margins =
+            2 * (view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+        for (int i = 1; i <= 3; ++i) {
+            const QString name = QStringLiteral("IMG_%1 (2).JPG").arg(i, 4, 10, QLatin1Char('0'));
+            QTRY_VERIFY2(view->columnWidth(PreviewModel::NameColumn) >=
+                             view->fontMetrics().horizontalAdvance(name) + margins,
+                         qPrintable(QString::number(view->columnWidth(PreviewModel::NameColumn))));
+        }
+    }
+
+    // A photo with GPS data shows where it is now and how far the new position lies from it.
+    void rowsShowTheGpsDataThere()
+    {
+        SurveyedPhoto moved = photo("d.jpg", at(14, 6, 40), true);
+        moved.oldLatitude = 47.5;
+        moved.oldLongitude = 8.25;
+        SurveyedPhoto outside = photo("e.jpg", at(15, 0, 0), true);
+        outside.oldLatitude = -33.9;
+        outside.oldLongitude = 151.2;
+        PreviewModel model;
+        model.setPhotos({moved, outside, photo("f.jpg", at(14, 6, 40))});
+        const Track points = track();
+        model.replan(points, plain());
+        QCOMPARE(column(model, PreviewModel::GpsNowColumn),
+                 QStringList({"47.5, 8.25 (6.7 km away)", "-33.9, 151.2", ""}));
     }
 };
 

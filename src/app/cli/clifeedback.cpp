@@ -57,6 +57,12 @@ Answer CliFeedback::ask(RunQuestion question, const QString &text)
     return promptForAnswer(text, m_in, m_err);
 }
 
+Answer CliFeedback::askOverwrite(const QString &text, const PositionChange *change)
+{
+    return ask(RunQuestion::OverwriteGps,
+               change ? text + u' ' + positionChangeText(*change) : text);
+}
+
 void CliFeedback::showProgress(const QString &fileName, int k, int total)
 {
     if (!m_showProgress)

@@ -16,6 +16,8 @@ public:
     ~CliFeedback() override;
 
     Answer ask(RunQuestion question, const QString &text) override;
+    // With the positions, when known.
+    Answer askOverwrite(const QString &text, const PositionChange *change) override;
     void showProgress(const QString &fileName, int k, int total) override;
     void setBusyCursor(bool) override { }
     void fileDone(const GeotagFileResult &result) override;

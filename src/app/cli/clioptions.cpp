@@ -1,6 +1,7 @@
 #include "cli/clioptions.h"
 
 #include "geotag/geotagsession.h"
+#include "metadata/photoformats.h"
 #include "time/zonenames.h"
 #include "util/decimal.h"
 
@@ -13,7 +14,8 @@
 
 namespace {
 
-constexpr char Usage[] = "wayfix-cli [OPTIONS] TRACK... FOLDER\n"
+constexpr char Usage[] = "wayfix-cli [OPTIONS] TRACK... FOLDER|PHOTO...\n"
+                         "       wayfix-cli [OPTIONS] --remove-gps FOLDER|PHOTO...\n"
                          "       wayfix-cli --undo [RUN]\n"
                          "       wayfix-cli --list-runs";
 
@@ -184,6 +186,12 @@ struct Parser {
     QCommandLineOption wait {"wait",
                              "When another run is writing to FOLDER, wait until it has finished "
                              "rather than end with status 6."};
+    QCommandLineOption removeGps {"remove-gps",
+                                  "Remove the position and the GPS time stamp from the photos "
+                                  "(from the sidecar where a write would go there) instead of "
+                                  "geotagging them; takes no TRACK. Write-protected files are "
+                                  "asked about as for writes; photos without GPS data are "
+                                  "skipped (no-gps)."};
     QCommandLineOption quiet {{"q", "quiet"}, "Print nothing but errors and questions."};
     QCommandLineOption undo {"undo",
                              "Instead of geotagging: set the photos of a writing run back to what "
@@ -202,20 +210,26 @@ struct Parser {
         // Wrapped by hand: the parser wraps option texts only.
         parser.setApplicationDescription(QStringLiteral(
             "Geotags the photos in FOLDER from the GPS track in TRACK, with the\n"
-            "settings of the Wayfixer window. Several TRACK files are taken as one\n"
+            "settings of the Wayfixer window. Photos may be named instead of a folder,\n"
+            "or besides one: they are taken in the order given, each FOLDER's photos\n"
+            "in name order; a file of a format the folder scan does not list is\n"
+            "reported and left out. With --remove-gps, removes the photos' GPS data\n"
+            "instead. Several TRACK files are taken as one\n"
             "track, each file's segments kept apart. A track in another format (FIT,\n"
             "TCX, KML, NMEA, IGC, GeoJSON and more, told by the extension) is\n"
             "converted by gpsbabel.\n\n"
             "Prints a tab-separated line per photo: its path, the outcome (written,\n"
-            "would-write, failed, skipped, kept, held or not-reached), for the first\n"
-            "three the latitude, longitude, altitude and target (photo or the sidecar's\n"
-            "path), for skipped the reason (no-date, outside-track, gap, missing,\n"
-            "bad-name or link); last the final text. Exit status: 0 after a run, 1 when the\n"
-            "track has no points, a TRACK file cannot be read or the folder holds no\n"
-            "supported photo, 2 for bad usage, 3 when ExifTool cannot be started or\n"
-            "stops answering, 4 when the --export-gpx file cannot be written, 5 when\n"
-            "the run went through but a photo failed (skipped photos do not count), 6\n"
-            "when another run is writing to FOLDER (see --wait)."));
+            "would-write, failed, skipped, kept, held, not-reached, removed or\n"
+            "would-remove), for the first three and the last two the latitude,\n"
+            "longitude, altitude (empty for a removal) and target (photo or the\n"
+            "sidecar's path), for skipped the reason (no-date, outside-track, gap,\n"
+            "missing, bad-name, link or no-gps); last the final text. Exit status: 0\n"
+            "after a run, 1 when the track has no points, a TRACK file cannot be read\n"
+            "or no supported photo is found, 2 for bad usage, 3 when ExifTool cannot\n"
+            "be started or stops answering, 4 when the --export-gpx file cannot be\n"
+            "written, 5 when the run went through but a photo failed or a named file\n"
+            "was left out (skipped photos do not count), 6 when another run is\n"
+            "writing to a FOLDER or a PHOTO's folder (see --wait)."));
         parser.addOptions(
             {localTime,     zone,    tz,          dst,           forceSidecar,   noForceSidecar,
              offset,        sync,    interpolate, noInterpolate, maxGap,         photoOffset,
@@ -229,11 +243,15 @@ struct Parser {
                            noFixQuality, maxHdop, minSats, photosAsTrack, noPhotosAsTrack,
                            trackPhotos});
         parser.addOptions({undo, listRuns});
+        parser.addOption(removeGps);
         parser.addPositionalArgument(QStringLiteral("TRACK"),
                                      QStringLiteral("The GPS track files, one or more."),
                                      QStringLiteral("TRACK..."));
-        parser.addPositionalArgument(QStringLiteral("FOLDER"),
-                                     QStringLiteral("The folder of photos."));
+        parser.addPositionalArgument(
+            QStringLiteral("FOLDER|PHOTO"),
+            QStringLiteral("The folders of photos, or photos by name, in the order to work on "
+                           "them; a named photo must be of a supported format."),
+            QStringLiteral("FOLDER|PHOTO..."));
     }
 };
 
@@ -499,13 +517,32 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
     options.wait = p.parser.isSet(p.wait);
     options.quiet = p.parser.isSet(p.quiet);
 
+    options.removeGps = p.parser.isSet(p.removeGps);
     const QStringList positional = p.parser.positionalArguments();
+    if (options.removeGps) {
+        if (positional.isEmpty()) {
+            error = QStringLiteral("--remove-gps needs a folder or photos.");
+            return false;
+        }
+        if (!options.exportGpx.isEmpty()) {
+            error = QStringLiteral("--remove-gps and --export-gpx exclude each other.");
+            return false;
+        }
+        options.targets = positional;
+        return true;
+    }
     if (positional.size() < 2) {
         error = QStringLiteral("A track and a folder are needed.");
         return false;
     }
-    options.tracks = positional.mid(0, positional.size() - 1);
-    options.folder = positional.constLast();
+    // The targets from the end: folders and photos by their extension, the last one always;
+    // the first argument is always a track.
+    qsizetype first = positional.size() - 1;
+    while (first > 1 && (QFileInfo(positional.at(first - 1)).isDir() ||
+                         SupportedExtensions.contains(fileExtension(positional.at(first - 1)))))
+        --first;
+    options.tracks = positional.mid(0, first);
+    options.targets = positional.mid(first);
     return true;
 }
 

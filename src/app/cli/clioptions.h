@@ -13,8 +13,11 @@ enum class AnswerPolicy { Ask, Yes, No };
 
 // What the command line asks for. Overrides apply to this run only; nothing is stored.
 struct CliOptions {
-    QStringList tracks;  // one or more, taken as one track
-    QString folder;
+    QStringList tracks;  // one or more, taken as one track; none with --remove-gps
+    // The folders and photos to work on, in the order given: the arguments after the tracks
+    // that are folders or name supported photos, and always the last one.
+    QStringList targets;
+    bool removeGps = false;  // --remove-gps: the photos' GPS data removed; no track
 
     std::optional<bool> useLocalTime;  // --local-time, or false with --zone or --tz
     QString zone;
@@ -76,7 +79,9 @@ struct CliOptions {
 };
 
 // Reads the arguments (the program's name first). False with the reason when they make no
-// sense; help and version need no track and folder.
+// sense; help and version need no track and folder. The tracks come first: the trailing
+// arguments that are folders or have a photo's extension (SupportedExtensions) are the targets,
+// the last argument always; the others are tracks.
 bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString &error);
 
 // The text --help prints.

@@ -46,7 +46,8 @@ QByteArray reportLine(const GeotagFileResult &result)
 {
     QByteArray line = filePathField(result) + '\t' + outcomeName(result.outcome);
     if (result.outcome == GeotagOutcome::Written || result.outcome == GeotagOutcome::WouldWrite ||
-        result.outcome == GeotagOutcome::Failed) {
+        result.outcome == GeotagOutcome::Failed || result.outcome == GeotagOutcome::Removed ||
+        result.outcome == GeotagOutcome::WouldRemove) {
         const TrackPosition &p = result.position;
         line += '\t' + field(p.latitude.toUtf8()) + '\t' + field(p.longitude.toUtf8()) + '\t' +
                 field(p.altitude.toUtf8()) + '\t' +

@@ -6,6 +6,7 @@
 #include "cli/terminal.h"
 #include "exiftool/exiftoolprocess.h"
 #include "geotag/appinfo.h"
+#include "geotag/folderscan.h"
 #include "geotag/geotagsession.h"
 #include "geotag/runjournal.h"
 #include "geotag/runlock.h"
@@ -14,6 +15,7 @@
 #include "util/messages.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <memory>
@@ -147,7 +149,7 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
     TimeSettings timeSettings = session.timeSettings();
     applyTimeOptions(options, timeSettings);
     // Zones by position cannot fall back quietly here: the run would match by another zone.
-    if (timeSettings.zoneByPosition && !timeSettings.useLocalTime) {
+    if (!options.removeGps && timeSettings.zoneByPosition && !timeSettings.useLocalTime) {
         QString problem;
         if (!session.zonePlaces(&problem))
             return fail(BadUsage, QStringLiteral("%1: %2").arg(program, problem));
@@ -163,10 +165,10 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
     FolderOptions folderOptions = session.folderOptions();
     applyFolderOptions(options, folderOptions);
     session.setFolderOptions(folderOptions);
-    if (options.places && !session.setPlaceNames(*options.places))
+    if (!options.removeGps && options.places && !session.setPlaceNames(*options.places))
         return fail(BadUsage, QStringLiteral("%1: %2").arg(program, session.placesProblem()));
     // What the run goes by, before anything else it says: stored settings apply unseen otherwise.
-    if (!options.quiet) {
+    if (!options.quiet && !options.removeGps) {
         QStringList syncPhotos;
         for (const CliOptions::Sync &sync : options.syncs)
             syncPhotos << (sync.camera.isEmpty() ? sync.photo : sync.camera + u' ' + sync.photo);
@@ -177,7 +179,7 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
     }
 
     // A track file named but not read ends the run: a track short of it may miss photos.
-    if (!session.openTracks(options.tracks)) {
+    if (!options.removeGps && !session.openTracks(options.tracks)) {
         bool unread = false;
         for (const GeotagSession::FileFault &file : session.openingFaults()) {
             if (file.fault == TrackFault::NotRead) {
@@ -193,7 +195,7 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
             return NothingToDo;
     }
     // Read, but without a point to match by: each file says why.
-    if (session.track().empty()) {
+    if (!options.removeGps && session.track().empty()) {
         for (const GeotagSession::FileFault &file : session.openingFaults())
             print(err, QStringLiteral("%1: %2").arg(program, file.text));
         return NothingToDo;
@@ -219,20 +221,70 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
         }
     }
 
-    if (!QFileInfo(options.folder).isDir())
-        return fail(NothingToDo,
-                    QStringLiteral("%1: \"%2\" is no folder.").arg(program, options.folder));
-    const qsizetype found = session.chooseFolder(options.folder);
-    for (const QString &unreadable : session.folderScan().unreadable) {
-        print(err, QStringLiteral("%1: warning: %2")
-                       .arg(program, message(MsgSubfolderUnreadable).arg(unreadable)));
+    // The photos in the order given, each once; a folder's in its scan's order. The folders
+    // they are in, for the locks.
+    QStringList files;
+    QList<QByteArray> unnamable;
+    QStringList folders;
+    QSet<QString> taken;
+    bool leftOut = false;
+    const ScanOptions scanOptions {folderOptions.subfolders, folderOptions.videos};
+    for (const QString &target : std::as_const(options.targets)) {
+        const QFileInfo info(target);
+        if (info.isDir()) {
+            const FolderScan scan = scanFolders(target, scanOptions);
+            for (const QString &unreadable : scan.unreadable) {
+                print(err, QStringLiteral("%1: warning: %2")
+                               .arg(program, message(MsgSubfolderUnreadable).arg(unreadable)));
+            }
+            for (const QString &file : scan.files) {
+                if (!taken.contains(file))
+                    files << file;
+                taken.insert(file);
+            }
+            unnamable << scan.unnamable;
+            folders << info.absoluteFilePath();
+            // A run over subfolders holds each folder it works in too.
+            if (folderOptions.subfolders)
+                folders << scan.holding.mid(0, GeotagSession::MaxRunLockFolders);
+            continue;
+        }
+        // A single missing target fails as a folder would, as it always did.
+        if (options.targets.size() == 1 && !info.exists() && !info.isSymLink() &&
+            !isPhotoFileName(target))
+            return fail(NothingToDo,
+                        QStringLiteral("%1: \"%2\" is no folder.").arg(program, target));
+        const QString problem = namedPhotoProblem(target);
+        if (!problem.isEmpty()) {
+            print(err, QStringLiteral("%1: \"%2\": %3").arg(program, target, problem));
+            leftOut = true;
+            continue;
+        }
+        const QString file = info.absoluteFilePath();
+        if (!taken.contains(file))
+            files << file;
+        taken.insert(file);
+        folders << info.absolutePath();
     }
-    if (found == 0) {
-        qsizetype folders = 0;
-        const qsizetype below = folderOptions.subfolders ? 0 : session.filesInSubfolders(&folders);
+    folders.removeDuplicates();
+    folders.sort();
+    const bool oneFolder = options.targets.size() == 1 && QFileInfo(options.targets[0]).isDir();
+    if (oneFolder)
+        session.chooseFolder(options.targets[0]);
+    else
+        session.chooseFiles(files, unnamable,
+                            folders.size() == 1 ? folders.constFirst() : QString());
+    // The reasons a named file was left out are said; a folder whose photos are all in its
+    // subfolders says where they are.
+    if (files.isEmpty() && unnamable.isEmpty()) {
+        if (leftOut)
+            return NothingToDo;
+        qsizetype below = 0, holding = 0;
+        if (oneFolder && !folderOptions.subfolders)
+            below = session.filesInSubfolders(&holding);
         return fail(NothingToDo, below == 0 ? message(MsgNoImageFiles)
                                             : QStringLiteral("%1: %2").arg(
-                                                  program, filesInSubfoldersText(below, folders,
+                                                  program, filesInSubfoldersText(below, holding,
                                                                                  MsgUseRecursive)));
     }
     if (!options.trackPhotos.isEmpty()) {
@@ -279,9 +331,13 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
     // protection lifted, say).
     catchInterrupts();
     // Two runs writing to one folder would each decide on what the other is about to change.
-    // A run over subfolders holds each folder it works in too.
-    RunLock lock(options.folder, session.runLockFolders());
-    if (!options.dryRun) {
+    // Every folder's lock is taken in name order, so two runs never wait for each other.
+    std::vector<std::unique_ptr<RunLock>> locks;
+    for (const QString &folder : std::as_const(folders)) {
+        if (options.dryRun)
+            break;
+        locks.push_back(std::make_unique<RunLock>(folder));
+        RunLock &lock = *locks.back();
         bool told = false;
         while (lock.tryTake() == RunLock::State::Busy) {
             if (!options.wait) {
@@ -306,14 +362,16 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
         CliFeedback feedback(effectivePolicy(options.overwrite, inputIsTerminal),
                              effectivePolicy(options.writeProtected, inputIsTerminal),
                              options.quiet, in, out, err);
-        const int skipped =
-            session.run(feedback, options.dryRun ? RunMode::DryRun : RunMode::Write);
+        const int skipped = session.run(feedback, options.dryRun ? RunMode::DryRun : RunMode::Write,
+                                        options.removeGps ? RunKind::RemoveGps : RunKind::Geotag);
         // A stop leaves the files not reached as they were: the summary counts what was done.
         finished = endOfRunText(interruptRequested(), feedback.reached(), int(session.photoCount()),
                                 skipped, feedback.notWritten());
         endedEarly = feedback.endedEarly();
-        photosFailed = !feedback.notWritten().isEmpty();
-        const QString apart = noOverlapText(trackSpan(session.track()), feedback.photoTimes());
+        photosFailed = !feedback.notWritten().isEmpty() || leftOut;
+        const QString apart =
+            options.removeGps ? QString()
+                              : noOverlapText(trackSpan(session.track()), feedback.photoTimes());
         if (!apart.isEmpty())
             print(err, QStringLiteral("%1: warning: %2").arg(program, apart));
         // Whatever ended the run, the photos placed so far are placed.

@@ -149,3 +149,22 @@ QString filesInSubfoldersText(qsizetype files, qsizetype folders, const char *ho
         return message(MsgFilesInOneSubfolder).arg(files).arg(message(howToTake));
     return message(MsgFilesInSubfolders).arg(files).arg(folders).arg(message(howToTake));
 }
+
+bool isPhotoFileName(const QString &path)
+{
+    return SupportedExtensions.contains(fileExtension(QFileInfo(path).fileName()));
+}
+
+QString namedPhotoProblem(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return message(ProblemNamedMissing);
+    if (!info.isSymLink() && !info.isFile())
+        return message(ProblemNamedNotFile);
+    if (!isPhotoFileName(path)) {
+        return message(ProblemNamedUnsupported)
+            .arg(SupportedExtensions.entries().join(QStringLiteral(" ")));
+    }
+    return {};
+}

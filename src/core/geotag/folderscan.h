@@ -40,3 +40,11 @@ FolderScan scanFolders(const QString &folder, const ScanOptions &options);
 // What the window (MsgTickSubfolders) or the command line (MsgUseRecursive) says of a folder
 // without supported files whose subfolders hold `files` in `folders` folders.
 QString filesInSubfoldersText(qsizetype files, qsizetype folders, const char *howToTake);
+
+// Whether the name is one the folder scan would list: a supported photo's extension.
+bool isPhotoFileName(const QString &path);
+
+// Why a photo named by the user cannot be taken, naming the reason; empty when it can: a
+// regular file (or a symbolic link, which the run reports as such) of a format the folder scan
+// lists.
+QString namedPhotoProblem(const QString &path);

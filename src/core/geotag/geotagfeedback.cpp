@@ -1,5 +1,17 @@
 #include "geotag/geotagfeedback.h"
 
+#include "track/typedposition.h"
+#include "util/messages.h"
+
+QString positionChangeText(const PositionChange &change)
+{
+    const double km = distanceKm(change.oldLatitude, change.oldLongitude, change.newLatitude,
+                                 change.newLongitude);
+    return message(change.byHand ? MsgPositionChangeByHand : MsgPositionChange)
+        .arg(positionText(change.oldLatitude, change.oldLongitude),
+             positionText(change.newLatitude, change.newLongitude), distanceText(km));
+}
+
 const char *skipReasonName(SkipReason reason)
 {
     switch (reason) {
@@ -17,6 +29,8 @@ const char *skipReasonName(SkipReason reason)
         return "bad-name";
     case SkipReason::Link:
         return "link";
+    case SkipReason::NoGpsData:
+        return "no-gps";
     }
     return "";
 }
@@ -38,6 +52,10 @@ const char *outcomeName(GeotagOutcome outcome)
         return "failed";
     case GeotagOutcome::NotReached:
         return "not-reached";
+    case GeotagOutcome::Removed:
+        return "removed";
+    case GeotagOutcome::WouldRemove:
+        return "would-remove";
     }
     return "";
 }

@@ -9,12 +9,14 @@
 // What became of one file.
 enum class GeotagOutcome {
     Written,
-    Skipped,     // no track position for its date, the file has gone, or its name is unusable
-    Kept,        // its GPS data was kept
-    Held,        // held back: write-protected
-    WouldWrite,  // a dry run's write
-    Failed,      // ExifTool could not read or write it
-    NotReached,  // the run ended before its turn
+    Skipped,      // no track position for its date, the file has gone, or its name is unusable
+    Kept,         // its GPS data was kept
+    Held,         // held back: write-protected
+    WouldWrite,   // a dry run's write
+    Failed,       // ExifTool could not read or write it
+    NotReached,   // the run ended before its turn
+    Removed,      // its GPS data was removed
+    WouldRemove,  // a dry run's removal
 };
 
 // Why a photo was skipped.
@@ -27,12 +29,14 @@ enum class SkipReason {
     BadName,       // its name is not valid UTF-8, or holds a line break with "$" or "@", so
                    // ExifTool cannot be handed it
     Link,          // it is a symbolic link, which may lead out of the folder: not followed
+    NoGpsData,     // a removal found no GPS data where the photo's data is kept
 };
 
-// "no-date", "outside-track", "gap", "missing", "bad-name" or "link"; empty for None.
+// "no-date", "outside-track", "gap", "missing", "bad-name", "link" or "no-gps"; empty for None.
 const char *skipReasonName(SkipReason reason);
 
-// "written", "skipped", "kept", "held", "would-write", "failed" or "not-reached".
+// "written", "skipped", "kept", "held", "would-write", "failed", "not-reached", "removed" or
+// "would-remove".
 const char *outcomeName(GeotagOutcome outcome);
 
 struct GeotagFileResult {
@@ -59,6 +63,19 @@ struct PhotoPlan;
 // The run's two questions.
 enum class RunQuestion { WriteProtected, OverwriteGps };
 
+// What the overwrite question is about: the position the photo has and the one it would get,
+// in signed degrees.
+struct PositionChange {
+    double oldLatitude = 0;
+    double oldLongitude = 0;
+    double newLatitude = 0;
+    double newLongitude = 0;
+    bool byHand = false;  // the new one is the user's, not the track's
+};
+
+// "It has 48.137, 11.575; the track puts it at 47.1, 11.2, 119 km away."
+QString positionChangeText(const PositionChange &change);
+
 // What a run needs from the front end that shows it: the window and the command line each
 // implement it, tests with canned answers.
 class GeotagFeedback {
@@ -66,6 +83,13 @@ public:
     virtual ~GeotagFeedback() = default;
     // A warning with the buttons Yes, No, No to All and Yes to All.
     virtual Answer ask(RunQuestion question, const QString &text) = 0;
+    // The overwrite question, with the positions it is about when both are known. The window
+    // and the command line add positionChangeText to the text; by default it is left out.
+    virtual Answer askOverwrite(const QString &text, const PositionChange *change)
+    {
+        Q_UNUSED(change);
+        return ask(RunQuestion::OverwriteGps, text);
+    }
     // The k-th of total files is next; the front end shows it at once.
     virtual void showProgress(const QString &fileName, int k, int total) = 0;
     virtual void setBusyCursor(bool busy) = 0;

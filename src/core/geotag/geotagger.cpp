@@ -8,6 +8,7 @@
 #include "metadata/tagreadings.h"
 #include "platform/fileentry.h"
 #include "platform/writeprotection.h"
+#include "util/decimal.h"
 #include "util/messages.h"
 
 #include <QDateTime>
@@ -15,6 +16,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -33,7 +35,8 @@ public:
     bool willAsk() const { return m_ask; }
 
     // text, when given, words the same question for this photo.
-    bool goAhead(GeotagFeedback &feedback, const QString &fileName, const char *text = nullptr)
+    bool goAhead(GeotagFeedback &feedback, const QString &fileName, const char *text = nullptr,
+                 const PositionChange *change = nullptr)
     {
         if (!m_ask)
             return m_answer;
@@ -41,8 +44,10 @@ public:
         const QString quoted = u'"' + fileName + u'"';
         const QString wording = text ? message(text) : m_text;
         const qsizetype at = wording.indexOf(QStringLiteral("%s"));
-        const Answer result =
-            feedback.ask(m_question, wording.left(at) + quoted + wording.mid(at + 2));
+        const QString asked = wording.left(at) + quoted + wording.mid(at + 2);
+        const Answer result = m_question == RunQuestion::OverwriteGps
+                                  ? feedback.askOverwrite(asked, change)
+                                  : feedback.ask(m_question, asked);
         m_answer = result == Answer::Yes || result == Answer::YesToAll;
         m_ask = result == Answer::Yes || result == Answer::No;
         return m_answer;
@@ -98,15 +103,24 @@ QList<std::pair<QString, QString>> positionAssignments(const TrackPosition &posi
 
 // A video written in place takes its position as QuickTime GPS coordinates, "lat lon alt" in
 // signed decimals, where ExifTool's own geotagging puts them; it has no GPS time stamp tag.
+// No position removes them.
 QList<std::pair<QString, QString>> videoPositionAssignments(const TrackPosition &position)
 {
-    QString coordinates = position.latitude + u' ' + position.longitude;
-    if (!position.altitude.isEmpty())
+    QString coordinates;
+    if (!position.latitude.isEmpty())
+        coordinates = position.latitude + u' ' + position.longitude;
+    if (!coordinates.isEmpty() && !position.altitude.isEmpty())
         coordinates += u' ' + position.altitude;
     QList<std::pair<QString, QString>> assignments;
     for (const char *keys : VideoGpsWriteKeys)
         assignments.append({key(keys), coordinates});
     return assignments;
+}
+
+// What removes the position and the GPS time stamp: every key written, set to nothing.
+QList<std::pair<QString, QString>> removalAssignments(bool toSidecar)
+{
+    return positionAssignments({}, toSidecar, 0, true);
 }
 
 // The place's names in ExifTool's tags: XMP always, IPTC-IIM where the plan says so.
@@ -201,11 +215,8 @@ void takeReading(SurveyedPhoto &photo, const PhotoReading &reading)
     }
     photo.camera = cameraOf(reading.tags);
     photo.hasPosition = hasPosition(reading.tags);
-    photo.oldLatitude = photo.oldLongitude = 0;
-    if (photo.hasPosition) {
-        gpsLatitude(reading.tags, photo.oldLatitude);
-        gpsLongitude(reading.tags, photo.oldLongitude);
-    }
+    if (!gpsPosition(reading.tags, photo.oldLatitude, photo.oldLongitude))
+        photo.oldLatitude = photo.oldLongitude = 0;
     photo.hasPlaceNames = hasPlaceNames(reading.tags);
     photo.hasIptc = hasIptc(reading.tags);
 }
@@ -300,13 +311,18 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
     const bool cameras = !m_settings.options.cameraClocks.isEmpty() || mode == RunMode::Preview;
     const bool places = m_settings.places != nullptr;
     // The write into a photo itself reads its alternatives first: read ahead with the photo.
+    const bool removing = m_settings.removeGps;
     QString alternatives;
-    if (writing) {
+    if (writing && removing) {
+        alternatives = MetadataEngine::alternativesArguments(removalAssignments(false));
+    } else if (writing) {
         auto assignments = positionAssignments({}, false, m_settings.options.writeGpsTime ? 1 : 0);
         // Every tag the options add, as a plan with nothing for them clears them.
         appendDetailAssignments(plannedDetails(m_settings.options, {}, {}), true, assignments);
         alternatives = MetadataEngine::alternativesArguments(assignments);
     }
+    // Removals that found nothing to remove where the decision sent them.
+    std::atomic<int> nothingRemoved = 0;
 
     // A photo that shares its sidecar with an earlier one is read only once that one is written.
     const auto sidecarKey = [&files](qsizetype k) {
@@ -427,7 +443,7 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
     };
     // Before a question: the earlier photos' results come first, then this one's progress.
     const auto askFor = [&](Question &question, qsizetype k, const QString &name,
-                            const char *text = nullptr) {
+                            const char *text = nullptr, const PositionChange *change = nullptr) {
         if (!asking)
             return true;
         if (question.willAsk()) {
@@ -435,7 +451,7 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
             m_feedback.showProgress(name, int(k + 1), int(total));
             states[size_t(k)].progressShown = true;
         }
-        const bool yes = question.goAhead(m_feedback, name, text);
+        const bool yes = question.goAhead(m_feedback, name, text, change);
         m_feedback.setBusyCursor(true);
         return yes;
     };
@@ -528,9 +544,18 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
             finish(k);
             continue;
         }
+        // Where the photo is and where it would go, for the question.
+        PositionChange change;
+        change.oldLatitude = slot.photo.oldLatitude;
+        change.oldLongitude = slot.photo.oldLongitude;
+        change.byHand = plan.placedByHand;
+        const bool changeKnown = slot.photo.hasPosition &&
+                                 parseDecimal(plan.position.latitude, change.newLatitude) &&
+                                 parseDecimal(plan.position.longitude, change.newLongitude);
         if (plan.asksOverwrite &&
             !askFor(overwrite, k, name,
-                    plan.asksForPlaceNamesOnly ? MsgOverwritePlaceNames : nullptr)) {
+                    plan.asksForPlaceNamesOnly ? MsgOverwritePlaceNames : nullptr,
+                    changeKnown ? &change : nullptr)) {
             ++skipped;
             result.outcome = GeotagOutcome::Kept;
             finish(k);
@@ -539,7 +564,10 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
         result.target = plan.target;
         if (plan.hasPlace)
             result.place = placeText(plan.place);
-        result.outcome = writing ? GeotagOutcome::Written : GeotagOutcome::WouldWrite;
+        result.outcome = plan.removesGps
+                             ? (writing ? GeotagOutcome::Removed : GeotagOutcome::WouldRemove)
+                         : writing ? GeotagOutcome::Written
+                                   : GeotagOutcome::WouldWrite;
         result.timeUtc = plan.timeUtc;
         if (!writing) {
             finish(k);
@@ -552,14 +580,20 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
         const SerialDate gpsTime = m_settings.options.writeGpsTime ? plan.timeUtc : 0;
         const bool clearStamp = plan.asksOverwrite && gpsTime == 0;
         const bool videoInPlace = slot.photo.video && !toSidecar;
-        auto assignments = videoInPlace
-                               ? videoPositionAssignments(plan.position)
-                               : positionAssignments(plan.position, toSidecar, gpsTime, clearStamp);
-        // QuickTime keeps a position alone: the details are EXIF's and XMP's.
-        if (!videoInPlace)
+        QList<std::pair<QString, QString>> assignments;
+        if (plan.removesGps) {
+            assignments =
+                videoInPlace ? videoPositionAssignments({}) : removalAssignments(toSidecar);
+        } else if (videoInPlace) {
+            assignments = videoPositionAssignments(plan.position);
+        } else {
+            assignments = positionAssignments(plan.position, toSidecar, gpsTime, clearStamp);
+            // QuickTime keeps a position alone: the details are EXIF's and XMP's.
             appendDetailAssignments(plan.details, plan.asksOverwrite, assignments);
+        }
         appendPlaceAssignments(plan, assignments);
-        m_pool.post([&, k, path, clear, assignments = std::move(assignments),
+        const bool removal = plan.removesGps;
+        m_pool.post([&, k, path, clear, removal, assignments = std::move(assignments),
                      forceSidecar = m_settings.forceSidecar, owner = slot.photo.sidecarOwner,
                      alternativesRead = std::move(reading.alternatives)](MetadataEngine &meta) {
             // The protection is lifted for this write alone.
@@ -573,7 +607,12 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
                 std::lock_guard lock(state.mutex);
                 Slot &done = states[size_t(k)];
                 done.result.leftoverRemoved = written.leftoverRemoved;
-                if (!written.written) {
+                if (!written.written && removal && written.problem == message(ProblemUnchanged)) {
+                    // The GPS data read came from the photo, not from the sidecar written.
+                    done.result.outcome = GeotagOutcome::Skipped;
+                    done.result.reason = SkipReason::NoGpsData;
+                    ++nothingRemoved;
+                } else if (!written.written) {
                     done.result.outcome = GeotagOutcome::Failed;
                     done.result.problem = written.problem;
                     done.unanswered = written.unanswered;
@@ -598,7 +637,7 @@ int Geotagger::run(const QStringList &files, const Track &track, RunMode mode,
         }
     }
     m_feedback.setBusyCursor(false);
-    return skipped;
+    return skipped + nothingRemoved.load();
 }
 
 namespace {

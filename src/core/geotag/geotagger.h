@@ -13,6 +13,12 @@
 class EnginePool;
 class WriteJournal;
 
+// What a run does to the photos.
+enum class RunKind {
+    Geotag,     // positions from the track
+    RemoveGps,  // the position and the GPS time stamp removed
+};
+
 enum class RunMode {
     Write,
     // Reads and decides everything, asks its questions, and changes nothing on disk.
@@ -51,6 +57,9 @@ public:
     {
         m_settings.places = std::move(places);
     }
+    // Runs to come remove the photos' GPS data (the position and the GPS time stamp) instead of
+    // writing positions: the track is not used, and photos without GPS data are skipped.
+    void setRemoveGps(bool removeGps) { m_settings.removeGps = removeGps; }
     // Photos placed by hand, written at their positions; null places none.
     void setPlacements(std::shared_ptr<const Placements> placements)
     {

@@ -443,12 +443,22 @@ UndoOutcome GeotagSession::undoRun(const QString &journal)
     return outcome;
 }
 
-int GeotagSession::run(GeotagFeedback &feedback, RunMode mode)
+void GeotagSession::chooseFiles(const QStringList &files, const QList<QByteArray> &unnamable,
+                                const QString &folder)
+{
+    m_folder = folder;
+    m_files = files;
+    m_unnamableFiles = unnamable;
+    clearPlacements();
+}
+
+int GeotagSession::run(GeotagFeedback &feedback, RunMode mode, RunKind kind,
+                       const QSet<QString> *only)
 {
     if (!m_pool)
         startExifTool();
     m_pool->resize(m_jobs);
-    if (m_matchOptions.photosAsTrack)
+    if (m_matchOptions.photosAsTrack && kind == RunKind::Geotag)
         readPhotoFixes();
     else
         m_photoFixes.clear();
@@ -457,16 +467,27 @@ int GeotagSession::run(GeotagFeedback &feedback, RunMode mode)
     geotagger.setMatchOptions(m_matchOptions);
     geotagger.setCameraTime(m_timeSettings, m_localZone);
     geotagger.setForceSidecar(m_forceSidecar);
-    geotagger.setPlaces(m_places);
+    geotagger.setPlaces(kind == RunKind::Geotag ? m_places : nullptr);
     geotagger.setPlacements(m_placements);
     geotagger.setVideoLocalTime(m_folderOptions.videoLocalTime);
+    geotagger.setRemoveGps(kind == RunKind::RemoveGps);
+    QStringList files = m_files;
+    QList<QByteArray> unnamable = m_unnamableFiles;
+    if (only) {
+        files.clear();
+        unnamable.clear();
+        for (const QString &file : m_files) {
+            if (only->contains(file))
+                files << file;
+        }
+    }
     if (mode != RunMode::Write)
-        return geotagger.run(m_files, m_track, mode, m_unnamableFiles);
+        return geotagger.run(files, m_track, mode, unnamable);
     const QString journalFolder = runJournalFolder();
     pruneRuns(journalFolder, m_undoKeeping.days, m_undoKeeping.runs);
     RunJournal journal(journalFolder, m_folder);
     geotagger.setJournal(&journal);
-    const int skipped = geotagger.run(m_files, m_track, mode, m_unnamableFiles);
+    const int skipped = geotagger.run(files, m_track, mode, unnamable);
     m_lastJournal = journal.path();
     return skipped;
 }

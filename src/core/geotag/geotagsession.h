@@ -14,6 +14,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QTimeZone>
@@ -199,6 +200,10 @@ public:
     // chosen folder's lock covers the rest); none without.
     static constexpr qsizetype MaxRunLockFolders = 256;
     QStringList runLockFolders() const;
+    // Takes the given photos, in this order, as the files of the runs to come; folder() is the
+    // folder given, which may be empty.
+    void chooseFiles(const QStringList &files, const QList<QByteArray> &unnamable = {},
+                     const QString &folder = {});
     // The folder chosen last.
     const QString &folder() const { return m_folder; }
     // The photos found, those whose names are not valid UTF-8 included: no command can name
@@ -240,7 +245,9 @@ public:
     // With photos as track points, the run first reads their fixes and lays them into the
     // track, which keeps them (made camera times again as the settings change) for what is
     // decided after it, such as the preview's plans.
-    int run(GeotagFeedback &feedback, RunMode mode = RunMode::Write);
+    // With `only`, the run works on those of the files alone, in the files' order.
+    int run(GeotagFeedback &feedback, RunMode mode = RunMode::Write, RunKind kind = RunKind::Geotag,
+            const QSet<QString> *only = nullptr);
     // The journal the last writing run kept (see RunJournal); empty when it wrote nothing.
     const QString &lastJournal() const { return m_lastJournal; }
     // How long run journals are kept, as stored; the journals beyond are removed before each

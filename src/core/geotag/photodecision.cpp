@@ -50,6 +50,7 @@ SurveyedPhoto photoBeforeRead(const QString &path, SidecarOwner sidecarOwner)
     photo.sidecarTarget = isSidecarTarget(path, false, sidecarOwner);
     photo.sidecarTargetForced = isSidecarTarget(path, true, sidecarOwner);
     photo.sidecar = sidecarFor(path);
+    photo.sidecarExists = !existingSidecar(path).isEmpty();
     photo.protection = readWriteProtection(path);
     return photo;
 }
@@ -118,6 +119,21 @@ PhotoPlan PhotoDecider::decide(const SurveyedPhoto &photo, const Track &track)
         return plan;
     if (!photo.answered) {
         plan.action = PlannedAction::Unreadable;
+        return plan;
+    }
+    if (m_settings.removeGps) {
+        plan.removesGps = true;
+        // Removed where a write would go: a sidecar not made yet holds nothing to remove, and a
+        // RAW file whose data is kept in sidecars is not changed.
+        if (!photo.hasPosition || (toSidecar && !photo.sidecarExists)) {
+            plan.action = PlannedAction::Skip;
+            plan.reason = SkipReason::NoGpsData;
+            return plan;
+        }
+        if (toSidecar)
+            plan.target = photo.sidecar;
+        plan.action =
+            plan.asksWriteProtected ? PlannedAction::AskWriteProtected : PlannedAction::RemoveGps;
         return plan;
     }
     // A video's date with its own zone says what it means; its QuickTime date is UTC, unless
@@ -224,7 +240,9 @@ GeotagOutcome plannedOutcome(const PhotoPlan &plan)
     case PlannedAction::WriteSidecar:
     case PlannedAction::AskOverwrite:
     case PlannedAction::AskWriteProtected:
-        return GeotagOutcome::Written;
+        return plan.removesGps ? GeotagOutcome::Removed : GeotagOutcome::Written;
+    case PlannedAction::RemoveGps:
+        return GeotagOutcome::Removed;
     case PlannedAction::Skip:
         return GeotagOutcome::Skipped;
     case PlannedAction::CannotWrite:

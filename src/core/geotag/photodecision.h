@@ -33,6 +33,7 @@ struct SurveyedPhoto {
     bool sidecarTarget = false;        // written to a sidecar when RAW files keep their own
     bool sidecarTargetForced = false;  // and when they are kept in sidecars
     QString sidecar;                   // the sidecar a write would go to
+    bool sidecarExists = false;        // and it is on disk
     // A sidecar on disk made in this run for a sibling is neither read nor, for a photo
     // written in place, written.
     SidecarOwner sidecarOwner = SidecarOwner::Photo;
@@ -46,8 +47,8 @@ struct SurveyedPhoto {
     QString offsetText;  // photoOffsetText: the photo's own UTC offset; a video's zone date's
     // A video's date with its own zone, the local time offsetText names; 0 for none.
     SerialDate videoZoneDate = 0;
-    CameraId camera;             // read when a clock correction is by camera
-    bool hasPosition = false;    // GPS data worth keeping
+    CameraId camera;           // read when a clock correction is by camera
+    bool hasPosition = false;  // GPS data worth keeping
     // The position it has, in signed degrees; for hasPosition only.
     double oldLatitude = 0;
     double oldLongitude = 0;
@@ -71,6 +72,7 @@ enum class PlannedAction {
     CannotWrite,        // something that is no file bears its sidecar's name
     Unreadable,         // ExifTool did not answer in time
     Pending,            // not read yet
+    RemoveGps,          // its GPS data is removed from the photo or its sidecar (see target)
 };
 
 // A tag written with a position when the options ask for it: the direction and speed of travel,
@@ -102,7 +104,9 @@ struct PhotoPlan {
     TrackPosition position;  // for a found match or a photo placed by hand
     // The tags the options add to the position, in order, for a found match.
     QList<PlannedDetail> details;
-    QString target;          // the sidecar to write to; empty for the photo itself
+    QString target;  // the sidecar to write to; empty for the photo itself
+    // A removal of GPS data rather than a write; asked about when write-protected.
+    bool removesGps = false;
     // The run's questions on the way: answered no, the photo is kept as it is.
     bool asksWriteProtected = false;
     bool asksOverwrite = false;
@@ -151,6 +155,8 @@ struct PlanSettings {
     // Videos' QuickTime dates are the camera's local time, as some cameras store them, rather
     // than UTC.
     bool videoLocalTime = false;
+    // The run removes GPS data instead of writing positions: no track is needed.
+    bool removeGps = false;
 };
 
 // The one decision of what happens to a photo, for the run, its dry run and the preview alike.

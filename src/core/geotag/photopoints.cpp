@@ -27,7 +27,7 @@ QStringList photoFixKeys(bool cameras)
 bool photoFixOf(const TagList &tags, PhotoFix &fix)
 {
     fix = PhotoFix();
-    if (!gpsDegrees(tags, fix.latitude, fix.longitude))
+    if (!gpsPosition(tags, fix.latitude, fix.longitude))
         return false;
     // 0, 0 is what a camera without a fix writes, as a logger does.
     if (fix.latitude == 0 && fix.longitude == 0)

@@ -42,6 +42,22 @@ QString dateZone(const QString &date)
     return zone;
 }
 
+// A signed XMP coordinate, or one with its hemisphere as a final letter ("12.5W").
+bool xmpDegrees(const TagList &tags, QStringView name, QChar negative, QChar positive,
+                double &value)
+{
+    QString text = tags.value(name).trimmed();
+    bool flip = false;
+    if (text.endsWith(negative) || text.endsWith(positive)) {
+        flip = text.endsWith(negative);
+        text.chop(1);
+    }
+    if (text.isEmpty() || !parseDecimal(text, value))
+        return false;
+    value = flip ? -value : value;
+    return true;
+}
+
 // A video's QuickTime GPS coordinates, "lat lon [alt]" as signed decimals.
 bool videoCoordinates(const TagList &tags, double &latitude, double &longitude)
 {
@@ -93,7 +109,7 @@ bool gpsLatitude(const TagList &tags, double &latitude)
             latitude = -latitude;
         return true;
     }
-    if (numberValue(tags, u"XMP-exif:GPSLatitude", latitude))
+    if (xmpDegrees(tags, u"XMP-exif:GPSLatitude", u'S', u'N', latitude))
         return true;
     double longitude = 0;
     return videoCoordinates(tags, latitude, longitude);
@@ -117,26 +133,22 @@ bool gpsLongitude(const TagList &tags, double &longitude)
             longitude = -longitude;
         return true;
     }
-    // XMP may carry the hemisphere as a final letter instead of a sign.
-    QString text = tags.value(u"XMP-exif:GPSLongitude");
-    bool west = false;
-    if (text.endsWith(u'W') || text.endsWith(u'E')) {
-        west = text.endsWith(u'W');
-        text.chop(1);
-    }
-    if (double latitude = 0; text.isEmpty() && videoCoordinates(tags, latitude, longitude))
+    if (xmpDegrees(tags, u"XMP-exif:GPSLongitude", u'W', u'E', longitude))
         return true;
-    if (text.isEmpty() || !parseDecimal(text, longitude))
-        return false;
-    if (west)
-        longitude = -longitude;
-    return true;
+    double latitude = 0;
+    return videoCoordinates(tags, latitude, longitude);
 }
 
 QString gpsLongitudeText(const TagList &tags)
 {
     double longitude = 0;
     return gpsLongitude(tags, longitude) ? lngToDMS(longitude) : QString();
+}
+
+bool gpsPosition(const TagList &tags, double &latitude, double &longitude)
+{
+    return gpsLatitude(tags, latitude) && gpsLongitude(tags, longitude) &&
+           std::abs(latitude) <= 90 && std::abs(longitude) <= 180;
 }
 
 bool hasGpsTags(const TagList &tags)
@@ -169,43 +181,6 @@ bool hasIptc(const TagList &tags)
             return true;
     }
     return false;
-}
-
-namespace {
-
-// A signed XMP coordinate, or one with its hemisphere as a final letter ("12.5W").
-bool xmpDegrees(const TagList &tags, QStringView name, QChar negative, QChar positive,
-                double &value)
-{
-    QString text = tags.value(name).trimmed();
-    bool flip = false;
-    if (text.endsWith(negative) || text.endsWith(positive)) {
-        flip = text.endsWith(negative);
-        text.chop(1);
-    }
-    if (text.isEmpty() || !parseDecimal(text, value))
-        return false;
-    value = flip ? -value : value;
-    return true;
-}
-
-}  // namespace
-
-bool gpsDegrees(const TagList &tags, double &latitude, double &longitude)
-{
-    if (numberValue(tags, u"GPS:GPSLatitude", latitude)) {
-        if (tags.value(u"GPS:GPSLatitudeRef") == u"S")
-            latitude = -latitude;
-    } else if (!xmpDegrees(tags, u"XMP-exif:GPSLatitude", u'S', u'N', latitude)) {
-        return false;
-    }
-    if (numberValue(tags, u"GPS:GPSLongitude", longitude)) {
-        if (tags.value(u"GPS:GPSLongitudeRef") == u"W")
-            longitude = -longitude;
-    } else if (!xmpDegrees(tags, u"XMP-exif:GPSLongitude", u'W', u'E', longitude)) {
-        return false;
-    }
-    return std::abs(latitude) <= 90 && std::abs(longitude) <= 180;
 }
 
 bool gpsAltitude(const TagList &tags, double &metres)

@@ -29,14 +29,14 @@ QString gpsLatitudeText(const TagList &tags);
 bool gpsLatitude(const TagList &tags, double &latitude);
 bool gpsLongitude(const TagList &tags, double &longitude);
 QString gpsLongitudeText(const TagList &tags);
-// The position as signed degrees, read as the degree texts are; false when the photo has none.
-bool gpsDegrees(const TagList &tags, double &latitude, double &longitude);
 // The altitude in metres, below sea level negative; false when the photo has none.
 bool gpsAltitude(const TagList &tags, double &metres);
 // The GPS time stamp, UTC: GPSDateStamp with GPSTimeStamp, else XMP's GPSDateTime; 0 for none.
 SerialDate gpsTimeUtc(const TagList &tags);
 // Both coordinates read as degree texts: the photo has a position worth keeping.
 bool hasPosition(const TagList &tags);
+// The position the GPS data gives, in signed degrees; false without one (as hasPosition).
+bool gpsPosition(const TagList &tags, double &latitude, double &longitude);
 // The photo names a city, region, country or country code, in XMP or IPTC.
 bool hasPlaceNames(const TagList &tags);
 // The photo carries IPTC-IIM (IptcPresenceKeys).

@@ -4,8 +4,8 @@
 #include "track/babelconversion.h"
 #include "track/positionzones.h"
 #include "track/trackformats.h"
-#include "util/messages.h"
 #include "util/decimal.h"
+#include "util/messages.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -127,6 +127,12 @@ inline constexpr char MsgWriteProtected[] = QT_TRANSLATE_NOOP(
     "Messages", "The file %s is write protected. Are you sure you want to save the changes?");
 inline constexpr char MsgOverwriteGps[] =
     QT_TRANSLATE_NOOP("Messages", "Overwrite existing GPS data in %s?");
+// What the overwrite question adds, when known: %1 the position the photo has, %2 the new one,
+// %3 the distance between them.
+inline constexpr char MsgPositionChange[] =
+    QT_TRANSLATE_NOOP("Messages", "It has %1; the track puts it at %2, %3 away.");
+inline constexpr char MsgPositionChangeByHand[] =
+    QT_TRANSLATE_NOOP("Messages", "It has %1; you placed it at %2, %3 away.");
 // The same question for a photo without GPS data whose place names would be replaced.
 inline constexpr char MsgOverwritePlaceNames[] =
     QT_TRANSLATE_NOOP("Messages", "Overwrite the place names in %s?");
@@ -149,6 +155,20 @@ inline constexpr char ExifToolNotFound[] = QT_TRANSLATE_NOOP("Messages", "ExifTo
 // Why a photo was not written or not read.
 inline constexpr char ProblemUnchanged[] = QT_TRANSLATE_NOOP(
     "Messages", "ExifTool left the file unchanged: it cannot store GPS data in this format");
+// What Start does with a photo placed by hand, as the preview and the map say it.
+inline constexpr char PlanPlacedByHand[] = QT_TRANSLATE_NOOP("Messages", "Write (placed by hand)");
+// What a removal does with a photo: into the photo, or into its sidecar (%1, its name).
+inline constexpr char PlanRemoveGps[] = QT_TRANSLATE_NOOP("Messages", "Remove GPS data");
+inline constexpr char PlanRemoveGpsSidecar[] =
+    QT_TRANSLATE_NOOP("Messages", "Remove GPS data from %1");
+
+// Why a photo named on the command line is left out.
+inline constexpr char ProblemNamedMissing[] = QT_TRANSLATE_NOOP("Messages", "no such file");
+inline constexpr char ProblemNamedNotFile[] =
+    QT_TRANSLATE_NOOP("Messages", "not a regular file, so not a photo");
+// %1: the supported extensions.
+inline constexpr char ProblemNamedUnsupported[] =
+    QT_TRANSLATE_NOOP("Messages", "not a supported photo format, so left out (supported: %1)");
 inline constexpr char ProblemNotWritten[] =
     QT_TRANSLATE_NOOP("Messages", "ExifTool could not write the file");
 inline constexpr char ProblemSidecarTaken[] = QT_TRANSLATE_NOOP(
@@ -279,9 +299,6 @@ inline constexpr char MsgPlaceTablesMissing[] =
 // Reasons for MsgPlaceTablesMissing beside the system's own.
 inline constexpr char MsgPlaceTableTooLarge[] = QT_TRANSLATE_NOOP("Messages", "too large");
 inline constexpr char MsgPlaceTableEmpty[] = QT_TRANSLATE_NOOP("Messages", "no places in it");
-
-// What Start will do with a photo the user placed on the map by hand.
-inline constexpr char PlanPlacedByHand[] = QT_TRANSLATE_NOOP("Messages", "Write (placed by hand)");
 
 // "Taken here" on the map: %1 is the photo's name, %2 the clock correction that puts it there
 // ("+0:02:10"), %3 the track's time at that point.

@@ -61,7 +61,7 @@ QString describe(const CliOptions &o)
         return !b ? QStringLiteral("-") : *b ? QStringLiteral("1") : QStringLiteral("0");
     };
     return QStringList {o.tracks.join(u'+'),
-                        o.folder,
+                        o.targets.join(u'+'),
                         "local=" + flag(o.useLocalTime),
                         "zone=" + o.zone,
                         "dst=" + flag(o.dst),
@@ -815,13 +815,15 @@ private slots:
         const File out = emptyFile();
         QCOMPARE(runWayfixCli({"wayfix-cli", "--help"}, stdin, out.get(), stderr), int(Ran));
         const QByteArray help = contentOf(out.get());
-        QVERIFY(help.startsWith("Usage: wayfix-cli [OPTIONS] TRACK... FOLDER\n"));
+        QVERIFY(help.startsWith("Usage: wayfix-cli [OPTIONS] TRACK... FOLDER|PHOTO...\n"
+                                "       wayfix-cli [OPTIONS] --remove-gps FOLDER|PHOTO...\n"));
         for (const char *option :
              {"--local-time",       "--zone",        "--dst",          "--force-sidecar",
               "--no-force-sidecar", "--offset",      "--sync",         "--interpolate",
               "--no-interpolate",   "--max-gap",     "--photo-offset", "--no-photo-offset",
               "--gps-time",         "--no-gps-time", "--overwrite",    "--write-protected",
-              "--dry-run",          "--quiet",       "--help",         "--version"})
+              "--dry-run",          "--quiet",       "--help",         "--version",
+              "--remove-gps"})
             QVERIFY2(help.contains(option), option);
         for (const char *option : {"-r, --recursive", "--no-recursive", "--videos", "--no-videos",
                                    "--video-local-time", "--no-video-local-time"})

@@ -959,7 +959,8 @@ private slots:
                             const char *message, const QStringList &environment = {}) {
             QTest::newRow(name) << arguments << environment << code << QString::fromUtf8(message);
         };
-        row("help", {"--help"}, 0, "^Usage: wayfix-cli \\[OPTIONS\\] TRACK\\.\\.\\. FOLDER\n");
+        row("help", {"--help"}, 0,
+            "^Usage: wayfix-cli \\[OPTIONS\\] TRACK\\.\\.\\. FOLDER\\|PHOTO\\.\\.\\.\n");
         const QByteArray version = QRegularExpression::escape(shownVersion()).toUtf8();
         row("version", {"-V"}, 0,
             ("^wayfix-cli " + version + " .*\nExifTool \\d+\\.\\d+\n$").constData());
@@ -1194,7 +1195,10 @@ private slots:
                                                     // (write-protected)
         QTest::addColumn<QStringList>("asked");
 
-        const QString overwrite = QStringLiteral("Overwrite existing GPS data in \"%1\"?");
+        // The question names where the photo is and where the track puts it.
+        const QString overwrite = QStringLiteral(
+            "Overwrite existing GPS data in \"%1\"? It has 10, 20; the track puts it at 3.5, "
+            "30.5, 1366 km away.");
         const QString writeProtected =
             QString::fromLatin1(MsgWriteProtected)
                 .replace(QLatin1String("%s"), QLatin1String("\"d.jpg\""));
@@ -1789,6 +1793,128 @@ private slots:
                                          shown(OutsideTrack), shown(OutsideTrack)) +
                                 u'\n';
         QCOMPARE(result.err, warned ? warning : QString());
+    }
+
+    // Photos named besides or instead of a folder: each taken once, in the order given, a
+    // folder's in name order; only those named or listed are touched.
+    void namedPhotosAndFolders()
+    {
+        IsolatedConfig config;
+        const QString a =
+            makeFolder(QStringLiteral("named-a"),
+                       {{.name = "a1.jpg", .date = InTrack}, {.name = "a2.jpg", .date = InTrack}});
+        const QString b =
+            makeFolder(QStringLiteral("named-b"), {{.name = "b1.jpg", .date = InTrack},
+                                                   {.name = "b2.jpg", .date = InTrack},
+                                                   {.name = "b3.jpg", .date = InTrack}});
+        const QMap<QString, QByteArray> before = Snapshot(b);
+        const CliResult result =
+            run({"--zone", "(UTC+00:00)", m_track, b + "/b3.jpg", a, b + "/b1.jpg", a + "/a1.jpg"});
+        QCOMPARE(result.code, 0);
+        QCOMPARE(
+            result.lines(),
+            (QStringList {writtenLine(b + "/b3.jpg"), writtenLine(a + "/a1.jpg"),
+                          writtenLine(a + "/a2.jpg"), writtenLine(b + "/b1.jpg"), "Finished."}));
+        QCOMPARE(gpsOf(b + "/b3.jpg"), (QStringList {"3.5", "30.5", "300"}));
+        QCOMPARE(Snapshot(b).value("b2.jpg"), before.value("b2.jpg"));
+
+        // One photo alone, named relative to the current folder, after two tracks.
+        const CliResult alone =
+            run({"--zone", "(UTC+00:00)", m_track, m_track, "b2.jpg"}, {}, {}, b);
+        QCOMPARE(alone.code, 0);
+        QCOMPARE(alone.lines(), (QStringList {writtenLine(b + "/b2.jpg"), "Finished."}));
+    }
+
+    // A named file the run cannot take is said with the reason and left as it is; the others go
+    // on, and the status says one was left out.
+    void namedFileNotTaken_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("unsupported format")
+            << "notes.txt" << message(ProblemNamedUnsupported).section(u'(', 0, 0);
+        QTest::newRow("sidecar") << "b.xmp" << message(ProblemNamedUnsupported).section(u'(', 0, 0);
+        QTest::newRow("missing photo") << "gone.jpg" << message(ProblemNamedMissing);
+    }
+
+    void namedFileNotTaken()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        IsolatedConfig config;
+        const QString folder =
+            makeFolder(QStringLiteral("refused"), {{.name = "a.jpg", .date = InTrack}});
+        const QString refused = folder + u'/' + name;
+        if (name != QLatin1String("gone.jpg"))
+            writeFile(refused, EmptyXmp);
+        const QByteArray content = contentOf(refused);
+
+        const CliResult both = run({"--zone", "(UTC+00:00)", m_track, folder + "/a.jpg", refused});
+        QCOMPARE(both.code, 5);
+        QCOMPARE(both.lines(), (QStringList {writtenLine(folder + "/a.jpg"), "Finished."}));
+        QVERIFY2(both.err.startsWith("wayfix-cli: \"" + refused + "\": " + reason),
+                 qPrintable(both.err));
+        QCOMPARE(contentOf(refused), content);
+
+        const CliResult alone = run({"--zone", "(UTC+00:00)", m_track, refused});
+        QCOMPARE(alone.code, 1);
+        QCOMPARE(alone.out, QString());
+        QVERIFY2(alone.err.startsWith("wayfix-cli: \"" + refused + "\": " + reason),
+                 qPrintable(alone.err));
+        QCOMPARE(contentOf(refused), content);
+    }
+
+    // --remove-gps takes the position and the GPS time stamp away, from the sidecar where the
+    // photo's data is kept; no track is named; photos without GPS data are skipped and a
+    // write-protected one is asked about as for a write.
+    void removeGps()
+    {
+        IsolatedConfig config;
+        const QString folder =
+            makeFolder(QStringLiteral("remove"),
+                       {{.name = "a.jpg", .date = InTrack},
+                        {.name = "c.jpg", .date = InTrack, .hasGps = true},
+                        {.name = "d.jpg", .date = InTrack, .hasGps = true, .readOnly = true},
+                        {.name = "f.jpg", .date = InTrack, .hasGps = true}});
+        const QString p = folder + u'/';
+        exifToolText({"-overwrite_original", "-GPSDateStamp=2024:06:01", "-GPSTimeStamp=12:00:00",
+                      "-XMP-exif:GPSDateTime=2024:06:01 12:00:00Z", "-GPSAltitude=55",
+                      p + "c.jpg"});
+        writeFile(p + "f.xmp", EmptyXmp);
+        exifToolText({"-overwrite_original", "-XMP-exif:GPSLatitude=10",
+                      "-XMP-exif:GPSLongitude=20", "-XMP-exif:GPSDateTime=2024:06:01 12:00:00Z",
+                      p + "f.xmp"});
+        QCOMPARE(gpsOf(p + "f.xmp", "XMP"), (QStringList {"10", "20", "-"}));
+        const QByteArray a = contentOf(p + "a.jpg"), d = contentOf(p + "d.jpg");
+
+        const CliResult result = run({"--remove-gps", folder});
+        QCOMPARE(result.code, 0);
+        QCOMPARE(result.settings, QString());
+        QCOMPARE(result.lines(),
+                 (QStringList {p + "a.jpg\tskipped\tno-gps", p + "c.jpg\tremoved\t\t\t\tphoto",
+                               p + "d.jpg\theld", p + "f.jpg\tremoved\t\t\t\t" + p + "f.xmp",
+                               "Finished (skipped 1 file)."}));
+        const QString left =
+            exifToolText({"-a", "-G1", "-s", "-GPS:all", "-XMP-exif:GPS*", p + "c.jpg"});
+        QVERIFY2(left.trimmed().isEmpty(), qPrintable(left));
+        const QString sidecar = exifToolText({"-a", "-G1", "-s", "-XMP-exif:GPS*", p + "f.xmp"});
+        QVERIFY2(sidecar.trimmed().isEmpty(), qPrintable(sidecar));
+        // The photo keeps its own, as a write into the sidecar would.
+        QCOMPARE(gpsOf(p + "f.jpg"), (QStringList {"10", "20", "-"}));
+        QCOMPARE(contentOf(p + "a.jpg"), a);
+        QCOMPARE(contentOf(p + "d.jpg"), d);
+
+        // Named, with the question answered yes: removed, still protected. A dry run first
+        // changes nothing.
+        const CliResult dry = run({"--remove-gps", "-n", "-w", "yes", p + "d.jpg"});
+        QCOMPARE(dry.code, 0);
+        QCOMPARE(dry.lines(), (QStringList {p + "d.jpg\twould-remove\t\t\t\tphoto", "Finished."}));
+        QCOMPARE(contentOf(p + "d.jpg"), d);
+        const CliResult told = run({"--remove-gps", "-w", "yes", p + "d.jpg"});
+        QCOMPARE(told.code, 0);
+        QCOMPARE(told.lines(), (QStringList {p + "d.jpg\tremoved\t\t\t\tphoto", "Finished."}));
+        QCOMPARE(gpsOf(p + "d.jpg"), (QStringList {"-", "-", "-"}));
+        QCOMPARE(readWriteProtection(p + "d.jpg"), WriteProtection::Protected);
     }
 };
 

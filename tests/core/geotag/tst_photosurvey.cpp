@@ -84,6 +84,8 @@ QString brief(const PhotoPlan &plan)
         return QStringLiteral("cannot-write");
     case PlannedAction::Unreadable:
         return QStringLiteral("unreadable");
+    case PlannedAction::RemoveGps:
+        return QStringLiteral("remove");
     case PlannedAction::Pending:
         break;
     }

@@ -2,6 +2,7 @@
 // content of the file it is given.
 
 #include "fakelog.h"
+#include "metadata/gpstext.h"
 #include "metadata/metadataengine.h"
 #include "metadata/tagkeys.h"
 #include "metadata/tagreadings.h"
@@ -139,6 +140,14 @@ private slots:
         QCOMPARE(dateTimeToMilliseconds(dateTaken(reading.tags)), dateTimeToMilliseconds(date));
         QCOMPARE(gpsLatitudeText(reading.tags), latitude);
         QCOMPARE(gpsLongitudeText(reading.tags), longitude);
+        // The position in numbers says the same as the texts, signs for hemispheres.
+        double lat = 0, lng = 0;
+        const bool position = gpsPosition(reading.tags, lat, lng);
+        QCOMPARE(position, !latitude.isEmpty() && !longitude.isEmpty());
+        if (position) {
+            QCOMPARE(latToDMS(lat), latitude);
+            QCOMPARE(lngToDMS(lng), longitude);
+        }
         QCOMPARE(hasGpsTags(reading.tags), hasGps);
         QCOMPARE(reading.source, source);
         QVERIFY(reading.sidecar.isEmpty());
