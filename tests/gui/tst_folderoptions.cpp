@@ -129,12 +129,13 @@ private slots:
         model.setPhotos(unreadPhotos({plain, covered}, {}));
         QSignalSpy loaded(&loader, &ThumbnailLoader::loaded);
         for (int row = 0; row < 2; ++row)
-            model.index(row, PreviewModel::NameColumn).data(Qt::DecorationRole);
+            model.index(row, PreviewModel::ThumbnailColumn).data(Qt::DecorationRole);
         QTRY_COMPARE(loaded.size(), 2);
         QCoreApplication::sendPostedEvents();
-        const QVariant none = model.index(0, PreviewModel::NameColumn).data(Qt::DecorationRole);
+        const QVariant none =
+            model.index(0, PreviewModel::ThumbnailColumn).data(Qt::DecorationRole);
         QVERIFY2(none.canConvert<QIcon>() && !none.value<QIcon>().isNull(), none.typeName());
-        const QVariant own = model.index(1, PreviewModel::NameColumn).data(Qt::DecorationRole);
+        const QVariant own = model.index(1, PreviewModel::ThumbnailColumn).data(Qt::DecorationRole);
         QCOMPARE(own.value<QImage>().size(), QSize(48, 32));
     }
 };

@@ -751,7 +751,7 @@ private slots:
     }
 
     // A phone's location history cut short says the line and the byte where it breaks off; a
-    // JSON file of another kind says what was expected and loads nothing.
+    // JSON file of another kind says what was expected and leaves the track before loaded.
     void aTruncatedLocationHistorySaysWhereItEnds()
     {
         const QByteArray records = R"({"locations": [
@@ -773,7 +773,8 @@ private slots:
         QCOMPARE(m_messages.size(), 2);
         QVERIFY2(m_messages[1].text.contains(QLatin1String("Records.json")),
                  qPrintable(m_messages[1].text));
-        QVERIFY(m_session->track().empty());
+        QCOMPARE(m_session->track().size(), size_t(2));
+        QCOMPARE(labelText(window, "laTrackPoints"), QStringLiteral("2"));
     }
 
     void unreadableOrDeletedTrackFileHasNoPoints()

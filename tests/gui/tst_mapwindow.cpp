@@ -298,12 +298,13 @@ private slots:
         const QModelIndex cIndex = table->model()->index(
             [&] {
                 for (int r = 0; r < table->model()->rowCount(); ++r) {
-                    if (table->model()->index(r, 0).data().toString() == u"c.jpg")
+                    if (table->model()->index(r, PreviewModel::NameColumn).data().toString() ==
+                        u"c.jpg")
                         return r;
                 }
                 return -1;
             }(),
-            0);
+            PreviewModel::NameColumn);
         QVERIFY(cIndex.isValid());
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
                           table->visualRect(cIndex).center());

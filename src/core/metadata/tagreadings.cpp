@@ -109,7 +109,8 @@ bool gpsLatitude(const TagList &tags, double &latitude)
             latitude = -latitude;
         return true;
     }
-    if (xmpDegrees(tags, u"XMP-exif:GPSLatitude", u'S', u'N', latitude))
+    // A signed number: ExifTool gives XMP latitudes no letter.
+    if (numberValue(tags, u"XMP-exif:GPSLatitude", latitude))
         return true;
     double longitude = 0;
     return videoCoordinates(tags, latitude, longitude);
