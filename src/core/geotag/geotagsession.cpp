@@ -215,18 +215,26 @@ QList<CameraId> GeotagSession::folderCameras()
     ReadKeys keys;
     for (const char *cameraKeys : {CameraMakeKeys, CameraModelKeys, CameraSerialKeys})
         keys.keys.append(QString::fromLatin1(cameraKeys));
+    readInBatches(m_files, keys, [&cameras](const PhotoReading &reading) {
+        cameras.append(cameraOf(reading.tags));
+    });
+    return distinctCameras(cameras);
+}
+
+void GeotagSession::readInBatches(const QStringList &files, const ReadKeys &keys,
+                                  const std::function<void(const PhotoReading &)> &take)
+{
     // In batches, as the run reads: one command each.
     constexpr qsizetype Batch = 24;
-    for (qsizetype first = 0; first < m_files.size(); first += Batch) {
+    for (qsizetype first = 0; first < files.size(); first += Batch) {
         QList<ReadRequest> requests;
-        for (const QString &file : m_files.mid(first, Batch))
+        for (const QString &file : files.mid(first, Batch))
             requests.append({file});
         std::vector<PhotoReading> readings;
         m_pool->call([&](MetadataEngine &engine) { readings = engine.readAhead(requests, keys); });
         for (const PhotoReading &reading : readings)
-            cameras.append(cameraOf(reading.tags));
+            take(reading);
     }
-    return distinctCameras(cameras);
 }
 
 bool GeotagSession::viewerInstalled() const
@@ -570,20 +578,11 @@ void GeotagSession::readPhotoFixes()
     }
     ReadKeys keys;
     keys.keys = photoFixKeys(!m_matchOptions.cameraClocks.isEmpty());
-    // In batches, as the run reads: one command each.
-    constexpr qsizetype Batch = 24;
-    for (qsizetype first = 0; first < files.size(); first += Batch) {
-        QList<ReadRequest> requests;
-        for (const QString &file : files.mid(first, Batch))
-            requests.append({file});
-        std::vector<PhotoReading> readings;
-        m_pool->call([&](MetadataEngine &engine) { readings = engine.readAhead(requests, keys); });
-        for (const PhotoReading &reading : readings) {
-            PhotoFix fix;
-            if (!reading.unanswered && photoFixOf(reading.tags, fix))
-                m_photoFixes.append(fix);
-        }
-    }
+    readInBatches(files, keys, [this](const PhotoReading &reading) {
+        PhotoFix fix;
+        if (!reading.unanswered && photoFixOf(reading.tags, fix))
+            m_photoFixes.append(fix);
+    });
 }
 
 void GeotagSession::layPhotoFixes()

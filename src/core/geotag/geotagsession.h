@@ -26,6 +26,8 @@
 
 class EnginePool;
 class MetadataEngine;
+struct PhotoReading;
+struct ReadKeys;
 
 // One geotagging session, from start-up to exit: the settings in force, the metadata engine
 // with its ExifTool process, the loaded track, and the chosen folder's files. The window
@@ -259,6 +261,9 @@ public:
     void setUndoKeeping(const UndoKeeping &keeping) { m_undoKeeping = keeping; }
 
 private:
+    // Reads the files' keys with the session's ExifTools, batch by batch as a run reads them.
+    void readInBatches(const QStringList &files, const ReadKeys &keys,
+                       const std::function<void(const PhotoReading &)> &take);
     // Reads the fixes of the photos that serve as track points.
     void readPhotoFixes();
     // Lays the photos' points into the track by the settings now in force, or takes them out.
