@@ -269,11 +269,11 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
     folders.removeDuplicates();
     folders.sort();
     const bool oneFolder = options.targets.size() == 1 && QFileInfo(options.targets[0]).isDir();
-    if (oneFolder)
-        session.chooseFolder(options.targets[0]);
-    else
-        session.chooseFiles(files, unnamable,
-                            folders.size() == 1 ? folders.constFirst() : QString());
+    // The folder's own scan stands for chooseFolder's: it is not read twice.
+    session.chooseFiles(files, unnamable,
+                        oneFolder             ? options.targets[0]
+                        : folders.size() == 1 ? folders.constFirst()
+                                              : QString());
     // The reasons a named file was left out are said; a folder whose photos are all in its
     // subfolders says where they are.
     if (files.isEmpty() && unnamable.isEmpty()) {
