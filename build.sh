@@ -66,7 +66,7 @@ cmake --build build -j"$(nproc)"
 case $mode in
   run) exec build/src/app/wayfix ;;
   test)
-    ctest --test-dir build --output-on-failure
+    ctest --test-dir build --output-on-failure -j"$(nproc)"
     if [ -n "$ci" ]; then
       sanitized_tests
       fuzz/run.sh 60

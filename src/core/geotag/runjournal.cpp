@@ -110,9 +110,10 @@ bool RunJournal::open(QString &problem)
         problem = QStringLiteral("cannot make the folder \"%1\"").arg(m_folder);
         return false;
     }
-    // The start time orders the runs; the random part keeps two runs of one second apart.
+    // The start time, to the millisecond, orders the runs (two runs often share a second); the
+    // random part keeps apart two that share the millisecond too.
     const QString name =
-        m_started.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss")) + u'-' +
+        m_started.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmsszzz")) + u'-' +
         QString::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, u'0');
     auto file = std::make_unique<QFile>(m_folder + u'/' + name + QLatin1String(RunJournalSuffix));
     if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {

@@ -1538,7 +1538,7 @@ private slots:
         const QStringList runs = listed.lines();
         QCOMPARE(runs.size(), 2);
         static const QRegularExpression line(
-            QStringLiteral("^([12])\t([0-9]{8}-[0-9]{6}-[0-9a-f]{8})\t"
+            QStringLiteral("^([12])\t([0-9]{8}-[0-9]{9}-[0-9a-f]{8})\t"
                            "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9:]{8}\t([0-9]+)\t-\t(.*)$"));
         QStringList names;
         for (int i = 0; i < 2; ++i) {
