@@ -466,7 +466,7 @@ private slots:
             << "The file notes.gpx is not a track file: it holds no GPX "
                "document (it may be a text file or a picture, say).";
         QTest::newRow("a picture")
-            << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01", 24) << "photo.png"
+            << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01", 20) << "photo.png"
             << "The file photo.png is not a track file: it holds no GPX document (it may be a "
                "text file or a picture, say).";
         QTest::newRow("other XML")
