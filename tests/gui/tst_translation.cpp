@@ -46,7 +46,8 @@ bool marked(const QString &text)
     return text.startsWith(QStringLiteral("\u2039"));
 }
 
-// The texts a widget and its children show: labels, buttons, window titles, menus.
+// The texts a widget and its children show: labels, buttons, window titles, menus, and the
+// names screen readers say.
 QStringList shownTexts(const QWidget &widget)
 {
     QStringList texts = {widget.windowTitle()};
@@ -57,6 +58,7 @@ QStringList shownTexts(const QWidget &widget)
     for (const QWidget *child : widget.findChildren<QWidget *>()) {
         if (child->isWindow())
             texts << child->windowTitle();
+        texts << child->accessibleName();
     }
     for (const QMenu *menu : widget.findChildren<QMenu *>()) {
         texts << menu->title();
