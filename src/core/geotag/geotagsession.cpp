@@ -397,7 +397,7 @@ QString GeotagSession::trackLabel() const
     if (m_trackFiles.size() == 1)
         return first;
     // In one go, so a "%2" in the name stays as it is.
-    return message(TrackFilesLabel).arg(first, QString::number(m_trackFiles.size() - 1));
+    return message(TrackFilesLabel, int(m_trackFiles.size() - 1)).arg(first);
 }
 
 bool GeotagSession::trackDamaged() const
