@@ -85,10 +85,13 @@ bool GeotagSession::exifToolRunning() const
     return m_pool && m_pool->exifToolRunning();
 }
 
-QString GeotagSession::exifToolText() const
+QString GeotagSession::exifToolText(TextLanguage language) const
 {
+    const auto text = [language](const char *source) {
+        return language == TextLanguage::User ? message(source) : QString::fromUtf8(source);
+    };
     const QString version = m_pool ? m_pool->version() : QString();
-    return version.isEmpty() ? message(ExifToolNotFound) : message(ExifToolNamed).arg(version);
+    return version.isEmpty() ? text(ExifToolNotFound) : text(ExifToolNamed).arg(version);
 }
 
 void GeotagSession::loadSettings(bool readOnly)
