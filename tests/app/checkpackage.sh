@@ -49,8 +49,8 @@ for size in 16 22 24 32 48 64 128 256 512; do
 done
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libimage-exiftool-perl libtimezonemap-data libqt6core6 libqt6widgets6 libexpat1 \
-              libxml2; do
+for needed in libimage-exiftool-perl libtimezonemap-data qt6-translations-l10n libqt6core6 \
+              libqt6widgets6 libexpat1 libxml2; do
   case $depends in
     *"$needed"*) ;;
     *) echo "Depends lacks $needed: $depends"; exit 1 ;;
