@@ -395,7 +395,7 @@ void MainWindow::createSteps(QWidget *panel)
     for (int i = 0; i < 3; ++i) {
         auto *number = named(new QLabel(QString::number(i + 1), strip), numberNames[i]);
         number->setFont(numberFont);
-        number->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+        strip->addNumber(number);
         number->move(16, numberTops[i]);
         number->adjustSize();
     }
@@ -461,7 +461,7 @@ void MainWindow::createFooter(QWidget *panel)
         std::max(142, m_laProduct->fontMetrics().horizontalAdvance(m_laProduct->text()) + 12);
     m_laProduct->setGeometry(panel->width() - width - 8, 0, width, 34);
     m_laProduct->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_laProduct->setStyleSheet(QStringLiteral("color: gray;"));
+    m_laProduct->setTone(ClickLabel::Tone::Muted);
     connect(m_laProduct, &ClickLabel::clicked, this, &MainWindow::openWebsite);
 }
 

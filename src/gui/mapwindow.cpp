@@ -67,6 +67,9 @@ MapWindow::MapWindow(const GeotagSession &session, QWidget *parent) : QWidget(pa
     setWindowTitle(tr("Map"));
     m_view = new MapView(this);
     m_view->setObjectName(QStringLiteral("mapView"));
+    m_view->setAccessibleName(tr("Map"));
+    m_view->setAccessibleDescription(
+        tr("The track and the photos. The arrow keys move the map, + and - zoom."));
     m_view->setTileSource(TileSource::fromSettings(session.mapTileSettings()));
     // The keys zoom and pan the map, whatever was clicked last in the window.
     setFocusProxy(m_view);

@@ -258,6 +258,9 @@ QVariant PreviewModel::data(const QModelIndex &index, int role) const
         }
         return {};
     }
+    // A picture has no text of its own; a screen reader names the photo.
+    if (role == Qt::AccessibleTextRole && index.column() == ThumbnailColumn)
+        return tr("Picture of %1").arg(QFileInfo(photo.path).fileName());
     if (role != Qt::DisplayRole && role != SortRole && role != Qt::ToolTipRole)
         return {};
     const PhotoPlan &plan = m_plans.at(index.row());

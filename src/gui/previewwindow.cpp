@@ -89,6 +89,7 @@ PreviewWindow::PreviewWindow(GeotagSession &session, QWidget *parent)
     m_proxy->setSortRole(PreviewModel::SortRole);
     m_table = new QTableView(this);
     m_table->setObjectName(QStringLiteral("tvPhotos"));
+    m_table->setAccessibleName(tr("Photos"));
     m_table->setModel(m_proxy);
     m_table->setSortingEnabled(true);
     m_table->sortByColumn(-1, Qt::AscendingOrder);  // the run's order until a column is chosen
@@ -123,6 +124,7 @@ PreviewWindow::PreviewWindow(GeotagSession &session, QWidget *parent)
     m_laCount->setObjectName(QStringLiteral("laCount"));
     m_pbReading = new QProgressBar(this);
     m_pbReading->setObjectName(QStringLiteral("pbReading"));
+    m_pbReading->setAccessibleName(tr("Photos read"));
     m_btnCancel = new QPushButton(tr("Cancel"), this);
     m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
     connect(m_btnCancel, &QPushButton::clicked, this, &PreviewWindow::cancelReading);
@@ -451,6 +453,7 @@ void PreviewWindow::askPosition()
     prompt->setWordWrap(true);
     auto *edit = new QLineEdit(&dialog);
     edit->setObjectName(QStringLiteral("lePosition"));
+    prompt->setBuddy(edit);
     auto *problemLabel = new QLabel(&dialog);
     problemLabel->setObjectName(QStringLiteral("laPositionProblem"));
     problemLabel->setWordWrap(true);

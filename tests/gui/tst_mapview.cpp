@@ -8,6 +8,7 @@
 #include "settings/settingskeys.h"
 #include "settings/settingsstore.h"
 #include "util/messages.h"
+#include "widgets/colours.h"
 #include "widgets/mapview.h"
 #include "widgets/tilesource.h"
 #include "widgets/webmercator.h"
@@ -458,15 +459,15 @@ private slots:
         for (const auto &[lat, lng] : points) {
             const QPointF at = view->toScreen(lat, lng);
             QVERIFY(view->rect().contains(at.toPoint()));
-            QVERIFY2(near(pixel(image, at), MapView::TrackColor),
+            QVERIFY2(near(pixel(image, at), Colours::MapHue::Track),
                      qPrintable(colourName(pixel(image, at))));
         }
         // The line goes on past the point without a fix...
         const QPointF across = (view->toScreen(47.52, 8.53) + view->toScreen(47.54, 8.50)) / 2;
-        QVERIFY(near(pixel(image, across), MapView::TrackColor));
+        QVERIFY(near(pixel(image, across), Colours::MapHue::Track));
         // ...and does not join the two segments.
         const QPointF between = (view->toScreen(47.54, 8.50) + view->toScreen(47.50, 8.60)) / 2;
-        QVERIFY2(!near(pixel(image, between), MapView::TrackColor),
+        QVERIFY2(!near(pixel(image, between), Colours::MapHue::Track),
                  qPrintable(colourName(pixel(image, between))));
     }
 
@@ -479,15 +480,15 @@ private slots:
         QImage image = view->grab().toImage();
         const QList<LatLng> places = {{47.51, 8.56}, {47.535, 8.57}, {47.505, 8.58}};
         for (const auto &[lat, lng] : places)
-            QVERIFY(near(pixel(image, view->toScreen(lat, lng)), MapView::PhotoColor));
+            QVERIFY(near(pixel(image, view->toScreen(lat, lng)), Colours::MapHue::Write));
         view->selectPhoto(1);
         QCOMPARE(view->selectedPhoto(), 1);
         image = view->grab().toImage();
-        QVERIFY(near(pixel(image, view->toScreen(47.535, 8.57)), MapView::SelectedPhotoColor));
-        QVERIFY(near(pixel(image, view->toScreen(47.51, 8.56)), MapView::PhotoColor));
+        QVERIFY(near(pixel(image, view->toScreen(47.535, 8.57)), Colours::MapHue::Selected));
+        QVERIFY(near(pixel(image, view->toScreen(47.51, 8.56)), Colours::MapHue::Write));
         view->selectPhoto(-1);
         image = view->grab().toImage();
-        QVERIFY(near(pixel(image, view->toScreen(47.535, 8.57)), MapView::PhotoColor));
+        QVERIFY(near(pixel(image, view->toScreen(47.535, 8.57)), Colours::MapHue::Write));
         view->selectPhoto(1);
         view->setPhotos({});
         QCOMPARE(view->selectedPhoto(), -1);
@@ -607,7 +608,7 @@ private slots:
 
         const QImage image = view->grab().toImage();
         const QPointF onTrack = view->toScreen(47.52, 8.53);
-        QVERIFY(near(pixel(image, onTrack), MapView::TrackColor));
+        QVERIFY(near(pixel(image, onTrack), Colours::MapHue::Track));
         // Beside the line, away from the scale bar and the credit: the tile.
         const QPointF beside = view->toScreen(47.52, 8.57);
         QVERIFY2(near(pixel(image, beside), server.colour),
@@ -869,16 +870,17 @@ private slots:
             QCOMPARE(view->tileSource()->failure(under), TileFailure::TooLarge);
         }
         const QImage image = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QVERIFY(near(pixel(image, view->toScreen(47.52, 8.53)), MapView::TrackColor));
+        QVERIFY(near(pixel(image, view->toScreen(47.52, 8.53)), Colours::MapHue::Track));
         const QRect all = image.rect();
-        QVERIFY(countColour(image, all, MapView::BackgroundColor) > all.width() * all.height() / 2);
+        QVERIFY(countColour(image, all, view->palette().color(QPalette::Base).rgb()) >
+                all.width() * all.height() / 2);
         // At least one grid line each way.
-        QVERIFY(countColour(image, QRect(0, all.height() / 2, all.width(), 1), MapView::GridColor) >
-                0);
-        QVERIFY(countColour(image, QRect(all.width() / 2, 0, 1, all.height()), MapView::GridColor) >
-                0);
-        QVERIFY(countColour(image, QRect(0, all.height() - 40, 160, 40), MapView::ScaleBarColor) >=
-                30);
+        QVERIFY(countColour(image, QRect(0, all.height() / 2, all.width(), 1),
+                            Colours::mapColours(view->palette()).gridLine.rgb()) > 0);
+        QVERIFY(countColour(image, QRect(all.width() / 2, 0, 1, all.height()),
+                            Colours::mapColours(view->palette()).gridLine.rgb()) > 0);
+        QVERIFY(countColour(image, QRect(0, all.height() - 40, 160, 40),
+                            Colours::mapColours(view->palette()).scaleInk.rgb()) >= 30);
         QVERIFY(messages.isEmpty());
         for (QWidget *widget : QApplication::topLevelWidgets())
             QVERIFY(!qobject_cast<QMessageBox *>(widget));
@@ -969,8 +971,9 @@ private slots:
     void legendTextsAndColoursDiffer()
     {
         QSet<QString> texts;
-        QSet<QRgb> colours = {MapView::TrackColor, MapView::SelectedPhotoColor,
-                              MapView::ClusterColor, MapView::BackgroundColor};
+        QSet<QRgb> colours = {Colours::MapHue::Track, Colours::MapHue::Selected,
+                              Colours::MapHue::MixedCluster,
+                              QApplication::palette().color(QPalette::Base).rgb()};
         for (int kind = 0; kind < MarkerKindCount; ++kind) {
             texts.insert(MapView::markerKindText(MarkerKind(kind)));
             colours.insert(MapView::markerColor(MarkerKind(kind)));
@@ -1022,7 +1025,7 @@ private slots:
         QCOMPARE(view->photoAt(at), -1);
         QVERIFY(view->clusterAt(at) >= 0);
         QImage image = view->grab().toImage();
-        QVERIFY2(near(pixel(image, at + QPointF(0, 5)), MapView::PhotoColor),
+        QVERIFY2(near(pixel(image, at + QPointF(0, 5)), Colours::MapHue::Write),
                  qPrintable(colourName(pixel(image, at + QPointF(0, 5)))));
         // A mix of kinds is drawn in the cluster's own colour.
         view->setPhotos(
@@ -1030,7 +1033,7 @@ private slots:
              marker("ask.jpg", photos[2].latitude, photos[2].longitude, MarkerKind::Ask)});
         view->setView(latitude, longitude, zoom);
         image = view->grab().toImage();
-        QVERIFY(near(pixel(image, at + QPointF(0, 5)), MapView::ClusterColor));
+        QVERIFY(near(pixel(image, at + QPointF(0, 5)), Colours::MapHue::MixedCluster));
         const QPointF centre = view->clustersAt(zoom).at(view->clusterAt(at)).unit;
         QTest::mouseClick(view.get(), Qt::LeftButton, {}, at.toPoint());
         QCOMPARE(view->zoom(), zoom + 2);

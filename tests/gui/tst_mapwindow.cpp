@@ -17,12 +17,14 @@
 #include "photofixture.h"
 #include "windowwaits.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDropEvent>
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -278,6 +280,35 @@ private slots:
 
     // A row chosen in the preview highlights its marker and brings it into view; a marker
     // clicked selects its row.
+    // Every control of the map and the preview without a text of its own is named for a screen
+    // reader, and so is each photo's picture.
+    void controlsAreNamedForScreenReaders()
+    {
+        const auto window = openMap({{QStringLiteral("a.jpg"), "2021:06:01 14:05:10"}});
+        QVERIFY(window);
+        PreviewWindow *preview = window->previewWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(allRead(*preview), WindowWaitMs);
+        int controls = 0;
+        for (QWidget *top :
+             {static_cast<QWidget *>(window->mapWindow()), static_cast<QWidget *>(preview)}) {
+            for (QWidget *widget : top->findChildren<QWidget *>()) {
+                if (widget->focusPolicy() == Qt::NoFocus && !qobject_cast<QProgressBar *>(widget))
+                    continue;
+                ++controls;
+                QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+                QVERIFY(accessible);
+                QVERIFY2(!accessible->text(QAccessible::Name).trimmed().isEmpty(),
+                         qPrintable(widget->objectName() + QLatin1String(" ") +
+                                    QLatin1String(widget->metaObject()->className())));
+            }
+        }
+        QVERIFY(controls >= 8);
+        const PreviewModel &model = *preview->model();
+        QVERIFY(model.data(model.index(0, PreviewModel::ThumbnailColumn), Qt::AccessibleTextRole)
+                    .toString()
+                    .contains(QStringLiteral("a.jpg")));
+    }
+
     void selectionIsSharedBothWays()
     {
         const auto window = openMap({{QStringLiteral("a.jpg"), "2021:06:01 14:00:30"},

@@ -3,9 +3,9 @@
 #include "geotag/appinfo.h"
 #include "util/messages.h"
 #include "widgets/clicklabel.h"
+#include "widgets/embosseffect.h"
 
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -35,11 +35,7 @@ AboutDialog::AboutDialog(const QString &exifToolText, QWidget *parent)
     QFont titleFont = m_laTitle->font();
     titleFont.setBold(true);
     m_laTitle->setFont(titleFont);
-    auto *shadow = new QGraphicsDropShadowEffect(m_laTitle);
-    shadow->setColor(Qt::white);
-    shadow->setOffset(1, 1);
-    shadow->setBlurRadius(0);
-    m_laTitle->setGraphicsEffect(shadow);
+    m_laTitle->setGraphicsEffect(new EmbossEffect(m_laTitle));
 
     m_laVersion = new QLabel(this);
     m_laVersion->setObjectName(QStringLiteral("laVersion"));
@@ -54,7 +50,7 @@ AboutDialog::AboutDialog(const QString &exifToolText, QWidget *parent)
 
     m_website = new ClickLabel(QString::fromUtf8(WebsiteAddress), this);
     m_website->setObjectName(QStringLiteral("LA_Website2"));
-    m_website->setStyleSheet(QStringLiteral("color: navy;"));
+    m_website->setTone(ClickLabel::Tone::Link);
     connect(m_website, &ClickLabel::clicked, this, &AboutDialog::websiteClicked);
 
     m_btnOk = new QPushButton(tr("&OK"), this);

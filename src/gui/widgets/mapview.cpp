@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMap>
@@ -42,6 +43,16 @@ constexpr double OldPositionMinPixels = 3;
 constexpr int TrackPiecePoints = 128;
 // The legend's swatches and lines.
 constexpr int LegendSwatch = 10;
+// The sizes of the texts on the map, in pixels.
+constexpr int LegendFontPixels = 11;
+constexpr int NoticeFontPixels = 12;
+constexpr int AttributionFontPixels = 11;
+
+QFont pixelFont(QFont font, int pixels)
+{
+    font.setPixelSize(pixels);
+    return font;
+}
 
 // The distance from p to the stretch a-b, and the fraction of the way from a to b.
 double distanceToStretch(const QPointF &p, const QPointF &a, const QPointF &b, double &t)
@@ -94,19 +105,19 @@ QRgb MapView::markerColor(MarkerKind kind)
 {
     switch (kind) {
     case MarkerKind::Write:
-        return PhotoColor;
+        return Colours::MapHue::Write;
     case MarkerKind::Ask:
-        return 0xff8e44ad;
+        return Colours::MapHue::Ask;
     case MarkerKind::Skip:
-        return 0xff9a9a9a;
+        return Colours::MapHue::Skip;
     case MarkerKind::Kept:
-        return 0xff5b6b7b;
+        return Colours::MapHue::Kept;
     case MarkerKind::PlacedByHand:
-        return 0xff2e9e44;
+        return Colours::MapHue::PlacedByHand;
     case MarkerKind::HasGps:
         break;
     }
-    return 0xff0aa5b5;
+    return Colours::MapHue::HasGps;
 }
 
 QString MapView::markerKindText(MarkerKind kind)
@@ -150,7 +161,7 @@ QStringList MapView::decodePhotoPaths(const QByteArray &data)
     return paths;
 }
 
-MapView::MapView(QWidget *parent) : QWidget(parent)
+MapView::MapView(QWidget *parent) : QWidget(parent), m_colours(Colours::mapColours(palette()))
 {
     setMouseTracking(false);
     setCursor(Qt::OpenHandCursor);
@@ -626,10 +637,17 @@ bool MapView::event(QEvent *event)
     return QWidget::event(event);
 }
 
+void MapView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        m_colours = Colours::mapColours(palette());
+    QWidget::changeEvent(event);
+}
+
 void MapView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor::fromRgb(BackgroundColor));
+    painter.fillRect(rect(), m_colours.background);
     drawGrid(painter);
     if (m_tiles)
         drawTiles(painter);
@@ -714,8 +732,8 @@ void MapView::drawGrid(QPainter &painter)
     QFont font = painter.font();
     font.setPixelSize(10);
     painter.setFont(font);
-    const QColor line = QColor::fromRgb(GridColor);
-    const QColor label = line.darker(170);
+    const QColor &line = m_colours.gridLine;
+    const QColor &label = m_colours.gridLabel;
     for (double k = std::ceil(west / lonStep); k * lonStep <= east; ++k) {
         const double lon = k * lonStep;
         const int x = int(std::round(toScreen(0, lon).x()));
@@ -768,8 +786,8 @@ void MapView::drawTrack(QPainter &painter)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(
-        QPen(QColor::fromRgb(TrackColor), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(QColor::fromRgb(Colours::MapHue::Track), 3, Qt::SolidLine, Qt::RoundCap,
+                        Qt::RoundJoin));
     const QPointF origin = topLeft();
     const QRectF view = QRectF(origin, QSizeF(size())).adjusted(-4, -4, 4, 4);
     for (const TrackPiece &piece : trackAt(m_zoom)) {
@@ -806,7 +824,7 @@ void MapView::drawPhotos(QPainter &painter)
         painter.drawEllipse(from, PhotoRadius - 1, PhotoRadius - 1);
     };
     const auto marker = [&](const QPointF &at, QRgb colour, double radius) {
-        painter.setPen(QPen(Qt::white, 2));
+        painter.setPen(QPen(m_colours.rim, 2));
         painter.setBrush(QColor::fromRgb(colour));
         painter.drawEllipse(at, radius, radius);
     };
@@ -833,8 +851,9 @@ void MapView::drawPhotos(QPainter &painter)
         const QString count = QString::number(cluster.members.size());
         const double radius =
             std::max(10.0, painter.fontMetrics().horizontalAdvance(count) / 2.0 + 5);
-        marker(at, mixed ? ClusterColor : markerColor(kind), radius);
-        painter.setPen(Qt::white);
+        const QRgb fill = mixed ? Colours::MapHue::MixedCluster : markerColor(kind);
+        marker(at, fill, radius);
+        painter.setPen(Colours::inkOn(QColor::fromRgb(fill)));
         painter.drawText(QRectF(at.x() - radius, at.y() - radius, 2 * radius, 2 * radius),
                          Qt::AlignCenter, count);
     }
@@ -846,31 +865,60 @@ void MapView::drawPhotos(QPainter &painter)
     }
     if (m_selected >= 0) {
         oldPosition(m_selected);
-        marker(unitToScreen(m_photoUnits[m_selected]), SelectedPhotoColor, SelectedRadius);
+        marker(unitToScreen(m_photoUnits[m_selected]), Colours::MapHue::Selected, SelectedRadius);
     }
     painter.restore();
 }
 
-void MapView::drawLegend(QPainter &painter)
+QRect MapView::legendBox() const
 {
     const QList<MarkerKind> kinds = legendKinds();
     if (kinds.isEmpty())
+        return {};
+    const QFontMetrics metrics(pixelFont(font(), LegendFontPixels), this);
+    const int line = metrics.height() + 2;
+    int textWidth = 0;
+    for (MarkerKind kind : kinds)
+        textWidth = std::max(textWidth, metrics.horizontalAdvance(markerKindText(kind)));
+    return {width() - textWidth - LegendSwatch - 22, 8, textWidth + LegendSwatch + 14,
+            int(kinds.size()) * line + 8};
+}
+
+QString MapView::offlineText()
+{
+    return tr("Map tiles unavailable: offline");
+}
+
+QRect MapView::noticeBox() const
+{
+    if (!m_offline)
+        return {};
+    const QRect text =
+        QFontMetrics(pixelFont(font(), NoticeFontPixels), this).boundingRect(offlineText());
+    return {(width() - text.width()) / 2 - 8, 20, text.width() + 16, text.height() + 8};
+}
+
+QRect MapView::attributionBox() const
+{
+    const QRect text = QFontMetrics(pixelFont(font(), AttributionFontPixels), this)
+                           .boundingRect(QString::fromUtf8(MapAttribution));
+    return {width() - text.width() - 10, height() - text.height() - 4, text.width() + 10,
+            text.height() + 4};
+}
+
+void MapView::drawLegend(QPainter &painter)
+{
+    const QRect box = legendBox();
+    if (box.isEmpty())
         return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    QFont font = painter.font();
-    font.setPixelSize(11);
-    painter.setFont(font);
+    painter.setFont(pixelFont(font(), LegendFontPixels));
     const int line = painter.fontMetrics().height() + 2;
-    int textWidth = 0;
-    for (MarkerKind kind : kinds)
-        textWidth =
-            std::max(textWidth, painter.fontMetrics().horizontalAdvance(markerKindText(kind)));
-    const QRect box(width() - textWidth - LegendSwatch - 22, 8, textWidth + LegendSwatch + 14,
-                    int(kinds.size()) * line + 8);
-    painter.fillRect(box, QColor(255, 255, 255, 210));
+    const int textWidth = box.width() - LegendSwatch - 14;
+    painter.fillRect(box, m_colours.legendBox);
     int y = box.top() + 4;
-    for (MarkerKind kind : kinds) {
+    for (MarkerKind kind : legendKinds()) {
         const QPointF middle(box.left() + 5 + LegendSwatch / 2.0, y + line / 2.0);
         const QColor colour = QColor::fromRgb(markerColor(kind));
         if (kind == MarkerKind::HasGps) {
@@ -882,7 +930,7 @@ void MapView::drawLegend(QPainter &painter)
             painter.setBrush(colour);
             painter.drawEllipse(middle, LegendSwatch / 2.0, LegendSwatch / 2.0);
         }
-        painter.setPen(QColor(40, 40, 40));
+        painter.setPen(m_colours.legendText);
         painter.drawText(QRect(box.left() + LegendSwatch + 10, y, textWidth + 2, line),
                          Qt::AlignLeft | Qt::AlignVCenter, markerKindText(kind));
         y += line;
@@ -893,17 +941,12 @@ void MapView::drawLegend(QPainter &painter)
 void MapView::drawOfflineNotice(QPainter &painter)
 {
     painter.save();
-    QFont font = painter.font();
-    font.setPixelSize(12);
-    painter.setFont(font);
-    const QString text = tr("Map tiles unavailable: offline");
-    const QRect textRect = painter.fontMetrics().boundingRect(text);
-    const QRect box((width() - textRect.width()) / 2 - 8, 20, textRect.width() + 16,
-                    textRect.height() + 8);
-    painter.fillRect(box, QColor(255, 244, 214, 230));
-    painter.setPen(QColor(120, 80, 0));
+    painter.setFont(pixelFont(font(), NoticeFontPixels));
+    const QRect box = noticeBox();
+    painter.fillRect(box, m_colours.noticeBox);
+    painter.setPen(m_colours.noticeText);
     painter.drawRect(box.adjusted(0, 0, -1, -1));
-    painter.drawText(box, Qt::AlignCenter, text);
+    painter.drawText(box, Qt::AlignCenter, offlineText());
     painter.restore();
 }
 
@@ -929,8 +972,8 @@ void MapView::drawScaleBar(QPainter &painter)
     painter.setFont(font);
     const int textWidth = painter.fontMetrics().horizontalAdvance(text);
     const QRect box(8, height() - 34, std::max(length, textWidth) + 12, 26);
-    painter.fillRect(box, QColor(255, 255, 255, 190));
-    const QColor ink = QColor::fromRgb(ScaleBarColor);
+    painter.fillRect(box, m_colours.scaleBox);
+    const QColor &ink = m_colours.scaleInk;
     painter.fillRect(QRect(box.left() + 6, box.bottom() - 6, length, 3), ink);
     painter.fillRect(QRect(box.left() + 6, box.bottom() - 11, 2, 8), ink);
     painter.fillRect(QRect(box.left() + 4 + length, box.bottom() - 11, 2, 8), ink);
@@ -943,15 +986,10 @@ void MapView::drawScaleBar(QPainter &painter)
 void MapView::drawAttribution(QPainter &painter)
 {
     painter.save();
-    QFont font = painter.font();
-    font.setPixelSize(11);
-    painter.setFont(font);
-    const QString text = QString::fromUtf8(MapAttribution);
-    const QRect textRect = painter.fontMetrics().boundingRect(text);
-    const QRect box(width() - textRect.width() - 10, height() - textRect.height() - 4,
-                    textRect.width() + 10, textRect.height() + 4);
-    painter.fillRect(box, QColor(255, 255, 255, 200));
-    painter.setPen(QColor(40, 40, 40));
-    painter.drawText(box, Qt::AlignCenter, text);
+    painter.setFont(pixelFont(font(), AttributionFontPixels));
+    const QRect box = attributionBox();
+    painter.fillRect(box, m_colours.attributionBox);
+    painter.setPen(m_colours.attributionText);
+    painter.drawText(box, Qt::AlignCenter, QString::fromUtf8(MapAttribution));
     painter.restore();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "track/trackpoint.h"
+#include "widgets/colours.h"
 
 #include <QColor>
 #include <QHash>
@@ -52,17 +53,12 @@ struct MapCluster {
 // elsewhere can be dropped on the map. The wheel and + and - zoom, a drag and the arrow keys
 // pan. Tiles, when a source is set, are drawn over a plain background with a latitude/longitude
 // grid; the track, the markers, a legend, a scale bar and the tiles' credit go on top, so
-// without tiles the map still reads, and says so when the tiles cannot be fetched.
+// without tiles the map still reads, and says so when the tiles cannot be fetched. The
+// background, the grid and the boxes follow the palette; the markers' and the track's fixed
+// hues (Colours::MapHue) read on light and dark grounds and on the tiles.
 class MapView : public QWidget {
     Q_OBJECT
 public:
-    static constexpr QRgb BackgroundColor = 0xfff2efe9;
-    static constexpr QRgb GridColor = 0xffc3c6d0;
-    static constexpr QRgb TrackColor = 0xffd0206a;
-    static constexpr QRgb PhotoColor = 0xff1f5fd0;  // MarkerKind::Write
-    static constexpr QRgb SelectedPhotoColor = 0xffff9d00;
-    static constexpr QRgb ClusterColor = 0xff3c4650;  // a cluster of several kinds
-    static constexpr QRgb ScaleBarColor = 0xff202020;
     // Markers whose middles are in one square of this many pixels are grouped.
     static constexpr int ClusterCell = 28;
     // A point on the map this close to the track's line is on the track.
@@ -70,6 +66,7 @@ public:
     // The drop of photos dragged from a list: their paths in UTF-8, each ended by a NUL byte.
     static constexpr char PhotoPathsMimeType[] = "application/x-wayfix-photo-paths";
 
+    // The fixed hue of a kind of marker.
     static QRgb markerColor(MarkerKind kind);
     static QString markerKindText(MarkerKind kind);
     static QByteArray encodePhotoPaths(const QStringList &paths);
@@ -99,6 +96,11 @@ public:
     const QList<MapCluster> &clustersAt(int zoom) const;
     // Tiles in view could not be fetched for want of a connection.
     bool offline() const { return m_offline; }
+    // Where the legend, the offline notice and the tiles' credit are drawn; empty while there
+    // is none.
+    QRect legendBox() const;
+    QRect noticeBox() const;
+    QRect attributionBox() const;
 
     // Shows the whole track and every photo as close as they fit.
     void fitToTrack();
@@ -143,8 +145,10 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    static QString offlineText();
     // The widget's top left corner in world pixels.
     QPointF topLeft() const;
     QPointF unitToScreen(const QPointF &unit) const;
@@ -171,6 +175,7 @@ private:
     const QList<TrackPiece> &trackAt(int zoom) const;
 
     TileSource *m_tiles = nullptr;
+    Colours::MapColours m_colours;                        // under the widget's palette
     QList<QPolygonF> m_segments;                          // on the unit square
     mutable QHash<int, QList<TrackPiece>> m_trackPieces;  // by zoom level
     QList<MapPhoto> m_photos;
