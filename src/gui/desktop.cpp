@@ -4,6 +4,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QShortcut>
+#include <QWidget>
 
 bool openWithDesktop(const QUrl &address)
 {
@@ -22,4 +24,13 @@ QString findDataFile(const QString &fileName)
             return QFileInfo(candidate).canonicalFilePath();
     }
     return QString();
+}
+
+void closeOnEscape(QWidget *window)
+{
+    for (const QKeySequence &keys :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
+        auto *shortcut = new QShortcut(keys, window);
+        QObject::connect(shortcut, &QShortcut::activated, window, &QWidget::close);
+    }
 }

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+class QWidget;
+
 // Opens an address with the desktop: a web address in the user's browser, a local file in the
 // program the desktop has for it. False when nothing could be opened.
 bool openWithDesktop(const QUrl &address);
@@ -14,3 +16,6 @@ using UrlOpener = std::function<bool(const QUrl &address)>;
 // A file shipped with the program (the help page, translations): beside the executable, or in
 // the installed data folder; empty when it is nowhere.
 QString findDataFile(const QString &fileName);
+
+// Esc and the platform's Close key (Ctrl+W) close a window of ours that is not a dialog.
+void closeOnEscape(QWidget *window);

@@ -170,13 +170,13 @@ private slots:
         {
             MainWindow window(session);
             QCOMPARE(window.findChild<QAbstractButton *>(QStringLiteral("btnStart"))->text(),
-                     QStringLiteral("Start"));
+                     QStringLiteral("&Start"));
         }
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         installTranslation(*QCoreApplication::instance());
         MainWindow window(session);
         QCOMPARE(window.findChild<QAbstractButton *>(QStringLiteral("btnStart"))->text(),
-                 QStringLiteral("Los"));
+                 QStringLiteral("&Los"));
         QCOMPARE(window.findChild<QLabel *>(QStringLiteral("laStart"))->text(),
                  QStringLiteral("Automatisch geotaggen"));
         QLocale::setDefault(QLocale(QLocale::English));
