@@ -404,9 +404,9 @@ void MainWindow::createMenu()
     m_openAction = add(file, "miOpenGpsFile", QT_TR_NOOP("&Open GPS file..."),
                        QT_TR_NOOP("Open GPS file"), &MainWindow::openGpsFileDialog);
     m_openAction->setShortcut(QKeySequence::Open);
-    m_folderAction = add(file, "miSelectImageFolder", QT_TR_NOOP("Select &image folder..."),
-                         QT_TR_NOOP("Select image folder"), &MainWindow::chooseImageFolder);
-    m_folderAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    add(file, "miSelectImageFolder", QT_TR_NOOP("Select &image folder..."),
+        QT_TR_NOOP("Select image folder"), &MainWindow::chooseImageFolder)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     m_exportAction = add(file, "miExportGpx", QT_TR_NOOP("&Export matched photos..."),
                          QT_TR_NOOP("Save the photos placed on the track as GPX waypoints"),
                          &MainWindow::exportMatchedPhotosDialog);

@@ -215,7 +215,6 @@ private:
     std::unique_ptr<RunLock> m_runLock;          // held for the folder while the run goes on
     bool m_closeWhenIdle = false;                // the window was closed during a load or a run
     QAction *m_openAction = nullptr;
-    QAction *m_folderAction = nullptr;
     QAction *m_startAction = nullptr;
     QAction *m_timeZoneAction = nullptr;
 
