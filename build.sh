@@ -24,6 +24,9 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools li
           librsvg2-bin)
 # RapidJSON's headers stream phone location histories (.json).
 packages+=(rapidjson-dev)
+# Qt's own translations: standard buttons, file dialogs and the command line parser's texts in
+# the user's language.
+packages+=(qt6-translations-l10n)
 # The tests make TIFF photos with QImage, build, unpack and check the package (lintian among
 # the checks), and check the sources' layout.
 case $mode in

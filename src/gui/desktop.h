@@ -1,5 +1,7 @@
 #pragma once
 
+#include "util/datafiles.h"  // findDataFile, where the window finds its help page
+
 #include <QString>
 #include <QUrl>
 
@@ -12,10 +14,6 @@ class QWidget;
 bool openWithDesktop(const QUrl &address);
 // How a window opens addresses; openWithDesktop unless a test puts another in its place.
 using UrlOpener = std::function<bool(const QUrl &address)>;
-
-// A file shipped with the program (the help page, translations): beside the executable, or in
-// the installed data folder; empty when it is nowhere.
-QString findDataFile(const QString &fileName);
 
 // Esc and the platform's Close key (Ctrl+W) close a window of ours that is not a dialog.
 void closeOnEscape(QWidget *window);

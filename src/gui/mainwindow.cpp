@@ -1058,7 +1058,7 @@ void MainWindow::selectImageFolder(const QString &folder)
             m_fileCountCaption->setText(translated(ImageFilesCaption));
             m_fileCountLabel->setText(
                 scan.holding.size() > 1
-                    ? message(FilesInFoldersLabel).arg(found).arg(scan.holding.size())
+                    ? message(FilesInFoldersLabel, int(scan.holding.size())).arg(found)
                     : QString::number(found));
             m_startButton->setEnabled(!m_loading && !m_session.track().empty());
         }
@@ -1210,7 +1210,7 @@ void MainWindow::runFinished()
     const int leftovers = m_feedback->leftoversRemoved();
     if (leftovers > 0) {
         finished += u' ' + (leftovers == 1 ? message(StatusLeftoverRemoved)
-                                           : message(StatusLeftoversRemoved).arg(leftovers));
+                                           : message(StatusLeftoversRemoved, leftovers));
     }
     // Nothing was placed because the photos and the track never meet: say so, with both spans.
     if (const QString apart = noOverlapText(trackSpan(m_session.track()), m_feedback->photoTimes());
@@ -1259,7 +1259,7 @@ bool MainWindow::exportMatchedPhotos(const QString &path)
         const qsizetype count = m_matched.waypoints().size();
         const QString where = QDir::toNativeSeparators(path);
         MessageBox::ask(count == 1 ? message(MsgExportedOne).arg(where)
-                                   : message(MsgExportedMany).arg(QString::number(count), where),
+                                   : message(MsgExportedMany, int(count)).arg(where),
                         MessageKind::Information, OkButton, this);
         return true;
     }

@@ -194,22 +194,23 @@ QString PreviewModel::countText() const
         }
     }
     QStringList parts;
+    // Each count's text in the plural form for that count.
     const auto add = [&parts](int count, const QString &text) {
         if (count > 0)
-            parts << text.arg(count);
+            parts << text;
     };
-    add(write, tr("%1 to write"));
-    add(overwrite, tr("%1 with GPS data (will ask)"));
-    add(writeProtected, tr("%1 write-protected (will ask)"));
-    add(outside, tr("%1 outside the track"));
-    add(gap, tr("%1 beyond the gap limit"));
-    add(noDate, tr("%1 without a date"));
-    add(missing, tr("%1 missing"));
-    add(badName, tr("%1 with unusable names"));
-    add(link, tr("%1 symbolic links"));
-    add(cannotWrite, tr("%1 that cannot be written"));
-    add(unreadable, tr("%1 not read"));
-    add(pending, tr("%1 still to read"));
+    add(write, tr("%n to write", nullptr, write));
+    add(overwrite, tr("%n with GPS data (will ask)", nullptr, overwrite));
+    add(writeProtected, tr("%n write-protected (will ask)", nullptr, writeProtected));
+    add(outside, tr("%n outside the track", nullptr, outside));
+    add(gap, tr("%n beyond the gap limit", nullptr, gap));
+    add(noDate, tr("%n without a date", nullptr, noDate));
+    add(missing, tr("%n missing", nullptr, missing));
+    add(badName, tr("%n with unusable names", nullptr, badName));
+    add(link, tr("%n symbolic links", nullptr, link));
+    add(cannotWrite, tr("%n that cannot be written", nullptr, cannotWrite));
+    add(unreadable, tr("%n not read", nullptr, unreadable));
+    add(pending, tr("%n still to read", nullptr, pending));
     return parts.join(QStringLiteral(", "));
 }
 

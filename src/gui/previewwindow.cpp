@@ -442,9 +442,9 @@ void PreviewWindow::askPosition()
     dialog.setWindowTitle(tr("Place at position"));
     auto *prompt = new QLabel(
         count == 1 ? tr("Position for the photo, such as 47.1, 11.2 or N 47° 6.000' E 11° 12.000':")
-                   : tr("Position for the %1 photos, such as 47.1, 11.2 or N 47° 6.000' E 11° "
-                        "12.000':")
-                         .arg(count),
+                   : tr("Position for the %n photos, such as 47.1, 11.2 or N 47° 6.000' E 11° "
+                        "12.000':",
+                        nullptr, count),
         &dialog);
     prompt->setWordWrap(true);
     auto *edit = new QLineEdit(&dialog);
@@ -482,9 +482,9 @@ void PreviewWindow::askRemoveGps()
         paths.size() == 1
             ? tr("Remove the GPS data (position and GPS time stamp) of 1 photo? A photo whose "
                  "data is kept in a sidecar loses it there.")
-            : tr("Remove the GPS data (position and GPS time stamp) of %1 photos? Photos whose "
-                 "data is kept in a sidecar lose it there.")
-                  .arg(paths.size());
+            : tr("Remove the GPS data (position and GPS time stamp) of %n photos? Photos whose "
+                 "data is kept in a sidecar lose it there.",
+                 nullptr, int(paths.size()));
     if (MessageBox::ask(text, MessageKind::Warning, YesButton | NoButton, this) == Answer::Yes)
         emit removeGpsRequested(paths);
 }

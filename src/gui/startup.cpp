@@ -1,13 +1,9 @@
 #include "startup.h"
 
-#include "desktop.h"
 #include "geotag/appinfo.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QLocale>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -49,16 +45,4 @@ QStringList namedTrackFiles(const QStringList &arguments)
     parser.addVersionOption();
     parser.parse(arguments);
     return parser.positionalArguments();
-}
-
-void installTranslation(QCoreApplication &app)
-{
-    const QString folder = findDataFile(QStringLiteral("translations"));
-    if (folder.isEmpty())
-        return;
-    auto *translator = new QTranslator(&app);
-    if (translator->load(QLocale(), QStringLiteral("wayfix"), QStringLiteral("_"), folder))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
 }

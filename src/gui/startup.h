@@ -4,8 +4,6 @@
 
 #include <optional>
 
-class QCoreApplication;
-
 // Answers --help and --version on standard output and gives the program's exit code; nothing
 // for anything else, which is left for the application, whose own options (-platform, -style)
 // come in the same arguments. Needs no window system, so it runs before the QApplication.
@@ -14,7 +12,3 @@ std::optional<int> answerInfoOptions(int argc, char *argv[]);
 // The track files named among the arguments (as a desktop names the files opened with the
 // program), once the application has taken its own options out.
 QStringList namedTrackFiles(const QStringList &arguments);
-
-// Loads the translation of the program's texts for the user's language when one is installed
-// (wayfix_<language>.qm in the data folder's translations); English needs none.
-void installTranslation(QCoreApplication &app);

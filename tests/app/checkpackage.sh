@@ -3,10 +3,11 @@
 # desktop finds everything, that the metadata validates, the man pages render, every version
 # shown is the project's and wayfix-cli runs with Debian's libraries alone; lintian, when
 # installed, must find no error and no warning but those the README lists.
-# Usage: checkpackage.sh BUILD_DIR PROJECT_VERSION
+# Usage: checkpackage.sh BUILD_DIR PROJECT_VERSION "LANGUAGE..."
 set -eu
 build=$1
 project_version=$2
+languages=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -34,6 +35,10 @@ for file in bin/wayfix bin/wayfix-cli share/applications/wayfix.desktop \
             share/doc/wayfix/copyright share/doc/wayfix/changelog.Debian.gz; do
   [ -e "$root/$file" ] || { echo "missing: /usr/$file"; exit 1; }
 done
+for language in $languages; do
+  [ -e "$root/share/wayfix/translations/wayfix_$language.qm" ] ||
+    { echo "missing: the translation wayfix_$language.qm"; exit 1; }
+done
 for size in 16 22 24 32 48 64 128 256 512; do
   icon=$root/share/icons/hicolor/${size}x$size/apps/wayfix.png
   [ -e "$icon" ] || { echo "missing: icon of $size px"; exit 1; }
@@ -44,8 +49,8 @@ for size in 16 22 24 32 48 64 128 256 512; do
 done
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libimage-exiftool-perl libtimezonemap-data libqt6core6 libqt6widgets6 libexpat1 \
-              libxml2; do
+for needed in libimage-exiftool-perl libtimezonemap-data qt6-translations-l10n libqt6core6 \
+              libqt6widgets6 libexpat1 libxml2; do
   case $depends in
     *"$needed"*) ;;
     *) echo "Depends lacks $needed: $depends"; exit 1 ;;

@@ -300,7 +300,7 @@ private slots:
         QVERIFY(!QFile::exists(sidecar));
         QCOMPARE(m_messages.size(), 2);
         QCOMPARE(m_messages.at(0).text, message(MsgUndoConfirm).arg(offer));
-        QCOMPARE(m_messages.at(1).text, message(MsgUndoDone).arg(0).arg(1));
+        QCOMPARE(m_messages.at(1).text, message(MsgUndoDone, 0).arg(1));
         QCOMPARE(m_messages.at(1).type, MessageKind::Information);
         QVERIFY(listRuns(runJournalFolder()).constFirst().undone);
     }

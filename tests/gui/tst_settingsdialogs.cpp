@@ -211,7 +211,7 @@ private slots:
         GeotagSession &session = startSession(QTimeZone("Asia/Kolkata"));
         TimeZoneDialog dialog(session, TestZones);
         QCOMPARE(child<QRadioButton>(dialog, "rbLocalTime")->text(),
-                 QStringLiteral("Use local time (Asia/Kolkata)"));
+                 QStringLiteral("Use &local time (Asia/Kolkata)"));
     }
 
     // Any part of the name finds a zone, spaces standing for underscores; OK stores its name.

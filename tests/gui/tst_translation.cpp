@@ -10,7 +10,7 @@
 #include "mainwindow.h"
 #include "mapwindow.h"
 #include "messagebox.h"
-#include "startup.h"
+#include "util/datafiles.h"
 
 #include "isolatedconfig.h"
 #include "projectversion.h"
@@ -46,7 +46,8 @@ bool marked(const QString &text)
     return text.startsWith(QStringLiteral("\u2039"));
 }
 
-// The texts a widget and its children show: labels, buttons, window titles, menus.
+// The texts a widget and its children show: labels, buttons, window titles, menus, and the
+// names screen readers say.
 QStringList shownTexts(const QWidget &widget)
 {
     QStringList texts = {widget.windowTitle()};
@@ -57,6 +58,7 @@ QStringList shownTexts(const QWidget &widget)
     for (const QWidget *child : widget.findChildren<QWidget *>()) {
         if (child->isWindow())
             texts << child->windowTitle();
+        texts << child->accessibleName();
     }
     for (const QMenu *menu : widget.findChildren<QMenu *>()) {
         texts << menu->title();
@@ -160,25 +162,28 @@ private slots:
         QCoreApplication::removeTranslator(&translator);
     }
 
-    // An installed translation in the user's language is loaded; English needs none.
+    // An installed translation in the user's language is loaded, and Qt's own with it; English
+    // needs none.
     void installedTranslationIsLoaded()
     {
         IsolatedConfig config;
         GeotagSession session {QTimeZone::utc()};
         QLocale::setDefault(QLocale(QLocale::English));
-        installTranslation(*QCoreApplication::instance());
+        installTranslations(*QCoreApplication::instance());
         {
             MainWindow window(session);
             QCOMPARE(window.findChild<QAbstractButton *>(QStringLiteral("btnStart"))->text(),
                      QStringLiteral("&Start"));
         }
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        installTranslation(*QCoreApplication::instance());
+        installTranslations(*QCoreApplication::instance());
         MainWindow window(session);
         QCOMPARE(window.findChild<QAbstractButton *>(QStringLiteral("btnStart"))->text(),
                  QStringLiteral("&Los"));
         QCOMPARE(window.findChild<QLabel *>(QStringLiteral("laStart"))->text(),
                  QStringLiteral("Automatisch geotaggen"));
+        QCOMPARE(QCoreApplication::translate("QCommandLineParser", "Unknown option '%1'."),
+                 QStringLiteral("Unbekannte Option '%1'."));
         QLocale::setDefault(QLocale(QLocale::English));
     }
 };

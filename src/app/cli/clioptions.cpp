@@ -1,5 +1,6 @@
 #include "cli/clioptions.h"
 
+#include "cli/clitext.h"
 #include "geotag/geotagsession.h"
 #include "metadata/photoformats.h"
 #include "time/zonenames.h"
@@ -50,186 +51,211 @@ bool hasNoColon(QStringView path)
 
 struct Parser {
     QCommandLineParser parser;
-    QCommandLineOption localTime {{"l", "local-time"},
-                                  "Track times become camera times by this computer's zone."};
-    QCommandLineOption zone {{"z", "zone"},
-                             "Track times become camera times by the zone's fixed offset: a zone "
-                             "display text or any text that begins with \"(UTC+hh:mm)\" or "
-                             "\"(UTC-hh:mm)\".",
-                             "TEXT"};
-    QCommandLineOption dst {{"d", "dst"}, "With --zone: one hour more (daylight saving time)."};
-    QCommandLineOption tz {"tz",
-                           "Track times become camera times by a zone's own rules, summer time "
-                           "included: a tz database name (Europe/Berlin), or auto for the zone "
-                           "of the place each track point was recorded.",
-                           "ZONE"};
-    QCommandLineOption forceSidecar {{"s", "force-sidecar"},
-                                     "Keep the GPS data of RAW and HEIF files in XMP sidecars."};
-    QCommandLineOption noForceSidecar {"no-force-sidecar",
-                                       "Write the GPS data into RAW and HEIF files themselves."};
-    QCommandLineOption offset {"offset",
-                               "Added to each photo's date taken before it is matched: a camera "
-                               "running 2 min 10 s fast takes -2:10. With CAMERA: (its model, "
-                               "or model and \"#serial\") only for that camera's photos; "
-                               "repeat for each camera.",
-                               "[CAMERA:][+|-][[H:]M:]S"};
-    QCommandLineOption sync {"sync",
-                             "Sets the correction from a photo of a clock (the GPS unit's or "
-                             "phone's screen): TIME is what the clock shows, HH:MM:SS on the "
-                             "photo's day or YYYY:MM:DD HH:MM:SS. With CAMERA: only for that "
-                             "camera's photos. Given more than once for a camera, the "
-                             "correction changes linearly in time between the clock photos "
-                             "(a drifting clock); before the first and after the last the "
-                             "nearest one's holds. Excludes --offset for the same camera.",
-                             "[CAMERA:]PHOTO=TIME"};
-    QCommandLineOption interpolate {"interpolate",
-                                    "Place each photo between the two track points around its "
-                                    "date, in proportion to the time, instead of at the earlier "
-                                    "one."};
+    QCommandLineOption localTime {
+        {"l", "local-time"}, Cli::tr("Track times become camera times by this computer's zone.")};
+    QCommandLineOption zone {
+        {"z", "zone"},
+        Cli::tr("Track times become camera times by the zone's fixed offset: a zone "
+                "display text or any text that begins with \"(UTC+hh:mm)\" or "
+                "\"(UTC-hh:mm)\"."),
+        "TEXT"};
+    QCommandLineOption dst {{"d", "dst"},
+                            Cli::tr("With --zone: one hour more (daylight saving time).")};
+    QCommandLineOption tz {
+        "tz",
+        //: auto is a value the option takes: keep it.
+        Cli::tr("Track times become camera times by a zone's own rules, summer time "
+                "included: a tz database name (Europe/Berlin), or auto for the zone "
+                "of the place each track point was recorded."),
+        "ZONE"};
+    QCommandLineOption forceSidecar {
+        {"s", "force-sidecar"},
+        Cli::tr("Keep the GPS data of RAW and HEIF files in XMP sidecars.")};
+    QCommandLineOption noForceSidecar {
+        "no-force-sidecar", Cli::tr("Write the GPS data into RAW and HEIF files themselves.")};
+    QCommandLineOption offset {
+        "offset",
+        Cli::tr("Added to each photo's date taken before it is matched: a camera "
+                "running 2 min 10 s fast takes -2:10. With CAMERA: (its model, "
+                "or model and \"#serial\") only for that camera's photos; "
+                "repeat for each camera."),
+        "[CAMERA:][+|-][[H:]M:]S"};
+    QCommandLineOption sync {
+        "sync",
+        Cli::tr("Sets the correction from a photo of a clock (the GPS unit's or "
+                "phone's screen): TIME is what the clock shows, HH:MM:SS on the "
+                "photo's day or YYYY:MM:DD HH:MM:SS. With CAMERA: only for that "
+                "camera's photos. Given more than once for a camera, the "
+                "correction changes linearly in time between the clock photos "
+                "(a drifting clock); before the first and after the last the "
+                "nearest one's holds. Excludes --offset for the same camera."),
+        "[CAMERA:]PHOTO=TIME"};
+    QCommandLineOption interpolate {
+        "interpolate", Cli::tr("Place each photo between the two track points around its "
+                               "date, in proportion to the time, instead of at the earlier "
+                               "one.")};
     QCommandLineOption noInterpolate {"no-interpolate",
-                                      "Place each photo at the earlier track point."};
-    QCommandLineOption maxGap {"max-gap",
-                               "Skip a photo taken further than this from the nearest track "
-                               "point of its segment; 0 sets no limit.",
-                               "SECONDS"};
-    QCommandLineOption maxAccuracy {"max-accuracy",
-                                    "Leave out the points of a phone's location history (.json) "
-                                    "whose stated accuracy is worse than this; 0 keeps them all. "
-                                    "By default as in the window's settings, at first 200.",
-                                    "METRES"};
-    QCommandLineOption photoOffset {"photo-offset",
-                                    "Match a photo that records its UTC offset "
-                                    "(OffsetTimeOriginal, else OffsetTime, else the zone of "
-                                    "its date taken) by that offset "
-                                    "instead of the zone setting."};
-    QCommandLineOption noPhotoOffset {"no-photo-offset",
-                                      "Match every photo by the zone setting, as by default."};
-    QCommandLineOption gpsTime {"gps-time",
-                                "Also write the GPS time stamp: the matched moment in UTC."};
-    QCommandLineOption noGpsTime {"no-gps-time", "Write the position only, as by default."};
-    QCommandLineOption places {"places",
-                               "Also write the nearest place's city, region, country and "
-                               "country code (offline, from the package libtimezonemap-data). "
-                               "Place names a photo has are kept unless --overwrite says yes."};
-    QCommandLineOption noPlaces {"no-places", "Write no place names, as by default."};
-    QCommandLineOption recursive {{"r", "recursive"},
-                                  "Also geotag the photos in every subfolder of FOLDER, folder by "
-                                  "folder; hidden folders are left out, and a subfolder that "
-                                  "cannot be read is named and skipped."};
-    QCommandLineOption noRecursive {"no-recursive", "Only the photos directly in FOLDER."};
+                                      Cli::tr("Place each photo at the earlier track point.")};
+    QCommandLineOption maxGap {
+        "max-gap",
+        Cli::tr("Skip a photo taken further than this from the nearest track "
+                "point of its segment; 0 sets no limit."),
+        "SECONDS"};
+    QCommandLineOption maxAccuracy {
+        "max-accuracy",
+        Cli::tr("Leave out the points of a phone's location history (.json) "
+                "whose stated accuracy is worse than this; 0 keeps them all. "
+                "By default as in the window's settings, at first 200."),
+        "METRES"};
+    QCommandLineOption photoOffset {
+        "photo-offset", Cli::tr("Match a photo that records its UTC offset "
+                                "(OffsetTimeOriginal, else OffsetTime, else the zone of "
+                                "its date taken) by that offset "
+                                "instead of the zone setting.")};
+    QCommandLineOption noPhotoOffset {
+        "no-photo-offset", Cli::tr("Match every photo by the zone setting, as by default.")};
+    QCommandLineOption gpsTime {
+        "gps-time", Cli::tr("Also write the GPS time stamp: the matched moment in UTC.")};
+    QCommandLineOption noGpsTime {"no-gps-time",
+                                  Cli::tr("Write the position only, as by default.")};
+    QCommandLineOption places {
+        "places", Cli::tr("Also write the nearest place's city, region, country and "
+                          "country code (offline, from the package libtimezonemap-data). "
+                          "Place names a photo has are kept unless --overwrite says yes.")};
+    QCommandLineOption noPlaces {"no-places", Cli::tr("Write no place names, as by default.")};
+    QCommandLineOption recursive {
+        {"r", "recursive"},
+        Cli::tr("Also geotag the photos in every subfolder of FOLDER, folder by "
+                "folder; hidden folders are left out, and a subfolder that "
+                "cannot be read is named and skipped.")};
+    QCommandLineOption noRecursive {"no-recursive", Cli::tr("Only the photos directly in FOLDER.")};
     QCommandLineOption videos {"videos",
-                               "Also geotag the videos (MP4, MOV, M4V, 3GP and the other "
-                               "QuickTime-based kinds): the position goes into the video's "
-                               "QuickTime GPS coordinates, or its sidecar with "
-                               "--force-sidecar. Their dates are taken as UTC."};
-    QCommandLineOption noVideos {"no-videos", "Leave videos out, as by default."};
+                               Cli::tr("Also geotag the videos (MP4, MOV, M4V, 3GP and the other "
+                                       "QuickTime-based kinds): the position goes into the video's "
+                                       "QuickTime GPS coordinates, or its sidecar with "
+                                       "--force-sidecar. Their dates are taken as UTC.")};
+    QCommandLineOption noVideos {"no-videos", Cli::tr("Leave videos out, as by default.")};
     QCommandLineOption videoLocalTime {"video-local-time",
-                                       "Take videos' dates as the camera's local time, for "
-                                       "cameras known to store it there rather than UTC."};
+                                       Cli::tr("Take videos' dates as the camera's local time, for "
+                                               "cameras known to store it there rather than UTC.")};
     QCommandLineOption noVideoLocalTime {"no-video-local-time",
-                                         "Take videos' dates as UTC, as by default."};
-    QCommandLineOption direction {"direction",
-                                  "Also write the direction and speed of travel (GPSTrack, "
-                                  "GPSSpeed in km/h): the track's own course and speed where it "
-                                  "logged them, else those between the points around the photo."};
-    QCommandLineOption noDirection {"no-direction",
-                                    "Write no direction or speed of travel, as by default."};
-    QCommandLineOption imgDirection {"img-direction",
-                                     "Also write the direction of travel as the direction the "
-                                     "camera faced (GPSImgDirection)."};
+                                         Cli::tr("Take videos' dates as UTC, as by default.")};
+    QCommandLineOption direction {
+        "direction", Cli::tr("Also write the direction and speed of travel (GPSTrack, "
+                             "GPSSpeed in km/h): the track's own course and speed where it "
+                             "logged them, else those between the points around the photo.")};
+    QCommandLineOption noDirection {
+        "no-direction", Cli::tr("Write no direction or speed of travel, as by default.")};
+    QCommandLineOption imgDirection {
+        "img-direction", Cli::tr("Also write the direction of travel as the direction the "
+                                 "camera faced (GPSImgDirection).")};
     QCommandLineOption noImgDirection {"no-img-direction",
-                                       "Write no camera direction, as by default."};
-    QCommandLineOption fixQuality {"fix-quality",
-                                   "Also write the fix's quality where the track has it: GPSDOP "
-                                   "from hdop (else pdop), GPSSatellites from sat, "
-                                   "GPSMeasureMode from fix (2d or 3d)."};
-    QCommandLineOption noFixQuality {"no-fix-quality", "Write no fix quality, as by default."};
-    QCommandLineOption maxHdop {"max-hdop",
-                                "Leave out track points with an HDOP above N before matching; "
-                                "points that log none are kept. 0 sets no limit.",
-                                "N"};
-    QCommandLineOption minSats {"min-sats",
-                                "Leave out track points seen by fewer than N satellites before "
-                                "matching; points that log none are kept. 0 sets no limit.",
-                                "N"};
-    QCommandLineOption photosAsTrack {"photos-as-track",
-                                      "Use the photos in FOLDER that have GPS data of their own "
-                                      "as track points too, at their GPS time stamp (else their "
-                                      "date taken). Their own GPS data is kept unless --overwrite "
-                                      "says yes."};
+                                       Cli::tr("Write no camera direction, as by default.")};
+    QCommandLineOption fixQuality {
+        "fix-quality", Cli::tr("Also write the fix's quality where the track has it: GPSDOP "
+                               "from hdop (else pdop), GPSSatellites from sat, "
+                               "GPSMeasureMode from fix (2d or 3d).")};
+    QCommandLineOption noFixQuality {"no-fix-quality",
+                                     Cli::tr("Write no fix quality, as by default.")};
+    QCommandLineOption maxHdop {
+        "max-hdop",
+        Cli::tr("Leave out track points with an HDOP above N before matching; "
+                "points that log none are kept. 0 sets no limit."),
+        "N"};
+    QCommandLineOption minSats {
+        "min-sats",
+        Cli::tr("Leave out track points seen by fewer than N satellites before "
+                "matching; points that log none are kept. 0 sets no limit."),
+        "N"};
+    QCommandLineOption photosAsTrack {
+        "photos-as-track", Cli::tr("Use the photos in FOLDER that have GPS data of their own "
+                                   "as track points too, at their GPS time stamp (else their "
+                                   "date taken). Their own GPS data is kept unless --overwrite "
+                                   "says yes.")};
     QCommandLineOption noPhotosAsTrack {"no-photos-as-track",
-                                        "Use no photos as track points, as by default."};
+                                        Cli::tr("Use no photos as track points, as by default.")};
     QCommandLineOption trackPhotos {
-        "track-photos", "Like --photos-as-track, with the photos of DIR instead.", "DIR"};
-    QCommandLineOption overwrite {{"o", "overwrite"},
-                                  "Overwrite existing GPS data: ask, yes or no. Default: ask when "
-                                  "standard input is a terminal, else no.",
-                                  "ask|yes|no"};
-    QCommandLineOption writeProtected {{"w", "write-protected"},
-                                       "Change write-protected files: ask, yes or no. Default: "
-                                       "ask when standard input is a terminal, else no.",
-                                       "ask|yes|no"};
-    QCommandLineOption dryRun {{"n", "dry-run"},
-                               "Read and decide everything, write nothing, and report what would "
-                               "be written."};
-    QCommandLineOption exportGpx {"export-gpx",
-                                  "Also save the photos placed on the track (written, or with "
-                                  "--dry-run those that would be) as GPX waypoints: file name, "
-                                  "time in UTC and position.",
-                                  "FILE"};
-    QCommandLineOption jobs {{"j", "jobs"},
-                             "ExifTool processes that read and write photos side by side; more "
-                             "than 4 are taken as 4. Default: one per processor core, at most 4. "
-                             "Questions, progress and lines come in file order whatever the "
-                             "number.",
-                             "N"};
-    QCommandLineOption wait {"wait",
-                             "When another run is writing to FOLDER, wait until it has finished "
-                             "rather than end with status 6."};
-    QCommandLineOption removeGps {"remove-gps",
-                                  "Remove the position and the GPS time stamp from the photos "
-                                  "(from the sidecar where a write would go there) instead of "
-                                  "geotagging them; takes no TRACK. Write-protected files are "
-                                  "asked about as for writes; photos without GPS data are "
-                                  "skipped (no-gps)."};
-    QCommandLineOption quiet {{"q", "quiet"}, "Print nothing but errors and questions."};
-    QCommandLineOption undo {"undo",
-                             "Instead of geotagging: set the photos of a writing run back to what "
-                             "they were before it, and remove the sidecars it made. RUN is a "
-                             "number or name from --list-runs, or a journal file; the last run "
-                             "when none is given. Photos changed since the run are left alone."};
+        "track-photos", Cli::tr("Like --photos-as-track, with the photos of DIR instead."), "DIR"};
+    QCommandLineOption overwrite {
+        {"o", "overwrite"},
+        //: ask, yes and no are the values the option takes: keep them.
+        Cli::tr("Overwrite existing GPS data: ask, yes or no. Default: ask when "
+                "standard input is a terminal, else no."),
+        "ask|yes|no"};
+    QCommandLineOption writeProtected {
+        {"w", "write-protected"},
+        //: ask, yes and no are the values the option takes: keep them.
+        Cli::tr("Change write-protected files: ask, yes or no. Default: "
+                "ask when standard input is a terminal, else no."),
+        "ask|yes|no"};
+    QCommandLineOption dryRun {
+        {"n", "dry-run"},
+        Cli::tr("Read and decide everything, write nothing, and report what would "
+                "be written.")};
+    QCommandLineOption exportGpx {
+        "export-gpx",
+        Cli::tr("Also save the photos placed on the track (written, or with "
+                "--dry-run those that would be) as GPX waypoints: file name, "
+                "time in UTC and position."),
+        "FILE"};
+    QCommandLineOption jobs {
+        {"j", "jobs"},
+        Cli::tr("ExifTool processes that read and write photos side by side; more "
+                "than 4 are taken as 4. Default: one per processor core, at most 4. "
+                "Questions, progress and lines come in file order whatever the "
+                "number."),
+        "N"};
+    QCommandLineOption wait {
+        "wait", Cli::tr("When another run is writing to FOLDER, wait until it has finished "
+                        "rather than end with status 6.")};
+    QCommandLineOption removeGps {
+        "remove-gps", Cli::tr("Remove the position and the GPS time stamp from the photos "
+                              "(from the sidecar where a write would go there) instead of "
+                              "geotagging them; takes no TRACK. Write-protected files are "
+                              "asked about as for writes; photos without GPS data are "
+                              "skipped (no-gps).")};
+    QCommandLineOption quiet {{"q", "quiet"}, Cli::tr("Print nothing but errors and questions.")};
+    QCommandLineOption undo {
+        "undo", Cli::tr("Instead of geotagging: set the photos of a writing run back to what "
+                        "they were before it, and remove the sidecars it made. RUN is a "
+                        "number or name from --list-runs, or a journal file; the last run "
+                        "when none is given. Photos changed since the run are left alone.")};
     QCommandLineOption listRuns {"list-runs",
-                                 "Instead of geotagging: list the writing runs that can be "
-                                 "undone, the newest first: number, name, start, photos, "
-                                 "whether undone, folder."};
-    QCommandLineOption help {{"h", "help"}, "Show this help."};
-    QCommandLineOption version {{"V", "version"}, "Show the program's and ExifTool's versions."};
+                                 Cli::tr("Instead of geotagging: list the writing runs that can be "
+                                         "undone, the newest first: number, name, start, photos, "
+                                         "whether undone, folder.")};
+    QCommandLineOption help {{"h", "help"}, Cli::tr("Show this help.")};
+    QCommandLineOption version {{"V", "version"},
+                                Cli::tr("Show the program's and ExifTool's versions.")};
 
     Parser()
     {
         // Wrapped by hand: the parser wraps option texts only.
-        parser.setApplicationDescription(QStringLiteral(
-            "Geotags the photos in FOLDER from the GPS track in TRACK, with the\n"
-            "settings of the Wayfixer window. Photos may be named instead of a folder,\n"
-            "or besides one: they are taken in the order given, each FOLDER's photos\n"
-            "in name order; a file of a format the folder scan does not list is\n"
-            "reported and left out. With --remove-gps, removes the photos' GPS data\n"
-            "instead. Several TRACK files are taken as one\n"
-            "track, each file's segments kept apart. A track in another format (FIT,\n"
-            "TCX, KML, NMEA, IGC, GeoJSON and more, told by the extension) is\n"
-            "converted by gpsbabel.\n\n"
-            "Prints a tab-separated line per photo: its path, the outcome (written,\n"
-            "would-write, failed, skipped, kept, held, not-reached, removed or\n"
-            "would-remove), for the first three and the last two the latitude,\n"
-            "longitude, altitude (empty for a removal) and target (photo or the\n"
-            "sidecar's path), for skipped the reason (no-date, outside-track, gap,\n"
-            "missing, bad-name, link or no-gps); last the final text. Exit status: 0\n"
-            "after a run, 1 when the track has no points, a TRACK file cannot be read\n"
-            "or no supported photo is found, 2 for bad usage, 3 when ExifTool cannot\n"
-            "be started or stops answering, 4 when the --export-gpx file cannot be\n"
-            "written, 5 when the run went through but a photo failed or a named file\n"
-            "was left out (skipped photos do not count), 6 when another run is\n"
-            "writing to a FOLDER or a PHOTO's folder (see --wait)."));
+        //: Wrap by hand, lines under 75 characters. The outcomes (written, would-write, ...),
+        //: the reasons (no-date, outside-track, ...), photo and the option names are what
+        //: scripts read: keep them in English.
+        parser.setApplicationDescription(
+            Cli::tr("Geotags the photos in FOLDER from the GPS track in TRACK, with the\n"
+                    "settings of the Wayfixer window. Photos may be named instead of a folder,\n"
+                    "or besides one: they are taken in the order given, each FOLDER's photos\n"
+                    "in name order; a file of a format the folder scan does not list is\n"
+                    "reported and left out. With --remove-gps, removes the photos' GPS data\n"
+                    "instead. Several TRACK files are taken as one\n"
+                    "track, each file's segments kept apart. A track in another format (FIT,\n"
+                    "TCX, KML, NMEA, IGC, GeoJSON and more, told by the extension) is\n"
+                    "converted by gpsbabel.\n\n"
+                    "Prints a tab-separated line per photo: its path, the outcome (written,\n"
+                    "would-write, failed, skipped, kept, held, not-reached, removed or\n"
+                    "would-remove), for the first three and the last two the latitude,\n"
+                    "longitude, altitude (empty for a removal) and target (photo or the\n"
+                    "sidecar's path), for skipped the reason (no-date, outside-track, gap,\n"
+                    "missing, bad-name, link or no-gps); last the final text. Exit status: 0\n"
+                    "after a run, 1 when the track has no points, a TRACK file cannot be read\n"
+                    "or no supported photo is found, 2 for bad usage, 3 when ExifTool cannot\n"
+                    "be started or stops answering, 4 when the --export-gpx file cannot be\n"
+                    "written, 5 when the run went through but a photo failed or a named file\n"
+                    "was left out (skipped photos do not count), 6 when another run is\n"
+                    "writing to a FOLDER or a PHOTO's folder (see --wait)."));
         parser.addOptions(
             {localTime,     zone,    tz,          dst,           forceSidecar,   noForceSidecar,
              offset,        sync,    interpolate, noInterpolate, maxGap,         photoOffset,
@@ -245,12 +271,12 @@ struct Parser {
         parser.addOptions({undo, listRuns});
         parser.addOption(removeGps);
         parser.addPositionalArgument(QStringLiteral("TRACK"),
-                                     QStringLiteral("The GPS track files, one or more."),
+                                     Cli::tr("The GPS track files, one or more."),
                                      QStringLiteral("TRACK..."));
         parser.addPositionalArgument(
             QStringLiteral("FOLDER|PHOTO"),
-            QStringLiteral("The folders of photos, or photos by name, in the order to work on "
-                           "them; a named photo must be of a supported format."),
+            Cli::tr("The folders of photos, or photos by name, in the order to work on "
+                    "them; a named photo must be of a supported format."),
             QStringLiteral("FOLDER|PHOTO..."));
     }
 };
@@ -273,12 +299,12 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
     if (options.undo || options.listRuns) {
         const QStringList positional = p.parser.positionalArguments();
         if (options.undo && options.listRuns) {
-            error = QStringLiteral("--undo and --list-runs exclude each other.");
+            error = Cli::tr("--undo and --list-runs exclude each other.");
             return false;
         }
         if (positional.size() > (options.undo ? 1 : 0)) {
-            error = options.undo ? QStringLiteral("--undo takes one run at most.")
-                                 : QStringLiteral("--list-runs takes no track or folder.");
+            error = options.undo ? Cli::tr("--undo takes one run at most.")
+                                 : Cli::tr("--list-runs takes no track or folder.");
             return false;
         }
         options.undoRun = positional.value(0);
@@ -287,11 +313,11 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
     }
 
     if (p.parser.isSet(p.localTime) + p.parser.isSet(p.zone) + p.parser.isSet(p.tz) > 1) {
-        error = QStringLiteral("--local-time, --zone and --tz exclude each other.");
+        error = Cli::tr("--local-time, --zone and --tz exclude each other.");
         return false;
     }
     if (p.parser.isSet(p.dst) && !p.parser.isSet(p.zone)) {
-        error = QStringLiteral("--dst needs --zone.");
+        error = Cli::tr("--dst needs --zone.");
         return false;
     }
     if (p.parser.isSet(p.localTime))
@@ -299,8 +325,8 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
     if (p.parser.isSet(p.zone)) {
         options.zone = p.parser.value(p.zone);
         if (!isZoneText(options.zone)) {
-            error = QStringLiteral("--zone takes a zone display text or a text that begins with "
-                                   "\"(UTC+hh:mm)\" or \"(UTC-hh:mm)\", not \"%1\".")
+            error = Cli::tr("--zone takes a zone display text or a text that begins with "
+                            "\"(UTC+hh:mm)\" or \"(UTC-hh:mm)\", not \"%1\".")
                         .arg(options.zone);
             return false;
         }
@@ -314,8 +340,8 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
         } else {
             options.namedZone = value.toUtf8();
             if (!isZoneName(options.namedZone)) {
-                error = QStringLiteral("--tz takes a tz database name such as Europe/Berlin, or "
-                                       "auto, not \"%1\".")
+                error = Cli::tr("--tz takes a tz database name such as Europe/Berlin, or "
+                                "auto, not \"%1\".")
                             .arg(value);
                 return false;
             }
@@ -324,7 +350,7 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
     }
 
     if (p.parser.isSet(p.forceSidecar) && p.parser.isSet(p.noForceSidecar)) {
-        error = QStringLiteral("--force-sidecar and --no-force-sidecar exclude each other.");
+        error = Cli::tr("--force-sidecar and --no-force-sidecar exclude each other.");
         return false;
     }
     if (p.parser.isSet(p.forceSidecar) || p.parser.isSet(p.noForceSidecar))
@@ -339,16 +365,15 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
         int seconds = 0;
         if (!splitCameraPrefix(value, isClockOffset, camera, text) ||
             !parseClockOffset(text, seconds)) {
-            error = QStringLiteral("--offset takes [+|-][[H:]M:]S, such as -2:10, not \"%1\".")
-                        .arg(value);
+            error = Cli::tr("--offset takes [+|-][[H:]M:]S, such as -2:10, not \"%1\".").arg(value);
             return false;
         }
         for (const QString &other : std::as_const(offsetCameras)) {
             if (sameCamera(camera, other)) {
-                error = camera.isEmpty()
-                            ? QStringLiteral("--offset without a camera is given more than once.")
-                            : QStringLiteral("--offset names the camera \"%1\" more than once.")
-                                  .arg(camera);
+                error =
+                    camera.isEmpty()
+                        ? Cli::tr("--offset without a camera is given more than once.")
+                        : Cli::tr("--offset names the camera \"%1\" more than once.").arg(camera);
                 return false;
             }
         }
@@ -362,8 +387,8 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
         // The time holds no "=", the photo's name may.
         const qsizetype at = value.lastIndexOf(u'=');
         if (at <= 0 || at == value.size() - 1) {
-            error = QStringLiteral("--sync takes PHOTO=TIME, such as IMG_0001.JPG=10:02:15, "
-                                   "not \"%1\".")
+            error = Cli::tr("--sync takes PHOTO=TIME, such as IMG_0001.JPG=10:02:15, "
+                            "not \"%1\".")
                         .arg(value);
             return false;
         }
@@ -379,14 +404,14 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
         }
         for (const QString &other : std::as_const(offsetCameras)) {
             if (sameCamera(sync.camera, other)) {
-                error = QStringLiteral("--offset and --sync exclude each other.");
+                error = Cli::tr("--offset and --sync exclude each other.");
                 return false;
             }
         }
         options.syncs.append(sync);
     }
     if (p.parser.isSet(p.interpolate) && p.parser.isSet(p.noInterpolate)) {
-        error = QStringLiteral("--interpolate and --no-interpolate exclude each other.");
+        error = Cli::tr("--interpolate and --no-interpolate exclude each other.");
         return false;
     }
     if (p.parser.isSet(p.interpolate) || p.parser.isSet(p.noInterpolate))
@@ -397,8 +422,7 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
         for (const QChar c : text)
             ok = ok && c >= u'0' && c <= u'9';
         if (!ok) {
-            error =
-                QStringLiteral("--max-gap takes a whole number of seconds, not \"%1\".").arg(text);
+            error = Cli::tr("--max-gap takes a whole number of seconds, not \"%1\".").arg(text);
             return false;
         }
         options.maxGap = text.toInt();
@@ -409,8 +433,7 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
         for (const QChar c : text)
             ok = ok && c >= u'0' && c <= u'9';
         if (!ok) {
-            error = QStringLiteral("--max-accuracy takes a whole number of metres, not \"%1\".")
-                        .arg(text);
+            error = Cli::tr("--max-accuracy takes a whole number of metres, not \"%1\".").arg(text);
             return false;
         }
         options.maxAccuracy = text.toInt();
@@ -420,7 +443,7 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
         const QString text = p.parser.value(p.maxHdop);
         double value = -1;
         if (!parseDecimal(text, value) || value < 0 || value > MaxHdopLimit) {
-            error = QStringLiteral("--max-hdop takes a number from 0 to %1, not \"%2\".")
+            error = Cli::tr("--max-hdop takes a number from 0 to %1, not \"%2\".")
                         .arg(MaxHdopLimit)
                         .arg(text);
             return false;
@@ -433,7 +456,7 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
         for (const QChar c : text)
             ok = ok && c >= u'0' && c <= u'9';
         if (!ok) {
-            error = QStringLiteral("--min-sats takes a whole number from 0 to %1, not \"%2\".")
+            error = Cli::tr("--min-sats takes a whole number from 0 to %1, not \"%2\".")
                         .arg(MaxSatellitesLimit)
                         .arg(text);
             return false;
@@ -442,11 +465,11 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
     }
     options.trackPhotos = p.parser.value(p.trackPhotos);
     if (p.parser.isSet(p.trackPhotos) && options.trackPhotos.isEmpty()) {
-        error = QStringLiteral("--track-photos takes a folder.");
+        error = Cli::tr("--track-photos takes a folder.");
         return false;
     }
     if (p.parser.isSet(p.trackPhotos) && p.parser.isSet(p.noPhotosAsTrack)) {
-        error = QStringLiteral("--track-photos and --no-photos-as-track exclude each other.");
+        error = Cli::tr("--track-photos and --no-photos-as-track exclude each other.");
         return false;
     }
     if (p.parser.isSet(p.trackPhotos))
@@ -458,27 +481,27 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
         for (const QChar c : text)
             ok = ok && c >= u'0' && c <= u'9';
         if (!ok || text.toInt() < 1) {
-            error = QStringLiteral("--jobs takes a whole number from 1, not \"%1\".").arg(text);
+            error = Cli::tr("--jobs takes a whole number from 1, not \"%1\".").arg(text);
             return false;
         }
         options.jobs = std::min(text.toInt(), GeotagSession::MaxJobs);
     }
 
     if (p.parser.isSet(p.photoOffset) && p.parser.isSet(p.noPhotoOffset)) {
-        error = QStringLiteral("--photo-offset and --no-photo-offset exclude each other.");
+        error = Cli::tr("--photo-offset and --no-photo-offset exclude each other.");
         return false;
     }
     if (p.parser.isSet(p.photoOffset) || p.parser.isSet(p.noPhotoOffset))
         options.photoOffset = p.parser.isSet(p.photoOffset);
 
     if (p.parser.isSet(p.gpsTime) && p.parser.isSet(p.noGpsTime)) {
-        error = QStringLiteral("--gps-time and --no-gps-time exclude each other.");
+        error = Cli::tr("--gps-time and --no-gps-time exclude each other.");
         return false;
     }
     if (p.parser.isSet(p.gpsTime) || p.parser.isSet(p.noGpsTime))
         options.gpsTime = p.parser.isSet(p.gpsTime);
     if (p.parser.isSet(p.places) && p.parser.isSet(p.noPlaces)) {
-        error = QStringLiteral("--places and --no-places exclude each other.");
+        error = Cli::tr("--places and --no-places exclude each other.");
         return false;
     }
     if (p.parser.isSet(p.places) || p.parser.isSet(p.noPlaces))
@@ -494,7 +517,7 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
                       {p.photosAsTrack, p.noPhotosAsTrack, options.photosAsTrack}};
     for (const auto &[on, off, value] : switches) {
         if (p.parser.isSet(on) && p.parser.isSet(off)) {
-            error = QStringLiteral("--%1 and --%2 exclude each other.")
+            error = Cli::tr("--%1 and --%2 exclude each other.")
                         .arg(on.names().constLast(), off.names().constLast());
             return false;
         }
@@ -506,7 +529,8 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
         {p.overwrite, options.overwrite}, {p.writeProtected, options.writeProtected}};
     for (const auto &[option, policy] : policies) {
         if (p.parser.isSet(option) && !readPolicy(p.parser.value(option), policy)) {
-            error = QStringLiteral("--%1 takes ask, yes or no, not \"%2\".")
+            //: %1 is an option's name; ask, yes and no are the values it takes.
+            error = Cli::tr("--%1 takes ask, yes or no, not \"%2\".")
                         .arg(option.names().constLast(), p.parser.value(option));
             return false;
         }
@@ -521,18 +545,18 @@ bool parseCliOptions(const QStringList &arguments, CliOptions &options, QString 
     const QStringList positional = p.parser.positionalArguments();
     if (options.removeGps) {
         if (positional.isEmpty()) {
-            error = QStringLiteral("--remove-gps needs a folder or photos.");
+            error = Cli::tr("--remove-gps needs a folder or photos.");
             return false;
         }
         if (!options.exportGpx.isEmpty()) {
-            error = QStringLiteral("--remove-gps and --export-gpx exclude each other.");
+            error = Cli::tr("--remove-gps and --export-gpx exclude each other.");
             return false;
         }
         options.targets = positional;
         return true;
     }
     if (positional.size() < 2) {
-        error = QStringLiteral("A track and a folder are needed.");
+        error = Cli::tr("A track and a folder are needed.");
         return false;
     }
     // The targets from the end: folders and photos by their extension, the last one always;
@@ -552,7 +576,8 @@ QString cliHelpText()
     QString text = p.parser.helpText();
     // The parser names the binary as it was started; the usage line is fixed.
     const qsizetype end = text.indexOf(u'\n');
-    return QStringLiteral("Usage: ") + QLatin1String(Usage) + text.mid(end);
+    //: %1 is the usage: the program's name, its options and arguments, on four lines.
+    return Cli::tr("Usage: %1").arg(QLatin1String(Usage)) + text.mid(end);
 }
 
 void applyTimeOptions(const CliOptions &options, TimeSettings &settings)

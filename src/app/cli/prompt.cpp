@@ -1,5 +1,6 @@
 #include "cli/prompt.h"
 
+#include "cli/clitext.h"
 #include "cli/interrupt.h"
 #include "cli/terminal.h"
 
@@ -11,7 +12,10 @@
 
 namespace {
 
-constexpr char Choices[] = "[y]es, [n]o, [N]o to all, [Y]es to all: ";
+// The answers are typed as answerFromText reads them, in every language.
+//: The answers are typed as y, n, N and Y (or yes, no, no to all, yes to all) in every
+//: language: show those letters.
+constexpr char Choices[] = QT_TRANSLATE_NOOP("cli", "[y]es, [n]o, [N]o to all, [Y]es to all: ");
 
 // One line without its line end; false at the end of input before any character, or once an
 // interrupt is requested. Reads the descriptor itself, in short waits, so an interrupt arriving
@@ -67,7 +71,7 @@ Answer promptForAnswer(const QString &question, std::FILE *in, std::FILE *out)
     const bool echo = !isTerminal(in);
     QByteArray line;
     for (;;) {
-        std::fputs(Choices, out);
+        std::fputs(forTerminal(Cli::tr(Choices)).constData(), out);
         std::fflush(out);
         const bool read = readLine(::fileno(in), line);
         if (!read || echo) {

@@ -2,6 +2,7 @@
 
 #include "cli/clifeedback.h"
 #include "cli/clioptions.h"
+#include "cli/clitext.h"
 #include "cli/interrupt.h"
 #include "cli/terminal.h"
 #include "exiftool/exiftoolprocess.h"
@@ -30,6 +31,18 @@ void print(std::FILE *stream, const QString &text)
 {
     std::fputs(text.toLocal8Bit().constData(), stream);
     std::fputc('\n', stream);
+}
+
+QString warningText(const QString &program, const QString &text)
+{
+    //: %1 is the program's name, %2 the warning.
+    return Cli::tr("%1: warning: %2").arg(program, text);
+}
+
+QString interruptedText(const QString &program)
+{
+    //: %1 is the program's name.
+    return Cli::tr("%1: interrupted.").arg(program);
 }
 
 // The run --undo names: a number from --list-runs (1 the newest), a run's name, or a journal
@@ -120,7 +133,8 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
     CliOptions options;
     QString error;
     if (!parseCliOptions(arguments, options, error))
-        return fail(BadUsage, QStringLiteral("%1: %2\nTry \"%1 --help\".").arg(program, error));
+        //: %1 is the program's name, %2 what is wrong with the arguments.
+        return fail(BadUsage, Cli::tr("%1: %2\nTry \"%1 --help\".").arg(program, error));
     if (options.help) {
         print(out, cliHelpText());
         return Ran;
@@ -131,7 +145,7 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
         GeotagSession session;
         session.setJobs(1);  // one is enough to ask for the version
         session.startExifTool();
-        print(out, session.exifToolText());
+        print(out, session.exifToolText(GeotagSession::TextLanguage::English));
         return Ran;
     }
 
@@ -183,7 +197,7 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
         bool unread = false;
         for (const GeotagSession::FileFault &file : session.openingFaults()) {
             if (file.fault == TrackFault::NotRead) {
-                print(err, QStringLiteral("%1: cannot read \"%2\".").arg(program, file.path));
+                print(err, Cli::tr("%1: cannot read \"%2\".").arg(program, file.path));
             } else if (file.fault == TrackFault::NotConverted) {
                 print(err, QStringLiteral("%1: %2: %3").arg(program, file.path, file.text));
             } else {
@@ -234,8 +248,7 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
         if (info.isDir()) {
             const FolderScan scan = scanFolders(target, scanOptions);
             for (const QString &unreadable : scan.unreadable) {
-                print(err, QStringLiteral("%1: warning: %2")
-                               .arg(program, message(MsgSubfolderUnreadable).arg(unreadable)));
+                print(err, warningText(program, message(MsgSubfolderUnreadable).arg(unreadable)));
             }
             for (const QString &file : scan.files) {
                 if (!taken.contains(file))
@@ -252,8 +265,7 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
         // A single missing target fails as a folder would, as it always did.
         if (options.targets.size() == 1 && !info.exists() && !info.isSymLink() &&
             !isPhotoFileName(target))
-            return fail(NothingToDo,
-                        QStringLiteral("%1: \"%2\" is no folder.").arg(program, target));
+            return fail(NothingToDo, Cli::tr("%1: \"%2\" is no folder.").arg(program, target));
         const QString problem = namedPhotoProblem(target);
         if (!problem.isEmpty()) {
             print(err, QStringLiteral("%1: \"%2\": %3").arg(program, target, problem));
@@ -289,7 +301,7 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
     }
     if (!options.trackPhotos.isEmpty()) {
         if (!QFileInfo(options.trackPhotos).isDir())
-            return fail(BadUsage, QStringLiteral("%1: --track-photos: \"%2\" is no folder.")
+            return fail(BadUsage, Cli::tr("%1: --track-photos: \"%2\" is no folder.")
                                       .arg(program, options.trackPhotos));
         session.setTrackPhotosFolder(options.trackPhotos);
     }
@@ -341,15 +353,17 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
         bool told = false;
         while (lock.tryTake() == RunLock::State::Busy) {
             if (!options.wait) {
-                return fail(FolderBusy, QStringLiteral("%1: %2 Use --wait to wait for it.")
-                                            .arg(program, lock.busyText()));
+                //: %1 is the program's name, %2 says which run holds the folder.
+                return fail(
+                    FolderBusy,
+                    Cli::tr("%1: %2 Use --wait to wait for it.").arg(program, lock.busyText()));
             }
             if (!told)
-                print(err, QStringLiteral("%1: %2 Waiting for it to finish.")
-                               .arg(program, lock.busyText()));
+                print(err,
+                      Cli::tr("%1: %2 Waiting for it to finish.").arg(program, lock.busyText()));
             told = true;
             if (interruptRequested())
-                return fail(Interrupted, QStringLiteral("%1: interrupted.").arg(program));
+                return fail(Interrupted, interruptedText(program));
             ::usleep(100000);
         }
     }
@@ -373,7 +387,7 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
             options.removeGps ? QString()
                               : noOverlapText(trackSpan(session.track()), feedback.photoTimes());
         if (!apart.isEmpty())
-            print(err, QStringLiteral("%1: warning: %2").arg(program, apart));
+            print(err, warningText(program, apart));
         // Whatever ended the run, the photos placed so far are placed.
         if (!options.exportGpx.isEmpty())
             feedback.matched().writeGpx(options.exportGpx, exportProblem);
@@ -385,7 +399,7 @@ int runWayfixCli(const QStringList &arguments, std::FILE *in, std::FILE *out, st
     if (!options.quiet)
         print(out, finished);
     if (interruptRequested())
-        return fail(Interrupted, QStringLiteral("%1: interrupted.").arg(program));
+        return fail(Interrupted, interruptedText(program));
     // ExifTool stopped answering, so the photos not reached could not be read.
     if (endedEarly)
         return NoExifTool;

@@ -1,6 +1,7 @@
 #include "geotag/geotagsession.h"
 #include "mainwindow.h"
 #include "startup.h"
+#include "util/datafiles.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -13,7 +14,7 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Quorvel"));
     QApplication::setApplicationName(QStringLiteral("Wayfixer"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/wayfix.png")));
-    installTranslation(app);
+    installTranslations(app);
 
     // Starts ExifTool and waits for its first answer; the session outlives the window, and
     // ending it stops ExifTool.

@@ -147,7 +147,7 @@ QString filesInSubfoldersText(qsizetype files, qsizetype folders, const char *ho
 {
     if (folders == 1)
         return message(MsgFilesInOneSubfolder).arg(files).arg(message(howToTake));
-    return message(MsgFilesInSubfolders).arg(files).arg(folders).arg(message(howToTake));
+    return message(MsgFilesInSubfolders, int(folders)).arg(files).arg(message(howToTake));
 }
 
 bool isPhotoFileName(const QString &path)

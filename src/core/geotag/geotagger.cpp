@@ -647,8 +647,7 @@ QString withNotWritten(const QString &text, const QStringList &notWritten)
     if (notWritten.isEmpty())
         return text;
     return text + u' ' +
-           message(StatusNotWritten)
-               .arg(notWritten.size())
+           message(StatusNotWritten, int(notWritten.size()))
                .arg(notWritten.join(QStringLiteral(", ")));
 }
 
@@ -658,16 +657,16 @@ QString finishedText(int skipped, const QStringList &notWritten)
 {
     const QString finished = skipped == 0   ? message(StatusFinished)
                              : skipped == 1 ? message(StatusSkippedOne)
-                                            : message(StatusSkippedMany).arg(skipped);
+                                            : message(StatusSkippedMany, skipped);
     return withNotWritten(finished, notWritten);
 }
 
 QString stoppedText(int reached, int total, int skipped, const QStringList &notWritten)
 {
     const QString stopped =
-        skipped == 0   ? message(StatusStopped).arg(reached).arg(total)
-        : skipped == 1 ? message(StatusStoppedSkippedOne).arg(reached).arg(total)
-                       : message(StatusStoppedSkippedMany).arg(reached).arg(total).arg(skipped);
+        skipped == 0   ? message(StatusStopped, total).arg(reached)
+        : skipped == 1 ? message(StatusStoppedSkippedOne, total).arg(reached)
+                       : message(StatusStoppedSkippedMany, total).arg(reached).arg(skipped);
     return withNotWritten(stopped, notWritten);
 }
 

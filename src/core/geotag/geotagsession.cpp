@@ -85,10 +85,13 @@ bool GeotagSession::exifToolRunning() const
     return m_pool && m_pool->exifToolRunning();
 }
 
-QString GeotagSession::exifToolText() const
+QString GeotagSession::exifToolText(TextLanguage language) const
 {
+    const auto text = [language](const char *source) {
+        return language == TextLanguage::User ? message(source) : QString::fromUtf8(source);
+    };
     const QString version = m_pool ? m_pool->version() : QString();
-    return version.isEmpty() ? message(ExifToolNotFound) : message(ExifToolNamed).arg(version);
+    return version.isEmpty() ? text(ExifToolNotFound) : text(ExifToolNamed).arg(version);
 }
 
 void GeotagSession::loadSettings(bool readOnly)
@@ -397,7 +400,7 @@ QString GeotagSession::trackLabel() const
     if (m_trackFiles.size() == 1)
         return first;
     // In one go, so a "%2" in the name stays as it is.
-    return message(TrackFilesLabel).arg(first, QString::number(m_trackFiles.size() - 1));
+    return message(TrackFilesLabel, int(m_trackFiles.size() - 1)).arg(first);
 }
 
 bool GeotagSession::trackDamaged() const

@@ -82,8 +82,10 @@ public:
     int jobs() const { return m_jobs; }
     void setJobs(int jobs) { m_jobs = std::clamp(jobs, 1, MaxJobs); }
     bool exifToolRunning() const;
-    // "ExifTool 12.57", or "ExifTool not found".
-    QString exifToolText() const;
+    // "ExifTool 12.57", or "ExifTool not found": in the user's language, or in English where
+    // scripts read it (wayfix-cli --version).
+    enum class TextLanguage { User, English };
+    QString exifToolText(TextLanguage language = TextLanguage::User) const;
 
     // Reads the stored settings. The setters below change them for this session only; the
     // store functions also write them. Read only, no settings file or folder is made when there

@@ -295,7 +295,7 @@ QStringList undoOutcomeLines(const UndoOutcome &outcome)
     if (!outcome.refused.isEmpty())
         return {outcome.refused};
     QStringList lines = {
-        message(MsgUndoDone).arg(outcome.restored.size()).arg(outcome.sidecarsRemoved.size())};
+        message(MsgUndoDone, int(outcome.restored.size())).arg(outcome.sidecarsRemoved.size())};
     if (outcome.damaged)
         lines << message(MsgUndoDamaged);
     for (const QString &file : outcome.changedSince)
@@ -309,9 +309,8 @@ QStringList undoOutcomeLines(const UndoOutcome &outcome)
 
 QString runInfoText(const RunInfo &run)
 {
-    QString text = message(MsgRunInfo)
-                       .arg(run.started.toString(QStringLiteral("yyyy-MM-dd HH:mm")), run.folder)
-                       .arg(run.photos);
+    QString text = message(MsgRunInfo, int(run.photos))
+                       .arg(run.started.toString(QStringLiteral("yyyy-MM-dd HH:mm")), run.folder);
     if (run.undone)
         text += u' ' + message(MsgRunUndone);
     return text;

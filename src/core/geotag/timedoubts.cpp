@@ -105,7 +105,7 @@ QString settingsLine(const TimeSettings &time, const MatchOptions &options,
     if (options.maxHdop > 0)
         parts << message(SettingsMaxHdop).arg(options.maxHdop);
     if (options.minSatellites > 0)
-        parts << message(SettingsMinSatellites).arg(options.minSatellites);
+        parts << message(SettingsMinSatellites, options.minSatellites);
     if (options.photosAsTrack)
         parts << message(SettingsPhotosAsTrack);
     return parts.join(QStringLiteral("; "));

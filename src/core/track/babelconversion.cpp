@@ -30,7 +30,7 @@ QString convertToGpx(const QString &path, const TrackFormat &format, QByteArray 
     if (!babel.waitForFinished(BabelTimeLimitSeconds * 1000)) {
         babel.kill();
         babel.waitForFinished(-1);
-        return message(MsgBabelTimeout).arg(BabelTimeLimitSeconds);
+        return message(MsgBabelTimeout, BabelTimeLimitSeconds);
     }
     if (babel.exitStatus() != QProcess::NormalExit || babel.exitCode() != 0) {
         QString reason = QString::fromLocal8Bit(babel.readAllStandardError()).trimmed();

@@ -10,10 +10,10 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TypedPosition", text);
-}
+// The texts of positions typed by hand, in the context lupdate finds them in.
+class PositionText {
+    Q_DECLARE_TR_FUNCTIONS(TypedPosition)
+};
 
 // One half of the position: its sign or letter and up to three numbers.
 struct Half {
@@ -82,7 +82,8 @@ bool splitHalves(const QString &text, Half halves[2], QString &problem)
                 ++i;
                 continue;
             }
-            return fail(tr("Only one comma may part the latitude from the longitude."));
+            return fail(
+                PositionText::tr("Only one comma may part the latitude from the longitude."));
         }
         if (isHemisphere(c) || c == u'+' || c == u'-' || c == u'\u2212') {
             const bool letter = isHemisphere(c);
@@ -98,11 +99,11 @@ bool splitHalves(const QString &text, Half halves[2], QString &problem)
                 complete = true;
             }
             if (!open())
-                return fail(letter ? tr("There are more than two hemisphere letters.")
-                                   : tr("A sign stands after the longitude."));
+                return fail(letter ? PositionText::tr("There are more than two hemisphere letters.")
+                                   : PositionText::tr("A sign stands after the longitude."));
             Half &h = halves[half];
             if (!h.letter.isNull() || h.sign != 0)
-                return fail(tr("A hemisphere is given twice."));
+                return fail(PositionText::tr("A hemisphere is given twice."));
             if (letter)
                 h.letter = c.toUpper();
             else
@@ -116,18 +117,19 @@ bool splitHalves(const QString &text, Half halves[2], QString &problem)
                 ++end;
             double value = 0;
             if (!parseDecimal(QStringView(text).mid(i, end - i), value))
-                return fail(tr("\"%1\" is no number.").arg(text.mid(i, end - i)));
+                return fail(PositionText::tr("\"%1\" is no number.").arg(text.mid(i, end - i)));
             // A plain number after a plain number, or after seconds, begins the longitude.
             if (const Half &h = halves[half];
                 !h.parts.isEmpty() && (h.units.constLast().isNull() || h.parts.size() == 3))
                 complete = true;
             if (!open())
-                return fail(tr(
+                return fail(PositionText::tr(
                     "There are more numbers than a latitude and a longitude hold (decimals take a "
                     "point, not a comma)."));
             Half &h = halves[half];
             if (h.parts.size() == 3)
-                return fail(tr("There are more numbers than degrees, minutes and seconds."));
+                return fail(
+                    PositionText::tr("There are more numbers than degrees, minutes and seconds."));
             h.parts.append(value);
             h.units.append(QChar());
             i = end;
@@ -136,7 +138,7 @@ bool splitHalves(const QString &text, Half halves[2], QString &problem)
         if (isDegreeSign(c) || isMinuteSign(c) || isSecondSign(c)) {
             Half &h = halves[half];
             if (complete || h.units.isEmpty() || !h.units.constLast().isNull())
-                return fail(tr("\"%1\" follows no number.").arg(c));
+                return fail(PositionText::tr("\"%1\" follows no number.").arg(c));
             const qsizetype expected = h.parts.size() - 1;  // 0 degrees, 1 minutes, 2 seconds
             const int given = isDegreeSign(c) ? 0 : isMinuteSign(c) ? 1 : 2;
             // Degrees after whole degrees begin the longitude: "47.1° 11.2°".
@@ -150,22 +152,22 @@ bool splitHalves(const QString &text, Half halves[2], QString &problem)
                 continue;
             }
             if (given != expected) {
-                return fail(tr("\"%1\" stands where %2 belong.")
+                return fail(PositionText::tr("\"%1\" stands where %2 belong.")
                                 .arg(c)
-                                .arg(expected == 0   ? tr("degrees")
-                                     : expected == 1 ? tr("minutes")
-                                                     : tr("seconds")));
+                                .arg(expected == 0   ? PositionText::tr("degrees")
+                                     : expected == 1 ? PositionText::tr("minutes")
+                                                     : PositionText::tr("seconds")));
             }
             h.units.last() = c;
             ++i;
             continue;
         }
-        return fail(tr("\"%1\" does not belong in a position.").arg(c));
+        return fail(PositionText::tr("\"%1\" does not belong in a position.").arg(c));
     }
     if (halves[0].parts.isEmpty())
-        return fail(tr("Type a latitude and a longitude, such as 47.1, 11.2."));
+        return fail(PositionText::tr("Type a latitude and a longitude, such as 47.1, 11.2."));
     if (halves[1].parts.isEmpty())
-        return fail(tr("A longitude is needed after the latitude."));
+        return fail(PositionText::tr("A longitude is needed after the latitude."));
     return true;
 }
 
@@ -175,7 +177,7 @@ bool halfValue(const Half &half, double &value, QString &problem)
     value = half.parts.at(0);
     for (qsizetype i = 1; i < half.parts.size(); ++i) {
         if (half.parts.at(i) >= 60) {
-            problem = tr("Minutes and seconds must be below 60.");
+            problem = PositionText::tr("Minutes and seconds must be below 60.");
             return false;
         }
         value += half.parts.at(i) / (i == 1 ? 60.0 : 3600.0);
@@ -183,7 +185,8 @@ bool halfValue(const Half &half, double &value, QString &problem)
     // Only the last part may have a fraction: 47.5° 30' makes no sense.
     for (qsizetype i = 0; i + 1 < half.parts.size(); ++i) {
         if (half.parts.at(i) != std::floor(half.parts.at(i))) {
-            problem = tr("Only the last of degrees, minutes and seconds may have a fraction.");
+            problem = PositionText::tr(
+                "Only the last of degrees, minutes and seconds may have a fraction.");
             return false;
         }
     }
@@ -205,7 +208,8 @@ bool parseTypedPosition(const QString &text, TypedPosition &position, QString &p
         return false;
     const QChar a = halves[0].letter, b = halves[1].letter;
     if (!a.isNull() && !b.isNull() && isLatitudeLetter(a) == isLatitudeLetter(b)) {
-        problem = tr("Both halves name the same axis: one needs N or S, the other E or W.");
+        problem =
+            PositionText::tr("Both halves name the same axis: one needs N or S, the other E or W.");
         return false;
     }
     // Letters may put the longitude first: "E 11.2 N 47.1".
@@ -214,11 +218,11 @@ bool parseTypedPosition(const QString &text, TypedPosition &position, QString &p
     const double latitude = swapped ? second : first;
     const double longitude = swapped ? first : second;
     if (std::abs(latitude) > 90) {
-        problem = tr("The latitude must lie between -90 and 90.");
+        problem = PositionText::tr("The latitude must lie between -90 and 90.");
         return false;
     }
     if (std::abs(longitude) > 180) {
-        problem = tr("The longitude must lie between -180 and 180.");
+        problem = PositionText::tr("The longitude must lie between -180 and 180.");
         return false;
     }
     position.latitude = latitude;
@@ -242,10 +246,10 @@ double distanceKm(double latitude1, double longitude1, double latitude2, double 
 QString distanceText(double km)
 {
     if (km < 1)
-        return tr("%1 m").arg(qRound(km * 1000));
+        return PositionText::tr("%1 m").arg(qRound(km * 1000));
     if (km < 10)
-        return tr("%1 km").arg(QString::number(km, 'f', 1));
-    return tr("%1 km").arg(qRound64(km));
+        return PositionText::tr("%1 km").arg(QString::number(km, 'f', 1));
+    return PositionText::tr("%1 km").arg(qRound64(km));
 }
 
 QString positionText(double latitude, double longitude)

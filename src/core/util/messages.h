@@ -5,6 +5,8 @@
 
 // Texts the program shows in message boxes, status labels and at the command line, marked for
 // translation; message() gives one in the user's language (as it stands without a translator).
+// A text with a count is marked QT_TRANSLATE_N_NOOP and holds %n for it: message(text, count)
+// gives it in the plural form the language has for that number.
 // Why a track file gave no track; %1 is the file's name.
 // %2 is the system's reason ("No such file or directory").
 inline constexpr char MsgTrackNotRead[] =
@@ -76,9 +78,9 @@ inline constexpr char MsgFolderBusyUnknown[] = QT_TRANSLATE_NOOP(
 // What the window adds to MsgFolderBusy.
 inline constexpr char MsgStartWhenDone[] =
     QT_TRANSLATE_NOOP("Messages", "Start again once it has finished.");
-// How the window names several track files opened together: %1 is the first file's name, %2
+// How the window names several track files opened together: %1 is the first file's name, %n
 // the number of the others.
-inline constexpr char TrackFilesLabel[] = QT_TRANSLATE_NOOP("Messages", "%1 (+%2 more)");
+inline constexpr char TrackFilesLabel[] = QT_TRANSLATE_N_NOOP("Messages", "%1 (+%n more)");
 // Tracks in formats other than GPX are converted by gpsbabel. %1 names the file's format.
 inline constexpr char MsgBabelMissing[] = QT_TRANSLATE_NOOP(
     "Messages", "Reading %1 files needs the program gpsbabel, which was not found.\n\n"
@@ -89,23 +91,23 @@ inline constexpr char MsgBabelFailed[] =
     QT_TRANSLATE_NOOP("Messages", "gpsbabel could not read the track file:\n%1");
 inline constexpr char MsgBabelNoReason[] =
     QT_TRANSLATE_NOOP("Messages", "it gave no reason (exit status %1)");
-inline constexpr char MsgBabelTimeout[] = QT_TRANSLATE_NOOP(
-    "Messages", "gpsbabel did not finish reading the track file within %1 seconds.");
+inline constexpr char MsgBabelTimeout[] = QT_TRANSLATE_N_NOOP(
+    "Messages", "gpsbabel did not finish reading the track file within %n seconds.");
 // The file dialog's filter for every track format; %1 is the list of patterns.
 inline constexpr char FilterAllTrackFiles[] = QT_TRANSLATE_NOOP("Messages", "All track files (%1)");
 inline constexpr char MsgNoImageFiles[] =
     QT_TRANSLATE_NOOP("Messages", "Folder doesn't contain any supported image file!");
-// A folder without supported files whose subfolders hold some: %1 is how many, %2 in how many
-// subfolders, %3 (%2 for one) the window's or the command line's way to take them.
+// A folder without supported files whose subfolders hold some: %1 is how many, %n in how many
+// subfolders, %2 the window's or the command line's way to take them.
 inline constexpr char MsgFilesInSubfolders[] =
-    QT_TRANSLATE_NOOP("Messages", "No supported images here; %1 in %2 subfolders: %3");
+    QT_TRANSLATE_N_NOOP("Messages", "No supported images here; %1 in %n subfolders: %2");
 inline constexpr char MsgFilesInOneSubfolder[] =
     QT_TRANSLATE_NOOP("Messages", "No supported images here; %1 in 1 subfolder: %2");
 inline constexpr char MsgTickSubfolders[] =
     QT_TRANSLATE_NOOP("Messages", "tick Include subfolders.");
 inline constexpr char MsgUseRecursive[] = QT_TRANSLATE_NOOP("Messages", "use --recursive.");
-// The count of files found in several folders: %1 files, %2 folders.
-inline constexpr char FilesInFoldersLabel[] = QT_TRANSLATE_NOOP("Messages", "%1 in %2 folders");
+// The count of files found in several folders: %1 files, %n folders.
+inline constexpr char FilesInFoldersLabel[] = QT_TRANSLATE_N_NOOP("Messages", "%1 in %n folders");
 // A subfolder a scan could not read: %1 is its path.
 inline constexpr char MsgSubfolderUnreadable[] =
     QT_TRANSLATE_NOOP("Messages", "Cannot read the subfolder \"%1\": its photos are skipped.");
@@ -113,11 +115,11 @@ inline constexpr char MsgNoBrowser[] = QT_TRANSLATE_NOOP("Messages", "Could not 
 // %1 the file's path, %2 the system's reason.
 inline constexpr char MsgExportFailed[] =
     QT_TRANSLATE_NOOP("Messages", "Could not save \"%1\": %2");
-// Said once the export is written: %1 (or %2) the file's path, %1 the number of waypoints.
+// Said once the export is written: %1 the file's path, %n the number of waypoints.
 inline constexpr char MsgExportedOne[] =
     QT_TRANSLATE_NOOP("Messages", "Saved 1 waypoint in \"%1\".");
 inline constexpr char MsgExportedMany[] =
-    QT_TRANSLATE_NOOP("Messages", "Saved %1 waypoints in \"%2\".");
+    QT_TRANSLATE_N_NOOP("Messages", "Saved %n waypoints in \"%1\".");
 // The help page is neither beside the program nor in its installed data folder: %1 its name.
 inline constexpr char MsgNoHelpPage[] = QT_TRANSLATE_NOOP(
     "Messages", "The help page %1 was not found: it belongs beside the program or in its "
@@ -208,10 +210,10 @@ inline constexpr char ProblemNameNotPassable[] =
 // removed: how many.
 inline constexpr char StatusLeftoverRemoved[] = QT_TRANSLATE_NOOP(
     "Messages", "Removed a temporary file of ExifTool's that an earlier run left behind.");
-inline constexpr char StatusLeftoversRemoved[] = QT_TRANSLATE_NOOP(
-    "Messages", "Removed %1 temporary files of ExifTool's that earlier runs left behind.");
-// The final text's addition when photos could not be written: how many, and their names.
-inline constexpr char StatusNotWritten[] = QT_TRANSLATE_NOOP("Messages", "%1 not written: %2");
+inline constexpr char StatusLeftoversRemoved[] = QT_TRANSLATE_N_NOOP(
+    "Messages", "Removed %n temporary files of ExifTool's that earlier runs left behind.");
+// The final text's addition when photos could not be written: how many (%n), and their names.
+inline constexpr char StatusNotWritten[] = QT_TRANSLATE_N_NOOP("Messages", "%n not written: %1");
 
 // Why a clock correction could not be taken from a photo of a clock; %1 is the photo's name.
 inline constexpr char MsgSyncBadTime[] =
@@ -229,15 +231,15 @@ inline constexpr char StatusFinished[] = QT_TRANSLATE_NOOP("Messages", "Finished
 inline constexpr char StatusSkippedOne[] =
     QT_TRANSLATE_NOOP("Messages", "Finished (skipped 1 file).");
 inline constexpr char StatusSkippedMany[] =
-    QT_TRANSLATE_NOOP("Messages", "Finished (skipped %1 files).");
-// The last word of a run stopped before every file was reached: %1 files of %2 were dealt
-// with, the others left as they were.
+    QT_TRANSLATE_N_NOOP("Messages", "Finished (skipped %n files).");
+// The last word of a run stopped before every file was reached: %1 files of %n were dealt
+// with, the others left as they were; %2 files were skipped.
 inline constexpr char StatusStopped[] =
-    QT_TRANSLATE_NOOP("Messages", "Stopped after %1 of %2 files.");
+    QT_TRANSLATE_N_NOOP("Messages", "Stopped after %1 of %n files.");
 inline constexpr char StatusStoppedSkippedOne[] =
-    QT_TRANSLATE_NOOP("Messages", "Stopped after %1 of %2 files (skipped 1 file).");
+    QT_TRANSLATE_N_NOOP("Messages", "Stopped after %1 of %n files (skipped 1 file).");
 inline constexpr char StatusStoppedSkippedMany[] =
-    QT_TRANSLATE_NOOP("Messages", "Stopped after %1 of %2 files (skipped %3 files).");
+    QT_TRANSLATE_N_NOOP("Messages", "Stopped after %1 of %n files (skipped %2 files).");
 // The button that stops a run after the file in hand.
 inline constexpr char ButtonStopRun[] = QT_TRANSLATE_NOOP("Messages", "&Cancel");
 
@@ -288,7 +290,7 @@ inline constexpr char SettingsFixQuality[] = QT_TRANSLATE_NOOP("Messages", "fix 
 inline constexpr char SettingsMaxHdop[] =
     QT_TRANSLATE_NOOP("Messages", "points over HDOP %1 left out");
 inline constexpr char SettingsMinSatellites[] =
-    QT_TRANSLATE_NOOP("Messages", "points with fewer than %1 satellites left out");
+    QT_TRANSLATE_N_NOOP("Messages", "points with fewer than %n satellites left out");
 inline constexpr char SettingsPhotosAsTrack[] =
     QT_TRANSLATE_NOOP("Messages", "photos with GPS data as track points");
 // The GeoNames tables that place names and zones by position come from: %1 is the file that
@@ -326,9 +328,9 @@ inline constexpr char MsgUndoAlready[] =
 inline constexpr char MsgNoRuns[] = QT_TRANSLATE_NOOP("Messages", "There is no run to undo.");
 // %1 names a run as --undo takes it.
 inline constexpr char MsgNoSuchRun[] = QT_TRANSLATE_NOOP("Messages", "There is no run \"%1\".");
-// %1 files whose tags were set back, %2 sidecars removed.
+// %n files whose tags were set back, %1 sidecars removed.
 inline constexpr char MsgUndoDone[] =
-    QT_TRANSLATE_NOOP("Messages", "Undone: %1 files set back, %2 sidecars the run made removed.");
+    QT_TRANSLATE_N_NOOP("Messages", "Undone: %n files set back, %1 sidecars the run made removed.");
 inline constexpr char MsgUndoDamaged[] = QT_TRANSLATE_NOOP(
     "Messages", "The journal ends in a damaged line (the run was cut short); the writes before "
                 "it were undone.");
@@ -340,8 +342,8 @@ inline constexpr char MsgUndoMissing[] =
 // %1 is a file's path, %2 the reason.
 inline constexpr char MsgUndoFailed[] =
     QT_TRANSLATE_NOOP("Messages", "%1: could not be set back: %2");
-// A run in the list: %1 when it started, %2 its folder, %3 the photos it wrote.
-inline constexpr char MsgRunInfo[] = QT_TRANSLATE_NOOP("Messages", "%1  %2  %3 photos");
+// A run in the list: %1 when it started, %2 its folder, %n the photos it wrote.
+inline constexpr char MsgRunInfo[] = QT_TRANSLATE_N_NOOP("Messages", "%1  %2  %n photos");
 inline constexpr char MsgRunUndone[] = QT_TRANSLATE_NOOP("Messages", "(undone)");
 // The window's question before undoing: %1 is the run as MsgRunInfo words it.
 inline constexpr char MsgUndoConfirm[] = QT_TRANSLATE_NOOP(
@@ -351,6 +353,12 @@ inline constexpr char MsgUndoConfirm[] = QT_TRANSLATE_NOOP(
 inline QString message(const char *text)
 {
     return QCoreApplication::translate("Messages", text);
+}
+
+// A text with a count (%n): the language's plural form for count, with count in place of %n.
+inline QString message(const char *text, int count)
+{
+    return QCoreApplication::translate("Messages", text, nullptr, count);
 }
 
 // The credit the map shows over its OpenStreetMap tiles, as the tile servers' terms ask; the

@@ -14,8 +14,10 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -28,121 +30,144 @@ MatchingDialog::MatchingDialog(GeotagSession &session, QWidget *parent)
     : SettingsDialog(parent, QStringLiteral("dlgMatching"), tr("Matching options")),
       m_session(session)
 {
-    auto *offsetLabel = new QLabel(tr("Camera clock correction (h:mm:ss):"), this);
+    auto *offsetLabel = new QLabel(tr("Camera clock co&rrection (h:mm:ss):"), this);
     offsetLabel->setObjectName(QStringLiteral("laClockOffset"));
-    offsetLabel->setGeometry(16, 19, 225, 17);
     m_leClockOffset = new QLineEdit(this);
     m_leClockOffset->setObjectName(QStringLiteral("leClockOffset"));
-    m_leClockOffset->setGeometry(248, 16, 113, 21);
     offsetLabel->setBuddy(m_leClockOffset);
     auto *hint = new QLabel(tr("Added to each photo's date taken: a camera running 2 min 10 s "
                                "fast needs -0:02:10."),
                             this);
     hint->setObjectName(QStringLiteral("laClockOffsetHint"));
-    hint->setGeometry(16, 42, 225, 40);
     hint->setWordWrap(true);
     hint->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto *syncButton = new QPushButton(tr("Set from a photo..."), this);
+    hint->setMinimumHeight(40);
+    auto *syncButton = new QPushButton(tr("Set from a &photo..."), this);
     syncButton->setObjectName(QStringLiteral("btnSyncPhoto"));
-    syncButton->setGeometry(248, 44, 113, 23);
-    m_cbInterpolate = new QCheckBox(tr("Interpolate between track points"), this);
+    syncButton->setMinimumHeight(23);
+    m_cbInterpolate = new QCheckBox(tr("&Interpolate between track points"), this);
     m_cbInterpolate->setObjectName(QStringLiteral("cbInterpolate"));
-    m_cbInterpolate->setGeometry(16, 84, 345, 17);
-    m_cbMaxGap = new QCheckBox(tr("Skip photos further from the track than"), this);
+    m_cbMaxGap = new QCheckBox(tr("S&kip photos further from the track than"), this);
     m_cbMaxGap->setObjectName(QStringLiteral("cbMaxGap"));
-    m_cbMaxGap->setGeometry(16, 118, 250, 17);
     m_sbMaxGap = new QSpinBox(this);
     m_sbMaxGap->setObjectName(QStringLiteral("sbMaxGap"));
-    m_sbMaxGap->setGeometry(268, 116, 93, 21);
     m_sbMaxGap->setRange(1, MaxGapShown);
     m_sbMaxGap->setSuffix(tr(" s"));
-    m_cbPhotoOffset = new QCheckBox(tr("Use the photo's own UTC offset where it has one"), this);
+    m_cbPhotoOffset = new QCheckBox(tr("Use the photo's own &UTC offset where it has one"), this);
     m_cbPhotoOffset->setObjectName(QStringLiteral("cbPhotoOffset"));
-    m_cbPhotoOffset->setGeometry(16, 146, 345, 17);
-    m_cbGpsTime = new QCheckBox(tr("Also write the GPS time stamp (UTC)"), this);
+    m_cbGpsTime = new QCheckBox(tr("Also write the GPS &time stamp (UTC)"), this);
     m_cbGpsTime->setObjectName(QStringLiteral("cbGpsTime"));
-    m_cbGpsTime->setGeometry(16, 170, 345, 17);
-    m_cbPlaceNames = new QCheckBox(tr("Also write the place's name (city, region, country)"), this);
+    m_cbPlaceNames =
+        new QCheckBox(tr("Also write the place's &name (city, region, country)"), this);
     m_cbPlaceNames->setObjectName(QStringLiteral("cbPlaceNames"));
-    m_cbPlaceNames->setGeometry(16, 194, 345, 17);
-    // Without the tables the box says why it cannot be ticked.
-    const QString placesProblem = m_session.placesProblem();
-    int top = 220;
-    if (!placesProblem.isEmpty()) {
-        m_cbPlaceNames->setEnabled(false);
-        auto *problem = new QLabel(placesProblem, this);
-        problem->setObjectName(QStringLiteral("laPlacesProblem"));
-        problem->setGeometry(36, 214, 325, 56);
-        problem->setWordWrap(true);
-        problem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        top = 274;
-    }
     // Read when a phone's location history is loaded; its points state their accuracy.
-    m_cbMaxAccuracy = new QCheckBox(tr("Leave out history points less accurate than"), this);
+    m_cbMaxAccuracy = new QCheckBox(tr("Leave out history points less &accurate than"), this);
     m_cbMaxAccuracy->setObjectName(QStringLiteral("cbMaxAccuracy"));
     m_cbMaxAccuracy->setToolTip(
         tr("For phone location histories (.json files): points whose stated accuracy is worse "
            "are not used."));
-    m_cbMaxAccuracy->setGeometry(16, top + 2, 250, 17);
     m_sbMaxAccuracy = new QSpinBox(this);
     m_sbMaxAccuracy->setObjectName(QStringLiteral("sbMaxAccuracy"));
-    m_sbMaxAccuracy->setGeometry(268, top, 93, 21);
     m_sbMaxAccuracy->setRange(1, 999999);
     m_sbMaxAccuracy->setSuffix(tr(" m"));
-    top += 28;
-    auto *camerasLabel = new QLabel(tr("Corrections by camera (empty: the one above):"), this);
+    auto *camerasLabel = new QLabel(tr("Corrections &by camera (empty: the one above):"), this);
     camerasLabel->setObjectName(QStringLiteral("laCameras"));
-    camerasLabel->setGeometry(16, top, 345, 17);
     m_twCameras = new QTableWidget(0, 2, this);
     m_twCameras->setObjectName(QStringLiteral("twCameras"));
-    m_twCameras->setGeometry(16, top + 20, 345, 100);
+    m_twCameras->setFixedHeight(100);
     m_twCameras->setHorizontalHeaderLabels({tr("Camera"), tr("Correction")});
     m_twCameras->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_twCameras->verticalHeader()->hide();
     m_twCameras->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_twCameras->setSelectionMode(QAbstractItemView::SingleSelection);
     camerasLabel->setBuddy(m_twCameras);
-    m_cbDrift = new QCheckBox(tr("Drifting clock: each photo of a clock adds a correction"), this);
+    m_cbDrift = new QCheckBox(tr("&Drifting clock: each photo of a clock adds a correction"), this);
     m_cbDrift->setObjectName(QStringLiteral("cbDrift"));
     m_cbDrift->setToolTip(tr("Between two photos of a clock the correction changes linearly in "
                              "time; before the first and after the last the nearest one holds."));
-    m_cbDrift->setGeometry(16, top + 126, 345, 17);
     m_laDrift = new QLabel(this);
     m_laDrift->setObjectName(QStringLiteral("laDrift"));
-    m_laDrift->setGeometry(16, top + 146, 345, 17);
-    const auto checkBox = [this](const QString &text, const char *name, int y, int width = 345) {
+    m_laDrift->setWordWrap(true);
+    const auto checkBox = [this](const QString &text, const char *name) {
         auto *box = new QCheckBox(text, this);
         box->setObjectName(QLatin1String(name));
-        box->setGeometry(16, y, width, 17);
         return box;
     };
-    const int more = top + 170;
-    m_cbDirection =
-        checkBox(tr("Also write the direction and speed of travel"), "cbDirection", more);
-    m_cbImgDirection = checkBox(tr("Also write it as the direction the camera faced"),
-                                "cbImgDirection", more + 24);
-    m_cbFixQuality = checkBox(tr("Also write the fix quality (DOP, satellites, 2D/3D)"),
-                              "cbFixQuality", more + 48);
-    m_cbMaxHdop =
-        checkBox(tr("Leave out track points with HDOP above"), "cbMaxHdop", more + 72, 250);
+    m_cbDirection = checkBox(tr("Also write the direction and &speed of travel"), "cbDirection");
+    m_cbImgDirection =
+        checkBox(tr("Also write it as the direction the camera &faced"), "cbImgDirection");
+    m_cbFixQuality =
+        checkBox(tr("Also write the fix &quality (DOP, satellites, 2D/3D)"), "cbFixQuality");
+    m_cbMaxHdop = checkBox(tr("Leave out track points with &HDOP above"), "cbMaxHdop");
     m_sbMaxHdop = new QDoubleSpinBox(this);
     m_sbMaxHdop->setObjectName(QStringLiteral("sbMaxHdop"));
-    m_sbMaxHdop->setGeometry(268, more + 70, 93, 21);
     m_sbMaxHdop->setRange(0.1, MaxHdopLimit);
     m_sbMaxHdop->setDecimals(1);
-    m_cbMinSats = checkBox(tr("Leave out track points with fewer satellites than"), "cbMinSats",
-                           more + 96, 250);
+    m_cbMinSats = checkBox(tr("Leave out track points with fe&wer satellites than"), "cbMinSats");
     m_sbMinSats = new QSpinBox(this);
     m_sbMinSats->setObjectName(QStringLiteral("sbMinSats"));
-    m_sbMinSats->setGeometry(268, more + 94, 93, 21);
     m_sbMinSats->setRange(1, MaxSatellitesLimit);
-    m_cbPhotosAsTrack = checkBox(tr("Use photos that have GPS data as track points"),
-                                 "cbPhotosAsTrack", more + 120);
-    // Room for the further options above the buttons.
-    const int bottom = more + 144;
-    setFixedSize(392, bottom + 43);
-    if (auto *buttons = findChild<QWidget *>(QStringLiteral("paButtons")))
-        buttons->move(0, bottom + 2);
+    m_cbPhotosAsTrack =
+        checkBox(tr("Use photos that have &GPS data as track points"), "cbPhotosAsTrack");
+    // A limit's box is named by the check box before it, which has no room to be its label.
+    for (const auto &[box, limit] : {std::pair<QCheckBox *, QWidget *> {m_cbMaxGap, m_sbMaxGap},
+                                     {m_cbMaxAccuracy, m_sbMaxAccuracy},
+                                     {m_cbMaxHdop, m_sbMaxHdop},
+                                     {m_cbMinSats, m_sbMinSats}})
+        limit->setAccessibleName(withoutMnemonic(box->text()));
+
+    // Today's look with English texts: one column, each limit's box right of its check box.
+    QVBoxLayout *form = formLayout();
+    form->setContentsMargins(16, 16, 31, 0);
+    addRow(offsetLabel, m_leClockOffset, 113, 7);
+    form->addSpacing(5);
+    addRow(hint, syncButton, 113, 7);
+    form->addSpacing(2);
+    form->addWidget(m_cbInterpolate);
+    form->addSpacing(15);
+    addRow(m_cbMaxGap, m_sbMaxGap, 93, 2);
+    form->addSpacing(9);
+    form->addWidget(m_cbPhotoOffset);
+    form->addSpacing(7);
+    form->addWidget(m_cbGpsTime);
+    form->addSpacing(7);
+    form->addWidget(m_cbPlaceNames);
+    // Without the tables the box says why it cannot be ticked.
+    const QString placesProblem = m_session.placesProblem();
+    int contentHeight = 564;
+    if (!placesProblem.isEmpty()) {
+        m_cbPlaceNames->setEnabled(false);
+        auto *problem = new QLabel(placesProblem, this);
+        problem->setObjectName(QStringLiteral("laPlacesProblem"));
+        problem->setWordWrap(true);
+        problem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        problem->setMinimumHeight(56);
+        form->addSpacing(3);
+        addIndented(problem, 20);
+        contentHeight += 54;
+    }
+    form->addSpacing(9);
+    addRow(m_cbMaxAccuracy, m_sbMaxAccuracy, 93, 2);
+    form->addSpacing(7);
+    form->addWidget(camerasLabel);
+    form->addSpacing(3);
+    form->addWidget(m_twCameras);
+    form->addSpacing(6);
+    form->addWidget(m_cbDrift);
+    form->addSpacing(3);
+    form->addWidget(m_laDrift);
+    form->addSpacing(7);
+    for (QCheckBox *box : {m_cbDirection, m_cbImgDirection, m_cbFixQuality}) {
+        form->addWidget(box);
+        form->addSpacing(7);
+    }
+    addRow(m_cbMaxHdop, m_sbMaxHdop, 93, 2);
+    form->addSpacing(7);
+    addRow(m_cbMinSats, m_sbMinSats, 93, 2);
+    form->addSpacing(7);
+    form->addWidget(m_cbPhotosAsTrack);
+    form->addStretch();
+    setContentHeight(contentHeight);
 
     connect(m_leClockOffset, &QLineEdit::textChanged, this, &MatchingDialog::updateControls);
     connect(m_cbMaxGap, &QCheckBox::toggled, this, &MatchingDialog::updateControls);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimeZone>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -30,43 +31,64 @@ TimeZoneDialog::TimeZoneDialog(GeotagSession &session, const QStringList &zoneTe
     const QByteArray computerZone = session.localZone().id();
     m_rbLocalTime = new QRadioButton(
         computerZone.isEmpty()
-            ? tr("Use local time")
-            : tr("Use local time (%1)").arg(searchable(QString::fromUtf8(computerZone))),
+            ? tr("Use &local time")
+            : tr("Use &local time (%1)").arg(searchable(QString::fromUtf8(computerZone))),
         this);
     m_rbLocalTime->setObjectName(QStringLiteral("rbLocalTime"));
-    m_rbLocalTime->setGeometry(24, 24, 241, 17);
     m_rbLocalTime->setChecked(true);
-    m_rbTimeZone = new QRadioButton(tr("Set time zone"), this);
+    m_rbTimeZone = new QRadioButton(tr("&Set time zone"), this);
     m_rbTimeZone->setObjectName(QStringLiteral("rbTimeZone"));
-    m_rbTimeZone->setGeometry(24, 56, 241, 17);
     m_cbTimeZone = new QComboBox(this);
     m_cbTimeZone->setObjectName(QStringLiteral("cbTimeZone"));
-    m_cbTimeZone->setGeometry(42, 88, 319, 21);
     m_cbTimeZone->setMaxVisibleItems(16);
+    // The zones' long names show in the open list; they must not widen the dialog.
+    m_cbTimeZone->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_cbTimeZone->setMinimumContentsLength(20);
     m_cbTimeZone->setEnabled(false);
-    m_cbDst = new QCheckBox(tr("Daylight savings time"), this);
+    m_cbDst = new QCheckBox(tr("&Daylight savings time"), this);
     m_cbDst->setObjectName(QStringLiteral("cbDst"));
-    m_cbDst->setGeometry(42, 123, 319, 17);
     m_cbDst->setEnabled(false);
-    m_rbNamedZone = new QRadioButton(tr("Zone by name, with its own summer time"), this);
+    m_rbNamedZone = new QRadioButton(tr("Zone by &name, with its own summer time"), this);
     m_rbNamedZone->setObjectName(QStringLiteral("rbNamedZone"));
-    m_rbNamedZone->setGeometry(24, 156, 319, 17);
     m_edZoneSearch = new QLineEdit(this);
     m_edZoneSearch->setObjectName(QStringLiteral("edZoneSearch"));
-    m_edZoneSearch->setGeometry(42, 182, 319, 21);
     m_edZoneSearch->setPlaceholderText(tr("Any part of the name: Berlin, Kolkata, New York"));
     m_edZoneSearch->setClearButtonEnabled(true);
     m_lstZoneNames = new QListWidget(this);
     m_lstZoneNames->setObjectName(QStringLiteral("lstZoneNames"));
-    m_lstZoneNames->setGeometry(42, 208, 319, 120);
-    m_rbZoneByPosition = new QRadioButton(tr("Where each photo was taken"), this);
+    m_rbZoneByPosition = new QRadioButton(tr("&Where each photo was taken"), this);
     m_rbZoneByPosition->setObjectName(QStringLiteral("rbZoneByPosition"));
-    m_rbZoneByPosition->setGeometry(24, 340, 319, 17);
     m_lbPositionProblem = new QLabel(this);
     m_lbPositionProblem->setObjectName(QStringLiteral("lbPositionProblem"));
-    m_lbPositionProblem->setGeometry(42, 360, 319, 30);
     m_lbPositionProblem->setWordWrap(true);
     m_lbPositionProblem->hide();
+    // The controls without a label of their own: the radio button above names them.
+    m_cbTimeZone->setAccessibleName(tr("Time zone"));
+    m_edZoneSearch->setAccessibleName(tr("Search the zone names"));
+    m_lstZoneNames->setAccessibleName(tr("Zone names"));
+    m_lstZoneNames->setFixedHeight(120);
+
+    // Today's look with English texts: the controls in a column, those of a choice indented.
+    QVBoxLayout *form = formLayout();
+    form->setContentsMargins(24, 24, 31, 0);
+    form->addWidget(m_rbLocalTime);
+    form->addSpacing(15);
+    form->addWidget(m_rbTimeZone);
+    form->addSpacing(15);
+    addIndented(m_cbTimeZone, 18);
+    form->addSpacing(14);
+    addIndented(m_cbDst, 18);
+    form->addSpacing(16);
+    form->addWidget(m_rbNamedZone);
+    form->addSpacing(9);
+    addIndented(m_edZoneSearch, 18);
+    form->addSpacing(5);
+    addIndented(m_lstZoneNames, 18);
+    form->addSpacing(12);
+    form->addWidget(m_rbZoneByPosition);
+    form->addSpacing(3);
+    addIndented(m_lbPositionProblem, 18);
+    form->addStretch();
     setContentHeight(400);
 
     connect(m_rbLocalTime, &QRadioButton::clicked, this, &TimeZoneDialog::updateZoneControls);

@@ -1555,7 +1555,7 @@ private slots:
         exifToolText({"-overwrite_original", "-Artist=someone", p + "c.jpg"});
         const CliResult undone = run({"--undo"});
         QCOMPARE(undone.code, 0);
-        QCOMPARE(undone.out, message(MsgUndoDone).arg(2).arg(0) + u'\n');
+        QCOMPARE(undone.out, message(MsgUndoDone, 2).arg(0) + u'\n');
         QCOMPARE(undone.err,
                  "wayfix-cli: " + message(MsgUndoChangedSince).arg(p + "c.jpg") + u'\n');
         QCOMPARE(gpsOf(p + "b.jpg"), (QStringList {"10", "20", "-"}));
