@@ -25,15 +25,18 @@
 #include "widgets/stepstrip.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHash>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -65,38 +68,85 @@ Widget *named(Widget *widget, const char *name)
     return widget;
 }
 
-QLabel *plainLabel(QWidget *parent, const char *name, int x, int y)
+// The steps' sizes at the default font: buttons, the gap before the labels, the labels' columns.
+constexpr QSize StepButtonSize(123, 25);
+constexpr int LabelHeight = 16;
+constexpr int CaptionWidth = 107;
+constexpr int LabelColumnWidth = 260;
+constexpr int ButtonGap = 23;
+constexpr int FolderOptionWidth = 140;
+constexpr int ProgressWidth = 241;
+constexpr int AdHeight = 58;
+constexpr int FooterHeight = 34;
+constexpr int ProductMinimumWidth = 142;
+
+// The captions beside the track's and the folder's values.
+constexpr char StartTimeCaption[] = QT_TRANSLATE_NOOP("MainWindow", "Start time:");
+constexpr char EndTimeCaption[] = QT_TRANSLATE_NOOP("MainWindow", "End time:");
+constexpr char TrackPointsCaption[] = QT_TRANSLATE_NOOP("MainWindow", "Track points:");
+constexpr char ImageFilesCaption[] = QT_TRANSLATE_NOOP("MainWindow", "Image files:");
+// What the path labels say before a track or a folder is chosen.
+constexpr char TrackPrompt[] = QT_TRANSLATE_NOOP("MainWindow", "Open GPS track file");
+constexpr char FolderPrompt[] =
+    QT_TRANSLATE_NOOP("MainWindow", "Select the folder which contains the photos");
+
+QString translated(const char *text)
 {
-    auto *label = named(new QLabel(parent), name);
-    label->move(x, y);
-    label->resize(150, 16);
+    return QCoreApplication::translate("MainWindow", text);
+}
+
+// A caption as the accessible name of the value beside it.
+QString captionName(const char *caption)
+{
+    QString name = translated(caption).trimmed();
+    while (name.endsWith(u':') || name.endsWith(u'\uff1a'))
+        name.chop(1);
+    return name.trimmed();
+}
+
+// A one-line label, 16 pixels high or more; its text, set later, never widens the window.
+template <typename Label>
+Label *lineLabel(QWidget *parent, const char *name)
+{
+    auto *label = named(new Label(parent), name);
+    label->setMinimumHeight(std::max(LabelHeight, label->fontMetrics().height()));
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     return label;
 }
 
-ElidedLabel *pathLabel(QWidget *parent, const char *name, int x, int y)
+// The width a one-line text needs in a label of this font.
+int textWidth(const QWidget *widget, const QString &text)
 {
-    auto *label = named(new ElidedLabel(parent), name);
-    label->setGeometry(x, y, 260, 16);
-    return label;
+    const QMargins margins = widget->contentsMargins();
+    return widget->fontMetrics().horizontalAdvance(text) + margins.left() + margins.right();
 }
 
-QPushButton *stepButton(QWidget *parent, const char *name, const QString &text, int x, int y)
+QPushButton *stepButton(QWidget *parent, const char *name, const QString &text)
 {
     auto *button = named(new QPushButton(text, parent), name);
-    button->setGeometry(x, y, 123, 25);
+    button->setMinimumSize(StepButtonSize);
+    button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return button;
 }
 
 // A panel with a bevel along its top edge.
-QFrame *bevelPanel(QWidget *parent, const char *name, const QRect &geometry)
-{
-    auto *panel = named(new QFrame(parent), name);
-    panel->setGeometry(geometry);
-    auto *bevel = new QFrame(panel);
-    bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    bevel->setGeometry(0, 0, geometry.width(), 2);
-    return panel;
-}
+class BevelPanel : public QFrame {
+public:
+    explicit BevelPanel(QWidget *parent) : QFrame(parent), m_bevel(new QFrame(this))
+    {
+        m_bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        m_bevel->setGeometry(0, 0, width(), 2);
+        QFrame::resizeEvent(event);
+    }
+
+private:
+    QFrame *m_bevel;
+};
 
 // A marker at a position's signed decimal texts; false when they do not read as numbers.
 bool mapPhoto(const QString &name, const QString &latitude, const QString &longitude,
@@ -278,10 +328,18 @@ MainWindow::MainWindow(GeotagSession &session, QWidget *parent)
     createMenu();
 
     auto *client = new QWidget(this);
-    client->setFixedSize(504, 330);
     setCentralWidget(client);
-    createSteps(bevelPanel(client, "Panel2", QRect(0, 0, 504, 296)));
-    createFooter(bevelPanel(client, "Panel1", QRect(0, 296, 504, 34)));
+    auto *steps = named(new BevelPanel(client), "Panel2");
+    auto *footer = named(new BevelPanel(client), "Panel1");
+    createSteps(steps);
+    createFooter(footer);
+    auto *layout = new QVBoxLayout(client);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(steps);
+    layout->addWidget(footer);
+    createKeys();
+    // Fixed, at the size its texts need.
     setFixedSize(sizeHint());
 
     m_openDialog = named(new QFileDialog(this, tr("Open GPS file")), "OpenDialog1");
@@ -298,9 +356,9 @@ MainWindow::MainWindow(GeotagSession &session, QWidget *parent)
     m_loadBarDelay->setSingleShot(true);
     m_loadBarDelay->setInterval(LoadBarDelayMs);
     connect(m_loadBarDelay, &QTimer::timeout, this, [this] {
-        m_laAd->hide();
-        m_pbTotal->setRange(0, 0);  // busy until the parse says how far it is
-        m_pbTotal->show();
+        m_adLabel->hide();
+        m_progressBar->setRange(0, 0);  // busy until the parse says how far it is
+        m_progressBar->show();
     });
     connect(&m_load, &QFutureWatcherBase::finished, this,
             [this] { whenPreviewIdle([this] { finishTrackLoad(); }); });
@@ -342,144 +400,353 @@ void MainWindow::createMenu()
         action->setToolTip(tr(hint));
         return action;
     };
-    QMenu *file = named(bar->addMenu(tr("File")), "miFile");
-    m_openAction = add(file, "miOpenGpsFile", QT_TR_NOOP("Open GPS file..."),
+    QMenu *file = named(bar->addMenu(tr("&File")), "miFile");
+    m_openAction = add(file, "miOpenGpsFile", QT_TR_NOOP("&Open GPS file..."),
                        QT_TR_NOOP("Open GPS file"), &MainWindow::openGpsFileDialog);
-    add(file, "miSelectImageFolder", QT_TR_NOOP("Select image folder..."),
-        QT_TR_NOOP("Select image folder"), &MainWindow::chooseImageFolder);
-    m_exportAction = add(file, "miExportGpx", QT_TR_NOOP("Export matched photos..."),
+    m_openAction->setShortcut(QKeySequence::Open);
+    add(file, "miSelectImageFolder", QT_TR_NOOP("Select &image folder..."),
+        QT_TR_NOOP("Select image folder"), &MainWindow::chooseImageFolder)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    m_exportAction = add(file, "miExportGpx", QT_TR_NOOP("&Export matched photos..."),
                          QT_TR_NOOP("Save the photos placed on the track as GPX waypoints"),
                          &MainWindow::exportMatchedPhotosDialog);
     m_exportAction->setEnabled(false);
-    add(file, "miUndoRun", QT_TR_NOOP("Undo last run..."),
+    add(file, "miUndoRun", QT_TR_NOOP("&Undo last run..."),
         QT_TR_NOOP("Set the photos of a run back to what they were before it"),
         &MainWindow::undoRunDialog);
     file->addSeparator();
-    add(file, "miClose", QT_TR_NOOP("Close"), QT_TR_NOOP("Close"), [this] { close(); });
-    QMenu *extras = named(bar->addMenu(tr("Extras")), "miExtras");
-    m_timeZoneAction = add(extras, "miTimeZoneSettings", QT_TR_NOOP("Time zone settings..."),
+    // The platform's Quit key, and Ctrl+Q where it has none.
+    QList<QKeySequence> quitKeys = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (!quitKeys.contains(QKeySequence(Qt::CTRL | Qt::Key_Q)))
+        quitKeys << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    add(file, "miClose", QT_TR_NOOP("&Close"), QT_TR_NOOP("Close"), [this] {
+        close();
+    })->setShortcuts(quitKeys);
+    QMenu *extras = named(bar->addMenu(tr("&Extras")), "miExtras");
+    m_timeZoneAction = add(extras, "miTimeZoneSettings", QT_TR_NOOP("&Time zone settings..."),
                            QT_TR_NOOP("Time zone settings"), &MainWindow::showTimeZoneSettings);
-    add(extras, "miGeotagRawFiles", QT_TR_NOOP("Geotag RAW files..."),
+    add(extras, "miGeotagRawFiles", QT_TR_NOOP("Geotag &RAW files..."),
         QT_TR_NOOP("Geotag RAW files"), &MainWindow::showRawFilesSettings);
-    add(extras, "miMatchingOptions", QT_TR_NOOP("Matching options..."),
+    add(extras, "miMatchingOptions", QT_TR_NOOP("&Matching options..."),
         QT_TR_NOOP("Matching options"), &MainWindow::showMatchingOptions);
     m_videoLocalTimeAction =
-        add(extras, "miVideoLocalTime", QT_TR_NOOP("Videos' dates are local time"),
+        add(extras, "miVideoLocalTime", QT_TR_NOOP("&Videos' dates are local time"),
             QT_TR_NOOP("For cameras that store local time in videos rather than UTC"),
             &MainWindow::changeFolderOptions);
     m_videoLocalTimeAction->setCheckable(true);
-    add(extras, "miPreview", QT_TR_NOOP("Preview..."),
-        QT_TR_NOOP("What Start will do with each photo"), &MainWindow::showPreview);
-    add(extras, "miMap", QT_TR_NOOP("Map..."), QT_TR_NOOP("Map"), &MainWindow::showMap);
-    QMenu *help = named(bar->addMenu(tr("Help")), "miHelp");
-    add(help, "miContents", QT_TR_NOOP("Contents"), QT_TR_NOOP("Contents"), &MainWindow::showHelp)
-        ->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    // The program prints nothing: Ctrl+P is free for the preview.
+    add(extras, "miPreview", QT_TR_NOOP("&Preview..."),
+        QT_TR_NOOP("What Start will do with each photo"), &MainWindow::showPreview)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    add(extras, "miMap", QT_TR_NOOP("M&ap..."), QT_TR_NOOP("Map"), &MainWindow::showMap)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    QMenu *help = named(bar->addMenu(tr("&Help")), "miHelp");
+    QAction *contents = add(help, "miContents", QT_TR_NOOP("&Contents"), QT_TR_NOOP("Contents"),
+                            &MainWindow::showHelp);
+    contents->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    contents->setShortcut(QKeySequence::HelpContents);
     help->addSeparator();
-    add(help, "miWebsite", QT_TR_NOOP("Quorvel Systems Website"),
+    add(help, "miWebsite", QT_TR_NOOP("Quorvel Systems &Website"),
         QT_TR_NOOP("Quorvel Systems Website"), &MainWindow::openWebsite);
-    add(help, "miFollowUs", QT_TR_NOOP("Follow Us"), QT_TR_NOOP("Follow Us"),
+    add(help, "miFollowUs", QT_TR_NOOP("&Follow Us"), QT_TR_NOOP("Follow Us"),
         &MainWindow::openSocialMedia)
         ->setIcon(style()->standardIcon(QStyle::SP_DirLinkIcon));
     help->addSeparator();
-    add(help, "miAbout", QT_TR_NOOP("About"), QT_TR_NOOP("About"), &MainWindow::showAbout);
+    add(help, "miAbout", QT_TR_NOOP("&About"), QT_TR_NOOP("About"), &MainWindow::showAbout);
 }
 
 void MainWindow::createSteps(QWidget *panel)
 {
     auto *strip = named(new StepStrip(panel), "StepStrip");
-    strip->setGeometry(1, 1, 57, 294);
+    strip->setFixedWidth(57);
     QFont numberFont(QStringLiteral("Arial Rounded MT Bold"));
     numberFont.setPixelSize(21);
-    const int numberTops[] = {14, 118, 201};
     const char *numberNames[] = {"Label1", "Label2", "Label3"};
+    const char *stepNames[] = {QT_TR_NOOP("Step 1: open the GPS track"),
+                               QT_TR_NOOP("Step 2: choose the image folder"),
+                               QT_TR_NOOP("Step 3: start")};
+    QLayout *numbers[3];
     for (int i = 0; i < 3; ++i) {
-        auto *number = named(new QLabel(QString::number(i + 1), strip), numberNames[i]);
+        auto *number = named(new QLabel(QString::number(i + 1), panel), numberNames[i]);
         number->setFont(numberFont);
         strip->addNumber(number);
-        number->move(16, numberTops[i]);
-        number->adjustSize();
+        number->setAccessibleName(tr(stepNames[i]));
+        auto *cell = new QHBoxLayout;
+        cell->setContentsMargins(16, 0, 0, 0);
+        cell->addWidget(number, 0, Qt::AlignLeft | Qt::AlignTop);
+        numbers[i] = cell;
     }
 
-    m_btnGpsFile = stepButton(panel, "btnGpsFile", tr("GPS file..."), 78, 16);
-    connect(m_btnGpsFile, &QPushButton::clicked, this, &MainWindow::openGpsFileDialog);
-    m_laGpxFile = pathLabel(panel, "laGpxFile", 224, 21);
-    m_laStartTimeLabel = plainLabel(panel, "laStartTimeLabel", 224, 43);
-    m_laStartTime = plainLabel(panel, "laStartTime", 331, 43);
-    m_laEndTimeLabel = plainLabel(panel, "laEndTimeLabel", 224, 62);
-    m_laEndTime = plainLabel(panel, "laEndTime", 331, 62);
-    m_laTrackPointsLabel = plainLabel(panel, "laTrackPointsLabel", 224, 81);
-    m_laTrackPoints = plainLabel(panel, "laTrackPoints", 331, 81);
-    m_laSettings = pathLabel(panel, "laSettings", 224, 100);
+    m_gpsFileButton = stepButton(panel, "btnGpsFile", tr("&GPS file..."));
+    connect(m_gpsFileButton, &QPushButton::clicked, this, &MainWindow::openGpsFileDialog);
+    m_gpxFileLabel = lineLabel<ElidedLabel>(panel, "laGpxFile");
+    m_gpxFileLabel->setAccessibleName(tr("GPS track file"));
+    m_startTimeCaption = lineLabel<QLabel>(panel, "laStartTimeLabel");
+    m_startTimeLabel = lineLabel<QLabel>(panel, "laStartTime");
+    m_endTimeCaption = lineLabel<QLabel>(panel, "laEndTimeLabel");
+    m_endTimeLabel = lineLabel<QLabel>(panel, "laEndTime");
+    m_trackPointsCaption = lineLabel<QLabel>(panel, "laTrackPointsLabel");
+    m_trackPointsLabel = lineLabel<QLabel>(panel, "laTrackPoints");
+    m_settingsLabel = lineLabel<ElidedLabel>(panel, "laSettings");
+    m_settingsLabel->setAccessibleName(tr("Settings in force"));
 
-    m_btnImageFolder = stepButton(panel, "btnImageFolder", tr("Image folder..."), 78, 120);
-    connect(m_btnImageFolder, &QPushButton::clicked, this, &MainWindow::chooseImageFolder);
-    m_laImageFolder = pathLabel(panel, "laImageFolder", 224, 125);
-    m_laNumberFilesLabel = plainLabel(panel, "laNumberFilesLabel", 224, 147);
-    m_laNumberFiles = plainLabel(panel, "laNumberFiles", 331, 147);
-    const auto folderOption = [panel, this](const char *name, const QString &text, int y) {
+    m_imageFolderButton = stepButton(panel, "btnImageFolder", tr("&Image folder..."));
+    connect(m_imageFolderButton, &QPushButton::clicked, this, &MainWindow::chooseImageFolder);
+    m_imageFolderLabel = lineLabel<ElidedLabel>(panel, "laImageFolder");
+    m_imageFolderLabel->setAccessibleName(tr("Image folder"));
+    m_fileCountCaption = lineLabel<QLabel>(panel, "laNumberFilesLabel");
+    m_fileCountLabel = lineLabel<QLabel>(panel, "laNumberFiles");
+    const auto folderOption = [panel, this](const char *name, const QString &text) {
         auto *box = named(new QCheckBox(text, panel), name);
-        box->setGeometry(78, y, 140, 17);
+        box->setMinimumWidth(FolderOptionWidth);
+        // As high as its line of text, without the room of a focus frame.
+        box->setFixedHeight(std::max(17, box->fontMetrics().height() + 3));
+        box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         connect(box, &QCheckBox::toggled, this, &MainWindow::changeFolderOptions);
         return box;
     };
-    m_cbSubfolders = folderOption("cbSubfolders", tr("Include subfolders"), 149);
-    m_cbVideos = folderOption("cbVideos", tr("Include videos"), 166);
+    m_subfoldersBox = folderOption("cbSubfolders", tr("Include s&ubfolders"));
+    m_videosBox = folderOption("cbVideos", tr("Include &videos"));
 
     auto *bevel1 = named(new QFrame(panel), "Bevel1");
     bevel1->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    bevel1->setGeometry(78, 174 + 11, 406, 2);
+    bevel1->setFixedHeight(2);
 
-    m_btnStart = stepButton(panel, "btnStart", tr("Start"), 78, 203);
-    connect(m_btnStart, &QPushButton::clicked, this, &MainWindow::startGeotagging);
-    m_btnCancel = stepButton(panel, "btnCancel", message(ButtonStopRun), 78, 236);
-    connect(m_btnCancel, &QPushButton::clicked, this, [this] {
+    m_startButton = stepButton(panel, "btnStart", tr("&Start"));
+    connect(m_startButton, &QPushButton::clicked, this, &MainWindow::startGeotagging);
+    m_cancelButton = stepButton(panel, "btnCancel", message(ButtonStopRun));
+    connect(m_cancelButton, &QPushButton::clicked, this, [this] {
         m_stopRequested = true;
-        m_btnCancel->setEnabled(false);
+        m_cancelButton->setEnabled(false);
     });
-    m_laStart = plainLabel(panel, "laStart", 224, 208);
-    m_laStart->resize(260, 16);
-    m_pbTotal = named(new QProgressBar(panel), "pbTotal");
-    m_pbTotal->setGeometry(224, 240, 241, 17);
-    m_pbTotal->setTextVisible(false);
-    m_laAd = named(new QLabel(tr(AdvertisementText), panel), "laAd");
-    m_laAd->setGeometry(224, 232, 260, 58);
-    m_laAd->setWordWrap(true);
-    m_laAd->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_laProcessingFile = pathLabel(panel, "laProcessingFile", 224, 263);
+    m_statusLabel = lineLabel<QLabel>(panel, "laStart");
+    m_statusLabel->setAccessibleName(tr("Status"));
+    m_progressBar = named(new QProgressBar(panel), "pbTotal");
+    m_progressBar->setMinimumSize(ProgressWidth, 17);
+    m_progressBar->setMaximumHeight(17);
+    m_progressBar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_progressBar->setTextVisible(false);
+    m_progressBar->setAccessibleName(tr("Progress"));
+    m_adLabel = named(new QLabel(tr(AdvertisementText), panel), "laAd");
+    m_adLabel->setWordWrap(true);
+    m_adLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_adLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_processingFileLabel = lineLabel<ElidedLabel>(panel, "laProcessingFile");
+    m_processingFileLabel->setAccessibleName(tr("File being processed"));
+    // Shown and hidden in turn: the window keeps their room.
+    for (QWidget *comesAndGoes :
+         std::initializer_list<QWidget *> {m_cancelButton, m_progressBar, m_adLabel}) {
+        QSizePolicy policy = comesAndGoes->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        comesAndGoes->setSizePolicy(policy);
+    }
+    const std::pair<QLabel *, const char *> values[] = {{m_startTimeLabel, StartTimeCaption},
+                                                        {m_endTimeLabel, EndTimeCaption},
+                                                        {m_trackPointsLabel, TrackPointsCaption},
+                                                        {m_fileCountLabel, ImageFilesCaption}};
+    for (const auto &[label, caption] : values)
+        label->setAccessibleName(captionName(caption));
+
+    // The columns: their default widths at the least, and as wide as the texts in them need.
+    int buttonWidth = StepButtonSize.width();
+    for (const QPushButton *button :
+         {m_gpsFileButton, m_imageFolderButton, m_startButton, m_cancelButton})
+        buttonWidth = std::max(buttonWidth, button->sizeHint().width());
+    int optionWidth = FolderOptionWidth;
+    for (const QCheckBox *box : {m_subfoldersBox, m_videosBox})
+        optionWidth = std::max(optionWidth, box->sizeHint().width());
+    for (QCheckBox *box : {m_subfoldersBox, m_videosBox})
+        box->setMinimumWidth(optionWidth);
+    for (QPushButton *button :
+         {m_gpsFileButton, m_imageFolderButton, m_startButton, m_cancelButton})
+        button->setMinimumWidth(buttonWidth);
+    const int labelsLeft = std::max(buttonWidth + ButtonGap, optionWidth + 6);
+    int captionWidth = CaptionWidth;
+    for (const auto &[label, caption] : values)
+        captionWidth = std::max(captionWidth, textWidth(label, translated(caption)) + 6);
+    int columnWidth =
+        std::max({LabelColumnWidth, captionWidth + LabelColumnWidth - CaptionWidth, ProgressWidth});
+    for (const QString &shown : {translated(TrackPrompt), translated(FolderPrompt),
+                                 message(StatusReady), message(StatusProcessing)})
+        columnWidth = std::max(columnWidth, textWidth(m_statusLabel, shown));
+    m_adLabel->setMinimumSize(columnWidth,
+                              std::max(AdHeight, m_adLabel->heightForWidth(columnWidth)));
+
+    // A step: its buttons beside its labels, both columns at their widths.
+    const auto block = [labelsLeft, columnWidth](QBoxLayout *buttons, QLayout *labels) {
+        buttons->insertSpacerItem(
+            0, new QSpacerItem(labelsLeft, 0, QSizePolicy::Fixed, QSizePolicy::Fixed));
+        buttons->addStretch(1);
+        auto *column = new QVBoxLayout;
+        column->setSpacing(0);
+        // The labels' first line stands level with the button's text.
+        column->addSpacerItem(
+            new QSpacerItem(columnWidth, 5, QSizePolicy::Fixed, QSizePolicy::Fixed));
+        column->addLayout(labels);
+        column->addStretch(1);
+        auto *row = new QHBoxLayout;
+        row->setContentsMargins(0, 1, 0, 0);
+        row->setSpacing(0);
+        row->addLayout(buttons);
+        row->addLayout(column);
+        return row;
+    };
+    const auto buttonColumn = [](std::initializer_list<std::pair<int, QWidget *>> widgets) {
+        auto *column = new QVBoxLayout;
+        column->setSpacing(0);
+        for (const auto &[gap, widget] : widgets) {
+            column->addSpacing(gap);
+            column->addWidget(widget, 0, Qt::AlignLeft);
+        }
+        return column;
+    };
+    // Captions and their values, one line each.
+    const auto valueRows = [captionWidth](std::initializer_list<QLabel *> labels) {
+        auto *rows = new QGridLayout;
+        rows->setHorizontalSpacing(0);
+        rows->setVerticalSpacing(3);
+        rows->setColumnMinimumWidth(0, captionWidth);
+        rows->setColumnStretch(1, 1);
+        int row = 0;
+        for (auto it = labels.begin(); it != labels.end(); it += 2, ++row) {
+            rows->addWidget(it[0], row, 0);
+            rows->addWidget(it[1], row, 1);
+        }
+        return rows;
+    };
+
+    auto *track = new QVBoxLayout;
+    track->setSpacing(0);
+    track->addWidget(m_gpxFileLabel);
+    track->addSpacing(6);
+    track->addLayout(valueRows({m_startTimeCaption, m_startTimeLabel, m_endTimeCaption,
+                                m_endTimeLabel, m_trackPointsCaption, m_trackPointsLabel}));
+    track->addSpacing(3);
+    track->addWidget(m_settingsLabel);
+
+    auto *folder = new QVBoxLayout;
+    folder->setSpacing(0);
+    folder->addWidget(m_imageFolderLabel);
+    folder->addSpacing(6);
+    folder->addLayout(valueRows({m_fileCountCaption, m_fileCountLabel}));
+
+    // The progress of a run and the advertisement after it take the same place.
+    auto *progress = new QVBoxLayout;
+    progress->setSpacing(0);
+    progress->addSpacing(8);
+    progress->addWidget(m_progressBar, 0, Qt::AlignLeft);
+    progress->addSpacing(6);
+    progress->addWidget(m_processingFileLabel);
+    progress->addStretch(1);
+    auto *afterRun = new QGridLayout;
+    afterRun->setSpacing(0);
+    afterRun->addWidget(m_adLabel, 0, 0, Qt::AlignTop);
+    afterRun->addLayout(progress, 0, 0);
+    auto *run = new QVBoxLayout;
+    run->setSpacing(0);
+    run->addWidget(m_statusLabel);
+    run->addSpacing(8);
+    run->addLayout(afterRun);
+
+    auto *separator = new QVBoxLayout;
+    separator->setContentsMargins(0, 2, 0, 15);
+    separator->addWidget(bevel1);
+
+    auto *grid = new QGridLayout(panel);
+    grid->setContentsMargins(1, 1, 20, 1);
+    grid->setSpacing(0);
+    grid->setColumnMinimumWidth(1, 20);
+    grid->setRowMinimumHeight(0, 14);
+    grid->setRowMinimumHeight(2, 3);
+    grid->setRowMinimumHeight(6, 5);
+    grid->addWidget(strip, 0, 0, 7, 1);
+    grid->addLayout(numbers[0], 1, 0);
+    grid->addLayout(block(buttonColumn({{0, m_gpsFileButton}}), track), 1, 2);
+    grid->addLayout(numbers[1], 3, 0);
+    grid->addLayout(
+        block(buttonColumn({{0, m_imageFolderButton}, {4, m_subfoldersBox}, {0, m_videosBox}}),
+              folder),
+        3, 2);
+    grid->addLayout(separator, 4, 2);
+    grid->addLayout(numbers[2], 5, 0);
+    grid->addLayout(block(buttonColumn({{0, m_startButton}, {8, m_cancelButton}}), run), 5, 2);
+    // The numbers stand on the strip.
+    for (const char *name : numberNames)
+        panel->findChild<QLabel *>(QLatin1String(name))->raise();
 }
 
 void MainWindow::createFooter(QWidget *panel)
 {
-    m_laProduct = named(new ClickLabel(QString::fromLatin1(MakerName), panel), "laProduct");
+    m_productLabel = named(new ClickLabel(QString::fromLatin1(MakerName), panel), "laProduct");
     QFont productFont(QStringLiteral("Arial"));
     productFont.setPixelSize(16);
     productFont.setBold(true);
     productFont.setItalic(true);
-    m_laProduct->setFont(productFont);
+    m_productLabel->setFont(productFont);
     // Wide enough for the italic overhang of a substitute font.
-    const int width =
-        std::max(142, m_laProduct->fontMetrics().horizontalAdvance(m_laProduct->text()) + 12);
-    m_laProduct->setGeometry(panel->width() - width - 8, 0, width, 34);
-    m_laProduct->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_laProduct->setTone(ClickLabel::Tone::Muted);
-    connect(m_laProduct, &ClickLabel::clicked, this, &MainWindow::openWebsite);
+    m_productLabel->setFixedSize(
+        std::max(ProductMinimumWidth,
+                 m_productLabel->fontMetrics().horizontalAdvance(m_productLabel->text()) + 12),
+        std::max(FooterHeight, m_productLabel->sizeHint().height()));
+    m_productLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_productLabel->setTone(ClickLabel::Tone::Muted);
+    connect(m_productLabel, &ClickLabel::clicked, this, &MainWindow::openWebsite);
+    auto *layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 8, 0);
+    layout->addStretch(1);
+    layout->addWidget(m_productLabel);
+}
+
+void MainWindow::createKeys()
+{
+    // Start from anywhere in the window, whenever its button could be pressed.
+    m_startAction = named(new QAction(this), "actStart");
+    m_startAction->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    m_startAction->setEnabled(m_startButton->isEnabled());
+    connect(m_startAction, &QAction::triggered, m_startButton, &QPushButton::click);
+    addAction(m_startAction);
+    m_startButton->installEventFilter(this);
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_startButton && event->type() == QEvent::EnabledChange)
+        m_startAction->setEnabled(m_startButton->isEnabled());
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Return presses the button that has the focus, and Start when none has.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        auto *focused = qobject_cast<QPushButton *>(focusWidget());
+        QPushButton *pressed = focused ? focused : m_startButton;
+        if (pressed->isEnabled()) {
+            pressed->click();
+            event->accept();
+            return;
+        }
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::setUp()
 {
     setWindowTitle(QString::fromLatin1(MainWindowCaption));
-    m_btnStart->setEnabled(false);
+    m_startButton->setEnabled(false);
     clearTrackLabels();
     clearImageFolder();
-    m_laStart->setText(message(StatusReady));
-    m_pbTotal->hide();
-    m_btnCancel->hide();
-    m_laProcessingFile->clear();
-    m_laAd->hide();
+    m_statusLabel->setText(message(StatusReady));
+    m_progressBar->hide();
+    m_cancelButton->hide();
+    m_processingFileLabel->clear();
+    m_adLabel->hide();
     m_viewerInstalled = m_session.viewerInstalled();
     const FolderOptions &options = m_session.folderOptions();
-    for (const auto &[box, on] :
-         {std::pair {m_cbSubfolders, options.subfolders}, std::pair {m_cbVideos, options.videos}}) {
+    for (const auto &[box, on] : {std::pair {m_subfoldersBox, options.subfolders},
+                                  std::pair {m_videosBox, options.videos}}) {
         const QSignalBlocker quiet(box);
         box->setChecked(on);
     }
@@ -490,8 +757,8 @@ void MainWindow::setUp()
 void MainWindow::changeFolderOptions()
 {
     FolderOptions options;
-    options.subfolders = m_cbSubfolders->isChecked();
-    options.videos = m_cbVideos->isChecked();
+    options.subfolders = m_subfoldersBox->isChecked();
+    options.videos = m_videosBox->isChecked();
     options.videoLocalTime = m_videoLocalTimeAction->isChecked();
     const bool rescan = options.subfolders != m_session.folderOptions().subfolders ||
                         options.videos != m_session.folderOptions().videos;
@@ -513,8 +780,8 @@ void MainWindow::showSettingsLine()
 {
     const QString line = settingsLine(m_session.timeSettings(), m_session.matchOptions(),
                                       m_session.localZone(), {}, m_session.places() != nullptr);
-    m_laSettings->setText(line);
-    m_laSettings->setToolTip(line);
+    m_settingsLabel->setText(line);
+    m_settingsLabel->setToolTip(line);
 }
 
 void MainWindow::openGpsFileDialog()
@@ -547,11 +814,11 @@ void MainWindow::loadTrack()
 
 void MainWindow::updateTrack(std::unique_ptr<GeotagSession::TrackLoad> load, bool opened)
 {
-    m_laStart->setText(message(StatusReady));
+    m_statusLabel->setText(message(StatusReady));
     m_loading = true;
     setTrackActionsEnabled(false);
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    m_adShownBeforeLoad = m_laAd->isVisible();
+    m_adShownBeforeLoad = m_adLabel->isVisible();
     m_loadBarDelay->start();
     // The preview's run reads the track the load replaces.
     holdPreview();
@@ -571,8 +838,8 @@ void MainWindow::finishTrackLoad()
     m_loadBarDelay->stop();
     m_session.finishLoad(std::move(m_trackLoad));
     m_loading = false;
-    m_pbTotal->hide();
-    m_laAd->setVisible(m_adShownBeforeLoad);
+    m_progressBar->hide();
+    m_adLabel->setVisible(m_adShownBeforeLoad);
     QApplication::restoreOverrideCursor();
     setTrackActionsEnabled(true);
     if (m_closeWhenIdle)
@@ -615,17 +882,17 @@ void MainWindow::showTrack(bool opened)
         if (!faults.isEmpty())
             MessageBox::ask(faults.join(QStringLiteral("\n\n")), MessageKind::Warning, OkButton,
                             this);
-        m_btnStart->setEnabled(false);
+        m_startButton->setEnabled(false);
         return;
     }
-    m_laGpxFile->setText(m_session.trackLabel());
-    m_laStartTimeLabel->setText(tr("Start time:"));
-    m_laEndTimeLabel->setText(tr("End time:"));
-    m_laTrackPointsLabel->setText(tr("Track points:"));
-    m_laStartTime->setText(dateTimeToDisplayText(track.front().time));
-    m_laEndTime->setText(dateTimeToDisplayText(track.back().time));
-    m_laTrackPoints->setText(QString::number(track.size()));
-    m_btnStart->setEnabled(m_session.photoCount() > 0);
+    m_gpxFileLabel->setText(m_session.trackLabel());
+    m_startTimeCaption->setText(translated(StartTimeCaption));
+    m_endTimeCaption->setText(translated(EndTimeCaption));
+    m_trackPointsCaption->setText(translated(TrackPointsCaption));
+    m_startTimeLabel->setText(dateTimeToDisplayText(track.front().time));
+    m_endTimeLabel->setText(dateTimeToDisplayText(track.back().time));
+    m_trackPointsLabel->setText(QString::number(track.size()));
+    m_startButton->setEnabled(m_session.photoCount() > 0);
     // Said when the file is opened; a reload reads the same document again.
     if (!opened)
         return;
@@ -709,18 +976,18 @@ void MainWindow::showLoadProgress(qint64 done, qint64 total)
 {
     if (!m_loading || total <= 0)
         return;
-    m_pbTotal->setRange(0, LoadBarMaximum);
-    m_pbTotal->setValue(int(done * LoadBarMaximum / total));
+    m_progressBar->setRange(0, LoadBarMaximum);
+    m_progressBar->setValue(int(done * LoadBarMaximum / total));
 }
 
 void MainWindow::setTrackActionsEnabled(bool enabled)
 {
-    m_btnGpsFile->setEnabled(enabled);
+    m_gpsFileButton->setEnabled(enabled);
     m_openAction->setEnabled(enabled);
     // Its settings are the loading readers' own.
     m_timeZoneAction->setEnabled(enabled);
     if (!enabled)
-        m_btnStart->setEnabled(false);
+        m_startButton->setEnabled(false);
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -745,9 +1012,9 @@ void MainWindow::closeIfAsked()
 
 void MainWindow::clearTrackLabels()
 {
-    m_laGpxFile->setText(tr("Open GPS track file"));
-    for (QLabel *label : {m_laStartTimeLabel, m_laEndTimeLabel, m_laTrackPointsLabel, m_laStartTime,
-                          m_laEndTime, m_laTrackPoints})
+    m_gpxFileLabel->setText(translated(TrackPrompt));
+    for (QLabel *label : {m_startTimeCaption, m_endTimeCaption, m_trackPointsCaption,
+                          m_startTimeLabel, m_endTimeLabel, m_trackPointsLabel})
         label->clear();
 }
 
@@ -768,7 +1035,7 @@ void MainWindow::selectImageFolder(const QString &folder)
 {
     // The preview's run reads the files this replaces.
     withPreviewHeld([this, folder] {
-        m_laStart->setText(message(StatusReady));
+        m_statusLabel->setText(message(StatusReady));
         const qsizetype found = m_session.chooseFolder(folder);
         const FolderScan &scan = m_session.folderScan();
         if (!scan.unreadable.isEmpty()) {
@@ -785,15 +1052,15 @@ void MainWindow::selectImageFolder(const QString &folder)
             MessageBox::ask(below == 0 ? message(MsgNoImageFiles)
                                        : filesInSubfoldersText(below, folders, MsgTickSubfolders),
                             MessageKind::Information, OkButton, this);
-            m_btnStart->setEnabled(false);
+            m_startButton->setEnabled(false);
         } else {
-            m_laImageFolder->setText(folder);
-            m_laNumberFilesLabel->setText(tr("Image files:"));
-            m_laNumberFiles->setText(
+            m_imageFolderLabel->setText(folder);
+            m_fileCountCaption->setText(translated(ImageFilesCaption));
+            m_fileCountLabel->setText(
                 scan.holding.size() > 1
                     ? message(FilesInFoldersLabel, int(scan.holding.size())).arg(found)
                     : QString::number(found));
-            m_btnStart->setEnabled(!m_loading && !m_session.track().empty());
+            m_startButton->setEnabled(!m_loading && !m_session.track().empty());
         }
         m_session.rememberImageFolder(folder);
         if (m_preview && m_preview->isVisible()) {
@@ -805,9 +1072,9 @@ void MainWindow::selectImageFolder(const QString &folder)
 
 void MainWindow::clearImageFolder()
 {
-    m_laImageFolder->setText(tr("Select the folder which contains the photos"));
-    m_laNumberFilesLabel->clear();
-    m_laNumberFiles->clear();
+    m_imageFolderLabel->setText(translated(FolderPrompt));
+    m_fileCountCaption->clear();
+    m_fileCountLabel->clear();
 }
 
 void MainWindow::undoRunDialog()
@@ -869,7 +1136,7 @@ void MainWindow::startRun(RunKind kind, const std::optional<QStringList> &only)
     // Only Cancel and a close of the window get through until the run is over.
     m_running = true;
     m_stopRequested = false;
-    const bool startEnabled = m_btnStart->isEnabled();
+    const bool startEnabled = m_startButton->isEnabled();
     setRunControlsEnabled(false);
     holdPreview();
     whenPreviewIdle([this, startEnabled] { beginRun(startEnabled); });
@@ -880,10 +1147,10 @@ void MainWindow::setRunControlsEnabled(bool enabled)
     if (m_preview)
         m_preview->setRunActionsEnabled(enabled);
     setTrackActionsEnabled(enabled);
-    m_btnImageFolder->setEnabled(enabled);
+    m_imageFolderButton->setEnabled(enabled);
     // Either box would choose the folder's files again under the run.
-    m_cbSubfolders->setEnabled(enabled);
-    m_cbVideos->setEnabled(enabled);
+    m_subfoldersBox->setEnabled(enabled);
+    m_videosBox->setEnabled(enabled);
     menuBar()->setEnabled(enabled);
 }
 
@@ -907,27 +1174,27 @@ void MainWindow::beginRun(bool startEnabled)
         m_runLock.reset();
         m_running = false;
         setRunControlsEnabled(true);
-        m_btnStart->setEnabled(startEnabled);
+        m_startButton->setEnabled(startEnabled);
         releasePreview();
         closeIfAsked();
         return;
     }
-    m_laStart->setText(message(StatusProcessing));
-    m_laAd->hide();
-    m_pbTotal->setValue(0);
+    m_statusLabel->setText(message(StatusProcessing));
+    m_adLabel->hide();
+    m_progressBar->setValue(0);
     m_runTotal = int(m_session.photoCount());
     if (m_runOnly) {
         m_runTotal = 0;
         for (const QString &file : m_session.files())
             m_runTotal += m_runOnly->contains(file) ? 1 : 0;
     }
-    m_pbTotal->setMaximum(m_runOnly ? m_runTotal : int(m_session.files().size()));
-    m_pbTotal->show();
+    m_progressBar->setMaximum(m_runOnly ? m_runTotal : int(m_session.files().size()));
+    m_progressBar->show();
     m_matched.clear();
-    m_btnCancel->setEnabled(!m_stopRequested);
-    m_btnCancel->show();
-    m_feedback = std::make_unique<WindowFeedback>(this, m_pbTotal, m_laProcessingFile, m_matched,
-                                                  m_stopRequested);
+    m_cancelButton->setEnabled(!m_stopRequested);
+    m_cancelButton->show();
+    m_feedback = std::make_unique<WindowFeedback>(this, m_progressBar, m_processingFileLabel,
+                                                  m_matched, m_stopRequested);
     GeotagSession &session = m_session;
     WindowFeedback &feedback = *m_feedback;
     m_run.setFuture(
@@ -953,17 +1220,17 @@ void MainWindow::runFinished()
     m_feedback.reset();
     m_runLock.reset();
     m_running = false;
-    m_btnCancel->hide();
+    m_cancelButton->hide();
     setRunControlsEnabled(true);
     m_mapShowsRun = true;
     updateMapPhotos();
     // The names of photos not written can be more than the label shows.
-    m_laStart->setText(finished);
-    m_laStart->setToolTip(finished);
-    m_laProcessingFile->clear();
-    m_pbTotal->hide();
-    m_laAd->setVisible(!m_viewerInstalled);
-    m_btnStart->setEnabled(false);
+    m_statusLabel->setText(finished);
+    m_statusLabel->setToolTip(finished);
+    m_processingFileLabel->clear();
+    m_progressBar->hide();
+    m_adLabel->setVisible(!m_viewerInstalled);
+    m_startButton->setEnabled(false);
     m_exportAction->setEnabled(!m_matched.isEmpty());
     // The photos have changed: what the preview read of them is out of date.
     if (m_preview && m_preview->isVisible() && !m_closeWhenIdle)
@@ -1367,6 +1634,7 @@ void MainWindow::showHelp()
         m_helpWindow->setWindowTitle(tr("%1 Help").arg(QLatin1String(ApplicationTitle)));
         m_helpWindow->setOpenExternalLinks(true);
         m_helpWindow->resize(720, 560);
+        closeOnEscape(m_helpWindow);
     }
     m_helpWindow->setSource(address);
     m_helpWindow->show();

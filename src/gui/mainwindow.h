@@ -106,6 +106,10 @@ public slots:
 protected:
     // During a run or a load the window closes once it is over; a run is asked to stop first.
     void closeEvent(QCloseEvent *event) override;
+    // Return presses the focused button, or Start.
+    void keyPressEvent(QKeyEvent *event) override;
+    // Keeps Start's shortcut enabled with its button.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The cameras of the chosen photos, for Matching options.
@@ -113,6 +117,7 @@ private:
     void createMenu();
     void createSteps(QWidget *panel);
     void createFooter(QWidget *panel);
+    void createKeys();
     void setUp();
     void openAddress(const QString &address);
     // Runs the load in the background, with a progress bar when it takes a while, then shows
@@ -210,29 +215,30 @@ private:
     std::unique_ptr<RunLock> m_runLock;          // held for the folder while the run goes on
     bool m_closeWhenIdle = false;                // the window was closed during a load or a run
     QAction *m_openAction = nullptr;
+    QAction *m_startAction = nullptr;
     QAction *m_timeZoneAction = nullptr;
 
-    QPushButton *m_btnGpsFile;
-    ElidedLabel *m_laGpxFile;
-    ElidedLabel *m_laSettings;
-    QLabel *m_laStartTimeLabel;
-    QLabel *m_laStartTime;
-    QLabel *m_laEndTimeLabel;
-    QLabel *m_laEndTime;
-    QLabel *m_laTrackPointsLabel;
-    QLabel *m_laTrackPoints;
-    QPushButton *m_btnImageFolder;
-    ElidedLabel *m_laImageFolder;
-    QLabel *m_laNumberFilesLabel;
-    QLabel *m_laNumberFiles;
-    QCheckBox *m_cbSubfolders;
-    QCheckBox *m_cbVideos;
+    QPushButton *m_gpsFileButton;
+    ElidedLabel *m_gpxFileLabel;
+    ElidedLabel *m_settingsLabel;
+    QLabel *m_startTimeCaption;
+    QLabel *m_startTimeLabel;
+    QLabel *m_endTimeCaption;
+    QLabel *m_endTimeLabel;
+    QLabel *m_trackPointsCaption;
+    QLabel *m_trackPointsLabel;
+    QPushButton *m_imageFolderButton;
+    ElidedLabel *m_imageFolderLabel;
+    QLabel *m_fileCountCaption;
+    QLabel *m_fileCountLabel;
+    QCheckBox *m_subfoldersBox;
+    QCheckBox *m_videosBox;
     QAction *m_videoLocalTimeAction = nullptr;
-    QPushButton *m_btnStart;
-    QPushButton *m_btnCancel;
-    QLabel *m_laStart;
-    QProgressBar *m_pbTotal;
-    QLabel *m_laAd;
-    ElidedLabel *m_laProcessingFile;
-    ClickLabel *m_laProduct;
+    QPushButton *m_startButton;
+    QPushButton *m_cancelButton;
+    QLabel *m_statusLabel;
+    QProgressBar *m_progressBar;
+    QLabel *m_adLabel;
+    ElidedLabel *m_processingFileLabel;
+    ClickLabel *m_productLabel;
 };

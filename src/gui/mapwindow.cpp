@@ -1,5 +1,6 @@
 #include "mapwindow.h"
 
+#include "desktop.h"
 #include "geotag/geotagsession.h"
 #include "util/decimal.h"
 #include "widgets/tilesource.h"
@@ -65,6 +66,7 @@ MapWindow::MapWindow(const GeotagSession &session, QWidget *parent) : QWidget(pa
 {
     setObjectName(QStringLiteral("frmMap"));
     setWindowTitle(tr("Map"));
+    closeOnEscape(this);
     m_view = new MapView(this);
     m_view->setObjectName(QStringLiteral("mapView"));
     m_view->setAccessibleName(tr("Map"));
@@ -73,7 +75,7 @@ MapWindow::MapWindow(const GeotagSession &session, QWidget *parent) : QWidget(pa
     m_view->setTileSource(TileSource::fromSettings(session.mapTileSettings()));
     // The keys zoom and pan the map, whatever was clicked last in the window.
     setFocusProxy(m_view);
-    m_btnFit = new QPushButton(tr("Fit track and photos"), this);
+    m_btnFit = new QPushButton(tr("&Fit track and photos"), this);
     m_btnFit->setObjectName(QStringLiteral("btnFitMap"));
     connect(m_btnFit, &QPushButton::clicked, m_view, &MapView::fitToTrack);
     auto *hint = new QLabel(tr("Drag photos from the preview onto the map to place them."), this);
@@ -113,18 +115,18 @@ QMenu *MapWindow::contextMenu(const QPointF &point)
     if (photo >= 0) {
         const MapPhoto &marker = m_view->photos().at(photo);
         if (marker.kind == MarkerKind::PlacedByHand && !marker.path.isEmpty()) {
-            QAction *forget = add("miForgetPlacement", tr("Use the track's position again"));
+            QAction *forget = add("miForgetPlacement", tr("&Use the track's position again"));
             connect(forget, &QAction::triggered, this,
                     [this, path = marker.path] { emit placementForgotten(path); });
         }
     } else {
-        QAction *place = add("miPlaceHere", tr("Place selected photos here"));
+        QAction *place = add("miPlaceHere", tr("&Place selected photos here"));
         place->setEnabled(!selected.isEmpty());
         connect(place, &QAction::triggered, this,
                 [this, latitude, longitude] { emit placeSelectedHere(latitude, longitude); });
         double trackLatitude = 0, trackLongitude = 0;
         const bool onTrack = m_view->trackPointNear(point, trackLatitude, trackLongitude);
-        QAction *takenHere = add("miTakenHere", tr("Taken here"));
+        QAction *takenHere = add("miTakenHere", tr("&Taken here"));
         takenHere->setEnabled(onTrack && selected.size() == 1);
         takenHere->setToolTip(tr("Select one photo and choose a point on the track"));
         connect(takenHere, &QAction::triggered, this, [this, trackLatitude, trackLongitude] {
@@ -132,7 +134,7 @@ QMenu *MapWindow::contextMenu(const QPointF &point)
         });
     }
     menu->addSeparator();
-    QAction *fit = add("miFitMap", tr("Fit track and photos"));
+    QAction *fit = add("miFitMap", tr("&Fit track and photos"));
     connect(fit, &QAction::triggered, m_view, &MapView::fitToTrack);
     return menu;
 }

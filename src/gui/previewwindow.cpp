@@ -1,5 +1,6 @@
 #include "previewwindow.h"
 
+#include "desktop.h"
 #include "geotag/geotagsession.h"
 #include "messagebox.h"
 #include "previewmodel.h"
@@ -19,7 +20,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTimer>
@@ -125,7 +125,7 @@ PreviewWindow::PreviewWindow(GeotagSession &session, QWidget *parent)
     m_pbReading = new QProgressBar(this);
     m_pbReading->setObjectName(QStringLiteral("pbReading"));
     m_pbReading->setAccessibleName(tr("Photos read"));
-    m_btnCancel = new QPushButton(tr("Cancel"), this);
+    m_btnCancel = new QPushButton(tr("&Cancel"), this);
     m_btnCancel->setObjectName(QStringLiteral("btnCancel"));
     connect(m_btnCancel, &QPushButton::clicked, this, &PreviewWindow::cancelReading);
 
@@ -134,11 +134,11 @@ PreviewWindow::PreviewWindow(GeotagSession &session, QWidget *parent)
         button->setObjectName(QLatin1String(name));
         return button;
     };
-    m_btnStart = button(tr("Start"), "btnStart");
-    m_btnStartSelected = button(tr("Start with selected photos only"), "btnStartSelected");
-    m_btnPlace = button(tr("Place at position..."), "btnPlace");
-    m_btnRemoveGps = button(tr("Remove GPS data..."), "btnRemoveGps");
-    m_btnClearPlacements = button(tr("Clear placements"), "btnClearPlacements");
+    m_btnStart = button(tr("&Start"), "btnStart");
+    m_btnStartSelected = button(tr("Start with s&elected photos only"), "btnStartSelected");
+    m_btnPlace = button(tr("&Place at position..."), "btnPlace");
+    m_btnRemoveGps = button(tr("&Remove GPS data..."), "btnRemoveGps");
+    m_btnClearPlacements = button(tr("C&lear placements"), "btnClearPlacements");
     connect(m_btnStart, &QPushButton::clicked, this, &PreviewWindow::startRequested);
     connect(m_btnStartSelected, &QPushButton::clicked, this, [this] {
         const QStringList paths = selectedPaths();
@@ -162,11 +162,7 @@ PreviewWindow::PreviewWindow(GeotagSession &session, QWidget *parent)
     });
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &PreviewWindow::updateSelectionActions);
-    for (const QKeySequence &keys :
-         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)}) {
-        auto *shortcut = new QShortcut(keys, this);
-        connect(shortcut, &QShortcut::activated, this, &QWidget::close);
-    }
+    closeOnEscape(this);
 
     // Two rows, so that the window stays narrow enough for small screens at large scales.
     auto *actions = new QHBoxLayout;

@@ -308,10 +308,6 @@ private slots:
         widget->show();
         QVERIFY(QTest::qWaitForWindowExposed(widget.get()));
         const QStringList clipped = clippedTexts(*widget);
-        if (window == Window::Main && language == Long) {
-            qInfo().noquote() << clipped.join(u'\n');
-            QEXPECT_FAIL("", "main window converted on another branch", Continue);
-        }
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(u'\n')));
     }
 

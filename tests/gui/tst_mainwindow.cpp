@@ -249,13 +249,14 @@ private slots:
             for (QAction *item : menuAction->menu()->actions())
                 items << (item->isSeparator() ? QStringLiteral("-") : item->text());
         }
-        QCOMPARE(menus, QStringList({"File", "Extras", "Help"}));
-        QCOMPARE(items,
-                 QStringList({"Open GPS file...", "Select image folder...",
-                              "Export matched photos...", "Undo last run...", "-", "Close",
-                              "Time zone settings...", "Geotag RAW files...", "Matching options...",
-                              "Videos' dates are local time", "Preview...", "Map...", "Contents",
-                              "-", "Quorvel Systems Website", "Follow Us", "-", "About"}));
+        // The texts, each with its mnemonic.
+        QCOMPARE(menus, QStringList({"&File", "&Extras", "&Help"}));
+        QCOMPARE(items, QStringList({"&Open GPS file...", "Select &image folder...",
+                                     "&Export matched photos...", "&Undo last run...", "-",
+                                     "&Close", "&Time zone settings...", "Geotag &RAW files...",
+                                     "&Matching options...", "&Videos' dates are local time",
+                                     "&Preview...", "M&ap...", "&Contents", "-",
+                                     "Quorvel Systems &Website", "&Follow Us", "-", "&About"}));
     }
 
     // File > Undo last run... says when there is none; else it lists the runs, asks, undoes the

@@ -206,7 +206,7 @@ private slots:
         std::unique_ptr<QMenu> menu(map->contextMenu(menuAt));
         QAction *place = menuAction(menu.get(), "miPlaceHere");
         QVERIFY(place && place->isEnabled());
-        QCOMPARE(place->text(), QStringLiteral("Place selected photos here"));
+        QCOMPARE(place->text(), QStringLiteral("&Place selected photos here"));
         place->trigger();
         QTRY_VERIFY(model.plan(c).placedByHand);
         QTRY_COMPARE(view->photos().size(), 3);
@@ -247,7 +247,7 @@ private slots:
 
         // Nothing selected, or off the track: not offered.
         std::unique_ptr<QMenu> menu(map->contextMenu(onTrack));
-        QCOMPARE(menuAction(menu.get(), "miTakenHere")->text(), QStringLiteral("Taken here"));
+        QCOMPARE(menuAction(menu.get(), "miTakenHere")->text(), QStringLiteral("&Taken here"));
         QVERIFY(!menuAction(menu.get(), "miTakenHere")->isEnabled());
         preview->selectPhotoRow(a);
         menu.reset(map->contextMenu(offTrack));

@@ -173,13 +173,13 @@ private slots:
         {
             MainWindow window(session);
             QCOMPARE(window.findChild<QAbstractButton *>(QStringLiteral("btnStart"))->text(),
-                     QStringLiteral("Start"));
+                     QStringLiteral("&Start"));
         }
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         installTranslations(*QCoreApplication::instance());
         MainWindow window(session);
         QCOMPARE(window.findChild<QAbstractButton *>(QStringLiteral("btnStart"))->text(),
-                 QStringLiteral("Los"));
+                 QStringLiteral("&Los"));
         QCOMPARE(window.findChild<QLabel *>(QStringLiteral("laStart"))->text(),
                  QStringLiteral("Automatisch geotaggen"));
         QCOMPARE(QCoreApplication::translate("QCommandLineParser", "Unknown option '%1'."),

@@ -4,8 +4,8 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Start</source>
-        <translation>Los</translation>
+        <source>&amp;Start</source>
+        <translation>&amp;Los</translation>
     </message>
 </context>
 <context>

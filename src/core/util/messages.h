@@ -241,7 +241,7 @@ inline constexpr char StatusStoppedSkippedOne[] =
 inline constexpr char StatusStoppedSkippedMany[] =
     QT_TRANSLATE_N_NOOP("Messages", "Stopped after %1 of %n files (skipped %2 files).");
 // The button that stops a run after the file in hand.
-inline constexpr char ButtonStopRun[] = QT_TRANSLATE_NOOP("Messages", "Cancel");
+inline constexpr char ButtonStopRun[] = QT_TRANSLATE_NOOP("Messages", "&Cancel");
 
 // Doubts about a photo's matched time, shown in the preview. %1 is a length of time
 // ("3 h 21 min").
