@@ -47,8 +47,9 @@ QList<Text> readTs(const QString &path, QString *language = nullptr)
         } else if (name == u"name") {
             context = xml.readElementText();
         } else if (name == u"message") {
-            text =
-                Text {context, {}, {}, xml.attributes().value(QLatin1String("numerus")) == u"yes"};
+            text = Text();
+            text.context = context;
+            text.numerus = xml.attributes().value(QLatin1String("numerus")) == u"yes";
         } else if (name == u"source") {
             text.source = xml.readElementText();
         } else if (name == u"comment") {
