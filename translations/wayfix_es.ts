@@ -8,8 +8,8 @@
         <translation>Información</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
     </message>
 </context>
 <context>
@@ -27,32 +27,12 @@
         <translation>Archivo GPS Exchange (*.gpx)</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Archivo</translation>
-    </message>
-    <message>
-        <source>Open GPS file...</source>
-        <translation>Abrir archivo GPS...</translation>
-    </message>
-    <message>
-        <source>Select image folder...</source>
-        <translation>Seleccionar carpeta de imágenes...</translation>
-    </message>
-    <message>
         <source>Select image folder</source>
         <translation>Seleccionar carpeta de imágenes</translation>
     </message>
     <message>
-        <source>Export matched photos...</source>
-        <translation>Exportar fotos asignadas...</translation>
-    </message>
-    <message>
         <source>Save the photos placed on the track as GPX waypoints</source>
         <translation>Guardar las fotos colocadas en el track como waypoints GPX</translation>
-    </message>
-    <message>
-        <source>Undo last run...</source>
-        <translation>Deshacer última ejecución...</translation>
     </message>
     <message>
         <source>Set the photos of a run back to what they were before it</source>
@@ -63,60 +43,28 @@
         <translation>Cerrar</translation>
     </message>
     <message>
-        <source>Extras</source>
-        <translation>Extras</translation>
-    </message>
-    <message>
-        <source>Time zone settings...</source>
-        <translation>Configuración de zona horaria...</translation>
-    </message>
-    <message>
         <source>Time zone settings</source>
         <translation>Configuración de zona horaria</translation>
-    </message>
-    <message>
-        <source>Geotag RAW files...</source>
-        <translation>Geoetiquetar archivos RAW...</translation>
     </message>
     <message>
         <source>Geotag RAW files</source>
         <translation>Geoetiquetar archivos RAW</translation>
     </message>
     <message>
-        <source>Matching options...</source>
-        <translation>Opciones de asignación...</translation>
-    </message>
-    <message>
         <source>Matching options</source>
         <translation>Opciones de asignación</translation>
-    </message>
-    <message>
-        <source>Videos&apos; dates are local time</source>
-        <translation>Fechas de vídeos en hora local</translation>
     </message>
     <message>
         <source>For cameras that store local time in videos rather than UTC</source>
         <translation>Para cámaras que guardan en los vídeos la hora local en lugar de UTC</translation>
     </message>
     <message>
-        <source>Preview...</source>
-        <translation>Vista previa...</translation>
-    </message>
-    <message>
         <source>What Start will do with each photo</source>
         <translation>Qué hará Iniciar con cada foto</translation>
     </message>
     <message>
-        <source>Map...</source>
-        <translation>Mapa...</translation>
-    </message>
-    <message>
         <source>Map</source>
         <translation>Mapa</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Contents</source>
@@ -133,26 +81,6 @@
     <message>
         <source>About</source>
         <translation>Acerca de</translation>
-    </message>
-    <message>
-        <source>GPS file...</source>
-        <translation>Archivo GPS...</translation>
-    </message>
-    <message>
-        <source>Image folder...</source>
-        <translation>Carpeta de imágenes...</translation>
-    </message>
-    <message>
-        <source>Include subfolders</source>
-        <translation>Incluir subcarpetas</translation>
-    </message>
-    <message>
-        <source>Include videos</source>
-        <translation>Incluir vídeos</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Start time:</source>
@@ -198,6 +126,134 @@
         <source>%1 Help</source>
         <translation>Ayuda de %1</translation>
     </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Open GPS file...</source>
+        <translation>&amp;Abrir archivo GPS...</translation>
+    </message>
+    <message>
+        <source>Select &amp;image folder...</source>
+        <translation>Seleccionar carpeta de &amp;imágenes...</translation>
+    </message>
+    <message>
+        <source>&amp;Export matched photos...</source>
+        <translation>&amp;Exportar fotos asignadas...</translation>
+    </message>
+    <message>
+        <source>&amp;Undo last run...</source>
+        <translation>&amp;Deshacer última ejecución...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Extras</source>
+        <translation>&amp;Extras</translation>
+    </message>
+    <message>
+        <source>&amp;Time zone settings...</source>
+        <translation>Configuración de &amp;zona horaria...</translation>
+    </message>
+    <message>
+        <source>Geotag &amp;RAW files...</source>
+        <translation>Geoetiquetar archivos &amp;RAW...</translation>
+    </message>
+    <message>
+        <source>&amp;Matching options...</source>
+        <translation>Opciones de &amp;asignación...</translation>
+    </message>
+    <message>
+        <source>&amp;Videos&apos; dates are local time</source>
+        <translation>Fechas de &amp;vídeos en hora local</translation>
+    </message>
+    <message>
+        <source>&amp;Preview...</source>
+        <translation>Vista &amp;previa...</translation>
+    </message>
+    <message>
+        <source>M&amp;ap...</source>
+        <translation>&amp;Mapa...</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>Quorvel Systems &amp;Website</source>
+        <translation>Sitio &amp;web de Quorvel Systems</translation>
+    </message>
+    <message>
+        <source>&amp;Follow Us</source>
+        <translation>&amp;Síganos</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Acerca &amp;de</translation>
+    </message>
+    <message>
+        <source>Step 1: open the GPS track</source>
+        <translation>Paso 1: abrir el track GPS</translation>
+    </message>
+    <message>
+        <source>Step 2: choose the image folder</source>
+        <translation>Paso 2: elegir la carpeta de imágenes</translation>
+    </message>
+    <message>
+        <source>Step 3: start</source>
+        <translation>Paso 3: iniciar</translation>
+    </message>
+    <message>
+        <source>&amp;GPS file...</source>
+        <translation>Archivo &amp;GPS...</translation>
+    </message>
+    <message>
+        <source>GPS track file</source>
+        <translation>Archivo de track GPS</translation>
+    </message>
+    <message>
+        <source>Settings in force</source>
+        <translation>Configuración vigente</translation>
+    </message>
+    <message>
+        <source>&amp;Image folder...</source>
+        <translation>&amp;Carpeta de imágenes...</translation>
+    </message>
+    <message>
+        <source>Image folder</source>
+        <translation>Carpeta de imágenes</translation>
+    </message>
+    <message>
+        <source>Include s&amp;ubfolders</source>
+        <translation>Incluir s&amp;ubcarpetas</translation>
+    </message>
+    <message>
+        <source>Include &amp;videos</source>
+        <translation>Incluir &amp;vídeos</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>File being processed</source>
+        <translation>Archivo en proceso</translation>
+    </message>
 </context>
 <context>
     <name>MapView</name>
@@ -240,28 +296,32 @@
         <translation>Mapa</translation>
     </message>
     <message>
-        <source>Fit track and photos</source>
-        <translation>Ajustar track y fotos</translation>
-    </message>
-    <message>
         <source>Drag photos from the preview onto the map to place them.</source>
         <translation>Arrastre fotos desde la vista previa al mapa para colocarlas.</translation>
     </message>
     <message>
-        <source>Use the track&apos;s position again</source>
-        <translation>Usar de nuevo la posición del track</translation>
-    </message>
-    <message>
-        <source>Place selected photos here</source>
-        <translation>Colocar aquí las fotos seleccionadas</translation>
-    </message>
-    <message>
-        <source>Taken here</source>
-        <translation>Tomada aquí</translation>
-    </message>
-    <message>
         <source>Select one photo and choose a point on the track</source>
         <translation>Seleccione una foto y elija un punto del track</translation>
+    </message>
+    <message>
+        <source>The track and the photos. The arrow keys move the map, + and - zoom.</source>
+        <translation>El track y las fotos. Las teclas de flecha mueven el mapa; + y - cambian el zoom.</translation>
+    </message>
+    <message>
+        <source>&amp;Fit track and photos</source>
+        <translation>&amp;Ajustar track y fotos</translation>
+    </message>
+    <message>
+        <source>&amp;Use the track&apos;s position again</source>
+        <translation>&amp;Usar de nuevo la posición del track</translation>
+    </message>
+    <message>
+        <source>&amp;Place selected photos here</source>
+        <translation>&amp;Colocar aquí las fotos seleccionadas</translation>
+    </message>
+    <message>
+        <source>&amp;Taken here</source>
+        <translation>&amp;Tomada aquí</translation>
     </message>
 </context>
 <context>
@@ -271,44 +331,12 @@
         <translation>Opciones de asignación</translation>
     </message>
     <message>
-        <source>Camera clock correction (h:mm:ss):</source>
-        <translation>Corrección del reloj de la cámara (h:mm:ss):</translation>
-    </message>
-    <message>
         <source>Added to each photo&apos;s date taken: a camera running 2 min 10 s fast needs -0:02:10.</source>
         <translation>Se suma a la fecha de captura de cada foto: una cámara que adelanta 2 min 10 s necesita -0:02:10.</translation>
     </message>
     <message>
-        <source>Set from a photo...</source>
-        <translation>Obtener de una foto...</translation>
-    </message>
-    <message>
-        <source>Interpolate between track points</source>
-        <translation>Interpolar entre puntos de track</translation>
-    </message>
-    <message>
-        <source>Skip photos further from the track than</source>
-        <translation>Omitir fotos más alejadas del track que</translation>
-    </message>
-    <message>
         <source> s</source>
         <translation> s</translation>
-    </message>
-    <message>
-        <source>Use the photo&apos;s own UTC offset where it has one</source>
-        <translation>Usar el desfase UTC propio de la foto si lo tiene</translation>
-    </message>
-    <message>
-        <source>Also write the GPS time stamp (UTC)</source>
-        <translation>Escribir también la marca de tiempo GPS (UTC)</translation>
-    </message>
-    <message>
-        <source>Also write the place&apos;s name (city, region, country)</source>
-        <translation>Escribir también el nombre del lugar (ciudad, región, país)</translation>
-    </message>
-    <message>
-        <source>Leave out history points less accurate than</source>
-        <translation>Descartar puntos del historial menos precisos que</translation>
     </message>
     <message>
         <source>For phone location histories (.json files): points whose stated accuracy is worse are not used.</source>
@@ -319,10 +347,6 @@
         <translation> m</translation>
     </message>
     <message>
-        <source>Corrections by camera (empty: the one above):</source>
-        <translation>Correcciones por cámara (vacío: la de arriba):</translation>
-    </message>
-    <message>
         <source>Camera</source>
         <translation>Cámara</translation>
     </message>
@@ -331,36 +355,8 @@
         <translation>Corrección</translation>
     </message>
     <message>
-        <source>Drifting clock: each photo of a clock adds a correction</source>
-        <translation>Reloj con deriva: cada foto de un reloj añade una corrección</translation>
-    </message>
-    <message>
         <source>Between two photos of a clock the correction changes linearly in time; before the first and after the last the nearest one holds.</source>
         <translation>Entre dos fotos de un reloj la corrección varía linealmente en el tiempo; antes de la primera y después de la última rige la más cercana.</translation>
-    </message>
-    <message>
-        <source>Also write the direction and speed of travel</source>
-        <translation>Escribir también la dirección y la velocidad de desplazamiento</translation>
-    </message>
-    <message>
-        <source>Also write it as the direction the camera faced</source>
-        <translation>Escribirla también como dirección de la cámara</translation>
-    </message>
-    <message>
-        <source>Also write the fix quality (DOP, satellites, 2D/3D)</source>
-        <translation>Escribir también la calidad del posicionamiento (DOP, satélites, 2D/3D)</translation>
-    </message>
-    <message>
-        <source>Leave out track points with HDOP above</source>
-        <translation>Descartar puntos de track con HDOP superior a</translation>
-    </message>
-    <message>
-        <source>Leave out track points with fewer satellites than</source>
-        <translation>Descartar puntos de track con menos satélites que</translation>
-    </message>
-    <message>
-        <source>Use photos that have GPS data as track points</source>
-        <translation>Usar fotos con datos GPS como puntos de track</translation>
     </message>
     <message numerus="yes">
         <source>drifting, %n clock photo(s)</source>
@@ -380,6 +376,70 @@
     <message>
         <source>The time the clock shows (HH:MM:SS, or YYYY:MM:DD HH:MM:SS):</source>
         <translation>Hora que muestra el reloj (HH:MM:SS o AAAA:MM:DD HH:MM:SS):</translation>
+    </message>
+    <message>
+        <source>Camera clock co&amp;rrection (h:mm:ss):</source>
+        <translation>Corrección del &amp;reloj de la cámara (h:mm:ss):</translation>
+    </message>
+    <message>
+        <source>Set from a &amp;photo...</source>
+        <translation>Obtener de una &amp;foto...</translation>
+    </message>
+    <message>
+        <source>&amp;Interpolate between track points</source>
+        <translation>&amp;Interpolar entre puntos de track</translation>
+    </message>
+    <message>
+        <source>S&amp;kip photos further from the track than</source>
+        <translation>O&amp;mitir fotos más alejadas del track que</translation>
+    </message>
+    <message>
+        <source>Use the photo&apos;s own &amp;UTC offset where it has one</source>
+        <translation>Usar el desfase &amp;UTC propio de la foto si lo tiene</translation>
+    </message>
+    <message>
+        <source>Also write the GPS &amp;time stamp (UTC)</source>
+        <translation>Escribir también la marca de &amp;tiempo GPS (UTC)</translation>
+    </message>
+    <message>
+        <source>Also write the place&apos;s &amp;name (city, region, country)</source>
+        <translation>Escribir también el &amp;nombre del lugar (ciudad, región, país)</translation>
+    </message>
+    <message>
+        <source>Leave out history points less &amp;accurate than</source>
+        <translation>Descartar puntos del historial menos &amp;precisos que</translation>
+    </message>
+    <message>
+        <source>Corrections &amp;by camera (empty: the one above):</source>
+        <translation>Correcciones p&amp;or cámara (vacío: la de arriba):</translation>
+    </message>
+    <message>
+        <source>&amp;Drifting clock: each photo of a clock adds a correction</source>
+        <translation>Reloj con &amp;deriva: cada foto de un reloj añade una corrección</translation>
+    </message>
+    <message>
+        <source>Also write the direction and &amp;speed of travel</source>
+        <translation>Escribir también la dirección y la &amp;velocidad de desplazamiento</translation>
+    </message>
+    <message>
+        <source>Also write it as the direction the camera &amp;faced</source>
+        <translation>Escribirla también como dir&amp;ección de la cámara</translation>
+    </message>
+    <message>
+        <source>Also write the fix &amp;quality (DOP, satellites, 2D/3D)</source>
+        <translation>Escribir también la ca&amp;lidad del posicionamiento (DOP, satélites, 2D/3D)</translation>
+    </message>
+    <message>
+        <source>Leave out track points with &amp;HDOP above</source>
+        <translation>Descartar puntos de track con &amp;HDOP superior a</translation>
+    </message>
+    <message>
+        <source>Leave out track points with fe&amp;wer satellites than</source>
+        <translation>Descartar puntos de track con menos &amp;satélites que</translation>
+    </message>
+    <message>
+        <source>Use photos that have &amp;GPS data as track points</source>
+        <translation>Usar fotos con datos &amp;GPS como puntos de track</translation>
     </message>
 </context>
 <context>
@@ -463,10 +523,6 @@
         <translation>Pulse Iniciar de nuevo cuando haya terminado.</translation>
     </message>
     <message>
-        <source>%1 (+%2 more)</source>
-        <translation>%1 (+%2 más)</translation>
-    </message>
-    <message>
         <source>Reading %1 files needs the program gpsbabel, which was not found.
 
 Install the package &quot;gpsbabel&quot; and open the file again. GPX files are read without it.</source>
@@ -485,20 +541,12 @@ Instale el paquete &quot;gpsbabel&quot; y vuelva a abrir el archivo. Los archivo
         <translation>no indicó ningún motivo (código de salida %1)</translation>
     </message>
     <message>
-        <source>gpsbabel did not finish reading the track file within %1 seconds.</source>
-        <translation>gpsbabel no terminó de leer el archivo de track en %1 segundos.</translation>
-    </message>
-    <message>
         <source>All track files (%1)</source>
         <translation>Todos los archivos de track (%1)</translation>
     </message>
     <message>
         <source>Folder doesn&apos;t contain any supported image file!</source>
         <translation>¡La carpeta no contiene ningún archivo de imagen compatible!</translation>
-    </message>
-    <message>
-        <source>No supported images here; %1 in %2 subfolders: %3</source>
-        <translation>No hay imágenes compatibles aquí; %1 en %2 subcarpetas: %3</translation>
     </message>
     <message>
         <source>No supported images here; %1 in 1 subfolder: %2</source>
@@ -511,10 +559,6 @@ Instale el paquete &quot;gpsbabel&quot; y vuelva a abrir el archivo. Los archivo
     <message>
         <source>use --recursive.</source>
         <translation>use --recursive.</translation>
-    </message>
-    <message>
-        <source>%1 in %2 folders</source>
-        <translation>%1 en %2 carpetas</translation>
     </message>
     <message>
         <source>Cannot read the subfolder &quot;%1&quot;: its photos are skipped.</source>
@@ -531,10 +575,6 @@ Instale el paquete &quot;gpsbabel&quot; y vuelva a abrir el archivo. Los archivo
     <message>
         <source>Saved 1 waypoint in &quot;%1&quot;.</source>
         <translation>Se ha guardado 1 waypoint en &quot;%1&quot;.</translation>
-    </message>
-    <message>
-        <source>Saved %1 waypoints in &quot;%2&quot;.</source>
-        <translation>Se han guardado %1 waypoints en &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>The help page %1 was not found: it belongs beside the program or in its installed data folder.</source>
@@ -665,14 +705,6 @@ Instale el programa &quot;exiftool&quot; (paquete Debian libimage-exiftool-perl)
         <translation>Se eliminó un archivo temporal de ExifTool que dejó una ejecución anterior.</translation>
     </message>
     <message>
-        <source>Removed %1 temporary files of ExifTool&apos;s that earlier runs left behind.</source>
-        <translation>Se eliminaron %1 archivos temporales de ExifTool que dejaron ejecuciones anteriores.</translation>
-    </message>
-    <message>
-        <source>%1 not written: %2</source>
-        <translation>%1 sin escribir: %2</translation>
-    </message>
-    <message>
         <source>The time shown must be HH:MM:SS or YYYY:MM:DD HH:MM:SS.</source>
         <translation>La hora mostrada debe tener el formato HH:MM:SS o AAAA:MM:DD HH:MM:SS.</translation>
     </message>
@@ -699,26 +731,6 @@ Instale el programa &quot;exiftool&quot; (paquete Debian libimage-exiftool-perl)
     <message>
         <source>Finished (skipped 1 file).</source>
         <translation>Terminado (1 archivo omitido).</translation>
-    </message>
-    <message>
-        <source>Finished (skipped %1 files).</source>
-        <translation>Terminado (%1 archivos omitidos).</translation>
-    </message>
-    <message>
-        <source>Stopped after %1 of %2 files.</source>
-        <translation>Detenido tras %1 de %2 archivos.</translation>
-    </message>
-    <message>
-        <source>Stopped after %1 of %2 files (skipped 1 file).</source>
-        <translation>Detenido tras %1 de %2 archivos (1 archivo omitido).</translation>
-    </message>
-    <message>
-        <source>Stopped after %1 of %2 files (skipped %3 files).</source>
-        <translation>Detenido tras %1 de %2 archivos (%3 archivos omitidos).</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Placed at a track point %1 away; the nearest point is %2 away.</source>
@@ -809,10 +821,6 @@ Instale el programa &quot;exiftool&quot; (paquete Debian libimage-exiftool-perl)
         <translation>puntos con HDOP superior a %1 descartados</translation>
     </message>
     <message>
-        <source>points with fewer than %1 satellites left out</source>
-        <translation>puntos con menos de %1 satélites descartados</translation>
-    </message>
-    <message>
         <source>photos with GPS data as track points</source>
         <translation>fotos con datos GPS como puntos de track</translation>
     </message>
@@ -873,10 +881,6 @@ Use %2 as the clock correction for %4?</source>
         <translation>No existe la ejecución &quot;%1&quot;.</translation>
     </message>
     <message>
-        <source>Undone: %1 files set back, %2 sidecars the run made removed.</source>
-        <translation>Deshecho: %1 archivos restaurados, %2 sidecars creados por la ejecución eliminados.</translation>
-    </message>
-    <message>
         <source>The journal ends in a damaged line (the run was cut short); the writes before it were undone.</source>
         <translation>El registro termina en una línea dañada (la ejecución se interrumpió); se deshicieron las escrituras anteriores a ella.</translation>
     </message>
@@ -893,10 +897,6 @@ Use %2 as the clock correction for %4?</source>
         <translation>%1: no se pudo restaurar: %2</translation>
     </message>
     <message>
-        <source>%1  %2  %3 photos</source>
-        <translation>%1  %2  %3 fotos</translation>
-    </message>
-    <message>
         <source>(undone)</source>
         <translation>(deshecha)</translation>
     </message>
@@ -911,6 +911,108 @@ Photos changed since the run are left alone.</source>
 %1
 
 Las fotos modificadas desde la ejecución no se tocan.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 (+%n more)</source>
+        <translation>
+            <numerusform>%1 (+%n más)</numerusform>
+            <numerusform>%1 (+%n más)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>gpsbabel did not finish reading the track file within %n seconds.</source>
+        <translation>
+            <numerusform>gpsbabel no terminó de leer el archivo de track en %n segundo.</numerusform>
+            <numerusform>gpsbabel no terminó de leer el archivo de track en %n segundos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>No supported images here; %1 in %n subfolders: %2</source>
+        <translation>
+            <numerusform>No hay imágenes compatibles aquí; %1 en %n subcarpeta: %2</numerusform>
+            <numerusform>No hay imágenes compatibles aquí; %1 en %n subcarpetas: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 in %n folders</source>
+        <translation>
+            <numerusform>%1 en %n carpeta</numerusform>
+            <numerusform>%1 en %n carpetas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Saved %n waypoints in &quot;%1&quot;.</source>
+        <translation>
+            <numerusform>Se ha guardado %n waypoint en &quot;%1&quot;.</numerusform>
+            <numerusform>Se han guardado %n waypoints en &quot;%1&quot;.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed %n temporary files of ExifTool&apos;s that earlier runs left behind.</source>
+        <translation>
+            <numerusform>Se eliminó %n archivo temporal de ExifTool que dejó una ejecución anterior.</numerusform>
+            <numerusform>Se eliminaron %n archivos temporales de ExifTool que dejaron ejecuciones anteriores.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not written: %1</source>
+        <translation>
+            <numerusform>%n sin escribir: %1</numerusform>
+            <numerusform>%n sin escribir: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Finished (skipped %n files).</source>
+        <translation>
+            <numerusform>Terminado (%n archivo omitido).</numerusform>
+            <numerusform>Terminado (%n archivos omitidos).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped after %1 of %n files.</source>
+        <translation>
+            <numerusform>Detenido tras %1 de %n archivo.</numerusform>
+            <numerusform>Detenido tras %1 de %n archivos.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped after %1 of %n files (skipped 1 file).</source>
+        <translation>
+            <numerusform>Detenido tras %1 de %n archivo (1 archivo omitido).</numerusform>
+            <numerusform>Detenido tras %1 de %n archivos (1 archivo omitido).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Stopped after %1 of %n files (skipped %2 files).</source>
+        <translation>
+            <numerusform>Detenido tras %1 de %n archivo (%2 archivos omitidos).</numerusform>
+            <numerusform>Detenido tras %1 de %n archivos (%2 archivos omitidos).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message numerus="yes">
+        <source>points with fewer than %n satellites left out</source>
+        <translation>
+            <numerusform>puntos con menos de %n satélite descartados</numerusform>
+            <numerusform>puntos con menos de %n satélites descartados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undone: %n files set back, %1 sidecars the run made removed.</source>
+        <translation>
+            <numerusform>Deshecho: %n archivo restaurado, %1 sidecars creados por la ejecución eliminados.</numerusform>
+            <numerusform>Deshecho: %n archivos restaurados, %1 sidecars creados por la ejecución eliminados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1  %2  %n photos</source>
+        <translation>
+            <numerusform>%1  %2  %n foto</numerusform>
+            <numerusform>%1  %2  %n fotos</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -976,54 +1078,6 @@ Las fotos modificadas desde la ejecución no se tocan.</translation>
         <translation>Omitir: fuera del track</translation>
     </message>
     <message>
-        <source>%1 to write</source>
-        <translation>%1 para escribir</translation>
-    </message>
-    <message>
-        <source>%1 with GPS data (will ask)</source>
-        <translation>%1 con datos GPS (preguntará)</translation>
-    </message>
-    <message>
-        <source>%1 write-protected (will ask)</source>
-        <translation>%1 protegidas contra escritura (preguntará)</translation>
-    </message>
-    <message>
-        <source>%1 outside the track</source>
-        <translation>%1 fuera del track</translation>
-    </message>
-    <message>
-        <source>%1 beyond the gap limit</source>
-        <translation>%1 fuera del límite de separación</translation>
-    </message>
-    <message>
-        <source>%1 without a date</source>
-        <translation>%1 sin fecha</translation>
-    </message>
-    <message>
-        <source>%1 missing</source>
-        <translation>%1 no encontradas</translation>
-    </message>
-    <message>
-        <source>%1 with unusable names</source>
-        <translation>%1 con nombres no utilizables</translation>
-    </message>
-    <message>
-        <source>%1 symbolic links</source>
-        <translation>%1 enlaces simbólicos</translation>
-    </message>
-    <message>
-        <source>%1 that cannot be written</source>
-        <translation>%1 que no se pueden escribir</translation>
-    </message>
-    <message>
-        <source>%1 not read</source>
-        <translation>%1 sin leer</translation>
-    </message>
-    <message>
-        <source>%1 still to read</source>
-        <translation>%1 aún por leer</translation>
-    </message>
-    <message>
         <source>%1 (%2 away)</source>
         <translation>%1 (a %2 de distancia)</translation>
     </message>
@@ -1059,36 +1113,100 @@ Las fotos modificadas desde la ejecución no se tocan.</translation>
         <source>Time check</source>
         <translation>Comprobación de hora</translation>
     </message>
+    <message numerus="yes">
+        <source>%n to write</source>
+        <translation>
+            <numerusform>%n para escribir</numerusform>
+            <numerusform>%n para escribir</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n with GPS data (will ask)</source>
+        <translation>
+            <numerusform>%n con datos GPS (preguntará)</numerusform>
+            <numerusform>%n con datos GPS (preguntará)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n write-protected (will ask)</source>
+        <translation>
+            <numerusform>%n protegida contra escritura (preguntará)</numerusform>
+            <numerusform>%n protegidas contra escritura (preguntará)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n outside the track</source>
+        <translation>
+            <numerusform>%n fuera del track</numerusform>
+            <numerusform>%n fuera del track</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n beyond the gap limit</source>
+        <translation>
+            <numerusform>%n fuera del límite de separación</numerusform>
+            <numerusform>%n fuera del límite de separación</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n without a date</source>
+        <translation>
+            <numerusform>%n sin fecha</numerusform>
+            <numerusform>%n sin fecha</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n missing</source>
+        <translation>
+            <numerusform>%n no encontrada</numerusform>
+            <numerusform>%n no encontradas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n with unusable names</source>
+        <translation>
+            <numerusform>%n con nombre no utilizable</numerusform>
+            <numerusform>%n con nombres no utilizables</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbolic links</source>
+        <translation>
+            <numerusform>%n enlace simbólico</numerusform>
+            <numerusform>%n enlaces simbólicos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n that cannot be written</source>
+        <translation>
+            <numerusform>%n que no se puede escribir</numerusform>
+            <numerusform>%n que no se pueden escribir</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n not read</source>
+        <translation>
+            <numerusform>%n sin leer</numerusform>
+            <numerusform>%n sin leer</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n still to read</source>
+        <translation>
+            <numerusform>%n aún por leer</numerusform>
+            <numerusform>%n aún por leer</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Picture of %1</source>
+        <translation>Miniatura de %1</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
     <message>
         <source>Preview</source>
         <translation>Vista previa</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Iniciar</translation>
-    </message>
-    <message>
-        <source>Start with selected photos only</source>
-        <translation>Iniciar solo con las fotos seleccionadas</translation>
-    </message>
-    <message>
-        <source>Place at position...</source>
-        <translation>Colocar en posición...</translation>
-    </message>
-    <message>
-        <source>Remove GPS data...</source>
-        <translation>Eliminar datos GPS...</translation>
-    </message>
-    <message>
-        <source>Clear placements</source>
-        <translation>Borrar colocaciones</translation>
     </message>
     <message>
         <source>Select the photos to place first.</source>
@@ -1103,16 +1221,54 @@ Las fotos modificadas desde la ejecución no se tocan.</translation>
         <translation>Posición para la foto, p. ej. 47.1, 11.2 o N 47° 6.000&apos; E 11° 12.000&apos;:</translation>
     </message>
     <message>
-        <source>Position for the %1 photos, such as 47.1, 11.2 or N 47° 6.000&apos; E 11° 12.000&apos;:</source>
-        <translation>Posición para las %1 fotos, p. ej. 47.1, 11.2 o N 47° 6.000&apos; E 11° 12.000&apos;:</translation>
-    </message>
-    <message>
         <source>Remove the GPS data (position and GPS time stamp) of 1 photo? A photo whose data is kept in a sidecar loses it there.</source>
         <translation>¿Eliminar los datos GPS (posición y marca de tiempo GPS) de 1 foto? Si sus datos se guardan en un sidecar, se eliminan de allí.</translation>
     </message>
     <message>
-        <source>Remove the GPS data (position and GPS time stamp) of %1 photos? Photos whose data is kept in a sidecar lose it there.</source>
-        <translation>¿Eliminar los datos GPS (posición y marca de tiempo GPS) de %1 fotos? Si los datos de una foto se guardan en un sidecar, se eliminan de allí.</translation>
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>Photos read</source>
+        <translation>Fotos leídas</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>Start with s&amp;elected photos only</source>
+        <translation>Iniciar solo con las fotos &amp;seleccionadas</translation>
+    </message>
+    <message>
+        <source>&amp;Place at position...</source>
+        <translation>C&amp;olocar en posición...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove GPS data...</source>
+        <translation>&amp;Eliminar datos GPS...</translation>
+    </message>
+    <message>
+        <source>C&amp;lear placements</source>
+        <translation>&amp;Borrar colocaciones</translation>
+    </message>
+    <message numerus="yes">
+        <source>Position for the %n photos, such as 47.1, 11.2 or N 47° 6.000&apos; E 11° 12.000&apos;:</source>
+        <translation>
+            <numerusform>Posición para %n foto, p. ej. 47.1, 11.2 o N 47° 6.000&apos; E 11° 12.000&apos;:</numerusform>
+            <numerusform>Posición para las %n fotos, p. ej. 47.1, 11.2 o N 47° 6.000&apos; E 11° 12.000&apos;:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove the GPS data (position and GPS time stamp) of %n photos? Photos whose data is kept in a sidecar lose it there.</source>
+        <translation>
+            <numerusform>¿Eliminar los datos GPS (posición y marca de tiempo GPS) de %n foto? Si sus datos se guardan en un sidecar, se eliminan de allí.</numerusform>
+            <numerusform>¿Eliminar los datos GPS (posición y marca de tiempo GPS) de %n fotos? Si los datos de una foto se guardan en un sidecar, se eliminan de allí.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1122,23 +1278,23 @@ Las fotos modificadas desde la ejecución no se tocan.</translation>
         <translation>Geoetiquetar archivos RAW</translation>
     </message>
     <message>
-        <source>Save GPS data in XMP sidecar files only</source>
-        <translation>Guardar datos GPS solo en archivos sidecar XMP</translation>
-    </message>
-    <message>
         <source>If sidecar files already exist, these will be used regardless of this setting. Otherwise metadata will be directly embedded in RAW files.</source>
         <translation>Si ya existen archivos sidecar, se usarán independientemente de esta opción. Si no, los metadatos se incrustarán directamente en los archivos RAW.</translation>
+    </message>
+    <message>
+        <source>&amp;Save GPS data in XMP sidecar files only</source>
+        <translation>&amp;Guardar datos GPS solo en archivos sidecar XMP</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
-        <source>OK</source>
-        <translation>Aceptar</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1148,32 +1304,550 @@ Las fotos modificadas desde la ejecución no se tocan.</translation>
         <translation>Configuración de zona horaria</translation>
     </message>
     <message>
-        <source>Use local time</source>
-        <translation>Usar hora local</translation>
-    </message>
-    <message>
-        <source>Use local time (%1)</source>
-        <translation>Usar hora local (%1)</translation>
-    </message>
-    <message>
-        <source>Set time zone</source>
-        <translation>Establecer zona horaria</translation>
-    </message>
-    <message>
-        <source>Daylight savings time</source>
-        <translation>Horario de verano</translation>
-    </message>
-    <message>
-        <source>Zone by name, with its own summer time</source>
-        <translation>Zona por nombre, con su propio horario de verano</translation>
-    </message>
-    <message>
         <source>Any part of the name: Berlin, Kolkata, New York</source>
         <translation>Cualquier parte del nombre: Berlin, Kolkata, New York</translation>
     </message>
     <message>
-        <source>Where each photo was taken</source>
-        <translation>Donde se tomó cada foto</translation>
+        <source>Use &amp;local time</source>
+        <translation>Usar hora &amp;local</translation>
+    </message>
+    <message>
+        <source>Use &amp;local time (%1)</source>
+        <translation>Usar hora &amp;local (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Set time zone</source>
+        <translation>&amp;Establecer zona horaria</translation>
+    </message>
+    <message>
+        <source>&amp;Daylight savings time</source>
+        <translation>&amp;Horario de verano</translation>
+    </message>
+    <message>
+        <source>Zone by &amp;name, with its own summer time</source>
+        <translation>Zona por &amp;nombre, con su propio horario de verano</translation>
+    </message>
+    <message>
+        <source>&amp;Where each photo was taken</source>
+        <translation>&amp;Donde se tomó cada foto</translation>
+    </message>
+    <message>
+        <source>Time zone</source>
+        <translation>Zona horaria</translation>
+    </message>
+    <message>
+        <source>Search the zone names</source>
+        <translation>Buscar en los nombres de zona</translation>
+    </message>
+    <message>
+        <source>Zone names</source>
+        <translation>Nombres de zona</translation>
+    </message>
+</context>
+<context>
+    <name>TypedPosition</name>
+    <message>
+        <source>Only one comma may part the latitude from the longitude.</source>
+        <translation>Solo una coma puede separar la latitud de la longitud.</translation>
+    </message>
+    <message>
+        <source>There are more than two hemisphere letters.</source>
+        <translation>Hay más de dos letras de hemisferio.</translation>
+    </message>
+    <message>
+        <source>A sign stands after the longitude.</source>
+        <translation>Hay un signo después de la longitud.</translation>
+    </message>
+    <message>
+        <source>A hemisphere is given twice.</source>
+        <translation>Un hemisferio aparece dos veces.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no number.</source>
+        <translation>&quot;%1&quot; no es un número.</translation>
+    </message>
+    <message>
+        <source>There are more numbers than a latitude and a longitude hold (decimals take a point, not a comma).</source>
+        <translation>Hay más números de los que caben en una latitud y una longitud (los decimales llevan punto, no coma).</translation>
+    </message>
+    <message>
+        <source>There are more numbers than degrees, minutes and seconds.</source>
+        <translation>Hay más números que grados, minutos y segundos.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; follows no number.</source>
+        <translation>&quot;%1&quot; no sigue a ningún número.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; stands where %2 belong.</source>
+        <translation>&quot;%1&quot; está donde van los %2.</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>grados</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <translation>minutos</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; does not belong in a position.</source>
+        <translation>&quot;%1&quot; no forma parte de una posición.</translation>
+    </message>
+    <message>
+        <source>Type a latitude and a longitude, such as 47.1, 11.2.</source>
+        <translation>Escriba una latitud y una longitud, p. ej. 47.1, 11.2.</translation>
+    </message>
+    <message>
+        <source>A longitude is needed after the latitude.</source>
+        <translation>Falta una longitud después de la latitud.</translation>
+    </message>
+    <message>
+        <source>Minutes and seconds must be below 60.</source>
+        <translation>Los minutos y los segundos deben ser menores que 60.</translation>
+    </message>
+    <message>
+        <source>Only the last of degrees, minutes and seconds may have a fraction.</source>
+        <translation>Solo el último de grados, minutos y segundos puede tener decimales.</translation>
+    </message>
+    <message>
+        <source>Both halves name the same axis: one needs N or S, the other E or W.</source>
+        <translation>Las dos mitades indican el mismo eje: una necesita N o S, la otra E o W.</translation>
+    </message>
+    <message>
+        <source>The latitude must lie between -90 and 90.</source>
+        <translation>La latitud debe estar entre -90 y 90.</translation>
+    </message>
+    <message>
+        <source>The longitude must lie between -180 and 180.</source>
+        <translation>La longitud debe estar entre -180 y 180.</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+</context>
+<context>
+    <name>cli</name>
+    <message>
+        <source>Track times become camera times by this computer&apos;s zone.</source>
+        <translation>Las horas del track pasan a horas de la cámara según la zona horaria de este equipo.</translation>
+    </message>
+    <message>
+        <source>Track times become camera times by the zone&apos;s fixed offset: a zone display text or any text that begins with &quot;(UTC+hh:mm)&quot; or &quot;(UTC-hh:mm)&quot;.</source>
+        <translation>Las horas del track pasan a horas de la cámara según el desfase fijo de la zona: un texto de zona tal como se muestra o cualquier texto que empiece por &quot;(UTC+hh:mm)&quot; o &quot;(UTC-hh:mm)&quot;.</translation>
+    </message>
+    <message>
+        <source>With --zone: one hour more (daylight saving time).</source>
+        <translation>Con --zone: una hora más (horario de verano).</translation>
+    </message>
+    <message>
+        <source>Track times become camera times by a zone&apos;s own rules, summer time included: a tz database name (Europe/Berlin), or auto for the zone of the place each track point was recorded.</source>
+        <extracomment>auto is a value the option takes: keep it.</extracomment>
+        <translation>Las horas del track pasan a horas de la cámara según las reglas propias de una zona, horario de verano incluido: un nombre de la base de datos tz (Europe/Berlin), o auto para la zona del lugar donde se registró cada punto de track.</translation>
+    </message>
+    <message>
+        <source>Keep the GPS data of RAW and HEIF files in XMP sidecars.</source>
+        <translation>Guardar los datos GPS de los archivos RAW y HEIF en sidecars XMP.</translation>
+    </message>
+    <message>
+        <source>Write the GPS data into RAW and HEIF files themselves.</source>
+        <translation>Escribir los datos GPS en los propios archivos RAW y HEIF.</translation>
+    </message>
+    <message>
+        <source>Added to each photo&apos;s date taken before it is matched: a camera running 2 min 10 s fast takes -2:10. With CAMERA: (its model, or model and &quot;#serial&quot;) only for that camera&apos;s photos; repeat for each camera.</source>
+        <translation>Se suma a la fecha de captura de cada foto antes de asignarla: una cámara que adelanta 2 min 10 s necesita -2:10. Con CAMERA: (su modelo, o modelo y &quot;#número de serie&quot;) solo para las fotos de esa cámara; repítalo para cada cámara.</translation>
+    </message>
+    <message>
+        <source>Sets the correction from a photo of a clock (the GPS unit&apos;s or phone&apos;s screen): TIME is what the clock shows, HH:MM:SS on the photo&apos;s day or YYYY:MM:DD HH:MM:SS. With CAMERA: only for that camera&apos;s photos. Given more than once for a camera, the correction changes linearly in time between the clock photos (a drifting clock); before the first and after the last the nearest one&apos;s holds. Excludes --offset for the same camera.</source>
+        <translation>Establece la corrección a partir de la foto de un reloj (la pantalla del GPS o del teléfono): TIME es la hora que muestra el reloj, HH:MM:SS del día de la foto o YYYY:MM:DD HH:MM:SS. Con CAMERA: solo para las fotos de esa cámara. Si se indica más de una vez para una cámara, la corrección varía linealmente en el tiempo entre las fotos de reloj (un reloj con deriva); antes de la primera y después de la última rige la de la más cercana. Excluye --offset para la misma cámara.</translation>
+    </message>
+    <message>
+        <source>Place each photo between the two track points around its date, in proportion to the time, instead of at the earlier one.</source>
+        <translation>Colocar cada foto entre los dos puntos de track que rodean su fecha, en proporción al tiempo, en lugar de en el anterior.</translation>
+    </message>
+    <message>
+        <source>Place each photo at the earlier track point.</source>
+        <translation>Colocar cada foto en el punto de track anterior.</translation>
+    </message>
+    <message>
+        <source>Skip a photo taken further than this from the nearest track point of its segment; 0 sets no limit.</source>
+        <translation>Omitir una foto tomada a más de este tiempo del punto de track más cercano de su segmento; 0 no fija ningún límite.</translation>
+    </message>
+    <message>
+        <source>Leave out the points of a phone&apos;s location history (.json) whose stated accuracy is worse than this; 0 keeps them all. By default as in the window&apos;s settings, at first 200.</source>
+        <translation>Descartar los puntos de un historial de ubicaciones del teléfono (.json) cuya precisión indicada sea peor que este valor; 0 los conserva todos. Por defecto, como en la configuración de la ventana; al principio, 200.</translation>
+    </message>
+    <message>
+        <source>Match a photo that records its UTC offset (OffsetTimeOriginal, else OffsetTime, else the zone of its date taken) by that offset instead of the zone setting.</source>
+        <translation>Asignar una foto que registra su desfase UTC (OffsetTimeOriginal, si no OffsetTime, si no la zona de su fecha de captura) según ese desfase en lugar de la configuración de zona horaria.</translation>
+    </message>
+    <message>
+        <source>Match every photo by the zone setting, as by default.</source>
+        <translation>Asignar todas las fotos según la configuración de zona horaria, como por defecto.</translation>
+    </message>
+    <message>
+        <source>Also write the GPS time stamp: the matched moment in UTC.</source>
+        <translation>Escribir también la marca de tiempo GPS: el momento asignado en UTC.</translation>
+    </message>
+    <message>
+        <source>Write the position only, as by default.</source>
+        <translation>Escribir solo la posición, como por defecto.</translation>
+    </message>
+    <message>
+        <source>Also write the nearest place&apos;s city, region, country and country code (offline, from the package libtimezonemap-data). Place names a photo has are kept unless --overwrite says yes.</source>
+        <translation>Escribir también la ciudad, la región, el país y el código de país del lugar más cercano (sin conexión, del paquete libtimezonemap-data). Los nombres de lugar que ya tenga una foto se conservan salvo que --overwrite diga yes.</translation>
+    </message>
+    <message>
+        <source>Write no place names, as by default.</source>
+        <translation>No escribir nombres de lugar, como por defecto.</translation>
+    </message>
+    <message>
+        <source>Also geotag the photos in every subfolder of FOLDER, folder by folder; hidden folders are left out, and a subfolder that cannot be read is named and skipped.</source>
+        <translation>Geoetiquetar también las fotos de todas las subcarpetas de FOLDER, carpeta por carpeta; las carpetas ocultas se omiten y una subcarpeta que no se puede leer se indica y se omite.</translation>
+    </message>
+    <message>
+        <source>Only the photos directly in FOLDER.</source>
+        <translation>Solo las fotos que están directamente en FOLDER.</translation>
+    </message>
+    <message>
+        <source>Also geotag the videos (MP4, MOV, M4V, 3GP and the other QuickTime-based kinds): the position goes into the video&apos;s QuickTime GPS coordinates, or its sidecar with --force-sidecar. Their dates are taken as UTC.</source>
+        <translation>Geoetiquetar también los vídeos (MP4, MOV, M4V, 3GP y los demás tipos basados en QuickTime): la posición va a las coordenadas GPS QuickTime del vídeo, o a su sidecar con --force-sidecar. Sus fechas se toman como UTC.</translation>
+    </message>
+    <message>
+        <source>Leave videos out, as by default.</source>
+        <translation>Omitir los vídeos, como por defecto.</translation>
+    </message>
+    <message>
+        <source>Take videos&apos; dates as the camera&apos;s local time, for cameras known to store it there rather than UTC.</source>
+        <translation>Tomar las fechas de los vídeos como hora local de la cámara, para cámaras que guardan ahí la hora local en lugar de UTC.</translation>
+    </message>
+    <message>
+        <source>Take videos&apos; dates as UTC, as by default.</source>
+        <translation>Tomar las fechas de los vídeos como UTC, como por defecto.</translation>
+    </message>
+    <message>
+        <source>Also write the direction and speed of travel (GPSTrack, GPSSpeed in km/h): the track&apos;s own course and speed where it logged them, else those between the points around the photo.</source>
+        <translation>Escribir también la dirección y la velocidad de desplazamiento (GPSTrack, GPSSpeed en km/h): el rumbo y la velocidad propios del track donde los registró; si no, los calculados entre los puntos que rodean la foto.</translation>
+    </message>
+    <message>
+        <source>Write no direction or speed of travel, as by default.</source>
+        <translation>No escribir dirección ni velocidad de desplazamiento, como por defecto.</translation>
+    </message>
+    <message>
+        <source>Also write the direction of travel as the direction the camera faced (GPSImgDirection).</source>
+        <translation>Escribir también la dirección de desplazamiento como dirección de la cámara (GPSImgDirection).</translation>
+    </message>
+    <message>
+        <source>Write no camera direction, as by default.</source>
+        <translation>No escribir la dirección de la cámara, como por defecto.</translation>
+    </message>
+    <message>
+        <source>Also write the fix&apos;s quality where the track has it: GPSDOP from hdop (else pdop), GPSSatellites from sat, GPSMeasureMode from fix (2d or 3d).</source>
+        <translation>Escribir también la calidad del posicionamiento donde el track la tenga: GPSDOP a partir de hdop (si no, pdop), GPSSatellites a partir de sat, GPSMeasureMode a partir de fix (2d o 3d).</translation>
+    </message>
+    <message>
+        <source>Write no fix quality, as by default.</source>
+        <translation>No escribir la calidad del posicionamiento, como por defecto.</translation>
+    </message>
+    <message>
+        <source>Leave out track points with an HDOP above N before matching; points that log none are kept. 0 sets no limit.</source>
+        <translation>Descartar antes de la asignación los puntos de track con HDOP superior a N; se conservan los puntos que no lo registran. 0 no fija ningún límite.</translation>
+    </message>
+    <message>
+        <source>Leave out track points seen by fewer than N satellites before matching; points that log none are kept. 0 sets no limit.</source>
+        <translation>Descartar antes de la asignación los puntos de track vistos por menos de N satélites; se conservan los puntos que no lo registran. 0 no fija ningún límite.</translation>
+    </message>
+    <message>
+        <source>Use the photos in FOLDER that have GPS data of their own as track points too, at their GPS time stamp (else their date taken). Their own GPS data is kept unless --overwrite says yes.</source>
+        <translation>Usar también como puntos de track las fotos de FOLDER que ya tienen datos GPS propios, en su marca de tiempo GPS (si no, en su fecha de captura). Sus propios datos GPS se conservan salvo que --overwrite diga yes.</translation>
+    </message>
+    <message>
+        <source>Use no photos as track points, as by default.</source>
+        <translation>No usar fotos como puntos de track, como por defecto.</translation>
+    </message>
+    <message>
+        <source>Like --photos-as-track, with the photos of DIR instead.</source>
+        <translation>Como --photos-as-track, pero con las fotos de DIR.</translation>
+    </message>
+    <message>
+        <source>Overwrite existing GPS data: ask, yes or no. Default: ask when standard input is a terminal, else no.</source>
+        <extracomment>ask, yes and no are the values the option takes: keep them.</extracomment>
+        <translation>Sobrescribir los datos GPS existentes: ask, yes o no. Por defecto: ask si la entrada estándar es un terminal; si no, no.</translation>
+    </message>
+    <message>
+        <source>Change write-protected files: ask, yes or no. Default: ask when standard input is a terminal, else no.</source>
+        <extracomment>ask, yes and no are the values the option takes: keep them.</extracomment>
+        <translation>Modificar archivos protegidos contra escritura: ask, yes o no. Por defecto: ask si la entrada estándar es un terminal; si no, no.</translation>
+    </message>
+    <message>
+        <source>Read and decide everything, write nothing, and report what would be written.</source>
+        <translation>Leer y decidir todo, no escribir nada e informar de lo que se escribiría.</translation>
+    </message>
+    <message>
+        <source>Also save the photos placed on the track (written, or with --dry-run those that would be) as GPX waypoints: file name, time in UTC and position.</source>
+        <translation>Guardar también las fotos colocadas en el track (las escritas o, con --dry-run, las que se escribirían) como waypoints GPX: nombre de archivo, hora en UTC y posición.</translation>
+    </message>
+    <message>
+        <source>ExifTool processes that read and write photos side by side; more than 4 are taken as 4. Default: one per processor core, at most 4. Questions, progress and lines come in file order whatever the number.</source>
+        <translation>Procesos de ExifTool que leen y escriben fotos en paralelo; más de 4 cuentan como 4. Por defecto: uno por núcleo de procesador, como máximo 4. Las preguntas, el progreso y las líneas salen en el orden de los archivos, sea cual sea el número.</translation>
+    </message>
+    <message>
+        <source>When another run is writing to FOLDER, wait until it has finished rather than end with status 6.</source>
+        <translation>Si otra ejecución está escribiendo en FOLDER, esperar a que termine en lugar de salir con el código 6.</translation>
+    </message>
+    <message>
+        <source>Remove the position and the GPS time stamp from the photos (from the sidecar where a write would go there) instead of geotagging them; takes no TRACK. Write-protected files are asked about as for writes; photos without GPS data are skipped (no-gps).</source>
+        <translation>Eliminar la posición y la marca de tiempo GPS de las fotos (del sidecar cuando una escritura iría allí) en lugar de geoetiquetarlas; no admite TRACK. Sobre los archivos protegidos contra escritura se pregunta como al escribir; las fotos sin datos GPS se omiten (no-gps).</translation>
+    </message>
+    <message>
+        <source>Print nothing but errors and questions.</source>
+        <translation>No mostrar nada salvo errores y preguntas.</translation>
+    </message>
+    <message>
+        <source>Instead of geotagging: set the photos of a writing run back to what they were before it, and remove the sidecars it made. RUN is a number or name from --list-runs, or a journal file; the last run when none is given. Photos changed since the run are left alone.</source>
+        <translation>En lugar de geoetiquetar: restaurar las fotos de una ejecución que escribió al estado anterior a ella y eliminar los sidecars que creó. RUN es un número o nombre de --list-runs, o un archivo de registro; si no se indica, la última ejecución. Las fotos modificadas desde la ejecución no se tocan.</translation>
+    </message>
+    <message>
+        <source>Instead of geotagging: list the writing runs that can be undone, the newest first: number, name, start, photos, whether undone, folder.</source>
+        <translation>En lugar de geoetiquetar: listar las ejecuciones de escritura que se pueden deshacer, la más reciente primero: número, nombre, inicio, fotos, si está deshecha, carpeta.</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Mostrar esta ayuda.</translation>
+    </message>
+    <message>
+        <source>Show the program&apos;s and ExifTool&apos;s versions.</source>
+        <translation>Mostrar las versiones del programa y de ExifTool.</translation>
+    </message>
+    <message>
+        <source>Geotags the photos in FOLDER from the GPS track in TRACK, with the
+settings of the Wayfixer window. Photos may be named instead of a folder,
+or besides one: they are taken in the order given, each FOLDER&apos;s photos
+in name order; a file of a format the folder scan does not list is
+reported and left out. With --remove-gps, removes the photos&apos; GPS data
+instead. Several TRACK files are taken as one
+track, each file&apos;s segments kept apart. A track in another format (FIT,
+TCX, KML, NMEA, IGC, GeoJSON and more, told by the extension) is
+converted by gpsbabel.
+
+Prints a tab-separated line per photo: its path, the outcome (written,
+would-write, failed, skipped, kept, held, not-reached, removed or
+would-remove), for the first three and the last two the latitude,
+longitude, altitude (empty for a removal) and target (photo or the
+sidecar&apos;s path), for skipped the reason (no-date, outside-track, gap,
+missing, bad-name, link or no-gps); last the final text. Exit status: 0
+after a run, 1 when the track has no points, a TRACK file cannot be read
+or no supported photo is found, 2 for bad usage, 3 when ExifTool cannot
+be started or stops answering, 4 when the --export-gpx file cannot be
+written, 5 when the run went through but a photo failed or a named file
+was left out (skipped photos do not count), 6 when another run is
+writing to a FOLDER or a PHOTO&apos;s folder (see --wait).</source>
+        <extracomment>Wrap by hand, lines under 75 characters. The outcomes (written, would-write, ...), the reasons (no-date, outside-track, ...), photo and the option names are what scripts read: keep them in English.</extracomment>
+        <translation>Geoetiqueta las fotos de FOLDER a partir del track GPS de TRACK, con la
+configuración de la ventana de Wayfixer. En lugar de una carpeta, o además
+de ella, se pueden indicar fotos por su nombre: se toman en el orden dado,
+y las fotos de cada FOLDER por orden de nombre; un archivo de un formato
+que el examen de carpetas no incluye se indica y se omite. Con
+--remove-gps, elimina en su lugar los datos GPS de las fotos. Varios
+archivos TRACK se toman como un solo track, con los segmentos de cada
+archivo separados. Un track en otro formato (FIT, TCX, KML, NMEA, IGC,
+GeoJSON y más, según la extensión) se convierte con gpsbabel.
+
+Muestra una línea separada por tabuladores por foto: su ruta, el resultado
+(written, would-write, failed, skipped, kept, held, not-reached, removed
+o would-remove); para los tres primeros y los dos últimos, la latitud,
+la longitud, la altitud (vacía en una eliminación) y el destino (photo o
+la ruta del sidecar); para skipped, el motivo (no-date, outside-track,
+gap, missing, bad-name, link o no-gps); al final, el texto final. Código
+de salida: 0 tras una ejecución, 1 si el track no tiene puntos, no se
+puede leer un archivo TRACK o no se encuentra ninguna foto compatible, 2
+por uso incorrecto, 3 si ExifTool no se puede iniciar o deja de
+responder, 4 si no se puede escribir el archivo de --export-gpx, 5 si la
+ejecución terminó pero una foto falló o se omitió un archivo indicado
+(las fotos omitidas no cuentan), 6 si otra ejecución está escribiendo en
+una carpeta FOLDER o en la carpeta de una foto PHOTO (véase --wait).</translation>
+    </message>
+    <message>
+        <source>The GPS track files, one or more.</source>
+        <translation>Los archivos de track GPS, uno o varios.</translation>
+    </message>
+    <message>
+        <source>The folders of photos, or photos by name, in the order to work on them; a named photo must be of a supported format.</source>
+        <translation>Las carpetas de fotos, o fotos por su nombre, en el orden en que se procesarán; una foto indicada por su nombre debe tener un formato compatible.</translation>
+    </message>
+    <message>
+        <source>--undo and --list-runs exclude each other.</source>
+        <translation>--undo y --list-runs se excluyen mutuamente.</translation>
+    </message>
+    <message>
+        <source>--undo takes one run at most.</source>
+        <translation>--undo admite como máximo una ejecución.</translation>
+    </message>
+    <message>
+        <source>--list-runs takes no track or folder.</source>
+        <translation>--list-runs no admite track ni carpeta.</translation>
+    </message>
+    <message>
+        <source>--local-time, --zone and --tz exclude each other.</source>
+        <translation>--local-time, --zone y --tz se excluyen mutuamente.</translation>
+    </message>
+    <message>
+        <source>--dst needs --zone.</source>
+        <translation>--dst necesita --zone.</translation>
+    </message>
+    <message>
+        <source>--zone takes a zone display text or a text that begins with &quot;(UTC+hh:mm)&quot; or &quot;(UTC-hh:mm)&quot;, not &quot;%1&quot;.</source>
+        <translation>--zone admite un texto de zona tal como se muestra o un texto que empiece por &quot;(UTC+hh:mm)&quot; o &quot;(UTC-hh:mm)&quot;, no &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--tz takes a tz database name such as Europe/Berlin, or auto, not &quot;%1&quot;.</source>
+        <translation>--tz admite un nombre de la base de datos tz como Europe/Berlin, o auto, no &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--force-sidecar and --no-force-sidecar exclude each other.</source>
+        <translation>--force-sidecar y --no-force-sidecar se excluyen mutuamente.</translation>
+    </message>
+    <message>
+        <source>--offset takes [+|-][[H:]M:]S, such as -2:10, not &quot;%1&quot;.</source>
+        <translation>--offset admite [+|-][[H:]M:]S, p. ej. -2:10, no &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--offset without a camera is given more than once.</source>
+        <translation>--offset sin cámara se indica más de una vez.</translation>
+    </message>
+    <message>
+        <source>--offset names the camera &quot;%1&quot; more than once.</source>
+        <translation>--offset indica la cámara &quot;%1&quot; más de una vez.</translation>
+    </message>
+    <message>
+        <source>--sync takes PHOTO=TIME, such as IMG_0001.JPG=10:02:15, not &quot;%1&quot;.</source>
+        <translation>--sync admite PHOTO=TIME, p. ej. IMG_0001.JPG=10:02:15, no &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--offset and --sync exclude each other.</source>
+        <translation>--offset y --sync se excluyen mutuamente.</translation>
+    </message>
+    <message>
+        <source>--interpolate and --no-interpolate exclude each other.</source>
+        <translation>--interpolate y --no-interpolate se excluyen mutuamente.</translation>
+    </message>
+    <message>
+        <source>--max-gap takes a whole number of seconds, not &quot;%1&quot;.</source>
+        <translation>--max-gap admite un número entero de segundos, no &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--max-accuracy takes a whole number of metres, not &quot;%1&quot;.</source>
+        <translation>--max-accuracy admite un número entero de metros, no &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--max-hdop takes a number from 0 to %1, not &quot;%2&quot;.</source>
+        <translation>--max-hdop admite un número de 0 a %1, no &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>--min-sats takes a whole number from 0 to %1, not &quot;%2&quot;.</source>
+        <translation>--min-sats admite un número entero de 0 a %1, no &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>--track-photos takes a folder.</source>
+        <translation>--track-photos necesita una carpeta.</translation>
+    </message>
+    <message>
+        <source>--track-photos and --no-photos-as-track exclude each other.</source>
+        <translation>--track-photos y --no-photos-as-track se excluyen mutuamente.</translation>
+    </message>
+    <message>
+        <source>--jobs takes a whole number from 1, not &quot;%1&quot;.</source>
+        <translation>--jobs admite un número entero a partir de 1, no &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>--photo-offset and --no-photo-offset exclude each other.</source>
+        <translation>--photo-offset y --no-photo-offset se excluyen mutuamente.</translation>
+    </message>
+    <message>
+        <source>--gps-time and --no-gps-time exclude each other.</source>
+        <translation>--gps-time y --no-gps-time se excluyen mutuamente.</translation>
+    </message>
+    <message>
+        <source>--places and --no-places exclude each other.</source>
+        <translation>--places y --no-places se excluyen mutuamente.</translation>
+    </message>
+    <message>
+        <source>--%1 and --%2 exclude each other.</source>
+        <translation>--%1 y --%2 se excluyen mutuamente.</translation>
+    </message>
+    <message>
+        <source>--%1 takes ask, yes or no, not &quot;%2&quot;.</source>
+        <extracomment>%1 is an option&apos;s name; ask, yes and no are the values it takes.</extracomment>
+        <translation>--%1 admite ask, yes o no, no &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>--remove-gps needs a folder or photos.</source>
+        <translation>--remove-gps necesita una carpeta o fotos.</translation>
+    </message>
+    <message>
+        <source>--remove-gps and --export-gpx exclude each other.</source>
+        <translation>--remove-gps y --export-gpx se excluyen mutuamente.</translation>
+    </message>
+    <message>
+        <source>A track and a folder are needed.</source>
+        <translation>Se necesitan un track y una carpeta.</translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>%1 is the usage: the program&apos;s name, its options and arguments, on four lines.</extracomment>
+        <translation>Uso: %1</translation>
+    </message>
+    <message>
+        <source>[y]es, [n]o, [N]o to all, [Y]es to all: </source>
+        <extracomment>The answers are typed as y, n, N and Y (or yes, no, no to all, yes to all) in every language: show those letters.</extracomment>
+        <translation>[y] sí, [n] no, [N] no a todo, [Y] sí a todo: </translation>
+    </message>
+    <message>
+        <source>%1: warning: %2</source>
+        <extracomment>%1 is the program&apos;s name, %2 the warning.</extracomment>
+        <translation>%1: aviso: %2</translation>
+    </message>
+    <message>
+        <source>%1: interrupted.</source>
+        <extracomment>%1 is the program&apos;s name.</extracomment>
+        <translation>%1: interrumpido.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Try &quot;%1 --help&quot;.</source>
+        <extracomment>%1 is the program&apos;s name, %2 what is wrong with the arguments.</extracomment>
+        <translation>%1: %2
+Pruebe &quot;%1 --help&quot;.</translation>
+    </message>
+    <message>
+        <source>%1: cannot read &quot;%2&quot;.</source>
+        <translation>%1: no se puede leer &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is no folder.</source>
+        <translation>%1: &quot;%2&quot; no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>%1: --track-photos: &quot;%2&quot; is no folder.</source>
+        <translation>%1: --track-photos: &quot;%2&quot; no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Use --wait to wait for it.</source>
+        <extracomment>%1 is the program&apos;s name, %2 says which run holds the folder.</extracomment>
+        <translation>%1: %2 Use --wait para esperar a que termine.</translation>
+    </message>
+    <message>
+        <source>%1: %2 Waiting for it to finish.</source>
+        <translation>%1: %2 Esperando a que termine.</translation>
     </message>
 </context>
 <context>

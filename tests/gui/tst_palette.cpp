@@ -373,6 +373,7 @@ private slots:
         const QImage image = drawnUnder(aboutBox);
         QVERIFY2(!image.isNull(), "drawn differently after a change of palette");
         const auto about = aboutBox(namedPalette(QTest::currentDataTag()));
+        shot(*about);  // laid out as when drawn, for the labels' places
         for (const char *name : {"laTitle", "laVersion", "LA_Website2"}) {
             auto *label = about->findChild<QLabel *>(QLatin1String(name));
             QVERIFY(label);
