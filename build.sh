@@ -28,11 +28,12 @@ packages+=(rapidjson-dev)
 # the user's language.
 packages+=(qt6-translations-l10n)
 # The tests make TIFF photos with QImage, build, unpack and check the package (lintian among
-# the checks), and check the sources' layout.
+# the checks), and check the sources' layout; the layout test measures the Japanese texts in a
+# font that has their glyphs.
 case $mode in
   test | sanitize)
     packages+=(qt6-image-formats-plugins dpkg-dev appstream desktop-file-utils man-db file
-               lintian clang-format) ;;
+               lintian clang-format fonts-ipafont-gothic) ;;
   package) packages+=(dpkg-dev) ;;
 esac
 if [ "$mode" = fuzz ] || { [ "$mode" = test ] && [ -n "$ci" ]; }; then

@@ -9,6 +9,7 @@
 #include "messagebox.h"
 #include "previewwindow.h"
 #include "settings/programsettings.h"
+#include "util/datafiles.h"
 
 #include <QApplication>
 #include <QColor>
@@ -141,6 +142,8 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Quorvel"));
     QApplication::setApplicationName(QStringLiteral("Wayfixer"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/wayfix.png")));
+    // In the desktop's language, as the window would be (LANGUAGE=de for German pictures).
+    installTranslations(app);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
         return 2;

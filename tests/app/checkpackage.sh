@@ -80,6 +80,16 @@ version=$(env -u LD_LIBRARY_PATH "$root/bin/wayfix-cli" --version | head -n 1)
 version=$(env -u LD_LIBRARY_PATH "$root/bin/wayfix" --version)
 [ "$version" = "wayfix $shown (Quorvel Wayfixer)" ] || { echo "got: $version"; exit 1; }
 
+# The installed translations are found, each by its desktop language; the English help is the
+# program's own text.
+env -u LD_LIBRARY_PATH LANGUAGE= LC_ALL=C.UTF-8 "$root/bin/wayfix-cli" --help >"$work/help.C"
+for language in $languages; do
+  env -u LD_LIBRARY_PATH LANGUAGE= LC_ALL="$language.UTF-8" "$root/bin/wayfix-cli" --help \
+    >"$work/help.$language"
+  ! cmp -s "$work/help.C" "$work/help.$language" ||
+    { echo "wayfix-cli --help is not translated for $language"; exit 1; }
+done
+
 # Errors fail; warnings fail too unless the README lists them with the reason.
 if command -v lintian >/dev/null; then
   lintian --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1 || true
