@@ -210,5 +210,10 @@ int main(int argc, char *argv[])
         return 1;
     }
     window.showMap();
+    // The map opens the preview too, whose reading gives the markers.
+    if (!waitFor([&] { return !window.previewWindow()->reading(); })) {
+        std::fprintf(stderr, "the preview did not finish reading\n");
+        return 1;
+    }
     return save(window.mapWindow(), out, "map.png") ? 0 : 1;
 }
