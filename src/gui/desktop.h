@@ -1,7 +1,5 @@
 #pragma once
 
-#include "util/datafiles.h"  // findDataFile, where the window finds its help page
-
 #include <QString>
 #include <QUrl>
 

@@ -18,6 +18,7 @@
 #include "previewwindow.h"
 #include "time/zonenames.h"
 #include "track/trackformats.h"
+#include "util/datafiles.h"
 #include "util/decimal.h"
 #include "util/messages.h"
 #include "widgets/clicklabel.h"
@@ -548,17 +549,17 @@ void MainWindow::createSteps(QWidget *panel)
         label->setAccessibleName(captionName(caption));
 
     // The columns: their default widths at the least, and as wide as the texts in them need.
+    QPushButton *const stepButtons[] = {m_gpsFileButton, m_imageFolderButton, m_startButton,
+                                        m_cancelButton};
     int buttonWidth = StepButtonSize.width();
-    for (const QPushButton *button :
-         {m_gpsFileButton, m_imageFolderButton, m_startButton, m_cancelButton})
+    for (const QPushButton *button : stepButtons)
         buttonWidth = std::max(buttonWidth, button->sizeHint().width());
     int optionWidth = FolderOptionWidth;
     for (const QCheckBox *box : {m_subfoldersBox, m_videosBox})
         optionWidth = std::max(optionWidth, box->sizeHint().width());
     for (QCheckBox *box : {m_subfoldersBox, m_videosBox})
         box->setMinimumWidth(optionWidth);
-    for (QPushButton *button :
-         {m_gpsFileButton, m_imageFolderButton, m_startButton, m_cancelButton})
+    for (QPushButton *button : stepButtons)
         button->setMinimumWidth(buttonWidth);
     const int labelsLeft = std::max(buttonWidth + ButtonGap, optionWidth + 6);
     int captionWidth = CaptionWidth;
@@ -670,9 +671,6 @@ void MainWindow::createSteps(QWidget *panel)
     grid->addLayout(separator, 4, 2);
     grid->addLayout(numbers[2], 5, 0);
     grid->addLayout(block(buttonColumn({{0, m_startButton}, {8, m_cancelButton}}), run), 5, 2);
-    // The numbers stand on the strip.
-    for (const char *name : numberNames)
-        panel->findChild<QLabel *>(QLatin1String(name))->raise();
 }
 
 void MainWindow::createFooter(QWidget *panel)
